@@ -1,0 +1,104 @@
+// The sequence counter file.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "device_error.h"
+#include "sequence.h"
+
+class SequenceTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("seq.ini")); }
+    void write(const QByteArray& content)
+    {
+        QFile f(path());
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    }
+    QByteArray read() const
+    {
+        QFile f(path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+    }
+
+private slots:
+    void next_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("normal") << QByteArray("40\r\n") << 40 << QByteArray("41\r\n");
+        QTest::newRow("last of the range") << QByteArray("128\r\n") << 128 << QByteArray("129\r\n");
+        QTest::newRow("above the range restarts") << QByteArray("129\r\n") << 32 << QByteArray("33\r\n");
+        QTest::newRow("as the main window creates it") << QByteArray("32") << 32 << QByteArray("33\r\n");
+        QTest::newRow("empty file") << QByteArray() << 32 << QByteArray("33\r\n");
+        QTest::newRow("empty first line") << QByteArray("\r\n77\r\n") << 32 << QByteArray("33\r\n");
+        QTest::newRow("small numbers are kept") << QByteArray("5") << 5 << QByteArray("6\r\n");
+        QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 40 << QByteArray("41\r\n");
+        QTest::newRow("LF line end") << QByteArray("40\n") << 40 << QByteArray("41\r\n");
+        QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 32 << QByteArray("33\r\n");
+    }
+    void next()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, number);
+        QFETCH(QByteArray, after);
+        write(before);
+        QCOMPARE(NextSequenceNumber(path()), number);
+        QCOMPARE(read(), after);
+    }
+
+    void failureLeavesFileUnchanged_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("not a number") << QByteArray("abc\r\n") << "'abc' is not a valid integer value";
+        QTest::newRow("trailing text") << QByteArray("40x") << "'40x' is not a valid integer value";
+        QTest::newRow("out of range") << QByteArray("99999999999") << "'99999999999' is not a valid integer value";
+    }
+    void failureLeavesFileUnchanged()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, message);
+        write(content);
+        try {
+            NextSequenceNumber(path());
+            QFAIL("no error");
+        } catch (const DeviceError& e) {
+            QCOMPARE(e.message(), message);
+        }
+        QCOMPARE(read(), content);
+    }
+
+    void missingFileIsAnError()
+    {
+        QFile::remove(path());
+        QVERIFY_THROWS_EXCEPTION(DeviceError, NextSequenceNumber(path()));
+        QVERIFY(!QFile::exists(path()));
+    }
+
+    void unwritableFolderKeepsTheNumber()
+    {
+        if (geteuid() == 0)
+            QSKIP("root writes into read-only folders");
+        write("50");
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
+        QVERIFY_THROWS_EXCEPTION(DeviceError, NextSequenceNumber(path()));
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QCOMPARE(read(), QByteArray("50"));
+    }
+
+    void ensureCreatesOnlyWhenMissing()
+    {
+        QFile::remove(path());
+        EnsureSequenceFile(path());
+        QCOMPARE(read(), QByteArray("32"));
+        write("77\r\n");
+        EnsureSequenceFile(path());
+        QCOMPARE(read(), QByteArray("77\r\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(SequenceTest)
+#include "sequence_test.moc"
