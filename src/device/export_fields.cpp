@@ -1,0 +1,73 @@
+#include "export_fields.h"
+
+#include "fields.h"
+#include "frame.h"
+
+#include <QList>
+#include <QRegularExpression>
+
+#include <cstdlib>
+
+int ExportRequestCount(const QDate& start, const QDate& end)
+{
+    return int(std::llabs(start.daysTo(end))) + 1;
+}
+
+QByteArray ExportFigureField(const QDate& start, const QDate& end, bool wholePeriod, int k)
+{
+    const QDate first = wholePeriod ? start : start.addDays(k - 1);
+    const QDate second = wholePeriod ? end : start.addDays(k);
+    return ShortDate(first) + ",4," + ShortDate(second);
+}
+
+QDate ExportRowDate(const QDate& start, int k)
+{
+    return start.addDays(k - 1);
+}
+
+bool FigureValue(const QByteArray& item, double* value)
+{
+    static const QRegularExpression notation(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)$"));
+    const QByteArray text = item.trimmed();
+    if (!notation.match(QString::fromLatin1(text)).hasMatch())
+        return false;
+    bool ok = false;
+    const double number = text.toDouble(&ok);  // C notation, whatever the user's locale
+    if (!ok)
+        return false;
+    *value = number / 100.0;
+    return true;
+}
+
+FigureRow ReadFigureRow(const QByteArray& reply)
+{
+    FigureRow row;
+    const qsizetype start = reply.indexOf(Frame::kStart);
+    const qsizetype early = reply.indexOf(Frame::kStatusSeparator);
+    if (start < 0 || (early >= 0 && early < start))
+        return row;  // nothing from the device, or a separator before any frame
+
+    const qsizetype dataStart = start + 4;
+    const qsizetype separator = reply.indexOf(Frame::kStatusSeparator, dataStart);
+    if (separator < 0) {
+        row.outcome = FigureRow::Outcome::Incomplete;
+        return row;
+    }
+    const QByteArray data = reply.mid(dataStart, separator - dataStart);
+    const QList<QByteArray> items = data.split(',');  // items[0] is item 0
+    auto item = [&items](int i) { return i < items.size() ? items.at(i) : QByteArray(); };
+
+    for (int i = 1; i <= 4; ++i)
+        if (item(i).isEmpty())
+            return row;
+
+    for (int i = 1; i <= kExportFigureCount; ++i) {
+        if (!FigureValue(item(i), &row.values[size_t(i - 1)])) {
+            row.outcome = FigureRow::Outcome::NotANumber;
+            row.badItem = item(i);
+            return row;
+        }
+    }
+    row.outcome = FigureRow::Outcome::Row;
+    return row;
+}

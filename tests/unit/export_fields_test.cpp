@@ -1,0 +1,197 @@
+// The figures export: request fields over a period and the figures read from replies.
+#include "export_fields.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(FigureRow::Outcome)
+
+namespace {
+
+// A reply frame as the device sends it: 01, LEN, SEQ, CMD, data, 04, six status bytes, 05,
+// four checksum bytes, 03. The checksum is not read by the export, so any four bytes serve.
+QByteArray replyFrame(const QByteArray& data, char seq = 0x21)
+{
+    return QByteArray("\x01", 1) + char(0x20 + 11 + data.size()) + seq + char(146) + data +
+           QByteArray("\x04\x80\x80\x80\x80\x80\x80\x05\x30\x30\x30\x30\x03", 13);
+}
+
+QByteArray figures(int count, int first = 100)
+{
+    QList<QByteArray> items;
+    for (int i = 0; i < count; ++i)
+        items << QByteArray::number(first * (i + 1));
+    return items.join(',');
+}
+
+QList<double> expectedValues(int first = 100)
+{
+    QList<double> values;
+    for (int i = 0; i < kExportFigureCount; ++i)
+        values << first * (i + 1) / 100.0;
+    return values;
+}
+
+}  // namespace
+
+class ExportFieldsTest : public QObject {
+    Q_OBJECT
+private slots:
+    void requests_data();
+    void requests();
+    void figureValue_data();
+    void figureValue();
+    void readRow_data();
+    void readRow();
+};
+
+void ExportFieldsTest::requests_data()
+{
+    QTest::addColumn<QDate>("start");
+    QTest::addColumn<QDate>("end");
+    QTest::addColumn<bool>("wholePeriod");
+    QTest::addColumn<QList<QByteArray>>("fields");
+
+    QTest::newRow("day by day") << QDate(2016, 2, 1) << QDate(2016, 2, 3) << false
+                                << QList<QByteArray>{"010216,4,020216", "020216,4,030216",
+                                                     "030216,4,040216"};
+    QTest::newRow("whole period") << QDate(2016, 2, 1) << QDate(2016, 2, 3) << true
+                                  << QList<QByteArray>{"010216,4,030216", "010216,4,030216",
+                                                       "010216,4,030216"};
+    QTest::newRow("one day, day by day")
+        << QDate(2016, 2, 1) << QDate(2016, 2, 1) << false << QList<QByteArray>{"010216,4,020216"};
+    QTest::newRow("one day, whole period")
+        << QDate(2016, 2, 1) << QDate(2016, 2, 1) << true << QList<QByteArray>{"010216,4,010216"};
+    QTest::newRow("start after end steps forward")
+        << QDate(2016, 2, 3) << QDate(2016, 2, 1) << false
+        << QList<QByteArray>{"030216,4,040216", "040216,4,050216", "050216,4,060216"};
+    QTest::newRow("start after end, whole period keeps the order")
+        << QDate(2016, 2, 3) << QDate(2016, 2, 2) << true
+        << QList<QByteArray>{"030216,4,020216", "030216,4,020216"};
+    QTest::newRow("month end") << QDate(2016, 1, 30) << QDate(2016, 1, 31) << false
+                               << QList<QByteArray>{"300116,4,310116", "310116,4,010216"};
+    QTest::newRow("leap day") << QDate(2016, 2, 28) << QDate(2016, 2, 29) << false
+                              << QList<QByteArray>{"280216,4,290216", "290216,4,010316"};
+    QTest::newRow("year end") << QDate(2015, 12, 31) << QDate(2015, 12, 31) << false
+                              << QList<QByteArray>{"311215,4,010116"};
+    QTest::newRow("year 2000") << QDate(1999, 12, 31) << QDate(2000, 1, 9) << true
+                               << QList<QByteArray>(10, "311299,4,090100");
+}
+
+void ExportFieldsTest::requests()
+{
+    QFETCH(QDate, start);
+    QFETCH(QDate, end);
+    QFETCH(bool, wholePeriod);
+    QFETCH(QList<QByteArray>, fields);
+
+    const int n = ExportRequestCount(start, end);
+    QList<QByteArray> got;
+    for (int k = 1; k <= n; ++k)
+        got << ExportFigureField(start, end, wholePeriod, k);
+    QCOMPARE(got, fields);
+}
+
+void ExportFieldsTest::figureValue_data()
+{
+    QTest::addColumn<QByteArray>("item");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("cents") << QByteArray("12345") << true << 123.45;
+    QTest::newRow("zero") << QByteArray("0") << true << 0.0;
+    QTest::newRow("minus") << QByteArray("-50") << true << -0.5;
+    QTest::newRow("plus") << QByteArray("+7") << true << 0.07;
+    QTest::newRow("point") << QByteArray("250.5") << true << 2.505;
+    QTest::newRow("leading point") << QByteArray(".5") << true << 0.005;
+    QTest::newRow("blanks around") << QByteArray(" 100 ") << true << 1.0;
+    QTest::newRow("big") << QByteArray("123456789012") << true << 1234567890.12;
+
+    QTest::newRow("empty") << QByteArray() << false << 0.0;
+    QTest::newRow("letters") << QByteArray("abc") << false << 0.0;
+    QTest::newRow("trailing letter") << QByteArray("12a") << false << 0.0;
+    QTest::newRow("exponent") << QByteArray("1e3") << false << 0.0;
+    QTest::newRow("hex") << QByteArray("0x10") << false << 0.0;
+    QTest::newRow("two points") << QByteArray("1.2.3") << false << 0.0;
+    QTest::newRow("thousands blank") << QByteArray("1 000") << false << 0.0;
+    QTest::newRow("sign alone") << QByteArray("-") << false << 0.0;
+    QTest::newRow("point alone") << QByteArray(".") << false << 0.0;
+    QTest::newRow("two signs") << QByteArray("--1") << false << 0.0;
+    QTest::newRow("infinity") << QByteArray("inf") << false << 0.0;
+}
+
+void ExportFieldsTest::figureValue()
+{
+    QFETCH(QByteArray, item);
+    QFETCH(bool, ok);
+    QFETCH(double, value);
+
+    double got = -999;
+    QCOMPARE(FigureValue(item, &got), ok);
+    if (ok)
+        QCOMPARE(got, value);
+}
+
+void ExportFieldsTest::readRow_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QTest::addColumn<FigureRow::Outcome>("outcome");
+    QTest::addColumn<QList<double>>("values");
+    QTest::addColumn<QByteArray>("badItem");
+
+    using O = FigureRow::Outcome;
+    const QByteArray full = "F," + figures(16);
+    QTest::newRow("sixteen figures") << replyFrame(full) << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("items after the sixteenth are dropped")
+        << replyFrame("F," + figures(20)) << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("sequence byte is a comma")
+        << replyFrame(full, ',') << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("sequence byte is the separator")
+        << replyFrame(full, '\x04') << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("busy bytes before the frame")
+        << QByteArray("\x16\x16", 2) + replyFrame(full) << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("commas in the status bytes")
+        << replyFrame(full).replace(QByteArray("\x04\x80\x80"), QByteArray("\x04,,"))
+        << O::Row << expectedValues() << QByteArray();
+
+    QTest::newRow("empty reply") << QByteArray() << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("no record") << replyFrame("F") << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("three items") << replyFrame("F," + figures(3)) << O::NoRow << QList<double>()
+                                 << QByteArray();
+    QTest::newRow("item 3 empty") << replyFrame("F,100,200,,400," + figures(12)) << O::NoRow
+                                  << QList<double>() << QByteArray();
+    QTest::newRow("no start byte") << replyFrame(full).mid(1) << O::NoRow << QList<double>()
+                                   << QByteArray();
+    QTest::newRow("separator before the start byte")
+        << QByteArray("\x04", 1) + replyFrame(full) << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("negative acknowledgement") << QByteArray("\x15", 1) << O::NoRow
+                                              << QList<double>() << QByteArray();
+
+    QTest::newRow("broken off in the figures")
+        << replyFrame(full).left(40) << O::Incomplete << QList<double>() << QByteArray();
+    QTest::newRow("broken off before the status bytes")
+        << replyFrame(full).left(4 + full.size()) << O::Incomplete << QList<double>() << QByteArray();
+
+    QTest::newRow("four items only: item 5 is empty")
+        << replyFrame("F," + figures(4)) << O::NotANumber << QList<double>() << QByteArray();
+    QTest::newRow("letters in item 7")
+        << replyFrame("F,100,200,300,400,500,600,abc," + figures(9)) << O::NotANumber
+        << QList<double>() << QByteArray("abc");
+}
+
+void ExportFieldsTest::readRow()
+{
+    QFETCH(QByteArray, reply);
+    QFETCH(FigureRow::Outcome, outcome);
+    QFETCH(QList<double>, values);
+    QFETCH(QByteArray, badItem);
+
+    const FigureRow row = ReadFigureRow(reply);
+    QCOMPARE(row.outcome, outcome);
+    if (outcome == FigureRow::Outcome::Row)
+        QCOMPARE(QList<double>(row.values.begin(), row.values.end()), values);
+    if (outcome == FigureRow::Outcome::NotANumber)
+        QCOMPARE(row.badItem, badItem);
+}
+
+QTEST_APPLESS_MAIN(ExportFieldsTest)
+#include "export_fields_test.moc"
