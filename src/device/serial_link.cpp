@@ -37,6 +37,13 @@ QString permissionHint(const QString& path)
         .arg(path, group);
 }
 
+// The device path of an opened or named port ("pts/3" -> "/dev/pts/3").
+QString systemPath(const QSerialPort& port)
+{
+    const QString name = port.portName();
+    return name.startsWith(u'/') ? name : QStringLiteral("/dev/") + name;
+}
+
 bool isPseudoTerminal(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
@@ -50,7 +57,7 @@ void raiseLine(QSerialPort& port, bool (QSerialPort::*setter)(bool))
     if ((port.*setter)(true))
         return;
     const int code = errno;
-    if (code == ENOTTY && isPseudoTerminal(port.portName())) {
+    if (code == ENOTTY && isPseudoTerminal(systemPath(port))) {
         port.clearError();
         return;
     }
@@ -117,9 +124,11 @@ void OpenDevicePort(QSerialPort& port)
         const int code = openErrorCode(port.error(), errno);
         const QString message = QStringLiteral("Unable to open com port (Error: %1)").arg(code);
         if (code == EACCES)
-            throw DeviceError(message, permissionHint(port.portName()));
-        throw DeviceError(message, QStringLiteral("%1: %2").arg(port.portName(), port.errorString()));
+            throw DeviceError(message, permissionHint(systemPath(port)));
+        throw DeviceError(message, QStringLiteral("%1: %2").arg(systemPath(port), port.errorString()));
     }
     raiseLine(port, &QSerialPort::setDataTerminalReady);
     raiseLine(port, &QSerialPort::setRequestToSend);
+    // A port starts with an empty input buffer: what a device sent while nobody listened is gone.
+    port.clear(QSerialPort::Input);
 }
