@@ -1,0 +1,688 @@
+#include "device_model.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+
+namespace fpsim {
+
+namespace {
+
+constexpr int kLenOffset = 0x20;     // LEN = 0x20 + bytes from LEN to the 05
+constexpr int kMinRequestLen = 0x24;  // empty data field
+
+// status bits (byte, mask)
+constexpr int kSyntaxByte = 0, kSyntaxMask = 0x01;
+constexpr int kInvalidByte = 0, kInvalidMask = 0x02;
+constexpr int kClockUnsetByte = 0, kClockUnsetMask = 0x04;
+constexpr int kNotAllowedByte = 1, kNotAllowedMask = 0x02;
+constexpr int kWrongPwByte = 1, kWrongPwMask = 0x40;
+constexpr int kReceiptOpenByte = 2, kReceiptOpenMask = 0x08;
+constexpr int kWrongPasswordError = 66;
+
+bool isDigits(const QByteArray& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (char c : s)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+// "123", "123.4", "123.45" (maxDecimals digits after '.') -> value * 10^scaleDigits
+bool parseFixed(const QByteArray& text, int maxDecimals, int scaleDigits, qint64* out)
+{
+    const QByteArray& s = text;
+    const int dot = s.indexOf('.');
+    QByteArray whole = dot < 0 ? s : s.left(dot);
+    QByteArray frac = dot < 0 ? QByteArray() : s.mid(dot + 1);
+    if (!isDigits(whole) || whole.size() > 12)
+        return false;
+    if (dot >= 0 && (frac.isEmpty() || !isDigits(frac) || frac.size() > maxDecimals))
+        return false;
+    while (frac.size() < scaleDigits)
+        frac.append('0');
+    qint64 scale = 1;
+    for (int i = 0; i < scaleDigits; ++i)
+        scale *= 10;
+    *out = whole.toLongLong() * scale + frac.left(scaleDigits).toLongLong();
+    return true;
+}
+
+QByteArray formatHundredths(qint64 v)
+{
+    const QByteArray sign = v < 0 ? "-" : "";
+    v = v < 0 ? -v : v;
+    return sign + QByteArray::number(v / 100) + '.' + QByteArray::number(v % 100).rightJustified(2, '0');
+}
+
+QDate dateOrNull(int dd, int mm, int yy) { return QDate(2000 + yy, mm, dd); }
+
+}  // namespace
+
+QByteArray toHex(const QByteArray& bytes)
+{
+    return bytes.toHex(' ').toUpper();
+}
+
+bool parseDdMmYy(const QByteArray& text, QDate* date)
+{
+    if (text.size() != 6 || !isDigits(text))
+        return false;
+    const QDate d = dateOrNull(text.mid(0, 2).toInt(), text.mid(2, 2).toInt(), text.mid(4, 2).toInt());
+    if (!d.isValid())
+        return false;
+    *date = d;
+    return true;
+}
+
+// ---------------------------------------------------------------- frames
+
+QByteArray DeviceModel::checksumBytes(const QByteArray& lenToPostamble)
+{
+    unsigned sum = 0;
+    for (char c : lenToPostamble)
+        sum += quint8(c);
+    QByteArray out(4, '0');
+    for (int i = 3; i >= 0; --i) {
+        out[i] = char(0x30 + (sum & 0xF));
+        sum >>= 4;
+    }
+    return out;
+}
+
+QByteArray DeviceModel::buildRequest(int seq, int cmd, const QByteArray& data)
+{
+    QByteArray body;
+    body.append(char(kMinRequestLen + data.size()));
+    body.append(char(seq));
+    body.append(char(cmd));
+    body.append(data);
+    body.append(kPostamble);
+    return kStx + body + checksumBytes(body) + kEtx;
+}
+
+QByteArray DeviceModel::buildReply(int seq, int cmd, const QByteArray& data,
+                                   const std::array<quint8, 6>& status)
+{
+    // bytes from LEN to 05: LEN SEQ CMD data 04 s0..s5 05 = n + 11
+    QByteArray body;
+    body.append(char(kLenOffset + data.size() + 11));
+    body.append(char(seq));
+    body.append(char(cmd));
+    body.append(data);
+    body.append(kSep);
+    for (quint8 b : status)
+        body.append(char(b));
+    body.append(kPostamble);
+    return kStx + body + checksumBytes(body) + kEtx;
+}
+
+// ---------------------------------------------------------------- model
+
+DeviceModel::DeviceModel(const ModelOptions& options, Clock clock)
+    : m_opt(options), m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
+{
+    m_clockSet = !m_opt.clockUnset;
+    const QDate today = m_clock().date();
+    for (int ago = m_opt.seedDays; ago >= 1; --ago) {
+        FiscalRecord rec;
+        rec.date = today.addDays(-ago);
+        for (int k = 0; k < kFigureCount; ++k)
+            rec.figures[k] = qint64(k + 1) * 100 + ago;  // figure k+1 = (k+1)*100 + days ago
+        m_records.append(rec);
+    }
+}
+
+QDateTime DeviceModel::deviceNow() const
+{
+    return m_clock().addSecs(m_clockOffsetSecs);
+}
+
+QList<Action> DeviceModel::feed(const QByteArray& bytes)
+{
+    m_input.append(bytes);
+    QList<Action> out;
+    while (!m_input.isEmpty()) {
+        if (m_input[0] != kStx) {
+            int next = m_input.indexOf(kStx);
+            if (next < 0)
+                next = m_input.size();
+            out.append({Action::TraceRxSkip, m_input.left(next), 0});
+            m_input.remove(0, next);
+            continue;
+        }
+        if (m_input.size() < 2)
+            break;
+        const int len = quint8(m_input[1]);
+        if (len < kMinRequestLen) {
+            out.append({Action::TraceRxBad, m_input.left(2), 0});
+            m_input.remove(0, 2);
+            if (!m_silent)
+                out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+            continue;
+        }
+        const int n = len - kMinRequestLen;
+        const int total = n + 10;
+        if (m_input.size() < total)
+            break;
+        const QByteArray frame = m_input.left(total);
+        m_input.remove(0, total);
+        const QByteArray body = frame.mid(1, n + 4);  // LEN..05
+        const bool ok = frame[4 + n] == kPostamble && frame[9 + n] == kEtx
+                        && frame.mid(5 + n, 4) == checksumBytes(body);
+        if (!ok) {
+            out.append({Action::TraceRxBad, frame, 0});
+            if (!m_silent)
+                out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+            continue;
+        }
+        out.append({Action::TraceRx, frame, 0});
+        out.append(handleFrame(frame));
+    }
+    return out;
+}
+
+QList<Action> DeviceModel::inputTimeout()
+{
+    QList<Action> out;
+    if (m_input.isEmpty())
+        return out;
+    out.append({Action::TraceRxBad, m_input, 0});
+    m_input.clear();
+    if (!m_silent)
+        out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+    return out;
+}
+
+QList<Action> DeviceModel::handleFrame(const QByteArray& frame)
+{
+    if (m_silent)
+        return {};
+    const int seq = quint8(frame[2]);
+    const int cmd = quint8(frame[3]);
+    const QByteArray data = frame.mid(4, frame.size() - 10);
+    if (m_haveLast && seq == m_lastSeq)
+        return shapeReply(m_lastReply, 0);  // repeated request: not executed again
+    const Result r = execute(cmd, data);
+    ++m_executed;
+    const QByteArray reply = buildReply(seq, cmd, r.data, statusFor(r));
+    m_haveLast = true;
+    m_lastSeq = seq;
+    m_lastReply = reply;
+    return shapeReply(reply, r.busyMs);
+}
+
+QList<Action> DeviceModel::shapeReply(const QByteArray& reply, int busyMs)
+{
+    QList<Action> out;
+    for (int t = kSynIntervalMs; t < busyMs; t += kSynIntervalMs)
+        out.append({Action::Send, QByteArray(1, kSyn), t});
+    const int at = qMax(busyMs, kReplyDelayMs) + m_delayMs;
+    if (!m_garbage.isEmpty()) {
+        out.append({Action::Send, m_garbage, at});
+        m_garbage.clear();
+    }
+    const QByteArray bytes = m_partial >= 0 ? reply.left(m_partial) : reply;
+    if (!bytes.isEmpty())
+        out.append({Action::Send, bytes, at});
+    return out;
+}
+
+std::array<quint8, 6> DeviceModel::statusFor(const Result& r) const
+{
+    std::array<quint8, 6> s{};
+    for (int i = 0; i < 6; ++i)
+        s[i] = 0x80 | r.bits[i];
+    if (!m_clockSet)
+        s[kClockUnsetByte] |= kClockUnsetMask;
+    if (m_receipt.open)
+        s[kReceiptOpenByte] |= kReceiptOpenMask;
+    if (m_ratesWritten || m_opt.fiscalized)
+        s[5] |= 0x10;
+    if (m_opt.fiscalized)
+        s[5] |= 0x08 | 0x20 | 0x40;
+    s[3] = 0x80 | quint8((m_injError ? m_injError : r.error) & 0x7F);
+    for (int i = 0; i < 6; ++i)
+        s[i] = (s[i] | m_forceOn[i]) & ~m_forceOff[i];
+    return s;
+}
+
+DeviceModel::Result DeviceModel::execute(int cmd, const QByteArray& data)
+{
+    auto syntaxUnlessEmpty = [&](const QByteArray& d) {
+        Result r;
+        if (!d.isEmpty())
+            r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    };
+    switch (cmd) {
+    case 48: return cmdOpenReceipt(data);
+    case 49: return cmdSale(data);
+    case 53: return cmdPayment(data);
+    case 56: return cmdClose(data);
+    case 61: return cmdSetClock(data);
+    case 69: return cmdReport(data);
+    case 70: return cmdServiceSum(data);
+    case 74: return syntaxUnlessEmpty(data);
+    case 79:
+    case 94: return cmdFmReport(data);
+    case 96: return cmdWriteRates(data);
+    case 97: {
+        Result r = syntaxUnlessEmpty(data);
+        QList<QByteArray> parts;
+        for (int v : m_rates)
+            parts.append(formatHundredths(v));
+        r.data = parts.join(',');
+        return r;
+    }
+    case 105: {
+        Result r;
+        if (data != "3")
+            r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    case 146: return cmdExport(data);
+    case 173: return cmdTransfer(data);
+    default: {
+        Result r;
+        r.bits[kInvalidByte] |= kInvalidMask;
+        return r;
+    }
+    }
+}
+
+// "01,<password>,1" [",R" | ",r"]
+DeviceModel::Result DeviceModel::cmdOpenReceipt(const QByteArray& data)
+{
+    Result r;
+    const QList<QByteArray> parts = data.split(',');
+    const bool syntaxOk = (parts.size() == 3 || parts.size() == 4) && isDigits(parts[0])
+                          && parts[0].size() <= 2 && parts[2] == "1"
+                          && (parts.size() == 3 || parts[3] == "R" || parts[3] == "r");
+    if (!syntaxOk) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    if (parts[1] != m_opt.operatorPassword) {
+        r.bits[kWrongPwByte] |= kWrongPwMask;
+        r.error = kWrongPasswordError;
+        return r;
+    }
+    m_receipt = Receipt{};
+    m_receipt.open = true;
+    m_receipt.storno = parts.size() == 4;
+    ++m_allReceipts;
+    r.data = QByteArray::number(m_allReceipts) + ',' + QByteArray::number(m_fiscalReceipts + 1);
+    return r;
+}
+
+// name 0A 09 group price '*' quantity
+DeviceModel::Result DeviceModel::cmdSale(const QByteArray& data)
+{
+    Result r;
+    const int sep = data.indexOf("\n\t");
+    int group = -1;
+    qint64 price = 0, qty = 0;
+    bool ok = sep >= 0 && data.size() > sep + 2;
+    if (ok) {
+        const quint8 g = quint8(data[sep + 2]);
+        if (g >= 'A' && g <= 'D')
+            group = g - 'A';
+        else if (g >= 0xC0 && g <= 0xC3)
+            group = g - 0xC0;
+        const QList<QByteArray> pq = data.mid(sep + 3).split('*');
+        ok = group >= 0 && pq.size() == 2 && parseFixed(pq[0], 2, 2, &price) && parseFixed(pq[1], 3, 3, &qty);
+    }
+    if (!ok) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (!m_receipt.open || m_receipt.paid) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    m_receipt.lines.append({group, (price * qty + 500) / 1000});
+    return r;
+}
+
+// 09 ["N" | "C"]
+DeviceModel::Result DeviceModel::cmdPayment(const QByteArray& data)
+{
+    Result r;
+    if (data != "\t" && data != "\tN" && data != "\tC") {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (!m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    m_receipt.paid = true;
+    qint64 total = 0;
+    for (const Line& l : m_receipt.lines)
+        total += l.amount;
+    r.data = "D" + QByteArray::number(total);
+    return r;
+}
+
+DeviceModel::Result DeviceModel::cmdClose(const QByteArray& data)
+{
+    Result r;
+    if (!data.isEmpty()) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (!m_receipt.open || !m_receipt.paid) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    for (const Line& l : m_receipt.lines) {
+        if (m_receipt.storno) {
+            m_day[8 + l.group] += l.amount;
+        } else {
+            m_day[l.group] += l.amount;
+            const qint64 rate = m_rates[l.group];
+            m_day[4 + l.group] += (l.amount * rate * 2 + (10000 + rate)) / (2 * (10000 + rate));
+        }
+    }
+    ++m_day[m_receipt.storno ? 13 : 12];
+    ++m_fiscalReceipts;
+    m_receipt = Receipt{};
+    r.data = QByteArray::number(m_allReceipts) + ',' + QByteArray::number(m_fiscalReceipts);
+    return r;
+}
+
+// "DD-MM-YY HH:MM:SS"
+DeviceModel::Result DeviceModel::cmdSetClock(const QByteArray& data)
+{
+    Result r;
+    static const QRegularExpression re(QStringLiteral("^(\\d\\d)-(\\d\\d)-(\\d\\d) (\\d\\d):(\\d\\d):(\\d\\d)$"));
+    const auto m = re.match(QString::fromLatin1(data));
+    QDateTime when;
+    if (m.hasMatch()) {
+        const QDate d = dateOrNull(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+        const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+        if (d.isValid() && t.isValid())
+            when = QDateTime(d, t);
+    }
+    if (!when.isValid()) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    m_clockOffsetSecs = m_clock().secsTo(when);
+    m_clockSet = true;
+    return r;
+}
+
+// "3" X report, "1" Z report
+DeviceModel::Result DeviceModel::cmdReport(const QByteArray& data)
+{
+    Result r;
+    if (data != "1" && data != "3") {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    if (data == "1") {
+        FiscalRecord rec;
+        rec.date = deviceNow().date();
+        rec.figures = m_day;
+        addRecord(rec, false);
+        m_day = Figures{};
+        ++m_zCount;
+        r.data = QByteArray::number(m_zCount);
+        r.busyMs = kZReportMs;
+    }
+    return r;
+}
+
+// signed decimal amount
+DeviceModel::Result DeviceModel::cmdServiceSum(const QByteArray& data)
+{
+    Result r;
+    QByteArray s = data.trimmed();
+    bool negative = false;
+    if (!s.isEmpty() && (s[0] == '-' || s[0] == '+')) {
+        negative = s[0] == '-';
+        s.remove(0, 1);
+    }
+    qint64 v = 0;
+    if (!parseFixed(s, 2, 2, &v)) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    m_day[negative ? 15 : 14] += v;
+    return r;
+}
+
+// "DDMMYY,DDMMYY"
+DeviceModel::Result DeviceModel::cmdFmReport(const QByteArray& data)
+{
+    Result r;
+    const QList<QByteArray> parts = data.split(',');
+    QDate a, b;
+    if (parts.size() != 2 || !parseDdMmYy(parts[0], &a) || !parseDdMmYy(parts[1], &b)) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (m_receipt.open) {
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    r.busyMs = kFmReportMs;
+    return r;
+}
+
+// "a,b,c,d" -> "P" or "F"
+DeviceModel::Result DeviceModel::cmdWriteRates(const QByteArray& data)
+{
+    Result r;
+    const QList<QByteArray> parts = data.split(',');
+    std::array<int, 4> rates{};
+    bool ok = parts.size() == 4;
+    for (int i = 0; ok && i < 4; ++i) {
+        qint64 v = 0;
+        ok = parseFixed(parts[i], 2, 2, &v) && v <= 9999;
+        rates[i] = int(v);
+    }
+    if (!ok) {
+        r.data = "F";
+        return r;
+    }
+    if (m_receipt.open) {
+        r.data = "F";
+        r.bits[kNotAllowedByte] |= kNotAllowedMask;
+        return r;
+    }
+    m_rates = rates;
+    m_ratesWritten = true;
+    r.data = "P";
+    return r;
+}
+
+// "DDMMYY,4,DDMMYY" -> "1,f1,...,f16" or "F"
+DeviceModel::Result DeviceModel::cmdExport(const QByteArray& data)
+{
+    Result r;
+    const QList<QByteArray> parts = data.split(',');
+    QDate from, to;
+    if (parts.size() != 3 || parts[1] != "4" || !parseDdMmYy(parts[0], &from) || !parseDdMmYy(parts[2], &to)) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        r.data = "F";
+        return r;
+    }
+    Figures sum{};
+    bool any = false;
+    for (const FiscalRecord& rec : m_records) {
+        const bool in = from == to ? rec.date == from : (rec.date >= from && rec.date < to);
+        if (!in)
+            continue;
+        any = true;
+        for (int k = 0; k < kFigureCount; ++k)
+            sum[k] += rec.figures[k];
+    }
+    if (!any) {
+        r.data = "F";
+        return r;
+    }
+    r.data = "1";
+    for (qint64 v : sum)
+        r.data += ',' + QByteArray::number(v);
+    return r;
+}
+
+// four-digit transfer code
+DeviceModel::Result DeviceModel::cmdTransfer(const QByteArray& data)
+{
+    Result r;
+    if (data.size() != 4 || !isDigits(data)) {
+        r.bits[kSyntaxByte] |= kSyntaxMask;
+        return r;
+    }
+    if (data != m_opt.transferCode) {
+        r.bits[kWrongPwByte] |= kWrongPwMask;
+        return r;
+    }
+    r.busyMs = kTransferMs;
+    return r;
+}
+
+void DeviceModel::addRecord(const FiscalRecord& rec, bool replace)
+{
+    if (replace) {
+        for (int i = m_records.size() - 1; i >= 0; --i)
+            if (m_records[i].date == rec.date)
+                m_records.removeAt(i);
+    }
+    int pos = m_records.size();
+    while (pos > 0 && m_records[pos - 1].date > rec.date)
+        --pos;
+    m_records.insert(pos, rec);
+}
+
+// ---------------------------------------------------------------- control lines
+
+QString DeviceModel::control(const QString& rawLine, bool* quit)
+{
+    if (quit)
+        *quit = false;
+    const QStringList w = rawLine.simplified().split(' ', Qt::SkipEmptyParts);
+    if (w.isEmpty())
+        return QStringLiteral("error empty line");
+    const QString cmd = w[0].toLower();
+    auto toInt = [](const QString& s, int lo, int hi, int* v) {
+        bool ok = false;
+        *v = s.toInt(&ok);
+        return ok && *v >= lo && *v <= hi;
+    };
+    auto onOff = [](const QString& s, bool* v) {
+        if (s == QLatin1String("on")) { *v = true; return true; }
+        if (s == QLatin1String("off")) { *v = false; return true; }
+        return false;
+    };
+    int v = 0;
+    if (cmd == QLatin1String("error")) {
+        if (w.size() != 2 || !toInt(w[1], 0, 127, &v))
+            return QStringLiteral("error usage: error N (0..127)");
+        m_injError = v;
+    } else if (cmd == QLatin1String("bit")) {
+        int byte = 0, bit = 0;
+        if (w.size() != 4 || !toInt(w[1], 0, 5, &byte) || !toInt(w[2], 0, 7, &bit))
+            return QStringLiteral("error usage: bit BYTE(0..5) BIT(0..7) on|off|auto");
+        const quint8 mask = quint8(1u << bit);
+        if (w[3] == QLatin1String("on")) {
+            m_forceOn[byte] |= mask;
+            m_forceOff[byte] &= ~mask;
+        } else if (w[3] == QLatin1String("off")) {
+            m_forceOff[byte] |= mask;
+            m_forceOn[byte] &= ~mask;
+        } else if (w[3] == QLatin1String("auto")) {
+            m_forceOn[byte] &= ~mask;
+            m_forceOff[byte] &= ~mask;
+        } else {
+            return QStringLiteral("error usage: bit BYTE BIT on|off|auto");
+        }
+    } else if (cmd == QLatin1String("delay")) {
+        if (w.size() != 2 || !toInt(w[1], 0, 600000, &v))
+            return QStringLiteral("error usage: delay MS");
+        m_delayMs = v;
+    } else if (cmd == QLatin1String("partial")) {
+        if (w.size() == 2 && w[1] == QLatin1String("off"))
+            v = -1;
+        else if (w.size() != 2 || !toInt(w[1], -1, 1000000, &v))
+            return QStringLiteral("error usage: partial N|off");
+        m_partial = v;
+    } else if (cmd == QLatin1String("silent")) {
+        bool on = false;
+        if (w.size() != 2 || !onOff(w[1], &on))
+            return QStringLiteral("error usage: silent on|off");
+        m_silent = on;
+    } else if (cmd == QLatin1String("garbage")) {
+        const QByteArray hex = w.mid(1).join(QString()).toLatin1();
+        const QByteArray bytes = QByteArray::fromHex(hex);
+        static const QRegularExpression hexRe(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
+        if (!hexRe.match(QString::fromLatin1(hex)).hasMatch())
+            return QStringLiteral("error usage: garbage HEX (e.g. garbage 04 FF 05)");
+        m_garbage = bytes;
+    } else if (cmd == QLatin1String("record")) {
+        QDate d;
+        if (w.size() != 3 || !parseDdMmYy(w[1].toLatin1(), &d))
+            return QStringLiteral("error usage: record DDMMYY f1,...,f16");
+        const QStringList f = w[2].split(',');
+        if (f.size() != kFigureCount)
+            return QStringLiteral("error record needs 16 figures");
+        FiscalRecord rec;
+        rec.date = d;
+        for (int k = 0; k < kFigureCount; ++k) {
+            bool ok = false;
+            rec.figures[k] = f[k].toLongLong(&ok);
+            if (!ok)
+                return QStringLiteral("error figure %1 is not an integer").arg(k + 1);
+        }
+        addRecord(rec, true);
+    } else if (cmd == QLatin1String("rates")) {
+        const QList<QByteArray> parts = w.mid(1).join(QString()).toLatin1().split(',');
+        std::array<int, 4> rates{};
+        bool ok = w.size() >= 2 && parts.size() == 4;
+        for (int i = 0; ok && i < 4; ++i) {
+            qint64 x = 0;
+            ok = parseFixed(parts[i], 2, 2, &x) && x <= 9999;
+            rates[i] = int(x);
+        }
+        if (!ok)
+            return QStringLiteral("error usage: rates a,b,c,d (0..99.99)");
+        m_rates = rates;
+    } else if (cmd == QLatin1String("reset")) {
+        m_injError = 0;
+        m_forceOn = {};
+        m_forceOff = {};
+        m_delayMs = 0;
+        m_partial = -1;
+        m_silent = false;
+        m_garbage.clear();
+    } else if (cmd == QLatin1String("quit")) {
+        if (quit)
+            *quit = true;
+    } else {
+        return QStringLiteral("error unknown command %1").arg(w[0]);
+    }
+    return QStringLiteral("ok");
+}
+
+}  // namespace fpsim

@@ -1,0 +1,231 @@
+// fpsim: the virtual fiscal device. See sim/README.md for options, control lines and trace.
+#include "device_model.h"
+#include "pty_port.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSocketNotifier>
+#include <QTimer>
+
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+int g_signalFds[2] = {-1, -1};
+
+void onSignal(int)
+{
+    const char c = 1;
+    [[maybe_unused]] ssize_t n = ::write(g_signalFds[0], &c, 1);
+}
+
+void say(const QByteArray& line)
+{
+    fwrite(line.constData(), 1, size_t(line.size()), stdout);
+    fputc('\n', stdout);
+    fflush(stdout);
+}
+
+// Runs the model against the pty: schedules its sends, writes the trace, reads control lines.
+class Simulator : public QObject {
+public:
+    Simulator(const fpsim::ModelOptions& opt, PtyPort* port, QFile* trace, bool exitOnEof, int frameTimeoutMs)
+        : m_model(opt), m_port(port), m_trace(trace), m_exitOnEof(exitOnEof)
+    {
+        m_clock.start();
+        m_sendTimer.setSingleShot(true);
+        m_sendTimer.setTimerType(Qt::PreciseTimer);
+        connect(&m_sendTimer, &QTimer::timeout, this, [this] { flushDue(); });
+        m_frameTimer.setSingleShot(true);
+        m_frameTimer.setInterval(frameTimeoutMs);
+        connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(m_model.inputTimeout()); });
+        connect(m_port, &PtyPort::received, this, [this](const QByteArray& b) {
+            apply(m_model.feed(b));
+            if (m_model.hasPartialInput())
+                m_frameTimer.start();
+            else
+                m_frameTimer.stop();
+        });
+        m_stdin = new QSocketNotifier(STDIN_FILENO, QSocketNotifier::Read, this);
+        connect(m_stdin, &QSocketNotifier::activated, this, [this] { readStdin(); });
+    }
+
+private:
+    struct Pending {
+        qint64 due;
+        QByteArray bytes;
+    };
+
+    void traceLine(const char* tag, const QByteArray& payload)
+    {
+        if (!m_trace)
+            return;
+        const QByteArray line = QByteArray::number(m_clock.elapsed()) + ' ' + tag + ' ' + payload + '\n';
+        m_trace->write(line);
+        m_trace->flush();
+    }
+
+    void apply(const QList<fpsim::Action>& actions)
+    {
+        const qint64 now = m_clock.elapsed();
+        for (const fpsim::Action& a : actions) {
+            switch (a.kind) {
+            case fpsim::Action::TraceRx: traceLine("RX", fpsim::toHex(a.bytes)); break;
+            case fpsim::Action::TraceRxBad: traceLine("RX-BAD", fpsim::toHex(a.bytes)); break;
+            case fpsim::Action::TraceRxSkip: traceLine("RX-SKIP", fpsim::toHex(a.bytes)); break;
+            case fpsim::Action::Send: {
+                // keep the line in order: never before something scheduled earlier
+                const qint64 due = qMax(now + a.delayMs, m_pending.isEmpty() ? 0 : m_pending.last().due);
+                m_pending.append({due, a.bytes});
+                break;
+            }
+            }
+        }
+        flushDue();
+    }
+
+    void flushDue()
+    {
+        const qint64 now = m_clock.elapsed();
+        while (!m_pending.isEmpty() && m_pending.first().due <= now) {
+            const QByteArray bytes = m_pending.takeFirst().bytes;
+            m_port->write(bytes);
+            traceLine("TX", fpsim::toHex(bytes));
+        }
+        if (!m_pending.isEmpty())
+            m_sendTimer.start(int(qMax<qint64>(0, m_pending.first().due - now)));
+    }
+
+    void readStdin()
+    {
+        char buf[4096];
+        const ssize_t n = ::read(STDIN_FILENO, buf, sizeof buf);
+        if (n <= 0) {
+            m_stdin->setEnabled(false);
+            if (!m_stdinBuf.trimmed().isEmpty())
+                handleControl(m_stdinBuf);
+            m_stdinBuf.clear();
+            if (m_exitOnEof)
+                QCoreApplication::quit();
+            return;
+        }
+        m_stdinBuf.append(buf, int(n));
+        int nl;
+        while ((nl = m_stdinBuf.indexOf('\n')) >= 0) {
+            const QByteArray line = m_stdinBuf.left(nl);
+            m_stdinBuf.remove(0, nl + 1);
+            if (!line.trimmed().isEmpty())
+                handleControl(line);
+        }
+    }
+
+    void handleControl(const QByteArray& line)
+    {
+        bool quit = false;
+        const QString answer = m_model.control(QString::fromUtf8(line.trimmed()), &quit);
+        traceLine("CTL", line.trimmed() + " -> " + answer.toUtf8());
+        say(answer.toUtf8());
+        if (quit)
+            QCoreApplication::quit();
+    }
+
+    fpsim::DeviceModel m_model;
+    PtyPort* m_port;
+    QFile* m_trace;
+    bool m_exitOnEof;
+    QElapsedTimer m_clock;
+    QTimer m_sendTimer;
+    QTimer m_frameTimer;
+    QList<Pending> m_pending;
+    QSocketNotifier* m_stdin = nullptr;
+    QByteArray m_stdinBuf;
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("fpsim"));
+
+    QCommandLineParser p;
+    p.setApplicationDescription(QStringLiteral("Virtual fiscal device on a pseudo-terminal."));
+    p.addHelpOption();
+    const QCommandLineOption nameOpt(QStringLiteral("name"), QStringLiteral("Port name (default fpsim0)."),
+                                     QStringLiteral("NAME"), QStringLiteral("fpsim0"));
+    const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Write the wire trace to FILE."),
+                                      QStringLiteral("FILE"));
+    const QCommandLineOption eofOpt(QStringLiteral("exit-on-eof"), QStringLiteral("Quit when stdin closes."));
+    const QCommandLineOption pwOpt(QStringLiteral("operator-password"),
+                                   QStringLiteral("Operator password the device accepts (default 9582)."),
+                                   QStringLiteral("PW"), QStringLiteral("9582"));
+    const QCommandLineOption codeOpt(QStringLiteral("transfer-code"),
+                                     QStringLiteral("Manual-transfer code the device accepts (default 8047)."),
+                                     QStringLiteral("CODE"), QStringLiteral("8047"));
+    const QCommandLineOption seedOpt(QStringLiteral("seed-days"),
+                                     QStringLiteral("Fiscal-memory records for the N days before today."),
+                                     QStringLiteral("N"), QStringLiteral("0"));
+    const QCommandLineOption fiscOpt(QStringLiteral("fiscalized"),
+                                     QStringLiteral("Set byte 5 bits 3-6 (in service, rates set, ids, FM ready)."));
+    const QCommandLineOption clockOpt(QStringLiteral("clock-unset"),
+                                      QStringLiteral("Start with byte 0 bit 2 (date and time not set)."));
+    const QCommandLineOption frameOpt(QStringLiteral("frame-timeout"),
+                                      QStringLiteral("Quiet time (ms) after which an incomplete request is NAKed."),
+                                      QStringLiteral("MS"), QStringLiteral("60"));
+    p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt});
+    p.process(app);
+
+    fpsim::ModelOptions opt;
+    opt.operatorPassword = p.value(pwOpt).toLatin1();
+    opt.transferCode = p.value(codeOpt).toLatin1();
+    opt.seedDays = qMax(0, p.value(seedOpt).toInt());
+    opt.fiscalized = p.isSet(fiscOpt);
+    opt.clockUnset = p.isSet(clockOpt);
+
+    QFile trace;
+    if (p.isSet(traceOpt)) {
+        trace.setFileName(p.value(traceOpt));
+        if (!trace.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            fprintf(stderr, "fpsim: cannot write trace %s: %s\n", qPrintable(trace.fileName()),
+                    qPrintable(trace.errorString()));
+            return 1;
+        }
+    }
+
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalFds) != 0) {
+        perror("fpsim: socketpair");
+        return 1;
+    }
+    struct sigaction sa {};
+    sa.sa_handler = onSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    sigaction(SIGINT, &sa, nullptr);
+    sigaction(SIGTERM, &sa, nullptr);
+    sigaction(SIGHUP, &sa, nullptr);
+    signal(SIGPIPE, SIG_IGN);
+    QSocketNotifier sigNotifier(g_signalFds[1], QSocketNotifier::Read);
+    QObject::connect(&sigNotifier, &QSocketNotifier::activated, &app, [] {
+        char c;
+        [[maybe_unused]] ssize_t n = ::read(g_signalFds[1], &c, 1);
+        QCoreApplication::quit();
+    });
+
+    PtyPort port;
+    QString error;
+    if (!port.open(p.value(nameOpt), &error)) {
+        fprintf(stderr, "fpsim: %s\n", qPrintable(error));
+        return 1;
+    }
+    Simulator sim(opt, &port, trace.isOpen() ? &trace : nullptr, p.isSet(eofOpt), qMax(1, p.value(frameOpt).toInt()));
+    say("port " + p.value(nameOpt).toUtf8() + ' ' + port.ptyPath().toUtf8());
+    say("ready");
+    const int rc = app.exec();
+    port.close();
+    return rc;
+}

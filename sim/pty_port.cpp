@@ -1,0 +1,148 @@
+#include "pty_port.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSocketNotifier>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+PtyPort::PtyPort(QObject* parent) : QObject(parent) {}
+
+PtyPort::~PtyPort() { close(); }
+
+QString PtyPort::portsFolder()
+{
+    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (base.isEmpty())
+        base = QDir::tempPath();
+    return base + QStringLiteral("/fptool/ports");
+}
+
+bool PtyPort::open(const QString& name, QString* error)
+{
+    auto fail = [&](const QString& what) {
+        *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
+        close();
+        return false;
+    };
+    m_master = posix_openpt(O_RDWR | O_NOCTTY);
+    if (m_master < 0)
+        return fail(QStringLiteral("posix_openpt"));
+    if (grantpt(m_master) != 0 || unlockpt(m_master) != 0)
+        return fail(QStringLiteral("grantpt/unlockpt"));
+    const char* slaveName = ptsname(m_master);
+    if (!slaveName)
+        return fail(QStringLiteral("ptsname"));
+    m_ptyPath = QString::fromLocal8Bit(slaveName);
+    // Keep one slave fd open ourselves: the master then never sees EIO/hang-up
+    // when a client closes the port.
+    m_slave = ::open(slaveName, O_RDWR | O_NOCTTY);
+    if (m_slave < 0)
+        return fail(QStringLiteral("open ") + m_ptyPath);
+    termios t{};
+    if (tcgetattr(m_slave, &t) != 0)
+        return fail(QStringLiteral("tcgetattr"));
+    cfmakeraw(&t);
+    cfsetispeed(&t, B9600);
+    cfsetospeed(&t, B9600);
+    t.c_cflag |= CLOCAL | CREAD;
+    if (tcsetattr(m_slave, TCSANOW, &t) != 0)
+        return fail(QStringLiteral("tcsetattr"));
+    fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
+
+    // Watch the slave for clients opening and closing it: on each, drop what a
+    // client left unread (a real port discards its buffer on close) and clear
+    // TIOCEXCL that a crashed client may have left behind.
+    m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    if (m_inotify >= 0
+        && inotify_add_watch(m_inotify, slaveName, IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) >= 0) {
+        m_inotifyNotifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
+        connect(m_inotifyNotifier, &QSocketNotifier::activated, this, &PtyPort::onInotify);
+    }
+
+    m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
+    connect(m_readNotifier, &QSocketNotifier::activated, this, &PtyPort::onReadable);
+
+    const QString folder = portsFolder();
+    if (!QDir().mkpath(folder)) {
+        errno = EACCES;
+        return fail(QStringLiteral("cannot create ") + folder);
+    }
+    m_linkPath = folder + QLatin1Char('/') + name;
+    const QByteArray link = QFile::encodeName(m_linkPath);
+    ::unlink(link.constData());  // a stale link of an earlier run
+    if (::symlink(slaveName, link.constData()) != 0) {
+        const QString l = m_linkPath;
+        m_linkPath.clear();
+        return fail(QStringLiteral("symlink ") + l);
+    }
+    return true;
+}
+
+void PtyPort::close()
+{
+    if (!m_linkPath.isEmpty()) {
+        // remove the link only if it still points at our pty
+        if (QFileInfo(m_linkPath).symLinkTarget() == m_ptyPath || QFile::symLinkTarget(m_linkPath) == m_ptyPath)
+            ::unlink(QFile::encodeName(m_linkPath).constData());
+        m_linkPath.clear();
+    }
+    delete m_readNotifier;
+    m_readNotifier = nullptr;
+    delete m_inotifyNotifier;
+    m_inotifyNotifier = nullptr;
+    for (int* fd : {&m_inotify, &m_slave, &m_master}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
+}
+
+bool PtyPort::write(const QByteArray& bytes)
+{
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;  // EAGAIN: nobody reads and the buffer is full; drop the rest
+        }
+        done += n;
+    }
+    return true;
+}
+
+void PtyPort::onReadable()
+{
+    char buf[4096];
+    for (;;) {
+        const ssize_t n = ::read(m_master, buf, sizeof buf);
+        if (n > 0) {
+            emit received(QByteArray(buf, int(n)));
+            continue;
+        }
+        if (n < 0 && errno == EINTR)
+            continue;
+        break;  // EAGAIN, or EIO (cannot happen while we hold the slave)
+    }
+}
+
+void PtyPort::onInotify()
+{
+    char buf[4096] __attribute__((aligned(__alignof__(inotify_event))));
+    bool any = false;
+    while (::read(m_inotify, buf, sizeof buf) > 0)
+        any = true;
+    if (any && m_slave >= 0) {
+        tcflush(m_slave, TCIFLUSH);  // bytes waiting for the client that it never read
+        ioctl(m_slave, TIOCNXCL);
+    }
+}

@@ -1,0 +1,41 @@
+// fpsim's pseudo-terminal front: opens a pty, keeps one slave fd open, publishes the
+// slave as a virtual serial port (symbolic link under $XDG_RUNTIME_DIR/fptool/ports).
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+class QSocketNotifier;
+
+class PtyPort : public QObject {
+    Q_OBJECT
+public:
+    explicit PtyPort(QObject* parent = nullptr);
+    ~PtyPort() override;
+
+    // Opens the pty and publishes the link. On failure returns false and sets *error.
+    bool open(const QString& name, QString* error);
+    void close();  // removes the link (if still ours), closes the fds
+
+    QString ptyPath() const { return m_ptyPath; }
+    QString linkPath() const { return m_linkPath; }
+    bool write(const QByteArray& bytes);
+
+    static QString portsFolder();
+
+signals:
+    void received(const QByteArray& bytes);
+
+private:
+    void onReadable();
+    void onInotify();
+
+    int m_master = -1;
+    int m_slave = -1;
+    int m_inotify = -1;
+    QSocketNotifier* m_readNotifier = nullptr;
+    QSocketNotifier* m_inotifyNotifier = nullptr;
+    QString m_ptyPath;
+    QString m_linkPath;
+};

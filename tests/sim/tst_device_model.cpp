@@ -1,0 +1,406 @@
+// fpsim's pure device model: framing, strict request check, state, commands.
+#include "device_model.h"
+
+#include <QTest>
+
+using fpsim::Action;
+using fpsim::DeviceModel;
+
+namespace {
+
+QByteArray hex(const char* h) { return QByteArray::fromHex(h); }
+
+// Everything the model sends in answer to one feed, concatenated.
+QByteArray sent(const QList<Action>& actions)
+{
+    QByteArray out;
+    for (const Action& a : actions)
+        if (a.kind == Action::Send)
+            out += a.bytes;
+    return out;
+}
+
+int lastDelay(const QList<Action>& actions)
+{
+    int d = -1;
+    for (const Action& a : actions)
+        if (a.kind == Action::Send)
+            d = a.delayMs;
+    return d;
+}
+
+QByteArray dataOf(const QByteArray& reply)
+{
+    const int sep = reply.indexOf('\x04', 4);
+    return reply.mid(4, sep - 4);
+}
+
+QByteArray statusOf(const QByteArray& reply)
+{
+    const int sep = reply.indexOf('\x04', 4);
+    return reply.mid(sep + 1, 6);
+}
+
+bool bit(const QByteArray& reply, int byte, int b) { return quint8(statusOf(reply)[byte]) & (1 << b); }
+
+const QDateTime kNow(QDate(2025, 12, 14), QTime(10, 0, 0));
+
+struct Dev {
+    DeviceModel m;
+    int seq = 32;
+    explicit Dev(fpsim::ModelOptions o = {}) : m(o, [] { return kNow; }) {}
+    QByteArray cmd(int c, const QByteArray& data = {}) { return sent(m.feed(DeviceModel::buildRequest(seq++, c, data))); }
+};
+
+}  // namespace
+
+class TestDeviceModel : public QObject {
+    Q_OBJECT
+private slots:
+    void requestBuilderMatchesSpecExamples();
+    void statusQueryReply();
+    void malformedRequestGetsNak_data();
+    void malformedRequestGetsNak();
+    void splitRequestIsBuffered();
+    void incompleteRequestNakOnTimeout();
+    void noiseBeforeFrameIsSkipped();
+    void duplicateSequenceRepeatsWithoutExecuting();
+    void unknownCommandSetsInvalidBit();
+    void receiptFlow();
+    void receiptErrors();
+    void taxRates_data();
+    void taxRates();
+    void readRates();
+    void setClock();
+    void longCommandsSendSyn();
+    void exportSums();
+    void zReportMakesRecord();
+    void serviceSum();
+    void transferCode();
+    void injections();
+};
+
+void TestDeviceModel::requestBuilderMatchesSpecExamples()
+{
+    QCOMPARE(DeviceModel::buildRequest(32, 74, {}), hex("01 24 20 4A 05 30 30 39 33 03"));
+    QCOMPARE(DeviceModel::buildRequest(32, 69, "3"), hex("01 25 20 45 33 05 30 30 3C 32 03"));
+    QCOMPARE(DeviceModel::buildRequest(40, 105, "3"), hex("01 25 28 69 33 05 30 30 3E 3E 03"));
+    QCOMPARE(DeviceModel::buildRequest(33, 61, "14-12-25 09:05:07"),
+             hex("01 35 21 3D 31 34 2D 31 32 2D 32 35 20 30 39 3A 30 35 3A 30 37 05 30 33 3E 3A 03"));
+}
+
+void TestDeviceModel::statusQueryReply()
+{
+    DeviceModel m;
+    const QList<Action> acts = m.feed(hex("0124204A053030393303"));
+    QCOMPARE(acts.size(), 2);
+    QCOMPARE(acts[0].kind, Action::TraceRx);
+    QCOMPARE(acts[0].bytes, hex("0124204A053030393303"));
+    QCOMPARE(acts[1].kind, Action::Send);
+    QVERIFY(acts[1].delayMs <= 60);
+    // LEN 2B = 20 + 11; sum 2B+20+4A+04+6*80+05 = 39E
+    QCOMPARE(acts[1].bytes, hex("012B204A04808080808080053033393E03"));
+}
+
+void TestDeviceModel::malformedRequestGetsNak_data()
+{
+    QTest::addColumn<QByteArray>("frame");
+    QTest::newRow("checksum off by one") << hex("0124204A053030393403");
+    QTest::newRow("checksum as letters") << hex("0125204533053030433203");
+    QTest::newRow("end byte not 03") << hex("0124204A053030393304");
+    QTest::newRow("postamble not 05") << hex("0124204A063030393303");
+    QTest::newRow("LEN below 24") << hex("0123204A053030393303");
+    QTest::newRow("LEN one too small") << hex("0124204533053030433203");
+    QTest::newRow("checksum without the 05") << hex("01 24 20 4A 05 30 30 38 3E 03");
+    QTest::newRow("checksum summed with 01 and 03") << hex("0124204A053030393703");
+}
+
+void TestDeviceModel::malformedRequestGetsNak()
+{
+    QFETCH(QByteArray, frame);
+    DeviceModel m;
+    QList<Action> acts = m.feed(frame);
+    acts += m.inputTimeout();
+    QCOMPARE(sent(acts), hex("15"));
+    int bad = 0;
+    for (const Action& a : acts) {
+        QVERIFY(a.kind != Action::TraceRx);
+        bad += a.kind == Action::TraceRxBad;
+    }
+    QCOMPARE(bad, 1);
+    QCOMPARE(m.executedCount(), 0);
+}
+
+void TestDeviceModel::splitRequestIsBuffered()
+{
+    DeviceModel m;
+    const QByteArray f = hex("0124204A053030393303");
+    QVERIFY(sent(m.feed(f.left(1))).isEmpty());
+    QVERIFY(sent(m.feed(f.mid(1, 4))).isEmpty());
+    QVERIFY(m.hasPartialInput());
+    QCOMPARE(sent(m.feed(f.mid(5))), hex("012B204A04808080808080053033393E03"));
+    QVERIFY(!m.hasPartialInput());
+}
+
+void TestDeviceModel::incompleteRequestNakOnTimeout()
+{
+    DeviceModel m;
+    QVERIFY(sent(m.feed(hex("0125204A05303039"))).isEmpty());  // LEN claims one data byte more
+    QCOMPARE(sent(m.inputTimeout()), hex("15"));
+}
+
+void TestDeviceModel::noiseBeforeFrameIsSkipped()
+{
+    DeviceModel m;
+    const QList<Action> acts = m.feed(hex("FF00") + hex("0124204A053030393303"));
+    QCOMPARE(acts.first().kind, Action::TraceRxSkip);
+    QCOMPARE(acts.first().bytes, hex("FF00"));
+    QCOMPARE(sent(acts), hex("012B204A04808080808080053033393E03"));
+}
+
+void TestDeviceModel::duplicateSequenceRepeatsWithoutExecuting()
+{
+    Dev d;
+    d.m.control("rates 18,5,0,0");
+    const QByteArray open = DeviceModel::buildRequest(40, 48, "01,9582,1");
+    const QByteArray r1 = sent(d.m.feed(open));
+    QVERIFY(d.m.receiptOpen());
+    QVERIFY(!bit(r1, 1, 1));
+    const QByteArray r2 = sent(d.m.feed(open));  // same seq: repeated, not a second open
+    QCOMPARE(r2, r1);
+    QCOMPARE(d.m.executedCount(), 1);
+    // a different seq executes: a second open is not allowed
+    const QByteArray r3 = sent(d.m.feed(DeviceModel::buildRequest(41, 48, "01,9582,1")));
+    QVERIFY(bit(r3, 1, 1));
+    QCOMPARE(d.m.executedCount(), 2);
+}
+
+void TestDeviceModel::unknownCommandSetsInvalidBit()
+{
+    Dev d;
+    const QByteArray r = d.cmd(0x33);
+    QCOMPARE(r[3], char(0x33));
+    QVERIFY(dataOf(r).isEmpty());
+    QCOMPARE(statusOf(r), hex("828080808080"));
+}
+
+void TestDeviceModel::receiptFlow()
+{
+    Dev d;
+    QCOMPARE(statusOf(d.cmd(48, "01,9582,1")), hex("808088808080"));  // receipt open bit
+    QVERIFY(d.m.receiptOpen());
+    QCOMPARE(statusOf(d.cmd(49, "Hleb\n\tA10.00*2.000")), hex("808088808080"));
+    QCOMPARE(statusOf(d.cmd(49, QByteArray("\xEC\xEB\xE5\xEA\xEE\n\t\xC1", 8) + "5.50*1")), hex("808088808080"));
+    QCOMPARE(d.m.receiptLineCount(), 2);
+    const QByteArray pay = d.cmd(53, "\t");
+    QCOMPARE(dataOf(pay), QByteArray("D2550"));
+    QCOMPARE(statusOf(d.cmd(56)), hex("808080808080"));
+    QVERIFY(!d.m.receiptOpen());
+    QCOMPARE(d.m.dayTotals()[0], 2000);
+    QCOMPARE(d.m.dayTotals()[1], 550);
+    QCOMPARE(d.m.dayTotals()[4], 305);  // 2000 * 18 / 118 = 305.08
+    QCOMPARE(d.m.dayTotals()[5], 26);   // 550 * 5 / 105 = 26.19
+    QCOMPARE(d.m.dayTotals()[12], 1);
+    // storno
+    d.cmd(48, "01,9582,1,R");
+    d.cmd(49, "X\n\tD1.00*1");
+    d.cmd(53, "\tC");
+    d.cmd(56);
+    QCOMPARE(d.m.dayTotals()[11], 100);
+    QCOMPARE(d.m.dayTotals()[13], 1);
+}
+
+void TestDeviceModel::receiptErrors()
+{
+    Dev d;
+    QVERIFY(bit(d.cmd(49, "X\n\tA1.00*1"), 1, 1));  // no receipt: not allowed
+    QVERIFY(bit(d.cmd(53, "\t"), 1, 1));
+    QVERIFY(bit(d.cmd(56), 1, 1));
+    const QByteArray wrong = d.cmd(48, "01,1111,1");
+    QVERIFY(bit(wrong, 1, 6));
+    QCOMPARE(quint8(statusOf(wrong)[3]), quint8(0x80 | 66));
+    QVERIFY(!d.m.receiptOpen());
+    QVERIFY(bit(d.cmd(48, "01,9582"), 0, 0));  // syntax
+    d.cmd(48, "01,9582,1");
+    QVERIFY(bit(d.cmd(49, "X\n\tA1,00*1"), 0, 0));  // comma as decimal separator
+    QVERIFY(bit(d.cmd(49, "X\n\tE1.00*1"), 0, 0));  // no group E
+    QVERIFY(bit(d.cmd(49, "X\tA1.00*1"), 0, 0));    // no line feed
+    QVERIFY(bit(d.cmd(53, "\tX"), 0, 0));
+    QVERIFY(bit(d.cmd(69, "3"), 1, 1));  // report while receipt open
+    d.cmd(53, "\tN");
+    QVERIFY(bit(d.cmd(49, "X\n\tA1.00*1"), 1, 1));  // sale after payment
+    QCOMPARE(d.m.receiptLineCount(), 0);
+}
+
+void TestDeviceModel::taxRates_data()
+{
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<QByteArray>("answer");
+    QTest::newRow("valid") << QByteArray("18.00,5.00,0.00,0.00") << QByteArray("P");
+    QTest::newRow("integers") << QByteArray("18,5,0,10") << QByteArray("P");
+    QTest::newRow("max") << QByteArray("99.99,0,0,0") << QByteArray("P");
+    QTest::newRow("too large") << QByteArray("100,5,0,0") << QByteArray("F");
+    QTest::newRow("three") << QByteArray("18,5,0") << QByteArray("F");
+    QTest::newRow("empty pieces") << QByteArray(",,,") << QByteArray("F");
+    QTest::newRow("negative") << QByteArray("-1,5,0,0") << QByteArray("F");
+    QTest::newRow("comma decimal") << QByteArray("18.00,5.00,0.00,0.001") << QByteArray("F");
+}
+
+void TestDeviceModel::taxRates()
+{
+    QFETCH(QByteArray, data);
+    QFETCH(QByteArray, answer);
+    Dev d;
+    const auto before = d.m.rates();
+    const QByteArray r = d.cmd(96, data);
+    QCOMPARE(dataOf(r), answer);
+    if (answer == "F")
+        QCOMPARE(d.m.rates(), before);
+    else
+        QVERIFY(bit(r, 5, 4));  // tax rates set
+}
+
+void TestDeviceModel::readRates()
+{
+    Dev d;
+    QCOMPARE(dataOf(d.cmd(97)), QByteArray("18.00,5.00,0.00,0.00"));
+    d.cmd(96, "10,7.5,0,0.05");
+    QCOMPARE(dataOf(d.cmd(97)), QByteArray("10.00,7.50,0.00,0.05"));
+    QCOMPARE(d.m.control("rates 1,2,3,4"), QString("ok"));
+    QCOMPARE(dataOf(d.cmd(97)), QByteArray("1.00,2.00,3.00,4.00"));
+}
+
+void TestDeviceModel::setClock()
+{
+    fpsim::ModelOptions o;
+    o.clockUnset = true;
+    Dev d(o);
+    QVERIFY(bit(d.cmd(74), 0, 2));
+    QVERIFY(bit(d.cmd(61, "14-12-2025 09:05:07"), 0, 0));
+    QVERIFY(bit(d.cmd(61, "32-12-25 09:05:07"), 0, 0));
+    const QByteArray ok = d.cmd(61, "01-02-16 09:05:07");
+    QCOMPARE(statusOf(ok), hex("808080808080"));
+    QCOMPARE(d.m.deviceNow(), QDateTime(QDate(2016, 2, 1), QTime(9, 5, 7)));
+}
+
+void TestDeviceModel::longCommandsSendSyn()
+{
+    Dev d;
+    const QList<Action> z = d.m.feed(DeviceModel::buildRequest(50, 69, "1"));
+    int syn = 0;
+    for (const Action& a : z)
+        if (a.kind == Action::Send && a.bytes == hex("16")) {
+            ++syn;
+            QVERIFY(a.delayMs % 60 == 0);
+        }
+    QCOMPARE(syn, 16);
+    QCOMPARE(lastDelay(z), 1000);
+    const QList<Action> t = d.m.feed(DeviceModel::buildRequest(51, 173, "8047"));
+    QCOMPARE(lastDelay(t), 400);
+    QVERIFY(sent(t).startsWith(hex("161616161616")));
+    const QList<Action> fm = d.m.feed(DeviceModel::buildRequest(52, 79, "010216,090216"));
+    QCOMPARE(sent(fm).left(2), hex("1601"));
+    QCOMPARE(lastDelay(fm), 90);
+    QCOMPARE(lastDelay(d.m.feed(DeviceModel::buildRequest(53, 69, "3"))), fpsim::kReplyDelayMs);
+}
+
+void TestDeviceModel::exportSums()
+{
+    Dev d;
+    QCOMPARE(d.m.control("record 010216 100,250,0,0,0,0,0,0,0,0,0,0,1,0,0,0"), QString("ok"));
+    QCOMPARE(d.m.control("record 020216 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"), QString("ok"));
+    QCOMPARE(d.m.control("record 040216 1000,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0"), QString("ok"));
+    QCOMPARE(dataOf(d.cmd(146, "010216,4,020216")), QByteArray("1,100,250,0,0,0,0,0,0,0,0,0,0,1,0,0,0"));
+    QCOMPARE(dataOf(d.cmd(146, "010216,4,030216")), QByteArray("1,101,252,3,4,5,6,7,8,9,10,11,12,14,14,15,16"));
+    QCOMPARE(dataOf(d.cmd(146, "020216,4,020216")), QByteArray("1,1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"));
+    QCOMPARE(dataOf(d.cmd(146, "030216,4,040216")), QByteArray("F"));  // up to, not including
+    QCOMPARE(dataOf(d.cmd(146, "010216,4,050216")).split(',').value(1), QByteArray("1101"));
+    // replace a record
+    d.m.control("record 040216 7,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+    QCOMPARE(dataOf(d.cmd(146, "040216,4,040216")).split(',').value(1), QByteArray("7"));
+    QVERIFY(bit(d.cmd(146, "010216,3,020216"), 0, 0));
+    QVERIFY(bit(d.cmd(146, "01.02.16,4,020216"), 0, 0));
+}
+
+void TestDeviceModel::zReportMakesRecord()
+{
+    fpsim::ModelOptions o;
+    o.seedDays = 3;
+    Dev d(o);
+    QCOMPARE(d.m.records().size(), 3);
+    QCOMPARE(d.m.records().first().date, QDate(2025, 12, 11));
+    QCOMPARE(d.m.records().first().figures[0], 103);  // figure 1 = 100 + 3 days ago
+    d.cmd(48, "01,9582,1");
+    d.cmd(49, "X\n\tA12.34*1");
+    d.cmd(53, "\t");
+    d.cmd(56);
+    d.cmd(70, "100.00");
+    d.cmd(69, "3");  // X report changes nothing
+    QCOMPARE(d.m.records().size(), 3);
+    const QByteArray z = d.cmd(69, "1");
+    QCOMPARE(statusOf(z), hex("808080808080"));
+    QCOMPARE(d.m.records().size(), 4);
+    QCOMPARE(d.m.records().last().date, QDate(2025, 12, 14));
+    QCOMPARE(d.m.dayTotals()[0], 0);
+    QCOMPARE(dataOf(d.cmd(146, "141225,4,141225")), QByteArray("1,1234,0,0,0,188,0,0,0,0,0,0,0,1,0,10000,0"));
+}
+
+void TestDeviceModel::serviceSum()
+{
+    Dev d;
+    QCOMPARE(statusOf(d.cmd(70, "100.00")), hex("808080808080"));
+    QCOMPARE(statusOf(d.cmd(70, "-50.00")), hex("808080808080"));
+    QCOMPARE(statusOf(d.cmd(70, " 5 ")), hex("808080808080"));
+    QVERIFY(bit(d.cmd(70, ""), 0, 0));
+    QVERIFY(bit(d.cmd(70, "abc"), 0, 0));
+    QVERIFY(bit(d.cmd(70, "1,50"), 0, 0));
+    QCOMPARE(d.m.dayTotals()[14], 10500);
+    QCOMPARE(d.m.dayTotals()[15], 5000);
+}
+
+void TestDeviceModel::transferCode()
+{
+    Dev d;
+    QVERIFY(bit(d.cmd(173, "1234"), 1, 6));
+    QCOMPARE(statusOf(d.cmd(173, "8047")), hex("808080808080"));
+    fpsim::ModelOptions o;
+    o.transferCode = "1234";
+    Dev e(o);
+    QCOMPARE(statusOf(e.cmd(173, "1234")), hex("808080808080"));
+}
+
+void TestDeviceModel::injections()
+{
+    Dev d;
+    QCOMPARE(d.m.control("error 109"), QString("ok"));
+    QCOMPARE(statusOf(d.cmd(74)), hex("8080 80ED 8080"));
+    QCOMPARE(statusOf(d.cmd(74)), hex("808080ED8080"));  // sticky
+    d.m.control("error 0");
+    d.m.control("bit 0 0 on");
+    d.m.control("bit 0 7 off");
+    QCOMPARE(statusOf(d.cmd(74)), hex("018080808080"));
+    d.m.control("reset");
+    d.m.control("partial 5");
+    QCOMPARE(d.cmd(74).size(), 5);
+    d.m.control("partial off");
+    d.m.control("garbage 04 FF 05");
+    QVERIFY(d.cmd(74).startsWith(hex("04FF05012B")));
+    QVERIFY(d.cmd(74).startsWith(hex("012B")));  // garbage only once
+    d.m.control("delay 500");
+    QCOMPARE(lastDelay(d.m.feed(DeviceModel::buildRequest(100, 74, {}))), 500 + fpsim::kReplyDelayMs);
+    d.m.control("delay 0");
+    d.m.control("silent on");
+    QVERIFY(d.cmd(74).isEmpty());
+    QVERIFY(d.cmd(0x21).isEmpty());
+    d.m.control("silent off");
+    QVERIFY(!d.cmd(74).isEmpty());
+    QVERIFY(d.m.control("bogus").startsWith("error"));
+    QVERIFY(d.m.control("error 200").startsWith("error"));
+    QVERIFY(d.m.control("record 010216 1,2").startsWith("error"));
+    bool quit = false;
+    QCOMPARE(d.m.control("quit", &quit), QString("ok"));
+    QVERIFY(quit);
+}
+
+QTEST_GUILESS_MAIN(TestDeviceModel)
+#include "tst_device_model.moc"

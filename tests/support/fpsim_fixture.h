@@ -1,0 +1,76 @@
+// Test fixture: runs fpsim (the virtual fiscal device) as a child process on a private
+// XDG_RUNTIME_DIR, so that fptool's port lookup in the same test process finds its port.
+//
+//   FpsimProcess sim;
+//   QVERIFY(sim.start());                 // or sim.start({"--seed-days", "10"})
+//   ... run fptool's exchange on port sim.portName() ...
+//   QCOMPARE(sim.requests().size(), 1);
+//   QCOMPARE(FpsimProcess::requestCmd(sim.requests().first()), 74);
+//   QVERIFY(sim.control("error 66"));     // inject faults (see sim/README.md)
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class FpsimProcess {
+public:
+    FpsimProcess() = default;
+    ~FpsimProcess();
+    FpsimProcess(const FpsimProcess&) = delete;
+    FpsimProcess& operator=(const FpsimProcess&) = delete;
+
+    // Private XDG_RUNTIME_DIR (also set in this process), starts fpsim with
+    // --trace <tmp>/trace.log --exit-on-eof plus extraArgs, waits for "ready" (5 s).
+    bool start(const QStringList& extraArgs = {});
+    void stop();  // close stdin; terminate/kill after 2 s; restore the environment
+    bool isRunning() const;
+
+    QString portName() const { return m_portName; }  // "fpsim0" unless --name given
+    QString ptyPath() const { return m_ptyPath; }    // /dev/pts/N
+    QString linkPath() const { return m_linkPath; }  // <XDG_RUNTIME_DIR>/fptool/ports/<name>
+    QString runtimeDir() const { return m_dir ? m_dir->path() : QString(); }
+    QString tracePath() const { return m_tracePath; }
+
+    // Sends one control line, waits (5 s) for "ok" or "error ...": true on ok.
+    bool control(const QString& line);
+    QString lastControlAnswer() const { return m_lastAnswer; }
+
+    // Parsed from the trace, only what came after the last clearTrace().
+    QList<QByteArray> requests() const;     // RX: complete well-formed request frames
+    QList<QByteArray> badRequests() const;  // RX-BAD: malformed frames (answered with NAK)
+    QList<QByteArray> replies() const;      // TX: every send (reply frames, NAK 15, SYN 16, garbage)
+    void clearTrace();
+    // Waits (event loop running) until requests() has at least n entries.
+    bool waitForRequests(int n, int timeoutMs = 3000) const;
+
+    static QByteArray requestData(const QByteArray& frame);
+    static int requestSeq(const QByteArray& frame);
+    static int requestCmd(const QByteArray& frame);
+    // Reply helpers: data field and the six status bytes of a reply frame.
+    static QByteArray replyData(const QByteArray& frame);
+    static QByteArray replyStatus(const QByteArray& frame);
+
+private:
+    QList<QByteArray> traceEntries(const QByteArray& tag) const;
+    QByteArray readLine(int timeoutMs);
+    void restoreEnvironment();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    QByteArray m_stdout;
+    QString m_portName;
+    QString m_ptyPath;
+    QString m_linkPath;
+    QString m_tracePath;
+    QString m_lastAnswer;
+    qint64 m_traceOffset = 0;
+    bool m_envSaved = false;
+    bool m_hadXdg = false;
+    QByteArray m_oldXdg;
+};
