@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "exchange.h"
+#include "port_dialog.h"
 
 class QCheckBox;
 class QDateEdit;
@@ -114,4 +115,7 @@ private:
     TstatusForm* m_statusForm;
     const InstallationSettings& m_settings;
     QString m_designedPortName;  // the window's own port component: "COM1" on Windows, else the first serial port
+
+    void setEnglishCaptions();
+    PortSettings m_comPort;  // the window's own port component; only its port name is used
 };

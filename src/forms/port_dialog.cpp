@@ -1,0 +1,136 @@
+#include "port_dialog.h"
+
+#include "serial_link.h"
+#include "widgets.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QComboBox* addList(QFormLayout* form, const QString& caption, const QString& name)
+{
+    auto* box = new QComboBox;
+    box->setObjectName(name);
+    box->setEditable(false);  // pick only
+    box->setMinimumWidth(150);
+    form->addRow(caption, box);
+    return box;
+}
+
+// Fills a list with (caption, value) items and selects `current`; a value that is not listed
+// leaves the list without a selection.
+template <typename T>
+void fill(QComboBox* box, const QList<std::pair<QString, T>>& items, T current)
+{
+    for (const auto& [caption, value] : items)
+        box->addItem(caption, QVariant::fromValue(static_cast<int>(value)));
+    box->setCurrentIndex(box->findData(static_cast<int>(current)));
+}
+
+template <typename T>
+T selected(const QComboBox* box, T fallback)
+{
+    return box->currentIndex() < 0 ? fallback : static_cast<T>(box->currentData().toInt());
+}
+
+}  // namespace
+
+QString DesignedPortName()
+{
+#ifdef Q_OS_WIN
+    return QStringLiteral("COM1");
+#else
+    return QStringLiteral("ttyS0");
+#endif
+}
+
+QStringList PortDialog::AvailablePortList() { return AvailablePortNames(); }
+
+PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStringList& ports)
+    : QDialog(parent), m_current(current)
+{
+    setObjectName(QStringLiteral("PortDialog"));
+    setWindowTitle(QStringLiteral("Избор на порт"));
+    setWindowIcon(DrawAppIcon());
+
+    auto* group = new QGroupBox(QStringLiteral("Сетирање"));
+    group->setObjectName(QStringLiteral("SettingsGroup"));
+    auto* form = new QFormLayout(group);
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+
+    portBox = addList(form, QStringLiteral("Port"), QStringLiteral("Port"));
+    portBox->addItems(ports);
+    portBox->setCurrentIndex(portBox->findText(current.portName, Qt::MatchExactly));
+
+    baudRateBox = addList(form, QStringLiteral("Baud rate"), QStringLiteral("BaudRate"));
+    QList<std::pair<QString, qint32>> rates;
+    for (qint32 rate : {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200})
+        rates.append({QString::number(rate), rate});
+    fill(baudRateBox, rates, current.baudRate);
+
+    dataBitsBox = addList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"));
+    fill<QSerialPort::DataBits>(dataBitsBox,
+                                {{QStringLiteral("5"), QSerialPort::Data5}, {QStringLiteral("6"), QSerialPort::Data6},
+                                 {QStringLiteral("7"), QSerialPort::Data7}, {QStringLiteral("8"), QSerialPort::Data8}},
+                                current.dataBits);
+
+    stopBitsBox = addList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"));
+    fill<QSerialPort::StopBits>(stopBitsBox,
+                                {{QStringLiteral("1"), QSerialPort::OneStop},
+                                 {QStringLiteral("1.5"), QSerialPort::OneAndHalfStop},
+                                 {QStringLiteral("2"), QSerialPort::TwoStop}},
+                                current.stopBits);
+
+    parityBox = addList(form, QStringLiteral("Parity"), QStringLiteral("Parity"));
+    fill<QSerialPort::Parity>(parityBox,
+                              {{QStringLiteral("None"), QSerialPort::NoParity},
+                               {QStringLiteral("Odd"), QSerialPort::OddParity},
+                               {QStringLiteral("Even"), QSerialPort::EvenParity},
+                               {QStringLiteral("Mark"), QSerialPort::MarkParity},
+                               {QStringLiteral("Space"), QSerialPort::SpaceParity}},
+                              current.parity);
+
+    flowControlBox = addList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"));
+    fill<QSerialPort::FlowControl>(flowControlBox,
+                                   {{QStringLiteral("None"), QSerialPort::NoFlowControl},
+                                    {QStringLiteral("Hardware"), QSerialPort::HardwareControl},
+                                    {QStringLiteral("Software"), QSerialPort::SoftwareControl}},
+                                   current.flowControl);
+
+    okButton = new QPushButton(QStringLiteral("Добро"));
+    okButton->setObjectName(QStringLiteral("OkButton"));
+    okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
+    okButton->setDefault(true);
+    cancelButton = new QPushButton(QStringLiteral("Отказ"));
+    cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    cancelButton->setIcon(DrawGlyph(Glyph::Exit, 16));
+    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(group);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+PortSettings PortDialog::settings() const
+{
+    PortSettings result = m_current;
+    result.portName = portBox->currentIndex() < 0 ? QString() : portBox->currentText();
+    result.baudRate = selected(baudRateBox, m_current.baudRate);
+    result.dataBits = selected(dataBitsBox, m_current.dataBits);
+    result.stopBits = selected(stopBitsBox, m_current.stopBits);
+    result.parity = selected(parityBox, m_current.parity);
+    result.flowControl = selected(flowControlBox, m_current.flowControl);
+    return result;
+}

@@ -1,0 +1,117 @@
+#include "status_form.h"
+
+#include "status.h"
+#include "widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+
+// Captions of the bits, bit 0 first; byte 3 holds the error number instead.
+const char* const kBitCaptions[6][8] = {
+    {"Синтаксна грешка", "Невалидна команда", "Не се внесени дата и час", "Нема надворешен дисплеј",
+     "Грешка на печатачот", "Општа грешка", "Не се користи", "Резервиран"},
+    {"Преполнување на полиња во сумите", "Недозволена команда во овој режим", "Нулиран RAM", "Не се користи",
+     "Не се користи", "Грешка во секачот", "Грешна лозинка", "Резервиран"},
+    {"Нема хартија (клиентска)", "Малку хартија (клиентска)", "Нема хартија (контролна лента)",
+     "Отворена е фискална сметка", "Малку хартија (контролна лента)", "Отворена е нефискална сметка",
+     "Дозволено печатење на документ", "Резервиран"},
+    {},
+    {"Грешка при запис во ФМ", "Не се користи", "Грешен запис во ФМ", "Помалку од 50 записи во ФМ", "Полна ФМ",
+     "Општа грешка", "Не се користи", "Резервиран"},
+    {"Преполна ФМ", "Не се користи", "Не се користи", "ФУ е пуштен во експлоатација", "Зададени даночни стапки",
+     "Прог. се ид. бр. на ФУ и бр. на ФМ", "Готова ФМ", "Резервиран"},
+};
+
+constexpr int kGroupLeft[3] = {16, 216, 472};
+constexpr int kGroupWidth[3] = {185, 241, 225};
+constexpr int kGroupTop[2] = {16, 184};
+constexpr int kGroupHeight = 153;
+
+}  // namespace
+
+TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("statusForm"));
+    setWindowTitle(QStringLiteral("СТАТУС ОД COM ПОРТА"));
+    setWindowIcon(DrawAppIcon());
+    setFont(FormFont());
+    setModal(true);
+    setFixedSize(706, 385);
+
+    // Disabled groups: the bits cannot be changed, but they stay as readable as enabled ones.
+    QPalette readable = palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::Base,
+                                     QPalette::Button, QPalette::Window})
+        readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
+
+    for (int byte = 0; byte < 6; ++byte) {
+        auto* group = new QGroupBox(QStringLiteral("Бајт %1").arg(byte), this);
+        group->setObjectName(QStringLiteral("GroupBox%1").arg(byte + 1));
+        group->setGeometry(kGroupLeft[byte % 3], kGroupTop[byte / 3], kGroupWidth[byte % 3], kGroupHeight);
+        group->setPalette(readable);
+        m_groups[byte] = group;
+        if (byte == 3)
+            continue;
+        for (int bit = 7; bit >= 0; --bit) {
+            auto* box = new QCheckBox(QString::fromUtf8(kBitCaptions[byte][bit]), group);
+            box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
+            box->setGeometry(8, 20 + (7 - bit) * 16, kGroupWidth[byte % 3] - 12, 16);
+            box->setToolTip(box->text());
+            m_bits[byte][bit] = box;
+        }
+    }
+
+    QGroupBox* errorGroup = m_groups[3];
+    Label1 = new QLabel(QStringLiteral("Број грешка на ФУ"), errorGroup);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setGeometry(12, 20, 165, 16);
+    b3 = new QPlainTextEdit(errorGroup);
+    b3->setObjectName(QStringLiteral("b3"));
+    b3->setGeometry(15, 38, 154, 71);
+    b3->setFont(FormFont(13, true));
+    b3->setReadOnly(true);
+    Label2 = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
+    Label2->setObjectName(QStringLiteral("Label2"));
+    Label2->setGeometry(12, 112, 165, 34);
+    Label2->setWordWrap(true);
+
+    for (QGroupBox* group : m_groups)
+        group->setEnabled(false);
+
+    BitBtn1 = new QPushButton(QStringLiteral("Излез"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(296, 352, 89, 25);
+    BitBtn1->setIcon(DrawGlyph(Glyph::Exit, 16));
+    BitBtn1->setDefault(true);
+    connect(BitBtn1, &QPushButton::clicked, this, &TstatusForm::BitBtn1Click);
+}
+
+QCheckBox* TstatusForm::checkBox(int byte, int bit) const
+{
+    if (byte < 0 || byte > 5 || bit < 0 || bit > 7)
+        return nullptr;
+    return m_bits[byte][bit];
+}
+
+void TstatusForm::ShowDeviceStatus(const QString& statusText)
+{
+    const DecodedStatus status = DecodeStatusText(statusText);
+    for (int byte : {0, 1, 2, 4, 5}) {
+        for (int bit = 0; bit < 8; ++bit)
+            m_bits[byte][bit]->setChecked(status.bit(byte, bit));
+    }
+    b3->setPlainText(status.errorText());
+    if (status.errorNumber() != 0) {
+        if (const QScreen* screen = this->screen())
+            move(screen->availableGeometry().center() - rect().center());
+        exec();
+    }
+}
+
+void TstatusForm::BitBtn1Click() { reject(); }  // hides the window and ends its modal loop

@@ -1,0 +1,257 @@
+#include "widgets.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QKeyEvent>
+#include <QLinearGradient>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+}
+
+void ClickableImage::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    QLabel::mousePressEvent(event);
+}
+
+void ClickableImage::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    QLabel::mouseReleaseEvent(event);
+    if (click)
+        emit clicked();
+}
+
+RadioGroup::RadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent), m_group(new QButtonGroup(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(10, 4, 6, 4);
+    layout->setSpacing(0);
+}
+
+int RadioGroup::itemIndex() const { return m_group->checkedId(); }
+
+void RadioGroup::setItemIndex(int index)
+{
+    if (QRadioButton* button = m_items.value(index)) {
+        button->setChecked(true);
+    } else if (QAbstractButton* checked = m_group->checkedButton()) {
+        m_group->setExclusive(false);
+        checked->setChecked(false);
+        m_group->setExclusive(true);
+    }
+}
+
+void RadioGroup::setItems(const QStringList& items)
+{
+    for (QRadioButton* button : std::as_const(m_items)) {
+        m_group->removeButton(button);
+        delete button;
+    }
+    m_items.clear();
+    for (const QString& caption : items) {
+        auto* button = new QRadioButton(caption, this);
+        button->setObjectName(QStringLiteral("%1_%2").arg(objectName()).arg(m_items.size()));
+        m_group->addButton(button, static_cast<int>(m_items.size()));
+        layout()->addWidget(button);
+        m_items.append(button);
+    }
+}
+
+void RadioGroup::setItemCaption(int index, const QString& caption)
+{
+    if (QRadioButton* button = m_items.value(index))
+        button->setText(caption);
+}
+
+GlyphButton::GlyphButton(const QString& caption, const QIcon& glyph, QWidget* parent) : QToolButton(parent)
+{
+    setText(caption);
+    setIcon(glyph);
+    setIconSize(QSize(24, 24));
+    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GlyphButton::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
+namespace {
+
+QPen pen(const QColor& color, qreal width)
+{
+    return QPen(color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void paintGlyph(QPainter& p, Glyph glyph, qreal s)
+{
+    const qreal u = s / 24.0;  // drawn on a 24-unit grid
+    p.scale(u, u);
+    switch (glyph) {
+    case Glyph::Enter:  // a green tick
+        p.setPen(pen(QColor(0x1e, 0x8e, 0x3e), 3.5));
+        p.drawPolyline(QPolygonF({QPointF(4, 13), QPointF(10, 19), QPointF(20, 5)}));
+        break;
+    case Glyph::Exit:  // a door with an arrow leaving it
+        p.setPen(pen(QColor(0x60, 0x60, 0x60), 2));
+        p.drawRect(QRectF(3, 3, 11, 18));
+        p.setPen(pen(QColor(0xc6, 0x28, 0x28), 2.5));
+        p.drawLine(QPointF(9, 12), QPointF(21, 12));
+        p.drawPolyline(QPolygonF({QPointF(17, 8), QPointF(21, 12), QPointF(17, 16)}));
+        break;
+    case Glyph::Print:  // a printer with a sheet
+        p.setPen(pen(QColor(0x33, 0x33, 0x33), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 3, 10, 7));
+        p.setBrush(QColor(0x5b, 0x6b, 0x7d));
+        p.drawRoundedRect(QRectF(3, 9, 18, 9), 2, 2);
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7, 15, 10, 7));
+        p.drawLine(QPointF(9, 18), QPointF(15, 18));
+        break;
+    case Glyph::Clock:
+        p.setPen(pen(QColor(0x1f, 0x4e, 0x8c), 2));
+        p.setBrush(Qt::white);
+        p.drawEllipse(QRectF(3, 3, 18, 18));
+        p.drawLine(QPointF(12, 12), QPointF(12, 6.5));
+        p.drawLine(QPointF(12, 12), QPointF(16, 14));
+        break;
+    case Glyph::Sheet:  // a green grid
+        p.setPen(pen(QColor(0x1d, 0x6f, 0x42), 1.5));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(3, 4, 18, 16));
+        p.fillRect(QRectF(3, 4, 18, 4), QColor(0x1d, 0x6f, 0x42));
+        for (qreal y : {12.0, 16.0})
+            p.drawLine(QPointF(3, y), QPointF(21, y));
+        for (qreal x : {9.0, 15.0})
+            p.drawLine(QPointF(x, 8), QPointF(x, 20));
+        break;
+    case Glyph::Money:  // two coins
+        p.setPen(pen(QColor(0x8a, 0x6d, 0x00), 1.5));
+        p.setBrush(QColor(0xf2, 0xc2, 0x2e));
+        p.drawEllipse(QRectF(2, 8, 13, 13));
+        p.drawEllipse(QRectF(9, 3, 13, 13));
+        p.drawLine(QPointF(15.5, 6.5), QPointF(15.5, 12.5));
+        break;
+    case Glyph::Receipt:  // a slip with lines and a torn bottom
+        p.setPen(pen(QColor(0x33, 0x33, 0x33), 1.5));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(5, 2), QPointF(19, 2), QPointF(19, 21), QPointF(16.5, 19), QPointF(14, 21),
+                                 QPointF(11.5, 19), QPointF(9, 21), QPointF(7, 19), QPointF(5, 21)}));
+        for (qreal y : {6.0, 10.0, 14.0})
+            p.drawLine(QPointF(8, y), QPointF(16, y));
+        break;
+    }
+}
+
+}  // namespace
+
+QIcon DrawGlyph(Glyph glyph, int size)
+{
+    QIcon icon;
+    for (int scale : {1, 2}) {
+        QPixmap pixmap(size * scale, size * scale);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintGlyph(p, glyph, size * scale);
+        p.end();
+        pixmap.setDevicePixelRatio(scale);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QPixmap DrawExitPicture(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r(2, 2, size - 4, size - 4);
+    QRadialGradient fill(r.center() - QPointF(size / 6.0, size / 6.0), size * 0.7);
+    fill.setColorAt(0, QColor(0xf2, 0x6b, 0x5b));
+    fill.setColorAt(1, QColor(0xa3, 0x1d, 0x1d));
+    p.setPen(QPen(QColor(0xe0, 0xe0, 0xe0), 2));
+    p.setBrush(fill);
+    p.drawEllipse(r);
+    // the power sign
+    const qreal c = size / 2.0, rad = size * 0.22;
+    p.setPen(pen(Qt::white, size / 12.0));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(c - rad, c - rad + 2, 2 * rad, 2 * rad), 120 * 16, 300 * 16);
+    p.drawLine(QPointF(c, c - rad - 2), QPointF(c, c));
+    return pixmap;
+}
+
+QPixmap DrawBanner(const QSize& size)
+{
+    QPixmap pixmap(size);
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient bg(0, 0, size.width(), 0);
+    bg.setColorAt(0, QColor(0xe8, 0xee, 0xf5));
+    bg.setColorAt(1, QColor(0xc9, 0xd6, 0xe6));
+    p.fillRect(pixmap.rect(), bg);
+    const int h = size.height();
+    p.save();
+    p.translate(6, (h - 28) / 2.0);
+    paintGlyph(p, Glyph::Receipt, 28);
+    p.restore();
+    QFont title = FormFont(qMax(10, h / 2 - 2), true);
+    p.setFont(title);
+    p.setPen(QColor(0x1f, 0x3a, 0x5c));
+    p.drawText(QRect(42, 0, size.width() - 48, h), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("fptool · фискален уред"));
+    return pixmap;
+}
+
+QIcon DrawAppIcon()
+{
+    QIcon icon;
+    for (int size : {16, 32, 48}) {
+        QPixmap pixmap(size, size);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        paintGlyph(p, Glyph::Receipt, size);
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QFont FormFont(int pixelSize, bool bold)
+{
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+void ShowMessage(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+void ShowError(QWidget* parent, const QString& text)
+{
+    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    box.exec();
+}

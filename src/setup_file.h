@@ -1,0 +1,29 @@
+#pragma once
+// setup.ini: the installation's two switches, read from the working directory.
+#include <QString>
+
+#include <stdexcept>
+
+struct SetupSettings {
+    QString login;     // value of the "L:" line: "DA" puts the login window in front
+    QString language;  // value of the "Language:" line: "English" switches captions
+};
+
+// The file could not be opened or read.
+class SetupFileError : public std::runtime_error {
+public:
+    explicit SetupFileError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Reads line by line until the first empty line (or the end of the file); among lines with the same
+// prefix the last one wins. Throws SetupFileError.
+SetupSettings ReadSetupFile(const QString& path = QStringLiteral("setup.ini"));
+
+// The exit command's lookup: the value of the FIRST "L:" line of the whole file (empty lines do not
+// stop it), empty without one. Throws SetupFileError.
+QString ReadExitLoginValue(const QString& path = QStringLiteral("setup.ini"));
