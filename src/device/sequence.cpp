@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 
 namespace {
 
@@ -44,6 +48,23 @@ int toInteger(const QString& text)
     return value;
 }
 
+// Writes the new content beside the file and renames it over the file, so a failed write leaves
+// the old content in place. No sync to disk: the counter is not worth a disk flush per operation.
+void replaceFile(const QString& path, const QByteArray& content)
+{
+    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
+    file.setAutoRemove(true);
+    if (!file.open())
+        throw DeviceError(fileError("Cannot create file", file));
+    if (file.write(content) != content.size() || !file.flush())
+        throw DeviceError(fileError("Cannot write file", file));
+    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
+        throw DeviceError(QStringLiteral("Cannot create file \"%1\". %2")
+                              .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno))));
+    file.setAutoRemove(false);  // it is seq.ini now
+}
+
 }  // namespace
 
 int NextSequenceNumber(const QString& path)
@@ -57,21 +78,12 @@ int NextSequenceNumber(const QString& path)
     if (v > kLastSequence || v < 0)
         v = kFirstSequence;
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw DeviceError(fileError("Cannot create file", file));
-    file.write(QByteArray::number(v + 1) + "\r\n");
-    if (!file.commit())
-        throw DeviceError(fileError("Cannot write file", file));
+    replaceFile(path, QByteArray::number(v + 1) + "\r\n");
     return v;
 }
 
 void EnsureSequenceFile(const QString& path)
 {
-    if (QFileInfo::exists(path))
-        return;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write("32") != 2 || !file.commit())
-        throw DeviceError(QStringLiteral("Cannot create file \"%1\". %2")
-                              .arg(QFileInfo(path).absoluteFilePath(), file.errorString()));
+    if (!QFileInfo::exists(path))
+        replaceFile(path, "32");
 }
