@@ -94,8 +94,11 @@ private:
         const qint64 now = m_clock.elapsed();
         while (!m_pending.isEmpty() && m_pending.first().due <= now) {
             const QByteArray bytes = m_pending.takeFirst().bytes;
-            m_port->write(bytes);
-            traceLine("TX", fpsim::toHex(bytes));
+            // nobody has the port open: the bytes go nowhere, as on a real line
+            const bool lost = !m_port->clientOpen();
+            if (!lost)
+                m_port->write(bytes);
+            traceLine(lost ? "TX-LOST" : "TX", fpsim::toHex(bytes));
         }
         if (!m_pending.isEmpty())
             m_sendTimer.start(int(qMax<qint64>(0, m_pending.first().due - now)));

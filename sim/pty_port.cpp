@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/inotify.h>
@@ -57,12 +59,14 @@ bool PtyPort::open(const QString& name, QString* error)
         return fail(QStringLiteral("tcsetattr"));
     fcntl(m_master, F_SETFL, fcntl(m_master, F_GETFL) | O_NONBLOCK);
 
-    // Watch the slave for clients opening and closing it: on each, drop what a
-    // client left unread (a real port discards its buffer on close) and clear
-    // TIOCEXCL that a crashed client may have left behind.
+    // Watch the slave for clients opening and closing it. While no client has it open,
+    // what fpsim sends is lost (as on a real line); when the last client closes, drop
+    // what it left unread (a real port discards its buffer on close) and clear the
+    // TIOCEXCL that a crashed client may have left behind (our own fd keeps the tty alive).
     m_inotify = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     if (m_inotify >= 0
         && inotify_add_watch(m_inotify, slaveName, IN_OPEN | IN_CLOSE_WRITE | IN_CLOSE_NOWRITE) >= 0) {
+        m_clientOpen = false;
         m_inotifyNotifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
         connect(m_inotifyNotifier, &QSocketNotifier::activated, this, &PtyPort::onInotify);
     }
@@ -105,8 +109,17 @@ void PtyPort::close()
     }
 }
 
+bool PtyPort::clientOpen()
+{
+    if (m_inotifyNotifier)
+        onInotify();  // take in open/close events that are still queued
+    return m_clientOpen;
+}
+
 bool PtyPort::write(const QByteArray& bytes)
 {
+    if (!clientOpen())
+        return false;
     qsizetype done = 0;
     while (done < bytes.size()) {
         const ssize_t n = ::write(m_master, bytes.constData() + done, size_t(bytes.size() - done));
@@ -137,12 +150,63 @@ void PtyPort::onReadable()
 
 void PtyPort::onInotify()
 {
-    char buf[4096] __attribute__((aligned(__alignof__(inotify_event))));
-    bool any = false;
-    while (::read(m_inotify, buf, sizeof buf) > 0)
-        any = true;
-    if (any && m_slave >= 0) {
-        tcflush(m_slave, TCIFLUSH);  // bytes waiting for the client that it never read
-        ioctl(m_slave, TIOCNXCL);
+    alignas(inotify_event) char buf[4096];
+    bool closed = false;
+    ssize_t n;
+    while ((n = ::read(m_inotify, buf, sizeof buf)) > 0) {
+        for (char* p = buf; p < buf + n;) {
+            const auto* ev = reinterpret_cast<const inotify_event*>(p);
+            if (ev->mask & IN_OPEN) {
+                m_clientOpen = true;
+                closed = false;
+            }
+            if (ev->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE))
+                closed = true;
+            p += sizeof(inotify_event) + ev->len;
+        }
     }
+    if (closed && !othersHaveOpen()) {
+        m_clientOpen = false;
+        if (m_slave >= 0) {
+            tcflush(m_slave, TCIFLUSH);  // bytes waiting for the client that it never read
+            ioctl(m_slave, TIOCNXCL);
+        }
+    }
+}
+
+// Does any other process hold the slave open? (inotify events can be merged, so
+// they are not counted; /proc tells.)
+bool PtyPort::othersHaveOpen() const
+{
+    const QByteArray target = QFile::encodeName(m_ptyPath);
+    const pid_t self = ::getpid();
+    DIR* proc = opendir("/proc");
+    if (!proc)
+        return false;
+    bool found = false;
+    char link[256];
+    while (!found) {
+        const dirent* p = readdir(proc);
+        if (!p)
+            break;
+        if (p->d_name[0] < '0' || p->d_name[0] > '9' || atoi(p->d_name) == self)
+            continue;
+        const QByteArray fdDir = QByteArray("/proc/") + p->d_name + "/fd";
+        DIR* fds = opendir(fdDir.constData());
+        if (!fds)
+            continue;
+        while (const dirent* f = readdir(fds)) {
+            if (f->d_name[0] == '.')
+                continue;
+            const QByteArray path = fdDir + '/' + f->d_name;
+            const ssize_t len = ::readlink(path.constData(), link, sizeof link);
+            if (len == target.size() && memcmp(link, target.constData(), size_t(len)) == 0) {
+                found = true;
+                break;
+            }
+        }
+        closedir(fds);
+    }
+    closedir(proc);
+    return found;
 }

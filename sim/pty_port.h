@@ -20,7 +20,10 @@ public:
 
     QString ptyPath() const { return m_ptyPath; }
     QString linkPath() const { return m_linkPath; }
+    // Writes to the line. Bytes sent while no client has the port open are lost, as on
+    // a real serial line (returns false then, and when the buffer is full).
     bool write(const QByteArray& bytes);
+    bool clientOpen();
 
     static QString portsFolder();
 
@@ -30,6 +33,7 @@ signals:
 private:
     void onReadable();
     void onInotify();
+    bool othersHaveOpen() const;
 
     int m_master = -1;
     int m_slave = -1;
@@ -38,4 +42,5 @@ private:
     QSocketNotifier* m_inotifyNotifier = nullptr;
     QString m_ptyPath;
     QString m_linkPath;
+    bool m_clientOpen = true;  // stays true when inotify is unavailable
 };

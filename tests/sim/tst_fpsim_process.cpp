@@ -251,6 +251,7 @@ void TestFpsimProcess::qSerialPortClient()
     QTest::qWait(50);
     port.close();
     QTest::qWait(300);
+    QCOMPARE(sim.lostReplies().size(), 1);
     QVERIFY(sim.control("delay 0"));
     QVERIFY(port.open(QIODevice::ReadWrite));
     QTest::qWait(50);

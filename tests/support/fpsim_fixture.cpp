@@ -173,6 +173,7 @@ QList<QByteArray> FpsimProcess::traceEntries(const QByteArray& tag) const
 QList<QByteArray> FpsimProcess::requests() const { return traceEntries("RX"); }
 QList<QByteArray> FpsimProcess::badRequests() const { return traceEntries("RX-BAD"); }
 QList<QByteArray> FpsimProcess::replies() const { return traceEntries("TX"); }
+QList<QByteArray> FpsimProcess::lostReplies() const { return traceEntries("TX-LOST"); }
 
 void FpsimProcess::clearTrace()
 {

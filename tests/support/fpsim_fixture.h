@@ -45,6 +45,7 @@ public:
     QList<QByteArray> requests() const;     // RX: complete well-formed request frames
     QList<QByteArray> badRequests() const;  // RX-BAD: malformed frames (answered with NAK)
     QList<QByteArray> replies() const;      // TX: every send (reply frames, NAK 15, SYN 16, garbage)
+    QList<QByteArray> lostReplies() const;  // TX-LOST: sends while no client had the port open
     void clearTrace();
     // Waits (event loop running) until requests() has at least n entries.
     bool waitForRequests(int n, int timeoutMs = 3000) const;
