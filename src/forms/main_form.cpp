@@ -18,7 +18,7 @@ TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QW
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Логирање"));
     setWindowIcon(DrawAppIcon());
-    setFont(FormFont());
+    UseFormFont(this);
     setFixedSize(273, 158);
 
     Label22 = new QLabel(QStringLiteral("Лозинка"), this);

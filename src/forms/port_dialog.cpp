@@ -56,6 +56,7 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
 {
     setObjectName(QStringLiteral("PortDialog"));
     setWindowTitle(QStringLiteral("Избор на порт"));
+    UseFormFont(this);
     setWindowIcon(DrawAppIcon());
 
     auto* group = new QGroupBox(QStringLiteral("Сетирање"));

@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QScreen>
 
@@ -40,7 +41,7 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("statusForm"));
     setWindowTitle(QStringLiteral("СТАТУС ОД COM ПОРТА"));
     setWindowIcon(DrawAppIcon());
-    setFont(FormFont());
+    UseFormFont(this);
     setModal(true);
     setFixedSize(706, 385);
 
@@ -76,6 +77,9 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
     b3->setGeometry(15, 38, 154, 71);
     b3->setFont(FormFont(13, true));
     b3->setReadOnly(true);
+    b3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    b3->document()->setDocumentMargin(2);
     Label2 = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
     Label2->setObjectName(QStringLiteral("Label2"));
     Label2->setGeometry(12, 112, 165, 34);

@@ -142,7 +142,7 @@ TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settin
     setObjectName(QStringLiteral("TestForm"));
     setWindowTitle(QStringLiteral("Извештаи и подесување"));
     setWindowIcon(DrawAppIcon());
-    setFont(FormFont());
+    UseFormFont(this);
     setFixedSize(1043, 499);
     QPalette frame = palette();
     frame.setColor(QPalette::Window, kFrameColour);

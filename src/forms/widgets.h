@@ -64,6 +64,8 @@ QIcon DrawAppIcon();
 
 // The windows' font ("MS Sans Serif" where it exists), at a pixel size.
 QFont FormFont(int pixelSize = 11, bool bold = false);
+// Gives a window (and the application) the form font.
+void UseFormFont(QWidget* window);
 
 // A plain message box with the program's title; returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text);

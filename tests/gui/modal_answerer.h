@@ -1,0 +1,73 @@
+#pragma once
+// Answers the modal dialogs and message boxes that the windows bring up during a test, one answer
+// per dialog, in order. A dialog that comes up with no answer left is cancelled and counted.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+
+#include <functional>
+
+class ModalAnswerer : public QObject {
+public:
+    using Answer = std::function<void(QDialog*)>;
+
+    ModalAnswerer()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &ModalAnswerer::poll);
+        m_timer.start();
+    }
+
+    // The next dialog gets this answer.
+    ModalAnswerer& then(Answer answer)
+    {
+        m_answers.append(std::move(answer));
+        return *this;
+    }
+    // Closes the next dialog with its cancel path (a message box with its only button).
+    ModalAnswerer& thenCancel()
+    {
+        return then([](QDialog* dialog) { dialog->reject(); });
+    }
+
+    // Every dialog seen: its window title and, for a message box, its text.
+    QStringList titles;
+    QStringList messages;
+    int unexpected = 0;
+
+    static QString messageOf(QDialog* dialog)
+    {
+        if (auto* box = qobject_cast<QMessageBox*>(dialog))
+            return box->text();
+        return {};
+    }
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible()) {
+            m_current = nullptr;
+            return;
+        }
+        if (dialog == m_current)
+            return;
+        m_current = dialog;
+        titles << dialog->windowTitle();
+        messages << messageOf(dialog);
+        if (m_answers.isEmpty()) {
+            ++unexpected;
+            dialog->reject();
+            return;
+        }
+        m_answers.takeFirst()(dialog);
+    }
+
+    QTimer m_timer;
+    QList<Answer> m_answers;
+    QPointer<QDialog> m_current;
+};

@@ -1,0 +1,66 @@
+// Renders the windows to PNG files for a look at their layout: render_forms <folder>.
+#include "app_start.h"
+#include "forms/main_form.h"
+#include "forms/port_dialog.h"
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "modal_answerer.h"
+#include "settings.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+namespace {
+
+void writeSetup(const QByteArray& content)
+{
+    QFile file(QStringLiteral("setup.ini"));
+    file.open(QIODevice::WriteOnly);
+    file.write(content);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    const QString out = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("/tmp/fptool-render");
+    QDir().mkpath(out);
+    QTemporaryDir work;
+    QDir::setCurrent(work.path());
+    qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
+
+    for (const QByteArray& language : {QByteArray("mk"), QByteArray("en")}) {
+        writeSetup(language == "en" ? "L:DA\r\nLanguage:English\r\n" : "L:DA\r\n");
+        ModalAnswerer answers;
+        answers.then([&](QDialog* dialog) {
+            dialog->grab().save(out + QStringLiteral("/port_dialog.png"));
+            static_cast<PortDialog*>(dialog)->portBox->setCurrentIndex(-1);
+            dialog->accept();
+        });
+        answers.then([&](QDialog* dialog) {
+            dialog->grab().save(out + QStringLiteral("/message_%1.png").arg(QString::fromLatin1(language)));
+            dialog->accept();
+        });
+        auto windows = FptoolWindows::Create();
+        windows->main->show();
+        windows->main->grab().save(out + QStringLiteral("/main_%1.png").arg(QString::fromLatin1(language)));
+        windows->main->hide();
+        windows->login->show();
+        windows->login->grab().save(out + QStringLiteral("/login_%1.png").arg(QString::fromLatin1(language)));
+        windows->login->hide();
+    }
+
+    TstatusForm status;
+    ModalAnswerer answers;
+    answers.then([&](QDialog* dialog) {
+        dialog->grab().save(out + QStringLiteral("/status.png"));
+        dialog->reject();
+    });
+    status.ShowDeviceStatus(QStringLiteral("255;255;255;237;255;255;"));
+    return 0;
+}
