@@ -1,0 +1,431 @@
+// Every device button of the main window against fpsim: the bytes the device received, seq.ini
+// afterwards, and what the user sees.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimeEdit>
+
+#include "fpsim_fixture.h"
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "forms/widgets.h"
+#include "frame.h"
+#include "modal_answerer.h"
+#include "settings.h"
+
+using Frames = QList<QByteArray>;
+
+namespace {
+const QString kStatusTitle = QStringLiteral("СТАТУС ОД COM ПОРТА");
+}
+
+class OperationsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_work;
+    FpsimProcess m_sim;
+    std::unique_ptr<InstallationSettings> m_settings;
+    std::unique_ptr<TstatusForm> m_status;
+    std::unique_ptr<TTestForm> m_form;
+    std::unique_ptr<ModalAnswerer> m_boxes;
+    int m_nextSequence = 30;
+    int m_seq = 0;
+
+    void setSequence(int n)
+    {
+        m_seq = n;
+        QFile f(QStringLiteral("seq.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(n) + "\r\n");
+    }
+    QByteArray sequenceFile() const
+    {
+        QFile f(QStringLiteral("seq.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void click(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_form.get(), slot)); }
+    QLineEdit* edit(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    void resetReceipt()
+    {
+        for (QLineEdit* e : {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10})
+            e->clear();
+        for (QLineEdit* e : {m_form->Edit4, m_form->Edit5, m_form->Edit6, m_form->Edit11})
+            e->setText(QStringLiteral("1.00"));
+        for (QLineEdit* e : {m_form->Edit7, m_form->Edit8, m_form->Edit9, m_form->Edit12})
+            e->setText(QStringLiteral("0.00"));
+        for (QCheckBox* c : {m_form->CheckBox2, m_form->CheckBox3, m_form->CheckBox4, m_form->CheckBox5, m_form->CheckBox6})
+            c->setChecked(false);
+        m_form->RadioGroup2->setItemIndex(0);
+        m_form->Edit13->setText(QStringLiteral("9582"));
+    }
+    // The frames of one operation: each frame's sequence number counts on from the first.
+    static Frames frames(int first, const QList<std::pair<int, QByteArray>>& commands)
+    {
+        Frames out;
+        for (const auto& [command, data] : commands)
+            out += BuildFrame(command, data, first + int(out.size()));
+        return out;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_work.path()));
+        qputenv("XDG_CONFIG_HOME", m_work.path().toLocal8Bit());
+        QVERIFY(m_sim.start());
+        m_settings = std::make_unique<InstallationSettings>();
+        m_status = std::make_unique<TstatusForm>();
+        m_form = std::make_unique<TTestForm>(m_status.get(), *m_settings);
+        m_form->Label9->setText(m_sim.portName());
+    }
+    void init()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        m_sim.clearTrace();
+        m_nextSequence = m_nextSequence >= 120 ? 30 : m_nextSequence + 8;
+        setSequence(m_nextSequence);
+        m_boxes = std::make_unique<ModalAnswerer>();
+        m_form->Label9->setText(m_sim.portName());
+    }
+    void cleanup()
+    {
+        QVERIFY(!QApplication::overrideCursor());  // the wait cursor is gone after every operation
+        m_boxes.reset();
+    }
+
+    // ---- reports and status query ----
+
+    void reports_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("X report") << QByteArray("AdvGlowButton1Click") << 69 << QByteArray("3");
+        QTest::newRow("operators report") << QByteArray("AdvGlowButton2Click") << 105 << QByteArray("3");
+        QTest::newRow("daily Z report") << QByteArray("AdvGlowButton3Click") << 69 << QByteArray("1");
+        QTest::newRow("manual transfer, default code") << QByteArray("AdvGlowButton4Click") << 173 << QByteArray("8047");
+        QTest::newRow("status query") << QByteArray("AdvGlowButton6Click") << 74 << QByteArray();
+    }
+    void reports()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        click(slot.constData());
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(m_boxes->titles, QStringList());  // an idle device: nothing to show
+    }
+
+    void zReportReadsTheLateReplyOfABusyDevice()
+    {
+        // fpsim works on the Z report for about a second, sending SYN meanwhile.
+        QVERIFY(m_sim.control(QStringLiteral("error 91")));
+        click("AdvGlowButton3Click");
+        QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
+        QCOMPARE(m_status->b3->toPlainText(), QStringLiteral("91 - Не е пуштен дневен Z извештај."));
+    }
+
+    void transferSendsTheConfiguredCode()
+    {
+        QString error;
+        QVERIFY2(m_settings->setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
+        click("AdvGlowButton4Click");
+        QVERIFY(m_settings->setTransferCode(QStringLiteral("8047"), &error));
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(173, "1234", m_seq)});
+    }
+
+    void silentDeviceShowsNothing()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("silent on")));
+        click("AdvGlowButton6Click");
+        QCOMPARE(m_sim.requests().size(), 1);
+        QCOMPARE(m_boxes->titles, QStringList());
+    }
+
+    void missingPortShowsTheErrorAndUsesTheNumber()
+    {
+        m_form->Label9->setText(QStringLiteral("ttyNoSuchPort"));
+        resetReceipt();
+        m_form->Edit1->setText(QStringLiteral("Hleb"));
+        click("BitBtn1Click");
+        QCOMPARE(m_boxes->messages.size(), 1);
+        QVERIFY2(m_boxes->messages.first().startsWith(QStringLiteral("Unable to open com port (Error: 2)")),
+                 qPrintable(m_boxes->messages.first()));
+        QVERIFY(!m_boxes->titles.contains(kStatusTitle));
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Hleb"));
+    }
+
+    // ---- receipt ----
+
+    void printReceipt_data()
+    {
+        QTest::addColumn<QStringList>("names");
+        QTest::addColumn<QList<bool>>("cyrillicLetters");
+        QTest::addColumn<bool>("storno");
+        QTest::addColumn<int>("payment");
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<Frames>("expected");
+        const QList<bool> latin{false, false, false, false};
+        const QStringList none{"", "", "", ""};
+
+        QTest::newRow("no lines") << none << latin << false << 0 << "9582" << 40
+                                  << frames(40, {{48, "01,9582,1"}, {53, "\t"}, {56, ""}});
+        QTest::newRow("line 3 only") << QStringList{"", "", "Milk", ""} << latin << false << 0 << "9582" << 50
+                                     << frames(50, {{48, "01,9582,1"}, {49, "Milk\n\tC0.00*1.00"}, {53, "\t"}, {56, ""}});
+        QTest::newRow("line 3, Cyrillic letter") << QStringList{"", "", "Milk", ""} << QList<bool>{false, false, true, false}
+                                                 << false << 0 << "9582" << 50
+                                                 << frames(50, {{48, "01,9582,1"}, {49, "Milk\n\t\xC2" "0.00*1.00"}, {53, "\t"}, {56, ""}});
+        QTest::newRow("four lines from 128, Cyrillic names and letters")
+            << QStringList{"Леб", "Ѓубре", "Џем", "Чај"} << QList<bool>{true, false, true, false} << false << 0 << "9582" << 128
+            << frames(128, {{48, "01,9582,1"},
+                            {49, "\xCB\xE5\xE1\n\t\xC0" "0.00*1.00"},
+                            {49, "\x81\xF3\xE1\xF0\xE5\n\tB0.00*1.00"},
+                            {49, "\x8F\xE5\xEC\n\t\xC2" "0.00*1.00"},
+                            {49, "\xD7\xE0\xBC\n\tD0.00*1.00"},
+                            {53, "\t"},
+                            {56, ""}});
+        QTest::newRow("storno, cash") << none << latin << true << 0 << "9582" << 60
+                                      << frames(60, {{48, "01,9582,1,R"}, {53, "\t"}, {56, ""}});
+        QTest::newRow("storno, invoice") << none << latin << true << 1 << "9582" << 60
+                                         << frames(60, {{48, "01,9582,1,r"}, {53, "\tN"}, {56, ""}});
+        QTest::newRow("storno, card") << none << latin << true << 2 << "9582" << 60
+                                      << frames(60, {{48, "01,9582,1,r"}, {53, "\tC"}, {56, ""}});
+        QTest::newRow("card, no storno") << none << latin << false << 2 << "9582" << 60
+                                         << frames(60, {{48, "01,9582,1"}, {53, "\tC"}, {56, ""}});
+        QTest::newRow("empty password sends the default") << none << latin << false << 0 << "" << 70
+                                                          << frames(70, {{48, "01,9582,1"}, {53, "\t"}, {56, ""}});
+    }
+    void printReceipt()
+    {
+        QFETCH(QStringList, names);
+        QFETCH(QList<bool>, cyrillicLetters);
+        QFETCH(bool, storno);
+        QFETCH(int, payment);
+        QFETCH(QString, password);
+        QFETCH(int, first);
+        QFETCH(Frames, expected);
+        resetReceipt();
+        setSequence(first);
+        QLineEdit* nameEdits[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10};
+        QCheckBox* letters[] = {m_form->CheckBox3, m_form->CheckBox4, m_form->CheckBox5, m_form->CheckBox6};
+        for (int i = 0; i < 4; ++i) {
+            nameEdits[i]->setText(names[i]);
+            letters[i]->setChecked(cyrillicLetters[i]);
+        }
+        m_form->CheckBox2->setChecked(storno);
+        m_form->RadioGroup2->setItemIndex(payment);
+        m_form->Edit13->setText(password);
+
+        click("BitBtn1Click");
+        QCOMPARE(m_sim.requests(), expected);
+        QCOMPARE(sequenceFile(), QByteArray::number(first + 1) + "\r\n");
+        QCOMPARE(m_boxes->titles, QStringList());
+        QCOMPARE(m_form->Edit1->text(), names[0]);  // nothing is cleared
+    }
+
+    void receiptGoesOnAfterADeviceError()
+    {
+        resetReceipt();
+        m_form->Edit13->setText(QStringLiteral("0000"));  // the device refuses this password
+        m_form->Edit1->setText(QStringLiteral("Hleb"));
+        m_form->Edit7->setText(QStringLiteral(" 12.50 "));
+        click("BitBtn1Click");
+        QCOMPARE(m_sim.requests(), frames(m_seq, {{48, "01,0000,1"}, {49, "Hleb\n\tA12.50*1.00"}, {53, "\t"}, {56, ""}}));
+        QVERIFY(!m_boxes->titles.isEmpty());
+        QCOMPARE(m_boxes->titles.first(), kStatusTitle);
+    }
+
+    void closeReceipt()
+    {
+        m_form->RadioGroup2->setItemIndex(1);
+        click("BitBtn6Click");
+        QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}, {56, ""}}));
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+    }
+
+    // ---- refused input: nothing sent, no number used ----
+
+    void refusedInput_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("Greek letter in an item name") << QByteArray("BitBtn1Click") << "Edit2" << "Кафе α";
+        QTest::newRow("name too long for a frame") << QByteArray("BitBtn1Click") << "Edit10" << QString(210, u'x');
+        QTest::newRow("price with a character the device lacks") << QByteArray("BitBtn1Click") << "Edit8" << "1€½";
+        QTest::newRow("password") << QByteArray("BitBtn1Click") << "Edit13" << "ß123";
+        QTest::newRow("tax rate") << QByteArray("BitBtn2Click") << "Edit16" << "5％";
+        QTest::newRow("service sum") << QByteArray("BitBtn13Click") << "Edit22" << "100 ✓";
+    }
+    void refusedInput()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, editName);
+        QFETCH(QString, text);
+        resetReceipt();
+        m_form->Edit1->setText(QStringLiteral("Fine line"));
+        m_form->Edit2->setText(QStringLiteral("Second"));
+        m_form->Edit10->setText(QStringLiteral("Fourth"));
+        QLineEdit* target = edit(editName);
+        QVERIFY(target);
+        const QString before = target->text();
+        target->setText(text);
+        click(slot.constData());
+        target->setText(before);
+        QCOMPARE(m_boxes->messages.size(), 1);
+        QVERIFY(!m_boxes->messages.first().isEmpty());
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+    }
+
+    // ---- tax rates ----
+
+    void readTaxRates()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("rates 18.00,5.00,0.00,0.00")));
+        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+            e->setText(QStringLiteral("old"));
+        click("BitBtn5Click");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(97, {}, m_seq)});
+        QCOMPARE(m_form->Edit14->text(), QStringLiteral("18.00"));
+        QCOMPARE(m_form->Edit15->text(), QStringLiteral("5.00"));
+        QCOMPARE(m_form->Edit16->text(), QStringLiteral("0.00"));
+        QCOMPARE(m_form->Edit17->text(), QStringLiteral("0.00"));
+    }
+
+    void readTaxRatesFromASilentDeviceChangesNothing()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("silent on")));
+        m_form->Edit14->setText(QStringLiteral("kept"));
+        click("BitBtn5Click");
+        QCOMPARE(m_form->Edit14->text(), QStringLiteral("kept"));
+        QCOMPARE(m_boxes->titles, QStringList());
+    }
+
+    void writeTaxRates_data()
+    {
+        QTest::addColumn<QStringList>("rates");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("accepted") << QStringList{"18.00", "5.00", "0.00", "0.00"} << QByteArray("18.00,5.00,0.00,0.00")
+                                  << QStringList{"Успешна промена!"};
+        QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00")
+                                 << QStringList{"Неуспешна промена!"};
+        QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,")
+                                                 << QStringList{"Неуспешна промена!"};
+        QTest::newRow("spaces are sent") << QStringList{" 18.00", "5.00 ", "0.00", "0.00"} << QByteArray(" 18.00,5.00 ,0.00,0.00")
+                                         << QStringList{"Неуспешна промена!"};
+    }
+    void writeTaxRates()
+    {
+        QFETCH(QStringList, rates);
+        QFETCH(QByteArray, data);
+        QFETCH(QStringList, messages);
+        QLineEdit* edits[] = {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(rates[i]);
+        click("BitBtn2Click");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(96, data, m_seq)});
+        QCOMPARE(m_boxes->messages, messages);
+    }
+
+    void writeTaxRatesVerdictComesBeforeTheStatusWindow()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("error 98")));
+        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+            e->setText(QStringLiteral("1.00"));
+        click("BitBtn2Click");
+        QCOMPARE(m_boxes->messages.size(), 2);
+        QCOMPARE(m_boxes->messages.first(), QStringLiteral("Успешна промена!"));
+        QCOMPARE(m_boxes->titles.last(), kStatusTitle);
+        QCOMPARE(m_status->b3->toPlainText(), QStringLiteral("98 - Истечена крипто карта."));
+    }
+
+    // ---- clock ----
+
+    void setDateAndTime_data()
+    {
+        QTest::addColumn<QString>("injection");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("device answers: nothing to say") << "reset" << QStringList();
+        QTest::newRow("no reply: done") << "silent on" << QStringList{"Завршено!"};
+    }
+    void setDateAndTime()
+    {
+        QFETCH(QString, injection);
+        QFETCH(QStringList, messages);
+        QVERIFY(m_sim.control(injection));
+        m_form->AdvDateTimePicker3->setDate(QDate(2015, 3, 5));
+        m_form->AdvDateTimePicker4->setTime(QTime(9, 7, 3, 500));
+        click("BitBtn4Click");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, "05-03-15 09:07:03", m_seq)});
+        QCOMPARE(m_boxes->messages, messages);
+    }
+
+    void setDateAndTimeAfterAFailureSaysNoDone()
+    {
+        m_form->Label9->setText(QStringLiteral("ttyNoSuchPort"));
+        click("BitBtn4Click");
+        QCOMPARE(m_boxes->messages.size(), 1);
+        QVERIFY(m_boxes->messages.first().startsWith(QStringLiteral("Unable to open com port")));
+    }
+
+    // ---- fiscal memory and service sums ----
+
+    void fiscalMemoryReport_data()
+    {
+        QTest::addColumn<bool>("shortReport");
+        QTest::addColumn<QDate>("from");
+        QTest::addColumn<QDate>("to");
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("short") << true << QDate(2016, 2, 1) << QDate(2016, 2, 9) << 79 << QByteArray("010216,090216");
+        QTest::newRow("full") << false << QDate(2016, 2, 1) << QDate(2016, 2, 9) << 94 << QByteArray("010216,090216");
+        QTest::newRow("start after end, not swapped") << true << QDate(2009, 12, 31) << QDate(2000, 1, 1) << 79
+                                                      << QByteArray("311209,010100");
+    }
+    void fiscalMemoryReport()
+    {
+        QFETCH(bool, shortReport);
+        QFETCH(QDate, from);
+        QFETCH(QDate, to);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        m_form->CheckBox1->setChecked(shortReport);
+        m_form->AdvDateTimePicker1->setDate(from);
+        m_form->AdvDateTimePicker2->setDate(to);
+        click("BitBtn10Click");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
+    }
+
+    void serviceSum_data()
+    {
+        QTest::addColumn<QString>("sum");
+        QTest::addColumn<QByteArray>("data");
+        QTest::newRow("amount") << "100.00" << QByteArray("100.00");
+        QTest::newRow("negative") << "-50.00" << QByteArray("-50.00");
+        QTest::newRow("spaces kept") << " 5.00 " << QByteArray(" 5.00 ");
+        QTest::newRow("empty") << "" << QByteArray();
+    }
+    void serviceSum()
+    {
+        QFETCH(QString, sum);
+        QFETCH(QByteArray, data);
+        m_form->Edit22->setText(sum);
+        click("BitBtn13Click");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, data, m_seq)});
+        QCOMPARE(m_form->Edit22->text(), sum);
+    }
+};
+
+QTEST_MAIN(OperationsTest)
+#include "operations_test.moc"
