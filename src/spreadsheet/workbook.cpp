@@ -1,0 +1,138 @@
+#include "workbook.h"
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QUrl>
+
+#include <xlsxwriter.h>
+
+namespace {
+
+constexpr int kMaxRows = 1048576;   // what a sheet of an .xlsx file holds
+constexpr int kMaxColumns = 16384;
+constexpr int kMaxNameTries = 1000;
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString libraryReason(lxw_error error)
+{
+    return QString::fromUtf8(lxw_strerror(error));
+}
+
+}  // namespace
+
+SpreadsheetDesktop& spreadsheetDesktop()
+{
+    static SpreadsheetDesktop desktop;
+    return desktop;
+}
+
+QString WorkbookFolder()
+{
+    if (!spreadsheetDesktop().folder.isEmpty())
+        return spreadsheetDesktop().folder;
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QDir(documents).exists())
+        return documents;
+    return QDir::currentPath();
+}
+
+Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName)
+{
+    const QDir dir(folder);
+    for (int i = 1; i <= kMaxNameTries; ++i) {
+        const QString name = i == 1 ? baseName : QStringLiteral("%1-%2").arg(baseName).arg(i);
+        const QString path = dir.absoluteFilePath(name + QStringLiteral(".xlsx"));
+        QFile file(path);
+        // Creating the file here reserves its name and shows at once whether it can be written.
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            m_path = path;
+            return;
+        }
+        if (!QFile::exists(path))
+            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се создаде: %2")
+                                       .arg(shown(path), file.errorString()));
+    }
+    throw SpreadsheetError(QStringLiteral("Во „%1“ веќе има %2 работни книги со името „%3“.")
+                               .arg(shown(dir.absolutePath()))
+                               .arg(kMaxNameTries)
+                               .arg(baseName));
+}
+
+Spreadsheet::~Spreadsheet()
+{
+    if (m_workbook)
+        lxw_workbook_free(m_workbook);
+    if (!m_saved && !m_path.isEmpty())
+        QFile::remove(m_path);
+}
+
+void Spreadsheet::addWorkbook()
+{
+    if (m_workbook)
+        return;
+    m_workbook = workbook_new(QFile::encodeName(m_path).constData());
+    if (m_workbook)
+        m_sheet = workbook_add_worksheet(m_workbook, nullptr);
+    if (!m_sheet)
+        throw SpreadsheetError(
+            QStringLiteral("Работната книга „%1“ не може да се создаде: нема доволно меморија.")
+                .arg(shown(m_path)));
+}
+
+void Spreadsheet::checkCell(int row, int column) const
+{
+    if (!m_sheet)
+        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+    if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
+        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) е надвор од листот.").arg(row).arg(column));
+}
+
+void Spreadsheet::setNumber(int row, int column, double value)
+{
+    checkCell(row, column);
+    const lxw_error error =
+        worksheet_write_number(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, nullptr);
+    if (error != LXW_NO_ERROR)
+        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) не може да се пополни: %3")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(libraryReason(error)));
+}
+
+void Spreadsheet::setText(int row, int column, const QString& text)
+{
+    checkCell(row, column);
+    const lxw_error error = worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
+                                                   text.toUtf8().constData(), nullptr);
+    if (error != LXW_NO_ERROR)
+        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) не може да се пополни: %3")
+                                   .arg(row)
+                                   .arg(column)
+                                   .arg(libraryReason(error)));
+}
+
+bool Spreadsheet::setVisible()
+{
+    if (!m_saved) {
+        if (!m_workbook)
+            throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+        // Closing writes the file and frees the workbook, also when the write fails.
+        const lxw_error error = workbook_close(m_workbook);
+        m_workbook = nullptr;
+        m_sheet = nullptr;
+        if (error != LXW_NO_ERROR)
+            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+                                       .arg(shown(m_path), libraryReason(error)));
+        m_saved = true;
+    }
+    const auto& open = spreadsheetDesktop().open;
+    if (open)
+        return open(m_path);
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+}

@@ -1,0 +1,65 @@
+#pragma once
+// The workbook of the figures export, written as an .xlsx file with libxlsxwriter. It offers what
+// the export needs of a spreadsheet: create it, add a workbook, set a cell to a number or to a
+// text, and make it visible (save it and open it with the desktop's default application).
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+struct lxw_workbook;
+struct lxw_worksheet;
+
+// A failure of the workbook; message() is meant for the user.
+class SpreadsheetError : public std::runtime_error {
+public:
+    explicit SpreadsheetError(const QString& message)
+        : std::runtime_error(message.toStdString()), m_message(message) {}
+    const QString& message() const { return m_message; }
+
+private:
+    QString m_message;
+};
+
+// Where workbooks are saved and how a saved one is opened. Process-wide; tests replace both.
+struct SpreadsheetDesktop {
+    // Folder for new workbooks; empty: the user's documents folder, or the working folder when
+    // there is none.
+    QString folder;
+    // Opens a saved workbook; false when nothing could. Default: the desktop's default application.
+    std::function<bool(const QString& path)> open;
+};
+SpreadsheetDesktop& spreadsheetDesktop();
+
+// The folder that spreadsheetDesktop() says, resolved.
+QString WorkbookFolder();
+
+class Spreadsheet {
+public:
+    // Reserves a new file <folder>/<baseName>.xlsx, or <baseName>-2.xlsx and so on when that one
+    // exists: no file is ever overwritten. Throws SpreadsheetError naming the path and the reason
+    // when the folder does not take it.
+    Spreadsheet(const QString& folder, const QString& baseName);
+    // Removes the reserved file when the workbook was never saved.
+    ~Spreadsheet();
+    Spreadsheet(const Spreadsheet&) = delete;
+    Spreadsheet& operator=(const Spreadsheet&) = delete;
+
+    void addWorkbook();
+    // Rows and columns count from 1. Throw SpreadsheetError.
+    void setNumber(int row, int column, double value);
+    void setText(int row, int column, const QString& text);
+    // Saves the workbook and opens it. Throws SpreadsheetError when it cannot be saved; returns
+    // false when it was saved but nothing could open it.
+    bool setVisible();
+
+    QString path() const { return m_path; }
+
+private:
+    void checkCell(int row, int column) const;
+
+    QString m_path;
+    lxw_workbook* m_workbook = nullptr;
+    lxw_worksheet* m_sheet = nullptr;
+    bool m_saved = false;
+};

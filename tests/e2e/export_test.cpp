@@ -1,0 +1,439 @@
+// The spreadsheet export from the main window against fpsim: the requests the device received,
+// then the saved workbook read back with a real .xlsx reader.
+#include <QApplication>
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "fpsim_fixture.h"
+#include "settings.h"
+#include "spreadsheet/workbook.h"
+
+namespace {
+
+QString userDate(const QDate& date)
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+// A reply frame of command 146 with the given data; fpsim sends it as injected bytes.
+QByteArray replyFrame(const QByteArray& data)
+{
+    return QByteArray("\x01", 1) + char(0x20 + 11 + data.size()) + char(0x21) + char(146) + data +
+           QByteArray("\x04\x80\x80\x80\x80\x80\x80\x05\x30\x30\x30\x30\x03", 13);
+}
+
+QString garbage(const QByteArray& replyData)
+{
+    return QStringLiteral("garbage ") + QString::fromLatin1(replyFrame(replyData).toHex());
+}
+
+QString record(const QDate& day, const QList<qint64>& figures)
+{
+    QStringList f;
+    for (qint64 v : figures)
+        f << QString::number(v);
+    return QStringLiteral("record %1 %2").arg(day.toString(QStringLiteral("ddMMyy")), f.join(','));
+}
+
+QList<qint64> figuresFrom(qint64 first)
+{
+    QList<qint64> f;
+    for (int i = 0; i < 16; ++i)
+        f << first + 100 * i;
+    return f;
+}
+
+// A workbook row as the reader gives it: sixteen numbers, then the date text.
+QJsonArray sheetRow(const QList<double>& values, const QDate& day)
+{
+    QJsonArray row;
+    for (double v : values)
+        row.append(v);
+    row.append(userDate(day));
+    return row;
+}
+
+QList<double> hundredths(const QList<qint64>& figures)
+{
+    QList<double> values;
+    for (qint64 v : figures.mid(0, 16))
+        values << double(v) / 100.0;
+    return values;
+}
+
+QString compact(const QJsonArray& rows)
+{
+    return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
+}
+
+const QDate kMarch1(2016, 3, 1);
+
+}  // namespace
+
+class ExportTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<QTemporaryDir> m_work;
+    std::unique_ptr<FpsimProcess> m_sim;
+    QString m_oldDir;
+    QString m_documents;
+    QStringList m_opened;
+    QStringList m_messages;  // message boxes of the export, in order; "status window" when it opened
+    bool m_openSucceeds = true;
+
+    struct Export {
+        QDate start;
+        QDate end;
+        bool wholePeriod = false;
+        QString port;  // empty: fpsim's
+        // Called every 10 ms while the export runs.
+        std::function<void(TTestForm&)> whileRunning;
+    };
+
+    // Clicks BitBtn3 of a main window set up as given; answers message boxes as they come.
+    void runExport(const Export& e)
+    {
+        TstatusForm status;
+        InstallationSettings settings(m_work->filePath(QStringLiteral("settings.ini")));
+        TTestForm form(&status, settings);
+        form.Label9->setText(e.port.isEmpty() ? m_sim->portName() : e.port);
+        form.AdvDateTimePicker1->setDate(e.start);
+        form.AdvDateTimePicker2->setDate(e.end);
+        form.CheckBox1->setChecked(e.wholePeriod);
+
+        QTimer answerer;
+        answerer.setInterval(10);
+        connect(&answerer, &QTimer::timeout, this, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                m_messages << box->text();
+                box->done(QMessageBox::Ok);
+            } else if (modal == &status || status.isVisible()) {
+                m_messages << QStringLiteral("status window");
+                status.done(0);
+            } else if (e.whileRunning) {
+                e.whileRunning(form);
+            }
+        });
+        answerer.start();
+        form.BitBtn3Click();
+        answerer.stop();
+    }
+
+    QJsonArray readWorkbook(const QString& path)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(READ_XLSX), path});
+        if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
+            qWarning() << "reader failed:" << reader.readAllStandardError();
+            return {QStringLiteral("unreadable")};
+        }
+        return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+    }
+
+    QString seqFile() const
+    {
+        QFile f(QStringLiteral("seq.ini"));
+        return f.open(QIODevice::ReadOnly) ? QString::fromLatin1(f.readAll()) : QString();
+    }
+
+    QString workbookPath(const QDate& start, const QDate& end, const QString& suffix = {}) const
+    {
+        return QDir(m_documents).filePath(QStringLiteral("fptool-%1-%2%3.xlsx")
+                                              .arg(start.toString(QStringLiteral("ddMMyyyy")),
+                                                   end.toString(QStringLiteral("ddMMyyyy")), suffix));
+    }
+
+private slots:
+    void init()
+    {
+        m_work = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_work->isValid());
+        m_oldDir = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_work->path()));
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::WriteOnly));
+        seq.write("32");
+        seq.close();
+
+        m_documents = m_work->filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(m_documents));
+        m_opened.clear();
+        m_messages.clear();
+        m_openSucceeds = true;
+        spreadsheetDesktop().folder = m_documents;
+        spreadsheetDesktop().open = [this](const QString& path) {
+            m_opened << path;
+            return m_openSucceeds;
+        };
+
+        m_sim = std::make_unique<FpsimProcess>();
+        QVERIFY(m_sim->start());
+    }
+
+    void cleanup()
+    {
+        m_sim.reset();
+        QDir::setCurrent(m_oldDir);
+        m_work.reset();
+    }
+
+    void requests_data()
+    {
+        QTest::addColumn<QDate>("start");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("wholePeriod");
+        QTest::addColumn<QList<QByteArray>>("fields");
+
+        QTest::newRow("days stepping")
+            << QDate(2016, 2, 1) << QDate(2016, 2, 3) << false
+            << QList<QByteArray>{"010216,4,020216", "020216,4,030216", "030216,4,040216"};
+        QTest::newRow("whole period")
+            << QDate(2016, 2, 1) << QDate(2016, 2, 3) << true
+            << QList<QByteArray>{"010216,4,030216", "010216,4,030216", "010216,4,030216"};
+        QTest::newRow("one day, whole period")
+            << QDate(2016, 2, 1) << QDate(2016, 2, 1) << true << QList<QByteArray>{"010216,4,010216"};
+        QTest::newRow("one day, stepping")
+            << QDate(2016, 2, 1) << QDate(2016, 2, 1) << false << QList<QByteArray>{"010216,4,020216"};
+        QTest::newRow("start after end")
+            << QDate(2016, 2, 2) << QDate(2016, 2, 1) << false
+            << QList<QByteArray>{"020216,4,030216", "030216,4,040216"};
+        QTest::newRow("start after end, whole period")
+            << QDate(2016, 2, 2) << QDate(2016, 2, 1) << true
+            << QList<QByteArray>{"020216,4,010216", "020216,4,010216"};
+        QTest::newRow("month and year end")
+            << QDate(2015, 12, 30) << QDate(2016, 1, 1) << false
+            << QList<QByteArray>{"301215,4,311215", "311215,4,010116", "010116,4,020116"};
+    }
+
+    void requests()
+    {
+        QFETCH(QDate, start);
+        QFETCH(QDate, end);
+        QFETCH(bool, wholePeriod);
+        QFETCH(QList<QByteArray>, fields);
+
+        runExport({start, end, wholePeriod, {}, {}});
+
+        const QList<QByteArray> received = m_sim->requests();
+        QVERIFY(m_sim->badRequests().isEmpty());
+        QList<QByteArray> data;
+        for (int i = 0; i < received.size(); ++i) {
+            QCOMPARE(FpsimProcess::requestCmd(received[i]), 146);
+            QCOMPARE(FpsimProcess::requestSeq(received[i]), 32 + i);  // one exchange each
+            data << FpsimProcess::requestData(received[i]);
+        }
+        QCOMPARE(data, fields);
+        QCOMPARE(seqFile(), QStringLiteral("%1\r\n").arg(32 + fields.size()));
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_opened, QStringList{workbookPath(start, end)});
+    }
+
+    void workbook_data()
+    {
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QDate>("end");
+        QTest::addColumn<bool>("wholePeriod");
+        QTest::addColumn<QJsonArray>("rows");
+
+        const QDate march2 = kMarch1.addDays(1), march3 = kMarch1.addDays(2);
+        const QList<qint64> first{12345, 250, 0, -50, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99999999};
+        const QList<qint64> third = figuresFrom(300);
+
+        QTest::newRow("figures in hundredths, a day without figures keeps later dates")
+            << QStringList{record(kMarch1, first), record(march3, third)} << march3 << false
+            << QJsonArray{sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(third), march3)};
+        QTest::newRow("whole period: a row per request, dated day by day")
+            << QStringList{record(kMarch1, first), record(march2, third)} << march2 << true
+            << QJsonArray{sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(first), march2)};
+
+        QList<qint64> eighteen = figuresFrom(100);
+        eighteen << 77777 << 88888;
+        QByteArray longReply = "1";
+        for (qint64 v : eighteen)
+            longReply += ',' + QByteArray::number(v);
+        QTest::newRow("no more than sixteen figures")
+            << QStringList{garbage(longReply)} << kMarch1 << false
+            << QJsonArray{sheetRow(hundredths(eighteen), kMarch1)};
+        QTest::newRow("short reply gives no row")
+            << QStringList{garbage("1,100,200,300"), record(march2, third)} << march2 << false
+            << QJsonArray{sheetRow(hundredths(third), march2)};
+        QTest::newRow("empty fourth item gives no row")
+            << QStringList{garbage("1,100,200,300,,500,600,700,800,900,1000,1100,1200,1300,1400,1500,1600")}
+            << kMarch1 << false << QJsonArray{};
+        QTest::newRow("device error shows no status window")
+            << QStringList{QStringLiteral("error 66"), record(kMarch1, first)} << kMarch1 << false
+            << QJsonArray{sheetRow(hundredths(first), kMarch1)};
+        QTest::newRow("silent device: an empty sheet")
+            << QStringList{QStringLiteral("silent on"), record(kMarch1, first)} << march3 << false
+            << QJsonArray{};
+    }
+
+    void workbook()
+    {
+        QFETCH(QStringList, controls);
+        QFETCH(QDate, end);
+        QFETCH(bool, wholePeriod);
+        QFETCH(QJsonArray, rows);
+
+        for (const QString& line : controls)
+            QVERIFY2(m_sim->control(line), qPrintable(line + ": " + m_sim->lastControlAnswer()));
+        runExport({kMarch1, end, wholePeriod, {}, {}});
+
+        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_sim->requests().size(), int(kMarch1.daysTo(end)) + 1);
+        const QString path = workbookPath(kMarch1, end);
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(compact(readWorkbook(path)), compact(rows));
+    }
+
+    // An item that is no figure ends the export; the rows read before it are kept and shown.
+    void notANumber()
+    {
+        for (int d = 0; d < 3; ++d)
+            QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
+        bool injected = false;
+        auto injectAfterFirst = [&](TTestForm&) {
+            if (!injected && m_sim->requests().size() >= 1) {
+                injected = true;
+                QVERIFY(m_sim->control(garbage("1,100,200,300,400,500,600,12x4,800,900,1000,1100,"
+                                               "1200,1300,1400,1500,1600")));
+            }
+        };
+        runExport({kMarch1, kMarch1.addDays(2), false, {}, injectAfterFirst});
+
+        QCOMPARE(m_sim->requests().size(), 2);
+        QCOMPARE(m_messages, QStringList{QStringLiteral("'12x4' is not a valid floating point value")});
+        const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(compact(readWorkbook(path)),
+                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1)}));
+    }
+
+    // Days whose exchange fails give one message at the end, not one per day.
+    void failedDays_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("firstError");
+
+        QTest::newRow("no such port") << QString() << QStringLiteral("no-such-port")
+                                      << QStringLiteral("Unable to open com port");
+        QTest::newRow("replies broken off") << QStringLiteral("partial 5") << QString()
+                                            << QStringLiteral("непотполн");
+    }
+
+    void failedDays()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, port);
+        QFETCH(QString, firstError);
+
+        QVERIFY(m_sim->control(record(kMarch1, figuresFrom(100))));
+        if (!control.isEmpty())
+            QVERIFY(m_sim->control(control));
+        runExport({kMarch1, kMarch1.addDays(2), false, port, {}});
+
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].startsWith(QStringLiteral("3 од 3 дена")), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains(firstError), qPrintable(m_messages[0]));
+        const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(compact(readWorkbook(path)), compact(QJsonArray{}));
+    }
+
+    // Cancel ends the export after the request in progress and keeps what was read.
+    void cancelHalfWay()
+    {
+        const QDate end = kMarch1.addDays(5);
+        for (int d = 0; d < 6; ++d)
+            QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
+        QString labelSeen;
+        auto cancelAtSecond = [&](TTestForm& form) {
+            auto* progress = form.findChild<QProgressDialog*>();
+            if (!progress || !labelSeen.isEmpty() || m_sim->requests().size() < 2)
+                return;
+            labelSeen = progress->labelText();
+            auto* cancel = progress->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            cancel->click();
+        };
+        runExport({kMarch1, end, false, {}, cancelAtSecond});
+
+        QVERIFY2(labelSeen.contains(userDate(kMarch1.addDays(1))) && labelSeen.contains(QStringLiteral("2 од 6")),
+                 qPrintable(labelSeen));
+        QCOMPARE(m_sim->requests().size(), 2);
+        QCOMPARE(m_messages, QStringList());
+        const QString path = workbookPath(kMarch1, end);
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(compact(readWorkbook(path)),
+                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1),
+                                    sheetRow(hundredths(figuresFrom(200)), kMarch1.addDays(1))}));
+    }
+
+    // A folder that cannot take the workbook stops the export before any request.
+    void workbookNotCreated()
+    {
+        const QString missing = m_work->filePath(QStringLiteral("no/such/folder"));
+        spreadsheetDesktop().folder = missing;
+        runExport({kMarch1, kMarch1.addDays(1), false, {}, {}});
+
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(missing), qPrintable(m_messages[0]));
+        QVERIFY(m_sim->requests().isEmpty());
+        QCOMPARE(seqFile(), QStringLiteral("32"));
+        QVERIFY(m_opened.isEmpty());
+    }
+
+    void existingWorkbookKept()
+    {
+        const QString taken = workbookPath(kMarch1, kMarch1);
+        QFile old(taken);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("keep");
+        old.close();
+
+        QVERIFY(m_sim->control(record(kMarch1, figuresFrom(100))));
+        runExport({kMarch1, kMarch1, false, {}, {}});
+
+        const QString path = workbookPath(kMarch1, kMarch1, QStringLiteral("-2"));
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(compact(readWorkbook(path)),
+                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1)}));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("keep"));
+    }
+
+    void nothingOpensIt()
+    {
+        m_openSucceeds = false;
+        runExport({kMarch1, kMarch1, false, {}, {}});
+
+        const QString path = workbookPath(kMarch1, kMarch1);
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(m_messages[0]));
+        QCOMPARE(compact(readWorkbook(path)), compact(QJsonArray{}));
+    }
+};
+
+QTEST_MAIN(ExportTest)
+#include "export_test.moc"
