@@ -204,8 +204,10 @@ QList<Action> DeviceModel::handleFrame(const QByteArray& frame)
     const QByteArray data = frame.mid(4, frame.size() - 10);
     if (m_haveLast && seq == m_lastSeq)
         return shapeReply(m_lastReply, 0);  // repeated request: not executed again
-    const Result r = execute(cmd, data);
+    Result r = execute(cmd, data);
     ++m_executed;
+    if (const auto it = m_replyData.constFind(cmd); it != m_replyData.constEnd())
+        r.data = *it;
     const QByteArray reply = buildReply(seq, cmd, r.data, statusFor(r));
     m_haveLast = true;
     m_lastSeq = seq;
@@ -640,6 +642,13 @@ QString DeviceModel::control(const QString& rawLine, bool* quit)
         if (!hexRe.match(QString::fromLatin1(hex)).hasMatch())
             return QStringLiteral("error usage: garbage HEX (e.g. garbage 04 FF 05)");
         m_garbage = bytes;
+    } else if (cmd == QLatin1String("reply")) {
+        int command = 0;
+        const QByteArray hex = w.mid(2).join(QString()).toLatin1();
+        static const QRegularExpression evenHex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+        if (w.size() < 2 || !toInt(w[1], 0, 255, &command) || !evenHex.match(QString::fromLatin1(hex)).hasMatch())
+            return QStringLiteral("error usage: reply CMD [HEX]");
+        m_replyData.insert(command, QByteArray::fromHex(hex));
     } else if (cmd == QLatin1String("record")) {
         QDate d;
         if (w.size() != 3 || !parseDdMmYy(w[1].toLatin1(), &d))
@@ -676,6 +685,7 @@ QString DeviceModel::control(const QString& rawLine, bool* quit)
         m_partial = -1;
         m_silent = false;
         m_garbage.clear();
+        m_replyData.clear();
     } else if (cmd == QLatin1String("quit")) {
         if (quit)
             *quit = true;

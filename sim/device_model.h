@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QDate>
 #include <QDateTime>
 #include <QList>
@@ -150,6 +151,7 @@ private:
     int m_partial = -1;
     bool m_silent = false;
     QByteArray m_garbage;
+    QHash<int, QByteArray> m_replyData;  // command -> data field its replies carry instead
 };
 
 // Helpers shared with the program and the tests.

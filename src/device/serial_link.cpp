@@ -18,7 +18,8 @@ int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError: return ENOENT;
-    case QSerialPort::PermissionError: return savedErrno == EBUSY ? EBUSY : EACCES;
+    // Qt reports a port locked by another program as a permission error too.
+    case QSerialPort::PermissionError: return savedErrno == EACCES || savedErrno == EPERM ? EACCES : EBUSY;
     case QSerialPort::OpenError: return EBUSY;  // already open, or locked by another program
     default: return savedErrno ? savedErrno : EIO;
     }

@@ -215,7 +215,7 @@ private slots:
         Recorder rec;
         const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
         QVERIFY(!result.ok);
-        QVERIFY2(result.error.startsWith(QStringLiteral("Unable to open com port (Error: ")), qPrintable(result.error));
+        QCOMPARE(result.error, QStringLiteral("Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
     }
 

@@ -289,17 +289,30 @@ private slots:
 
     // ---- tax rates ----
 
+    void readTaxRates_data()
+    {
+        QTest::addColumn<QByteArray>("replyData");  // empty: the device's own rates
+        QTest::addColumn<QStringList>("edits");
+        QTest::newRow("device's own four rates") << QByteArray() << QStringList{"18.00", "5.00", "0.00", "0.00"};
+        QTest::newRow("two pieces") << QByteArray("9.00,1.00") << QStringList{"9.00", "1.00", "old", "old"};
+        QTest::newRow("six pieces") << QByteArray("1,2,3,4,5,6") << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("begins with a comma") << QByteArray(",7.00,3") << QStringList{"old", "7.00", "3", "old"};
+        QTest::newRow("ends with a comma") << QByteArray("1,2,") << QStringList{"1", "2", "", "old"};
+    }
     void readTaxRates()
     {
+        QFETCH(QByteArray, replyData);
+        QFETCH(QStringList, edits);
         QVERIFY(m_sim.control(QStringLiteral("rates 18.00,5.00,0.00,0.00")));
-        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+        if (!replyData.isEmpty())
+            QVERIFY(m_sim.control(QStringLiteral("reply 97 ") + QString::fromLatin1(replyData.toHex())));
+        QLineEdit* rateEdits[] = {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17};
+        for (QLineEdit* e : rateEdits)
             e->setText(QStringLiteral("old"));
         click("BitBtn5Click");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(97, {}, m_seq)});
-        QCOMPARE(m_form->Edit14->text(), QStringLiteral("18.00"));
-        QCOMPARE(m_form->Edit15->text(), QStringLiteral("5.00"));
-        QCOMPARE(m_form->Edit16->text(), QStringLiteral("0.00"));
-        QCOMPARE(m_form->Edit17->text(), QStringLiteral("0.00"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(rateEdits[i]->text(), edits[i]);
     }
 
     void readTaxRatesFromASilentDeviceChangesNothing()
@@ -316,20 +329,27 @@ private slots:
         QTest::addColumn<QStringList>("rates");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<QString>("injection");
         QTest::newRow("accepted") << QStringList{"18.00", "5.00", "0.00", "0.00"} << QByteArray("18.00,5.00,0.00,0.00")
-                                  << QStringList{"Успешна промена!"};
+                                  << QStringList{"Успешна промена!"} << "reset";
+        QTest::newRow("other verdict: no message") << QStringList{"18.00", "5.00", "0.00", "0.00"}
+                                                   << QByteArray("18.00,5.00,0.00,0.00") << QStringList() << "reply 96 58";
+        QTest::newRow("no reply: no message") << QStringList{"18.00", "5.00", "0.00", "0.00"}
+                                              << QByteArray("18.00,5.00,0.00,0.00") << QStringList() << "silent on";
         QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00")
-                                 << QStringList{"Неуспешна промена!"};
+                                 << QStringList{"Неуспешна промена!"} << "reset";
         QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,")
-                                                 << QStringList{"Неуспешна промена!"};
+                                                 << QStringList{"Неуспешна промена!"} << "reset";
         QTest::newRow("spaces are sent") << QStringList{" 18.00", "5.00 ", "0.00", "0.00"} << QByteArray(" 18.00,5.00 ,0.00,0.00")
-                                         << QStringList{"Неуспешна промена!"};
+                                         << QStringList{"Неуспешна промена!"} << "reset";
     }
     void writeTaxRates()
     {
         QFETCH(QStringList, rates);
         QFETCH(QByteArray, data);
         QFETCH(QStringList, messages);
+        QFETCH(QString, injection);
+        QVERIFY(m_sim.control(injection));
         QLineEdit* edits[] = {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17};
         for (int i = 0; i < 4; ++i)
             edits[i]->setText(rates[i]);
