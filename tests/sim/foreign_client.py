@@ -2,7 +2,7 @@
 """Foreign-client test for fpsim: a client that shares no code with fptool.
 
 Starts fpsim (path in argv[1]) on a private XDG_RUNTIME_DIR, opens the published
-link, sets the terminal raw at 9600 8N1, sends the status query of the spec
+link, sets the terminal raw at 9600 8N1, sends the status query frame
 (01 24 20 4A 05 30 30 39 33 03) and checks that a well-formed reply with six
 status bytes comes back. Standard library only.
 """
