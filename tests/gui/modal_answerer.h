@@ -37,7 +37,7 @@ public:
     // Every dialog seen: its window title and, for a message box, its text.
     QStringList titles;
     QStringList messages;
-    int unexpected = 0;
+    int unanswered = 0;  // dialogs that came up with no answer left (cancelled)
 
     static QString messageOf(QDialog* dialog)
     {
@@ -60,7 +60,7 @@ private:
         titles << dialog->windowTitle();
         messages << messageOf(dialog);
         if (m_answers.isEmpty()) {
-            ++unexpected;
+            ++unanswered;
             dialog->reject();
             return;
         }

@@ -1,0 +1,404 @@
+// The main window: layout and captions in both languages, what each showing does, the port choice.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimeEdit>
+#include <QToolButton>
+#include <QWindow>
+
+#include "forms/port_dialog.h"
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "forms/widgets.h"
+#include "modal_answerer.h"
+#include "settings.h"
+#include "test_folder.h"
+
+namespace {
+
+PortDialog* portDialog(QDialog* dialog)
+{
+    auto* port = qobject_cast<PortDialog*>(dialog);
+    if (!port)
+        qFatal("expected the port dialog, got %s", qPrintable(dialog->windowTitle()));
+    return port;
+}
+
+ModalAnswerer::Answer pickPort(const QString& name)
+{
+    return [name](QDialog* dialog) {
+        PortDialog* port = portDialog(dialog);
+        port->portBox->setCurrentIndex(port->portBox->findText(name));
+        port->okButton->click();
+    };
+}
+
+const ModalAnswerer::Answer cancelPort = [](QDialog* dialog) { portDialog(dialog)->cancelButton->click(); };
+const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
+
+// The caption a control shows: text, title, or the window title for "".
+QString captionOf(QWidget* window, const QString& name)
+{
+    if (name.isEmpty())
+        return window->windowTitle();
+    if (name.startsWith(QLatin1String("RadioGroup2_")))
+        return window->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->item(name.mid(12).toInt())->text();
+    QWidget* control = window->findChild<QWidget*>(name);
+    if (!control)
+        return QStringLiteral("<no control %1>").arg(name);
+    if (auto* label = qobject_cast<QLabel*>(control))
+        return label->text();
+    if (auto* group = qobject_cast<QGroupBox*>(control))
+        return group->title();
+    if (auto* button = qobject_cast<QAbstractButton*>(control))
+        return button->text();
+    return QStringLiteral("<no caption>");
+}
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+    TestFolder m_folder;
+    InstallationSettings m_settings;
+    TstatusForm m_status;
+
+    // Shows the window (its show steps run) with the given answers to the dialogs that come up.
+    void showWith(TTestForm& form, ModalAnswerer& answers)
+    {
+        form.show();
+        QCOMPARE(answers.unanswered, 0);
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(QStringLiteral("seq.ini"));
+        TestFolder::writeSetup("L:NE\r\n");
+    }
+
+    void layout_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QRect>("geometry");  // width or height -1: not fixed by the design
+        QTest::newRow("Label10") << "Label10" << QRect(85, 18, -1, -1);
+        QTest::newRow("Label9") << "Label9" << QRect(80, 37, 72, -1);
+        QTest::newRow("AdvGlowButton5") << "AdvGlowButton5" << QRect(36, 67, 177, 50);
+        QTest::newRow("AdvGlowButton1") << "AdvGlowButton1" << QRect(304, 18, 177, 50);
+        QTest::newRow("AdvGlowButton2") << "AdvGlowButton2" << QRect(304, 74, 177, 50);
+        QTest::newRow("AdvGlowButton3") << "AdvGlowButton3" << QRect(487, 18, 177, 50);
+        QTest::newRow("AdvGlowButton4") << "AdvGlowButton4" << QRect(487, 74, 177, 50);
+        QTest::newRow("AdvGlowButton6") << "AdvGlowButton6" << QRect(32, 419, 177, 50);
+        QTest::newRow("Image1") << "Image1" << QRect(746, 18, 50, 50);
+        QTest::newRow("AdvGroupBox3") << "AdvGroupBox3" << QRect(16, 135, 217, 81);
+        QTest::newRow("AdvGroupBox1") << "AdvGroupBox1" << QRect(16, 222, 217, 113);
+        QTest::newRow("BitBtn3") << "BitBtn3" << QRect(151, 300, -1, -1);
+        QTest::newRow("AdvGroupBox2") << "AdvGroupBox2" << QRect(16, 341, 217, 52);
+        QTest::newRow("AdvGroupBox4") << "AdvGroupBox4" << QRect(257, 135, 561, 287);
+        QTest::newRow("AdvGroupBox6") << "AdvGroupBox6" << QRect(835, 135, 161, 190);
+        QTest::newRow("Panel1") << "Panel1" << QRect(240, 444, 361, 38);
+    }
+    void layout()
+    {
+        QFETCH(QString, name);
+        QFETCH(QRect, geometry);
+        TTestForm form(&m_status, m_settings);
+        QCOMPARE(form.size(), QSize(1043, 499));
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        const QPoint topLeft = control->mapTo(&form, QPoint(0, 0));
+        QCOMPARE(topLeft, geometry.topLeft());
+        if (geometry.width() > 0)
+            QCOMPARE(control->width(), geometry.width());
+        if (geometry.height() > 0)
+            QCOMPARE(control->height(), geometry.height());
+        // Every child control lies inside its parent: nothing is cut off by the design.
+        for (QWidget* child : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow() && !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
+                QVERIFY2(control->rect().contains(child->geometry()), qPrintable(child->objectName()));
+        }
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");  // "" is the window; RadioGroup2_<n> its items
+        QTest::addColumn<QString>("macedonian");
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, const char* mk, const char* en) {
+            QTest::newRow(*name ? name : "window") << QString::fromUtf8(name) << QString::fromUtf8(mk) << QString::fromUtf8(en);
+        };
+        row("", "Извештаи и подесување", "Test program");
+        row("AdvGlowButton5", "Избери порт", "COM Port");
+        row("AdvGlowButton6", "Статус на ФА", "Check status");
+        row("AdvGlowButton1", "Контролен X", "X report");
+        row("AdvGlowButton3", "Дневен Z", "Z report");
+        row("AdvGlowButton2", "По оператори", "Operators report");
+        row("AdvGlowButton4", "Рачен трансфер", "Manual transfer");
+        row("AdvGroupBox4", "Сметка", "Receipt");
+        row("AdvGroupBox3", "Датум и час", "Date and time");
+        row("AdvGroupBox1", "Од фискална меморија", "Periodical report");
+        row("AdvGroupBox2", "Службени пари", "Service issued sums");
+        row("Label28", "Сума", "Sum");
+        row("Label25", "Од датум", "From:");
+        row("Label26", "До датум", "To:");
+        row("CheckBox1", "Краток", "Short");
+        row("Label11", "Датум", "Date");
+        row("Label18", "Час", "Time");
+        row("Label4", "Име на артикал/услуга ДДВ обврзници", "Product,service name - registered for VAT");
+        row("Label8", "Име на артикал/услуга НЕ ДДВ обврзници", "Product,service name - NOT registered for VAT ");
+        row("Label5", "Количина", "Quantity");
+        row("Label6", "Цена", "Price");
+        row("CheckBox3", "Македонски", "Macedonian");
+        row("CheckBox6", "Македонски", "Macedonian");
+        row("CheckBox2", "Сторно сметка", "Storno-refund receipt");
+        row("Label10", "Избран порт", "Current port");
+        row("BitBtn1", "Печати сметка", "Print receipt");
+        row("BitBtn6", "Затвори сметка", "Close receipt");
+        row("RadioGroup2", "Вид на плаќање", "Payment");
+        row("RadioGroup2_0", "Во готово", "Cash");
+        row("RadioGroup2_1", "Фактура/Картичка", "Credit Card");
+        row("RadioGroup2_2", "Платежна картичка", "Other");
+        row("Label12", "Лозинка", "Password");
+        // These stay Macedonian.
+        row("AdvGroupBox6", "ДДВ стапки", "ДДВ стапки");
+        row("BitBtn5", "Од", "Од");
+        row("BitBtn2", "Во", "Во");
+        row("Label15", "Група А", "Група А");
+        row("Label19", "Група Г", "Група Г");
+        row("Label1", "18%", "18%");
+        row("Label2", "5%", "5%");
+        row("Label7", "0%", "0%");
+    }
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, macedonian);
+        QFETCH(QString, english);
+        TTestForm form(&m_status, m_settings);
+        QCOMPARE(captionOf(&form, name), macedonian);
+
+        TestFolder::writeSetup("Language:English\r\n");
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        QCOMPARE(captionOf(&form, name), english);
+        form.hide();
+
+        // Set once, English stays for the rest of the run.
+        TestFolder::writeSetup("Language:Macedonian\r\n");
+        answers.then(cancelPort);
+        showWith(form, answers);
+        QCOMPARE(captionOf(&form, name), english);
+    }
+
+    void hintsStayMacedonian()
+    {
+        TTestForm form(&m_status, m_settings);
+        TestFolder::writeSetup("Language:English\r\n");
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        QCOMPARE(form.Image1->toolTip(), QStringLiteral("Излез"));
+        QCOMPARE(form.BitBtn4->toolTip(), QStringLiteral("Промена на датум и/или час"));
+        QCOMPARE(form.BitBtn10->toolTip(), QStringLiteral("Печати извештај од фискална меморија"));
+        QCOMPARE(form.BitBtn13->toolTip(), QStringLiteral("Печати службени пари"));
+        QVERIFY(form.BitBtn3->toolTip().isEmpty() && form.BitBtn3->text().isEmpty());
+        QCOMPARE(m_status.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
+    }
+
+    void defaults()
+    {
+        InstallationSettings settings;
+        QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("1357"), nullptr));
+        TTestForm form(&m_status, settings);
+        QCOMPARE(form.Edit13->text(), QStringLiteral("1357"));
+        QCOMPARE(form.Edit13->echoMode(), QLineEdit::Password);
+        QVERIFY(form.CheckBox1->isChecked());
+        QVERIFY(!form.CheckBox2->isChecked());
+        QCOMPARE(form.RadioGroup2->itemIndex(), 0);
+        for (QCheckBox* box : {form.CheckBox3, form.CheckBox4, form.CheckBox5, form.CheckBox6})
+            QVERIFY(!box->isChecked());
+        for (QLineEdit* quantity : {form.Edit4, form.Edit5, form.Edit6, form.Edit11})
+            QCOMPARE(quantity->text(), QStringLiteral("1.00"));
+        for (QLineEdit* price : {form.Edit7, form.Edit8, form.Edit9, form.Edit12})
+            QCOMPARE(price->text(), QStringLiteral("0.00"));
+        for (QLineEdit* empty : {form.Edit1, form.Edit2, form.Edit3, form.Edit10, form.Edit14, form.Edit15, form.Edit16,
+                                 form.Edit17, form.Edit22})
+            QVERIFY(empty->text().isEmpty());
+        QVERIFY(form.Label9->text().isEmpty());
+        QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("9582"), nullptr));
+    }
+
+    void radioGroupIndex()
+    {
+        TTestForm form(&m_status, m_settings);
+        form.RadioGroup2->item(2)->click();
+        QCOMPARE(form.RadioGroup2->itemIndex(), 2);
+        form.RadioGroup2->setItemIndex(-1);
+        QCOMPARE(form.RadioGroup2->itemIndex(), -1);
+        form.RadioGroup2->setItemIndex(1);
+        QCOMPARE(form.RadioGroup2->itemIndex(), 1);
+    }
+
+    void showSteps()
+    {
+        TTestForm form(&m_status, m_settings);
+        const QDate old(2001, 2, 3);
+        for (QDateEdit* picker : {form.AdvDateTimePicker1, form.AdvDateTimePicker2, form.AdvDateTimePicker3})
+            picker->setDate(old);
+        form.AdvDateTimePicker4->setTime(QTime(3, 4, 5));
+        form.Edit1->setText(QStringLiteral("typed"));
+
+        bool visibleDuringDialog = true;
+        ModalAnswerer answers;
+        answers.then([&](QDialog* dialog) {
+            visibleDuringDialog = form.windowHandle() && form.windowHandle()->isVisible();
+            cancelPort(dialog);
+        });
+        const QTime before = QTime::currentTime().addSecs(-1);
+        showWith(form, answers);
+        const QTime after = QTime::currentTime().addSecs(1);
+
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::ReadOnly));
+        QCOMPARE(seq.readAll(), QByteArray("32"));
+        QCOMPARE(answers.titles, QStringList{QStringLiteral("Избор на порт")});
+        QVERIFY(!visibleDuringDialog);  // the dialog comes before the window itself
+        QVERIFY(form.windowHandle()->isVisible());
+        for (QDateEdit* picker : {form.AdvDateTimePicker1, form.AdvDateTimePicker2, form.AdvDateTimePicker3})
+            QCOMPARE(picker->date(), QDate::currentDate());
+        QVERIFY(form.AdvDateTimePicker4->time() >= before && form.AdvDateTimePicker4->time() <= after);
+        QCOMPARE(form.Edit1->text(), QStringLiteral("typed"));
+
+        // An existing seq.ini is left alone.
+        form.hide();
+        TestFolder::writeFile(QStringLiteral("seq.ini"), "77\r\n");
+        answers.then(cancelPort);
+        showWith(form, answers);
+        seq.close();
+        QVERIFY(seq.open(QIODevice::ReadOnly));
+        QCOMPARE(seq.readAll(), QByteArray("77\r\n"));
+    }
+
+    void unreadableSetupSkipsTheRest()
+    {
+        TTestForm form(&m_status, m_settings);
+        QFile::remove(QStringLiteral("setup.ini"));
+        const QDate old(2001, 2, 3);
+        form.AdvDateTimePicker3->setDate(old);
+        ModalAnswerer answers;
+        answers.then(closeBox);
+        showWith(form, answers);
+        QCOMPARE(answers.titles.size(), 1);  // the error box, no port dialog
+        QVERIFY(answers.messages.first().contains(QLatin1String("setup.ini")));
+        QVERIFY(form.isVisible());
+        QCOMPARE(form.AdvDateTimePicker3->date(), old);
+        QCOMPARE(form.windowTitle(), QStringLiteral("Извештаи и подесување"));
+    }
+
+    void portChoice_data()
+    {
+        QTest::addColumn<int>("action");  // 0 cancel, 1 confirm without a port, 2 pick the virtual port
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("cancel: the designed port") << 0 << DesignedPortName() << QString();
+        QTest::newRow("no port picked") << 1 << QString() << QStringLiteral("Нема избрано порт!");
+        QTest::newRow("a virtual port") << 2 << QStringLiteral("fptool-test0") << QString();
+    }
+    void portChoice()
+    {
+        QFETCH(int, action);
+        QFETCH(QString, port);
+        QFETCH(QString, message);
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        TTestForm form(&m_status, m_settings);
+        ModalAnswerer answers;
+        if (action == 0)
+            answers.then(cancelPort);
+        else
+            answers.then(pickPort(action == 1 ? QString() : QStringLiteral("fptool-test0")));
+        if (!message.isEmpty())
+            answers.then(closeBox);
+        showWith(form, answers);
+        QCOMPARE(form.Label9->text(), port);
+        QCOMPARE(answers.messages.value(1), message);
+    }
+
+    void portKeptAcrossShowings()
+    {
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        TTestForm form(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.then(pickPort(QStringLiteral("fptool-test0")));
+        showWith(form, answers);
+        form.hide();
+
+        // The next dialog offers the chosen port; cancelling keeps it, and so does an empty choice.
+        QString offered;
+        answers.then([&](QDialog* dialog) {
+            offered = portDialog(dialog)->portBox->currentText();
+            cancelPort(dialog);
+        });
+        showWith(form, answers);
+        QCOMPARE(offered, QStringLiteral("fptool-test0"));
+        QCOMPARE(form.Label9->text(), QStringLiteral("fptool-test0"));
+
+        answers.then(pickPort(QString())).then(closeBox);
+        form.AdvGlowButton5->click();
+        QCOMPARE(answers.messages.last(), QStringLiteral("Нема избрано порт!"));
+        QCOMPARE(form.Label9->text(), QStringLiteral("fptool-test0"));
+    }
+
+    void portDialogSelections()
+    {
+        PortSettings current;
+        current.portName = QStringLiteral("not-a-port");
+        current.baudRate = 9600;
+        PortDialog dialog(current, nullptr, {QStringLiteral("ttyS0"), QStringLiteral("fpsim0")});
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
+        QCOMPARE(dialog.portBox->currentIndex(), -1);  // not listed: no selection
+        QCOMPARE(dialog.baudRateBox->currentText(), QStringLiteral("9600"));
+        QCOMPARE(dialog.dataBitsBox->currentText(), QStringLiteral("8"));
+        QCOMPARE(dialog.stopBitsBox->currentText(), QStringLiteral("1"));
+        QCOMPARE(dialog.parityBox->currentText(), QStringLiteral("None"));
+        QCOMPARE(dialog.flowControlBox->currentText(), QStringLiteral("None"));
+        for (QComboBox* box : dialog.findChildren<QComboBox*>())
+            QVERIFY(!box->isEditable());
+        QVERIFY(dialog.okButton->isDefault());
+        QCOMPARE(dialog.okButton->text(), QStringLiteral("Добро"));
+        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Отказ"));
+
+        QVERIFY(dialog.settings().portName.isEmpty());
+        dialog.portBox->setCurrentIndex(1);
+        dialog.parityBox->setCurrentIndex(dialog.parityBox->findText(QStringLiteral("Even")));
+        const PortSettings chosen = dialog.settings();
+        QCOMPARE(chosen.portName, QStringLiteral("fpsim0"));
+        QCOMPARE(chosen.parity, QSerialPort::EvenParity);
+        QCOMPARE(chosen.baudRate, 9600);
+    }
+
+    void deviceButtonsAnswer()
+    {
+        // With a port that cannot be opened every device button still answers the user.
+        TTestForm form(&m_status, m_settings);
+        form.Label9->setText(QStringLiteral("fptool-no-such-port"));
+        TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
+        const QList<QAbstractButton*> buttons = {
+            form.AdvGlowButton1, form.AdvGlowButton2, form.AdvGlowButton3, form.AdvGlowButton4, form.AdvGlowButton6,
+            form.BitBtn1, form.BitBtn6, form.BitBtn5, form.BitBtn2, form.BitBtn4, form.BitBtn10, form.BitBtn13,
+            form.BitBtn3};
+        for (QAbstractButton* button : buttons) {
+            ModalAnswerer answers;
+            button->click();
+            QVERIFY2(answers.unanswered > 0, qPrintable(button->objectName()));
+        }
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
