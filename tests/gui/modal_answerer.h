@@ -3,6 +3,7 @@
 // per dialog, in order. A dialog that comes up with no answer left is cancelled and counted.
 #include <QApplication>
 #include <QDialog>
+#include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
@@ -46,6 +47,16 @@ public:
         return {};
     }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide && watched == m_current) {
+            watched->removeEventFilter(this);
+            m_current = nullptr;
+        }
+        return false;
+    }
+
 private:
     void poll()
     {
@@ -57,6 +68,7 @@ private:
         if (dialog == m_current)
             return;
         m_current = dialog;
+        dialog->installEventFilter(this);  // its hiding lets the same dialog be answered again
         titles << dialog->windowTitle();
         messages << messageOf(dialog);
         if (m_answers.isEmpty()) {

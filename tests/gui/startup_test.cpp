@@ -1,0 +1,156 @@
+// The program's start (setup.ini, which windows exist) and the exit command of the main window.
+#include <QLineEdit>
+#include <QToolButton>
+
+#include "app_start.h"
+#include "forms/main_form.h"
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "forms/widgets.h"
+#include "modal_answerer.h"
+#include "settings.h"
+#include "test_folder.h"
+
+namespace {
+
+const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+    TestFolder m_folder;
+
+private slots:
+    void initTestCase()
+    {
+        InstallationSettings settings;
+        QVERIFY(settings.setLoginPassword(QStringLiteral("pw"), nullptr));
+    }
+
+    void unreadableSetupEndsWithCode1_data()
+    {
+        QTest::addColumn<bool>("folder");
+        QTest::newRow("missing") << false;
+        QTest::newRow("a folder of that name") << true;
+    }
+    void unreadableSetupEndsWithCode1()
+    {
+        QFETCH(bool, folder);
+        QFile::remove(QStringLiteral("setup.ini"));
+        if (folder)
+            QVERIFY(QDir().mkdir(QStringLiteral("setup.ini")));
+        int windowsWhileBoxUp = -1;
+        ModalAnswerer answers;
+        answers.then([&](QDialog* box) {
+            windowsWhileBoxUp = 0;
+            for (QWidget* window : QApplication::topLevelWidgets())
+                windowsWhileBoxUp += window != box;
+            box->accept();
+        });
+        QCOMPARE(RunFptool(*qApp), 1);
+        QCOMPARE(answers.titles.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QLatin1String("setup.ini")), qPrintable(answers.messages.first()));
+        QCOMPARE(windowsWhileBoxUp, 0);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QDir().rmdir(QStringLiteral("setup.ini"));
+    }
+
+    void loginWindowOnlyForDA_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<bool>("login");
+        QTest::newRow("DA") << QByteArray("L:DA\r\n") << true;
+        QTest::newRow("DA and more") << QByteArray("L:DA please\r\n") << true;
+        QTest::newRow("lower case") << QByteArray("L:da\r\n") << false;
+        QTest::newRow("blank before DA") << QByteArray("L: DA\r\n") << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+        QTest::newRow("after the first empty line") << QByteArray("\r\nL:DA\r\n") << false;
+        QTest::newRow("last line wins") << QByteArray("L:DA\r\nL:NE\r\n") << false;
+    }
+    void loginWindowOnlyForDA()
+    {
+        QFETCH(QByteArray, setup);
+        QFETCH(bool, login);
+        TestFolder::writeSetup(setup);
+        const auto windows = FptoolWindows::Create();
+        QVERIFY(windows);
+        QCOMPARE(bool(windows->login), login);
+        QVERIFY(windows->main && windows->status);
+        QCOMPARE(windows->applicationWindow(),
+                 login ? static_cast<QWidget*>(windows->login.get()) : static_cast<QWidget*>(windows->main.get()));
+        QVERIFY(!windows->status->isVisible());
+        QVERIFY(!windows->main->isVisible());
+    }
+
+    void exitCommand_data()
+    {
+        QTest::addColumn<QByteArray>("atStart");
+        QTest::addColumn<QByteArray>("atExit");  // "-": setup.ini missing when the command runs
+        QTest::addColumn<bool>("loginOpen");     // afterwards
+        QTest::addColumn<bool>("mainOpen");
+        QTest::addColumn<int>("errorBoxes");
+        QTest::newRow("login, DA: everything closes") << QByteArray("L:DA\r\n") << QByteArray("L:DA\r\n") << false << false << 0;
+        QTest::newRow("login, other value: back to the login")
+            << QByteArray("L:DA\r\n") << QByteArray("L:NE\r\n") << true << false << 0;
+        QTest::newRow("login, no L: line") << QByteArray("L:DA\r\n") << QByteArray("Language:English\r\n") << true << false << 0;
+        QTest::newRow("login, DA after an empty line")
+            << QByteArray("L:DA\r\n") << QByteArray("Language:English\r\n\r\nL:DA\r\n") << false << false << 0;
+        QTest::newRow("login, the first L: line counts")
+            << QByteArray("L:NE\r\nL:DA\r\n") << QByteArray("L:NE\r\nL:DA\r\n") << true << false << 0;
+        QTest::newRow("login, unreadable: nothing closes") << QByteArray("L:DA\r\n") << QByteArray("-") << true << true << 1;
+        QTest::newRow("no login, no L: line") << QByteArray() << QByteArray() << false << false << 0;
+        QTest::newRow("no login, DA after an empty line")
+            << QByteArray("Language:English\r\n\r\nL:DA\r\n") << QByteArray("Language:English\r\n\r\nL:DA\r\n") << false
+            << false << 0;
+        QTest::newRow("no login, unreadable") << QByteArray() << QByteArray("-") << false << true << 1;
+    }
+    void exitCommand()
+    {
+        QFETCH(QByteArray, atStart);
+        QFETCH(QByteArray, atExit);
+        QFETCH(bool, loginOpen);
+        QFETCH(bool, mainOpen);
+        QFETCH(int, errorBoxes);
+        TestFolder::writeSetup(atStart);
+        const auto windows = FptoolWindows::Create();
+        QVERIFY(windows);
+        TTestForm* main = windows->main.get();
+        TMainForm* login = windows->login.get();
+
+        bool loginAfter = false, mainAfter = false;
+        ModalAnswerer answers;
+        QObject context;
+        answers.then([&](QDialog* portDialog) {
+            portDialog->reject();
+            QTimer::singleShot(0, &context, [&] {
+                if (atExit == "-")
+                    QFile::remove(QStringLiteral("setup.ini"));
+                else
+                    TestFolder::writeSetup(atExit);
+                QTest::mouseClick(main->Image1, Qt::LeftButton);
+                loginAfter = login && login->isVisible();
+                mainAfter = main->isVisible();
+                main->hide();  // ends the modal showing where the command left it open
+            });
+        });
+        for (int i = 0; i < errorBoxes; ++i)
+            answers.then(closeBox);
+
+        windows->applicationWindow()->show();
+        if (login) {
+            login->Edit2->setText(QStringLiteral("pw"));
+            login->BitBtn2->click();  // returns when the main window is closed
+        } else {
+            QTRY_VERIFY(!main->isVisible());
+        }
+        QCOMPARE(answers.unanswered, 0);
+        QCOMPARE(answers.titles.size(), 1 + errorBoxes);
+        QCOMPARE(loginAfter, loginOpen);
+        QCOMPARE(mainAfter, mainOpen);
+        QVERIFY(!windows->status->isVisible());
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup_test.moc"

@@ -1,0 +1,144 @@
+// The status window: the six status bytes decoded into its check boxes and error field, shown only
+// for a device error number other than 0.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "forms/status_form.h"
+#include "modal_answerer.h"
+#include "test_folder.h"
+
+class StatusFormTest : public QObject {
+    Q_OBJECT
+    TestFolder m_folder;
+
+private slots:
+    void decode_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QStringList>("checked");
+        QTest::addColumn<QString>("error");
+        QTest::addColumn<bool>("shown");
+        const QStringList reserved{"b07", "b17", "b27", "b47", "b57"};
+        QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false;
+        QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true;
+        QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true;
+        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true;
+        QTest::newRow("109") << "0;0;0;237;0;0;" << QStringList()
+                             << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true;
+        QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true;
+        QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true;
+        QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true;
+        QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true;
+        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << false;
+        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << false;
+        QStringList firstThree;
+        for (int byte = 0; byte < 3; ++byte)
+            for (int bit = 0; bit < 8; ++bit)
+                firstThree << QStringLiteral("b%1%2").arg(byte).arg(bit);
+        QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << false;
+        QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false;
+    }
+    void decode()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, checked);
+        QFETCH(QString, error);
+        QFETCH(bool, shown);
+        TstatusForm form;
+        for (QCheckBox* box : form.findChildren<QCheckBox*>())
+            box->setChecked(true);  // every box is set, whatever it showed before
+
+        bool visibleWhileShown = false;
+        QString errorWhileShown;
+        ModalAnswerer answers;
+        answers.then([&](QDialog* dialog) {
+            visibleWhileShown = dialog == &form && form.isVisible();
+            errorWhileShown = form.b3->toPlainText();
+            form.BitBtn1->click();
+        });
+        form.ShowDeviceStatus(text);
+
+        QCOMPARE(answers.titles.size(), shown ? 1 : 0);
+        QCOMPARE(visibleWhileShown, shown);
+        if (shown)
+            QCOMPARE(errorWhileShown, error);
+        QVERIFY(!form.isVisible());
+        QCOMPARE(form.b3->toPlainText(), error);
+        int boxes = 0;
+        for (int byte : {0, 1, 2, 4, 5}) {
+            for (int bit = 0; bit < 8; ++bit) {
+                QCheckBox* box = form.checkBox(byte, bit);
+                QVERIFY(box);
+                QCOMPARE(box->objectName(), QStringLiteral("b%1%2").arg(byte).arg(bit));
+                QCOMPARE(box->isChecked(), checked.contains(box->objectName()));
+                ++boxes;
+            }
+        }
+        QCOMPARE(boxes, 40);
+        QVERIFY(!form.checkBox(3, 0));
+    }
+
+    void closeBoxHidesIt()
+    {
+        TstatusForm form;
+        ModalAnswerer answers;
+        answers.then([](QDialog* dialog) { dialog->close(); });
+        form.ShowDeviceStatus(QStringLiteral("0;0;0;1;0;0;"));
+        QCOMPARE(answers.titles, QStringList{QStringLiteral("СТАТУС ОД COM ПОРТА")});
+        QVERIFY(!form.isVisible());
+
+        // It comes up again at the next error.
+        answers.then([](QDialog* dialog) { dialog->reject(); });
+        form.ShowDeviceStatus(QStringLiteral("0;0;0;2;0;0;"));
+        QCOMPARE(answers.titles.size(), 2);
+    }
+
+    void layoutAndCaptions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("b00") << "b00" << "Синтаксна грешка";
+        QTest::newRow("b16") << "b16" << "Грешна лозинка";
+        QTest::newRow("b26") << "b26" << "Дозволено печатење на документ";
+        QTest::newRow("b44") << "b44" << "Полна ФМ";
+        QTest::newRow("b55") << "b55" << "Прог. се ид. бр. на ФУ и бр. на ФМ";
+        QTest::newRow("b57") << "b57" << "Резервиран";
+        QTest::newRow("Label1") << "Label1" << "Број грешка на ФУ";
+        QTest::newRow("Label2") << "Label2" << "(види инструкција за експлоатација)";
+        QTest::newRow("BitBtn1") << "BitBtn1" << "Излез";
+    }
+    void layoutAndCaptions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        TstatusForm form;
+        QCOMPARE(form.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
+        QCOMPARE(form.size(), QSize(706, 385));
+        auto* control = form.findChild<QWidget*>(name);
+        QVERIFY(control);
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(button->text(), caption);
+        else
+            QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
+        // Bits stand one under the other, bit 7 on top, 16 px apart; nothing reaches out of its group.
+        if (name.startsWith(QLatin1Char('b'))) {
+            const int bit = name.at(2).digitValue();
+            const QWidget* top = form.findChild<QWidget*>(name.left(2) + QLatin1Char('7'));
+            QCOMPARE(control->y() - top->y(), (7 - bit) * 16);
+        }
+        QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
+        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() || control == form.Label2);
+
+        const QList<QGroupBox*> groups = form.findChildren<QGroupBox*>();
+        QCOMPARE(groups.size(), 6);
+        for (QGroupBox* group : groups)
+            QVERIFY(!group->isEnabled());
+        QCOMPARE(form.BitBtn1->geometry(), QRect(296, 352, 89, 25));
+        QCOMPARE(form.b3->size(), QSize(154, 71));
+    }
+};
+
+QTEST_MAIN(StatusFormTest)
+#include "status_form_test.moc"
