@@ -377,7 +377,15 @@ void TTestForm::AdvGlowButton5Click()
     if (m_comPort.portName.isEmpty())
         ShowMessage(this, QStringLiteral("Нема избрано порт!"));
     else
-        Label9->setText(m_comPort.portName);
+        showCurrentPort(m_comPort.portName);
+}
+
+void TTestForm::showCurrentPort(const QString& portName)
+{
+    // 72 px wide and centred; a longer name widens the label about the same centre.
+    Label9->setText(portName);
+    const int width = qMax(72, Label9->fontMetrics().horizontalAdvance(portName) + 6);
+    Label9->setGeometry(80 + 36 - width / 2, 37, width, Label9->height());
 }
 
 void TTestForm::Image1Click()

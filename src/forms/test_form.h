@@ -117,5 +117,6 @@ private:
     QString m_designedPortName;  // the window's own port component: "COM1" on Windows, else the first serial port
 
     void setEnglishCaptions();
+    void showCurrentPort(const QString& portName);
     PortSettings m_comPort;  // the window's own port component; only its port name is used
 };

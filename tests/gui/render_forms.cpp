@@ -33,19 +33,25 @@ int main(int argc, char** argv)
     QTemporaryDir work;
     QDir::setCurrent(work.path());
     qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", work.path().toLocal8Bit());
+    QDir().mkpath(work.path() + QStringLiteral("/fptool/ports"));
+    QFile::link(QStringLiteral("/dev/null"), work.path() + QStringLiteral("/fptool/ports/fpsim-long-name0"));
 
     for (const QByteArray& language : {QByteArray("mk"), QByteArray("en")}) {
         writeSetup(language == "en" ? "L:DA\r\nLanguage:English\r\n" : "L:DA\r\n");
         ModalAnswerer answers;
         answers.then([&](QDialog* dialog) {
             dialog->grab().save(out + QStringLiteral("/port_dialog.png"));
-            static_cast<PortDialog*>(dialog)->portBox->setCurrentIndex(-1);
+            auto* ports = static_cast<PortDialog*>(dialog)->portBox;
+            ports->setCurrentIndex(language == "en" ? -1 : ports->findText(QStringLiteral("fpsim-long-name0")));
             dialog->accept();
         });
-        answers.then([&](QDialog* dialog) {
-            dialog->grab().save(out + QStringLiteral("/message_%1.png").arg(QString::fromLatin1(language)));
-            dialog->accept();
-        });
+        if (language == "en") {
+            answers.then([&](QDialog* dialog) {
+                dialog->grab().save(out + QStringLiteral("/message.png"));
+                dialog->accept();
+            });
+        }
         auto windows = FptoolWindows::Create();
         windows->main->show();
         windows->main->grab().save(out + QStringLiteral("/main_%1.png").arg(QString::fromLatin1(language)));
