@@ -5,7 +5,8 @@
 #include "sequence.h"
 #include "serial_link.h"
 
-#include <QElapsedTimer>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -17,13 +18,17 @@ Q_LOGGING_CATEGORY(lcWire, "fptool.wire", QtWarningMsg)
 
 void WaitWithoutInput(int ms)
 {
-    QEventLoop loop;
-    QTimer timer;
-    timer.setSingleShot(true);
-    timer.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-    timer.start(ms);
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The event loop sleeps until shortly before the end; the last stretch is polled, so the
+    // wait ends on time instead of whenever the timer happens to be delivered.
+    constexpr int kPolledMs = 2;
+    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
+    if (ms > kPolledMs) {
+        QEventLoop loop;
+        QTimer::singleShot(ms - kPolledMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 QByteArray MaskedFrameForTrace(const QByteArray& frame)

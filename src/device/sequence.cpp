@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QTemporaryFile>
+#include <QCoreApplication>
 
 #include <cerrno>
 #include <cstdio>
@@ -52,17 +52,16 @@ int toInteger(const QString& text)
 // the old content in place. No sync to disk: the counter is not worth a disk flush per operation.
 void replaceFile(const QString& path, const QByteArray& content)
 {
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    file.setAutoRemove(true);
-    if (!file.open())
+    QFile file(QStringLiteral("%1.%2.new").arg(path).arg(QCoreApplication::applicationPid()));
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
         throw DeviceError(fileError("Cannot create file", file));
-    if (file.write(content) != content.size() || !file.flush())
-        throw DeviceError(fileError("Cannot write file", file));
-    file.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0)
-        throw DeviceError(QStringLiteral("Cannot create file \"%1\". %2")
-                              .arg(QFileInfo(path).absoluteFilePath(), QString::fromLocal8Bit(std::strerror(errno))));
-    file.setAutoRemove(false);  // it is seq.ini now
+    const bool written = file.write(content) == content.size() && file.flush();
+    file.close();
+    if (!written || ::rename(QFile::encodeName(file.fileName()).constData(), QFile::encodeName(path).constData()) != 0) {
+        const QString reason = written ? QString::fromLocal8Bit(std::strerror(errno)) : file.errorString();
+        file.remove();
+        throw DeviceError(QStringLiteral("Cannot write file \"%1\". %2").arg(QFileInfo(path).absoluteFilePath(), reason));
+    }
 }
 
 }  // namespace
