@@ -4,11 +4,16 @@
 #include "widgets.h"
 
 #include <QComboBox>
+#include <QLoggingCategory>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+// "port dialog shown" marks the first window a user sees without the login; the start-up
+// benchmark waits for it.
+Q_LOGGING_CATEGORY(lcUi, "fptool.ui", QtWarningMsg)
 
 namespace {
 
@@ -134,4 +139,10 @@ PortSettings PortDialog::settings() const
     result.parity = selected(parityBox, m_current.parity);
     result.flowControl = selected(flowControlBox, m_current.flowControl);
     return result;
+}
+
+void PortDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    qCDebug(lcUi) << "port dialog shown";
 }

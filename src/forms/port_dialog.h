@@ -44,6 +44,9 @@ public:
     QPushButton* okButton = nullptr;      // "Добро"
     QPushButton* cancelButton = nullptr;  // "Отказ"
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     PortSettings m_current;
 };
