@@ -99,11 +99,13 @@ bool InstallationSettings::save(QString* error) const
 
 QString InstallationSettings::defaultOperatorPassword() const
 {
+    load();
     return m_operatorPassword.isEmpty() ? QString::fromLatin1(kDefaultOperatorPassword) : m_operatorPassword;
 }
 
 QString InstallationSettings::transferCode() const
 {
+    load();
     return m_transferCode.isEmpty() ? QString::fromLatin1(kDefaultTransferCode) : m_transferCode;
 }
 

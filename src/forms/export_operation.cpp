@@ -5,6 +5,7 @@
 #include "frame.h"
 #include "spreadsheet/workbook.h"
 #include "test_form.h"
+#include "wait_cursor.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -39,12 +40,6 @@ QString workbookName(const FigureExportRequest& request)
              request.end.toString(QStringLiteral("ddMMyyyy")));
 }
 
-class BusyCursor {
-public:
-    BusyCursor() { QApplication::setOverrideCursor(Qt::BusyCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
-
 }  // namespace
 
 FigureExportOutcome ExportFigures(const FigureExportRequest& request, QWidget* parent)
@@ -70,7 +65,7 @@ FigureExportOutcome ExportFigures(const FigureExportRequest& request, QWidget* p
     };
 
     {
-        BusyCursor busy;
+        const WaitCursor busy;
         QProgressDialog progress(parent);
         progress.setWindowTitle(kTitle);
         progress.setCancelButtonText(QStringLiteral("Откажи"));

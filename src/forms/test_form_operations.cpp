@@ -8,6 +8,7 @@
 #include "frame.h"
 #include "settings.h"
 #include "status_form.h"
+#include "wait_cursor.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -24,15 +25,6 @@ constexpr int kWait = 150;
 constexpr int kWaitZReport = 1550;
 constexpr int kWaitTransfer = 550;
 constexpr int kWaitCloseReceipt = 100;
-
-// The wait cursor for the whole operation.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-};
 
 // A modal box inside an operation gets the ordinary cursor while it is up.
 template <class Show>
