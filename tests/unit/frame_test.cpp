@@ -1,6 +1,7 @@
 // Request frames, checksum digits and the status text of replies.
 #include <QTest>
 
+#include "exchange.h"
 #include "frame.h"
 
 class FrameTest : public QObject {
@@ -55,6 +56,25 @@ private slots:
         for (int v = 0; v < 16; ++v)
             digits += NibbleToHex(v);
         QCOMPARE(digits, QByteArray("0123456789ABCDEF"));
+    }
+
+    void traceMasksSecrets_data()
+    {
+        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("shown");
+        QTest::newRow("operator password") << BuildFrame(Cmd::kOpenReceipt, "01,9582,1,R", 32) << QByteArray("01,****,1,R");
+        QTest::newRow("password without suffix") << BuildFrame(Cmd::kOpenReceipt, "01,12", 32) << QByteArray("01,**");
+        QTest::newRow("transfer code") << BuildFrame(Cmd::kManualTransfer, "8047", 32) << QByteArray("****");
+        QTest::newRow("other commands as they are") << BuildFrame(Cmd::kServiceSum, "9582", 32) << QByteArray("9582");
+    }
+    void traceMasksSecrets()
+    {
+        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, shown);
+        const QByteArray masked = MaskedFrameForTrace(frame);
+        QCOMPARE(masked.size(), frame.size());
+        QCOMPARE(masked.mid(4, masked.size() - 10), shown);
+        QCOMPARE(masked.left(4) + masked.right(6), frame.left(4) + frame.right(6));
     }
 
     void extractStatusText_data()
