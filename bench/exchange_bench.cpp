@@ -18,11 +18,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? QByteArray(argv[1]).toInt() : 50;
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    QFile seq(QStringLiteral("seq.ini"));
-    if (!seq.open(QIODevice::WriteOnly) || seq.write("32") != 2)
+    if (!enterWorkingFolder(work))
         return 1;
-    seq.close();
     FpsimProcess sim;
     if (!sim.start())
         return 1;

@@ -25,11 +25,8 @@ int main(int argc, char** argv)
     constexpr int kFieldBytes = 15;  // "DDMMYY,4,DDMMYY"
 
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    QFile seq(QStringLiteral("seq.ini"));
-    if (!seq.open(QIODevice::WriteOnly) || seq.write("32") != 2)
+    if (!enterWorkingFolder(work))
         return 1;
-    seq.close();
     spreadsheetDesktop().folder = work.path();
     spreadsheetDesktop().open = [](const QString&) { return true; };
 

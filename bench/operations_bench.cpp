@@ -36,12 +36,9 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 20;
 
     QTemporaryDir work;
-    QDir::setCurrent(work.path());
-    qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
-    QFile seq(QStringLiteral("seq.ini"));
-    if (!seq.open(QIODevice::WriteOnly) || seq.write("32") != 2)
+    if (!enterWorkingFolder(work))
         return 1;
-    seq.close();
+    qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
     FpsimProcess sim;
     if (!sim.start())
         return 1;
