@@ -69,6 +69,9 @@ bool PtyPort::open(const QString& name, QString* error)
         m_clientOpen = false;
         m_inotifyNotifier = new QSocketNotifier(m_inotify, QSocketNotifier::Read, this);
         connect(m_inotifyNotifier, &QSocketNotifier::activated, this, &PtyPort::onInotify);
+        m_closeTimer.setSingleShot(true);
+        m_closeTimer.setInterval(200);
+        connect(&m_closeTimer, &QTimer::timeout, this, &PtyPort::resolveClose);
     }
 
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
@@ -113,6 +116,8 @@ bool PtyPort::clientOpen()
 {
     if (m_inotifyNotifier)
         onInotify();  // take in open/close events that are still queued
+    if (m_closePending)
+        resolveClose();
     return m_clientOpen;
 }
 
@@ -148,29 +153,46 @@ void PtyPort::onReadable()
     }
 }
 
+// Opens and closes of the slave. Looking through /proc for other holders costs a few
+// milliseconds of CPU, and done at once it would run exactly while the client finishes its
+// close (the wake-up puts fpsim on the client's CPU). So a close is only noted here and
+// resolved later: by a timer, or when fpsim has something to send.
 void PtyPort::onInotify()
 {
     alignas(inotify_event) char buf[4096];
-    bool closed = false;
     ssize_t n;
     while ((n = ::read(m_inotify, buf, sizeof buf)) > 0) {
         for (char* p = buf; p < buf + n;) {
             const auto* ev = reinterpret_cast<const inotify_event*>(p);
-            if (ev->mask & IN_OPEN) {
-                m_clientOpen = true;
-                closed = false;
+            if (ev->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE)) {
+                m_closePending = true;
+                m_closeTimer.start();
             }
-            if (ev->mask & (IN_CLOSE_WRITE | IN_CLOSE_NOWRITE))
-                closed = true;
+            if (ev->mask & IN_OPEN) {
+                if (m_closePending && m_slave >= 0)
+                    tcflush(m_slave, TCIFLUSH);  // what the previous client left unread
+                m_closePending = false;
+                m_closeTimer.stop();
+                m_clientOpen = true;
+            }
             p += sizeof(inotify_event) + ev->len;
         }
     }
-    if (closed && !othersHaveOpen()) {
-        m_clientOpen = false;
-        if (m_slave >= 0) {
-            tcflush(m_slave, TCIFLUSH);  // bytes waiting for the client that it never read
-            ioctl(m_slave, TIOCNXCL);
-        }
+}
+
+// After the last client has closed, bytes waiting for it are dropped (a real port discards
+// its buffer on close) and a TIOCEXCL that a crashed client left behind is cleared (our own
+// fd keeps the tty alive).
+void PtyPort::resolveClose()
+{
+    m_closePending = false;
+    m_closeTimer.stop();
+    if (othersHaveOpen())
+        return;
+    m_clientOpen = false;
+    if (m_slave >= 0) {
+        tcflush(m_slave, TCIFLUSH);
+        ioctl(m_slave, TIOCNXCL);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 class QSocketNotifier;
 
@@ -33,6 +34,7 @@ signals:
 private:
     void onReadable();
     void onInotify();
+    void resolveClose();
     bool othersHaveOpen() const;
 
     int m_master = -1;
@@ -43,4 +45,7 @@ private:
     QString m_ptyPath;
     QString m_linkPath;
     bool m_clientOpen = true;  // stays true when inotify is unavailable
+    // A client closed; whether it was the last one is looked up later, off the client's way.
+    bool m_closePending = false;
+    QTimer m_closeTimer;
 };
