@@ -10,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
-#include <QScreen>
 #include <QShowEvent>
 
 TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
@@ -52,8 +51,7 @@ TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QW
 void TMainForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CenterOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);

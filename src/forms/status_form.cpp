@@ -9,7 +9,6 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -112,8 +111,7 @@ void TstatusForm::ShowDeviceStatus(const QString& statusText)
     }
     b3->setPlainText(status.errorText());
     if (status.errorNumber() != 0) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CenterOnScreen(this);
         exec();
     }
 }

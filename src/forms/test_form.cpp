@@ -18,7 +18,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTimeEdit>
 #include <QToolButton>
@@ -302,8 +301,7 @@ TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settin
 void TTestForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
-        if (const QScreen* screen = this->screen())
-            move(screen->availableGeometry().center() - rect().center());
+        CenterOnScreen(this);
         FormShow();
     }
     QWidget::showEvent(event);

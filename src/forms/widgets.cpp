@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include <QScreen>
+
 #include <QApplication>
 #include <QButtonGroup>
 #include <QKeyEvent>
@@ -260,6 +262,12 @@ void UseFormFont(QWidget* window)
     if (QApplication::font() != font)
         QApplication::setFont(font);
     window->setFont(font);
+}
+
+void CenterOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = window->screen())
+        window->move(screen->availableGeometry().center() - window->rect().center());
 }
 
 void ShowMessage(QWidget* parent, const QString& text)

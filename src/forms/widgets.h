@@ -66,6 +66,8 @@ QIcon DrawAppIcon();
 QFont FormFont(int pixelSize = 11, bool bold = false);
 // Gives a window (and the application) the form font.
 void UseFormFont(QWidget* window);
+// Puts a window in the middle of its screen.
+void CenterOnScreen(QWidget* window);
 
 // A plain message box with the program's title; returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text);
