@@ -185,3 +185,15 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
     m_transferCode = code;
     return save(error);
 }
+
+InstallationValues InstallationSettings::read() const
+{
+    load();
+    InstallationValues values;
+    values.loginHash = m_loginHash;
+    values.operatorPassword = defaultOperatorPassword();
+    values.transferCode = transferCode();
+    values.operatorPasswordSet = !m_operatorPassword.isEmpty();
+    values.transferCodeSet = !m_transferCode.isEmpty();
+    return values;
+}

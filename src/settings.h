@@ -3,8 +3,21 @@
 // password and the manual-transfer code. One small file, readable by its owner only.
 #include <QString>
 
+// What one read of the settings file gives.
+struct InstallationValues {
+    QString problem;           // not empty: the file could not be used; nothing from it may be sent
+    QByteArray loginHash;      // empty: no login password set
+    QString operatorPassword;  // four digits; "9582" unless set
+    QString transferCode;      // four digits; "8047" unless set
+    int minimumAnswerMs = 500; // the least time a device gets to begin its answer
+    bool operatorPasswordSet = false;
+    bool transferCodeSet = false;
+    bool minimumAnswerSet = false;
+};
+
 class InstallationSettings {
 public:
+    InstallationValues read() const;
     explicit InstallationSettings(const QString& filePath = defaultFilePath());
 
     // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini).

@@ -1,17 +1,46 @@
 #pragma once
+// What went wrong in a conversation with the device, as a value. The device library only reports it;
+// the windows and the command line turn it into words for the user.
 #include <QString>
+
 #include <stdexcept>
 
-// A failure inside an exchange: the port, the sequence file, a write or a read.
-// `message` is the text of the "Error: " line; `hint` says what the user can do about it.
+struct DeviceFailure {
+    enum class Kind {
+        None,
+        SequenceFile,  // seq.ini missing, unreadable, not an integer, or not writable
+        PortOpen,      // the port exists but could not be opened (in use, no access, ...)
+        PortGone,      // no port of that name: unplugged, stopped, or never there
+        PortSetup,     // the line controls could not be set
+        PortWrite,     // a frame could not be written
+        PortRead,      // the port failed while a reply was awaited
+        NoAnswer,      // not a byte for the frame's answer time, or no reply within the overall limit
+        Damaged,       // bytes that are no reply: wrong length, checksum or layout, or a reply cut off
+        Refused,       // the device answered the frame and both resends with NAK
+        NotExecuted,   // a reply with the frame's number but another command: taken for a repeat
+    };
+    Kind kind = Kind::None;
+    QString message;     // the failing component's own text, as the "Error: " line shows it
+    QString port;        // the port name as chosen
+    QString path;        // the device path or the file concerned
+    int systemCode = 0;  // errno, where there is one
+    QString detail;      // more about it (the system's text, what was wrong with a reply)
+    int command = -1;    // the frame that failed: its command number ...
+    int frame = -1;      // ... and its place in the operation (0 = first)
+    int answerMs = 0;    // NoAnswer: the answer time that went by in silence
+    bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
+
+    bool ok() const { return kind == Kind::None; }
+};
+
+// Thrown inside the device library only; every public operation returns the failure as a value.
 class DeviceError : public std::runtime_error {
 public:
-    explicit DeviceError(const QString& message, const QString& hint = {})
-        : std::runtime_error(message.toStdString()), m_message(message), m_hint(hint) {}
-    const QString& message() const { return m_message; }
-    const QString& hint() const { return m_hint; }
+    explicit DeviceError(DeviceFailure failure)
+        : std::runtime_error(failure.message.toStdString()), m_failure(std::move(failure)) {}
+    const DeviceFailure& failure() const { return m_failure; }
+    DeviceFailure& failure() { return m_failure; }
 
 private:
-    QString m_message;
-    QString m_hint;
+    DeviceFailure m_failure;
 };

@@ -1,132 +1,241 @@
 #include "exchange.h"
 
-#include "device_error.h"
-#include "frame.h"
 #include "sequence.h"
 #include "serial_link.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
 
 #include <cerrno>
-#include <cstdio>
 #include <memory>
 
 Q_LOGGING_CATEGORY(lcWire, "fptool.wire", QtWarningMsg)
 
-void WaitWithoutInput(int ms)
+namespace {
+
+DeviceFailure frameFailure(DeviceFailure::Kind kind, const QString& portName, const FrameRequest& request,
+                           int code, const QString& message, const QString& detail = {})
 {
-    // The event loop sleeps until shortly before the end; the last stretch is polled, so the
-    // wait ends on time instead of whenever the timer happens to be delivered.
-    constexpr int kPolledMs = 2;
-    QDeadlineTimer deadline(ms, Qt::PreciseTimer);
-    if (ms > kPolledMs) {
-        QEventLoop loop;
-        QTimer::singleShot(ms - kPolledMs, Qt::PreciseTimer, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
-    while (!deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    DeviceFailure failure;
+    failure.kind = kind;
+    failure.port = portName;
+    failure.command = request.command;
+    failure.systemCode = code;
+    failure.message = message;
+    failure.detail = detail;
+    return failure;
 }
 
-QByteArray MaskedFrameForTrace(const QByteArray& frame)
-{
-    if (frame.size() < 10 || frame.at(0) != Frame::kStart)
-        return frame;
-    const int command = static_cast<unsigned char>(frame.at(3));
-    const qsizetype dataStart = 4;
-    const qsizetype dataEnd = frame.size() - 6;  // 05, four checksum bytes, 03
-    QByteArray masked = frame;
-    qsizetype from = dataEnd, to = dataEnd;
-    if (command == Cmd::kManualTransfer) {
-        from = dataStart;
-    } else if (command == Cmd::kOpenReceipt) {
-        // "01,<password>,1..."
-        from = frame.indexOf(',', dataStart) + 1;
-        to = from > 0 ? frame.indexOf(',', from) : -1;
-        if (from <= 0 || to < 0 || to > dataEnd)
-            to = dataEnd;
+// Reads one reply: the bytes as they arrive, the answer time restarted by each of them.
+class ReplyReader {
+public:
+    ReplyReader(QSerialPort& port, const QString& portName, const FrameRequest& request, int sequence,
+                const Link& link)
+        : m_port(port), m_portName(portName), m_request(request), m_sequence(sequence & 0xFF),
+          m_answerMs(AnswerTimeMs(request.waitMs, link.minimumAnswerMs)), m_overall(link.overallLimitMs)
+    {
+        m_silence.setSingleShot(true);
+        m_silence.setTimerType(Qt::PreciseTimer);
+        m_limit.setSingleShot(true);
+        QObject::connect(&m_silence, &QTimer::timeout, &m_loop, [this] { silent(); });
+        QObject::connect(&m_limit, &QTimer::timeout, &m_loop, [this] { pastLimit(); });
+        QObject::connect(&m_port, &QSerialPort::readyRead, &m_loop, [this] { take(); });
+        QObject::connect(&m_port, &QSerialPort::errorOccurred, &m_loop, [this](QSerialPort::SerialPortError e) {
+            if (e != QSerialPort::NoError && e != QSerialPort::TimeoutError)
+                portFailed();
+        });
     }
-    for (qsizetype i = from; i < to && i < dataEnd; ++i)
+
+    Reply run(const QByteArray& frame)
+    {
+        m_frame = frame;
+        send();
+        m_limit.start(m_overall);
+        if (!m_done)
+            m_loop.exec();
+        if (!m_failure.ok())
+            throw DeviceError(m_failure);
+        return m_reply;
+    }
+
+private:
+    void send()
+    {
+        m_port.clear(QSerialPort::Input);  // nothing received before the frame can answer it
+        m_input.clear();
+        qCDebug(lcWire).noquote() << "->" << m_portName
+                                  << MaskedFrameForTrace(m_frame, m_request.secretFrom, m_request.secretLength).toHex(' ');
+        errno = 0;
+        if (m_port.write(m_frame) != m_frame.size() || !m_port.waitForBytesWritten(100 * int(m_frame.size()) + 1000)) {
+            const int code = errno ? errno : EIO;
+            finish(frameFailure(DeviceFailure::Kind::PortWrite, m_portName, m_request, code,
+                                QStringLiteral("Unable to write to com port (Error: %1)").arg(code), m_port.errorString()));
+            return;
+        }
+        m_silence.start(m_answerMs);
+    }
+
+    void take()
+    {
+        if (m_done)
+            return;
+        const QByteArray bytes = m_port.readAll();
+        if (bytes.isEmpty())
+            return;
+        qCDebug(lcWire).noquote() << "<-" << m_portName << bytes.toHex(' ');
+        m_input += bytes;
+        m_silence.start(m_answerMs);  // every byte, SYN too, shows the device is there
+        for (;;) {
+            const ReplyScan scan = ScanReply(m_input);
+            switch (scan.kind) {
+            case ReplyScan::Kind::NeedMore:
+                return;
+            case ReplyScan::Kind::Syn:
+                m_input.remove(0, scan.length);
+                continue;
+            case ReplyScan::Kind::Nak:
+                if (m_resends < Wait::kResends) {
+                    ++m_resends;
+                    send();
+                    return;
+                }
+                finish(frameFailure(DeviceFailure::Kind::Refused, m_portName, m_request, EPROTO,
+                                    QStringLiteral("Frame refused by the device (Error: %1)").arg(EPROTO)));
+                return;
+            case ReplyScan::Kind::Damaged:
+                finish(frameFailure(DeviceFailure::Kind::Damaged, m_portName, m_request, EBADMSG,
+                                    QStringLiteral("Damaged reply from the device (Error: %1)").arg(EBADMSG),
+                                    scan.problem));
+                return;
+            case ReplyScan::Kind::Reply:
+                m_input.remove(0, scan.length);
+                if (scan.reply.sequence != m_sequence)
+                    continue;  // a late answer to an earlier frame
+                if (scan.reply.command != m_request.command) {
+                    finish(frameFailure(DeviceFailure::Kind::NotExecuted, m_portName, m_request, EPROTO,
+                                        QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO),
+                                        QStringLiteral("command %1 answered as %2").arg(m_request.command).arg(scan.reply.command)));
+                    return;
+                }
+                m_reply = scan.reply;
+                finish({});
+                return;
+            }
+        }
+    }
+
+    void silent()
+    {
+        if (m_done)
+            return;
+        if (!m_input.isEmpty()) {
+            finish(frameFailure(DeviceFailure::Kind::Damaged, m_portName, m_request, EBADMSG,
+                                QStringLiteral("Damaged reply from the device (Error: %1)").arg(EBADMSG),
+                                QStringLiteral("the reply broke off after %1 bytes").arg(m_input.size())));
+            return;
+        }
+        DeviceFailure failure = frameFailure(DeviceFailure::Kind::NoAnswer, m_portName, m_request, ETIMEDOUT,
+                                             QStringLiteral("Device timeout (Error: %1)").arg(ETIMEDOUT));
+        failure.answerMs = m_answerMs;
+        finish(failure);
+    }
+
+    void pastLimit()
+    {
+        if (m_done)
+            return;
+        DeviceFailure failure = frameFailure(DeviceFailure::Kind::NoAnswer, m_portName, m_request, ETIMEDOUT,
+                                             QStringLiteral("Device timeout (Error: %1)").arg(ETIMEDOUT));
+        failure.answerMs = m_overall;
+        failure.overallLimit = true;
+        finish(failure);
+    }
+
+    void portFailed()
+    {
+        if (m_done)
+            return;
+        const bool gone = m_port.error() == QSerialPort::ResourceError;
+        const int code = errno ? errno : EIO;
+        finish(frameFailure(gone ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortRead, m_portName,
+                            m_request, code, QStringLiteral("Unable to read from com port (Error: %1)").arg(code),
+                            m_port.errorString()));
+    }
+
+    void finish(const DeviceFailure& failure)
+    {
+        m_done = true;
+        m_failure = failure;
+        m_silence.stop();
+        m_limit.stop();
+        m_loop.quit();
+    }
+
+    QSerialPort& m_port;
+    const QString m_portName;
+    const FrameRequest& m_request;
+    const int m_sequence;
+    const int m_answerMs;
+    const int m_overall;
+    QEventLoop m_loop;
+    QTimer m_silence;
+    QTimer m_limit;
+    QByteArray m_frame;
+    QByteArray m_input;
+    int m_resends = 0;
+    bool m_done = false;
+    DeviceFailure m_failure;
+    Reply m_reply;
+};
+
+}  // namespace
+
+int AnswerTimeMs(int waitMs, int minimumAnswerMs)
+{
+    return qMax(waitMs, minimumAnswerMs);
+}
+
+QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength)
+{
+    QByteArray masked = frame;
+    if (secretFrom < 0 || secretLength <= 0)
+        return masked;
+    const qsizetype dataEnd = frame.size() - 6;  // 05, four checksum bytes, 03
+    for (qsizetype i = Frame::kDataOffset + secretFrom; i < Frame::kDataOffset + secretFrom + secretLength && i < dataEnd; ++i)
         masked[i] = '*';
     return masked;
 }
 
-QByteArray SendAndRead(QSerialPort& port, const QByteArray& frame, int waitMs)
+Reply SendAndRead(QSerialPort& port, const QString& portName, const FrameRequest& request, int sequence,
+                  const Link& link)
 {
-    qCDebug(lcWire) << "->" << MaskedFrameForTrace(frame).toHex(' ');
-    port.write(frame);
-    // A stalled line is no error here: the write time-out passes and the wait begins.
-    if (!port.waitForBytesWritten(100 * frame.size() + 1000) &&
-        port.error() != QSerialPort::NoError && port.error() != QSerialPort::TimeoutError)
-        throw DeviceError(QStringLiteral("Unable to write to com port (Error: %1)")
-                              .arg(errno ? errno : EIO),
-                          port.errorString());
-    port.clearError();
-
-    WaitWithoutInput(waitMs);
-
-    port.waitForReadyRead(0);  // take in what the system holds right now
-    const QByteArray reply = port.read(port.bytesAvailable());
-    qCDebug(lcWire) << "<-" << reply.toHex(' ');
-    return reply;
+    ReplyReader reader(port, portName, request, sequence, link);
+    return reader.run(BuildFrame(request.command, request.data, sequence));
 }
 
-namespace {
-
-void writeErrorLine(const QString& message)
-{
-    const QByteArray line = "Error: " + message.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fflush(stdout);
-}
-
-}  // namespace
-
-ExchangeResult ExchangeWithDevice(const QString& portName, const QList<FrameRequest>& frames,
-                                  const ExchangeHooks& hooks, StatusReport report)
+ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
+                                  const ReplyObserver& afterEachReply)
 {
     ExchangeResult result;
-    QString hint;
-    const bool statusAfterEachFrame = report == StatusReport::Automatic && frames.size() > 1;
-    {
-        std::unique_ptr<QSerialPort> port;
-        try {
-            port = CreateDevicePort(portName);
-            const int sequence = NextSequenceNumber();
-            OpenDevicePort(*port);
-            for (const FrameRequest& request : frames) {
-                const QByteArray data = request.data ? request.data() : QByteArray();
-                const QByteArray frame =
-                    BuildFrame(request.command, data, sequence + request.sequenceOffset);
-                const QByteArray reply = SendAndRead(*port, frame, request.waitMs);
-                result.replies.append(reply);
-                if (statusAfterEachFrame) {
-                    const QString status = ExtractStatusText(reply);
-                    if (!status.isEmpty() && hooks.showStatus)
-                        hooks.showStatus(status);
-                }
-            }
-        } catch (const DeviceError& e) {
-            result.ok = false;
-            result.error = e.message();
-            hint = e.hint();
+    int index = 0;
+    try {
+        const std::unique_ptr<QSerialPort> port = CreateDevicePort(link.portName);
+        result.sequence = NextSequenceNumber(link.sequenceFile);
+        OpenDevicePort(*port, link.portName);
+        for (; index < frames.size(); ++index) {
+            const FrameRequest& request = frames.at(index);
+            result.replies.append(SendAndRead(*port, link.portName, request, result.sequence + request.sequenceOffset, link));
+            if (afterEachReply)
+                afterEachReply(index, result.replies.last());
         }
         // Leaving the block closes the port and releases it.
-    }
-
-    if (!result.ok) {
-        writeErrorLine(result.error);
-        if (hooks.showError)
-            hooks.showError(hint.isEmpty() ? result.error : result.error + QStringLiteral("\n\n") + hint);
-        return result;
-    }
-    if (report == StatusReport::Automatic && frames.size() == 1 && !result.replies.isEmpty()) {
-        const QString status = ExtractStatusText(result.replies.first());
-        if (!status.isEmpty() && hooks.showStatus)
-            hooks.showStatus(status);
+    } catch (DeviceError& error) {
+        result.failure = error.failure();
+        result.failure.port = link.portName;
+        if (result.failure.kind != DeviceFailure::Kind::SequenceFile && result.sequence >= 0 &&
+            index < frames.size() && error.failure().command >= 0)
+            result.failure.frame = index;
     }
     return result;
 }

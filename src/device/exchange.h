@@ -1,6 +1,9 @@
 #pragma once
-// One operation's conversation with the device: its own port, one sequence number, one or more
-// request frames each followed by a fixed wait and exactly one read.
+// One operation's conversation with the device: its own port, one sequence number, and one or more
+// request frames, each followed by the device's whole reply.
+#include "device_error.h"
+#include "frame.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QLoggingCategory>
@@ -11,43 +14,50 @@
 
 Q_DECLARE_LOGGING_CATEGORY(lcWire)
 
+// Where and how an operation reaches the device.
+struct Link {
+    QString portName;                              // the current port
+    QString sequenceFile = QStringLiteral("seq.ini");
+    int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
+    int overallLimitMs = Wait::kOverallLimitMs;
+};
+
 struct FrameRequest {
     int command = 0;
-    // Builds the data field; called once the port is open, right before the frame is sent.
-    std::function<QByteArray()> data;
-    int waitMs = 150;
-    // The frame's sequence number is the operation's number plus this offset.
-    int sequenceOffset = 0;
-};
-
-struct ExchangeHooks {
-    std::function<void(const QString& statusText)> showStatus;  // gets non-empty status texts only
-    std::function<void(const QString& message)> showError;      // the error, with a hint when known
-};
-
-enum class StatusReport {
-    Automatic,  // after each frame of several, or after the port is closed for one frame
-    None,       // the caller looks at the replies itself
+    QByteArray data;
+    int waitMs = Wait::kDefaultMs;  // the operation's wait; the answer time is at least the minimum
+    int sequenceOffset = 0;         // the frame's number is the operation's number plus this
+    // A secret in the data field (operator password, transfer code): masked in the wire trace.
+    int secretFrom = -1;
+    int secretLength = 0;
 };
 
 struct ExchangeResult {
-    bool ok = true;
-    QString error;             // the message of the "Error: " line when !ok
-    QList<QByteArray> replies;  // one per frame that was answered (read), in order
+    DeviceFailure failure;  // kind None when every frame was answered
+    int sequence = -1;      // the number taken from seq.ini; -1 when none was taken
+    QList<Reply> replies;   // one for each frame answered, in order
+    bool ok() const { return failure.ok(); }
 };
 
-// Writes the frame, waits `waitMs` keeping the windows painted but taking no user input, then
-// reads once whatever the port holds. Throws DeviceError when the write fails.
-QByteArray SendAndRead(QSerialPort& port, const QByteArray& frame, int waitMs);
+// Called after each answered frame of an operation, before the next frame is sent.
+using ReplyObserver = std::function<void(int frameIndex, const Reply& reply)>;
 
-// Runs the whole conversation on the port named `portName`. Errors end it: the port is closed,
-// "Error: <message>" goes to standard output and the message to hooks.showError.
-ExchangeResult ExchangeWithDevice(const QString& portName, const QList<FrameRequest>& frames,
-                                  const ExchangeHooks& hooks,
-                                  StatusReport report = StatusReport::Automatic);
+// The time a frame gives the device to begin (and to go on with) its answer.
+int AnswerTimeMs(int waitMs, int minimumAnswerMs);
 
-// A pause of the calling thread that keeps the event loop painting and takes no user input.
-void WaitWithoutInput(int ms);
+// Writes the frame (with its own sequence number) and reads the device's reply as it arrives, until it is whole: SYN before it keeps
+// the wait alive, a NAK sends the same frame again (at most twice), a reply with another sequence
+// number is a late answer to an earlier frame and is skipped. Throws DeviceError when no byte comes
+// for the answer time, the overall limit passes, the frame is refused three times, or what comes is
+// no reply to this frame. The event loop runs meanwhile, so windows keep painting.
+Reply SendAndRead(QSerialPort& port, const QString& portName, const FrameRequest& request, int sequence,
+                  const Link& link);
 
-// The frame as the wire trace shows it: secrets (operator password, transfer code) masked.
-QByteArray MaskedFrameForTrace(const QByteArray& frame);
+// Runs the whole conversation on link.portName: takes the sequence number, opens the port, sends the
+// frames in order (the observer sees each reply before the next frame goes out), closes the port.
+// The first failure ends it: the remaining frames are not sent. Never throws.
+ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
+                                  const ReplyObserver& afterEachReply = {});
+
+// The frame as the wire trace shows it: the secret bytes of its data field replaced by '*'.
+QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength);

@@ -1,7 +1,6 @@
 #include "export_fields.h"
 
 #include "fields.h"
-#include "frame.h"
 
 #include <QList>
 #include <QRegularExpression>
@@ -39,21 +38,9 @@ bool FigureValue(const QByteArray& item, double* value)
     return true;
 }
 
-FigureRow ReadFigureRow(const QByteArray& reply)
+FigureRow ReadFigureRow(const QByteArray& data)
 {
     FigureRow row;
-    const qsizetype start = reply.indexOf(Frame::kStart);
-    const qsizetype early = reply.indexOf(Frame::kStatusSeparator);
-    if (start < 0 || (early >= 0 && early < start))
-        return row;  // nothing from the device, or a separator before any frame
-
-    const qsizetype dataStart = start + 4;
-    const qsizetype separator = reply.indexOf(Frame::kStatusSeparator, dataStart);
-    if (separator < 0) {
-        row.outcome = FigureRow::Outcome::Incomplete;
-        return row;
-    }
-    const QByteArray data = reply.mid(dataStart, separator - dataStart);
     const QList<QByteArray> items = data.split(',');  // items[0] is item 0
     auto item = [&items](int i) { return i < items.size() ? items.at(i) : QByteArray(); };
 

@@ -27,17 +27,15 @@ bool FigureValue(const QByteArray& item, double* value);
 
 struct FigureRow {
     enum class Outcome {
-        NoRow,        // no reply, no items, or one of items 1 to 4 empty
-        Incomplete,   // the reply broke off before the status bytes: its figures may be cut short
-        NotANumber,   // items 1 to 4 present, but one of items 1 to 16 is no figure (badItem)
-        Row,          // values hold items 1 to 16 divided by 100
+        NoRow,       // no items, or one of items 1 to 4 empty
+        NotANumber,  // items 1 to 4 present, but one of items 1 to 16 is no figure (badItem)
+        Row,         // values hold items 1 to 16 divided by 100
     };
     Outcome outcome = Outcome::NoRow;
     std::array<double, kExportFigureCount> values{};
     QByteArray badItem;
 };
 
-// Cuts a reply into items at its commas. Items are counted in the reply's data field, which
-// starts four bytes after the start byte 01 (01, LEN, SEQ, CMD) and ends at the separator 04;
-// the header bytes never count as separators. Item 0 is not used; items 1 to 16 are the figures.
-FigureRow ReadFigureRow(const QByteArray& reply);
+// Cuts the data field of a reply into items at its commas. Item 0 is not used; items 1 to 16 are the
+// figures.
+FigureRow ReadFigureRow(const QByteArray& data);

@@ -3,28 +3,25 @@
 #include "charset.h"
 #include "frame.h"
 
-UserField EncodeUserField(const QString& text, const QString& fieldCaption)
+InputProblem EncodeUserText(const QString& text, QByteArray* bytes)
 {
-    UserField field;
+    InputProblem problem;
     QChar bad;
-    if (!EncodeForDevice(text, &field.bytes, &bad))
-        field.problem = QStringLiteral("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. "
-                                       "Отстранете го или заменете го.")
-                            .arg(bad)
-                            .arg(bad.unicode(), 4, 16, QLatin1Char('0'))
-                            .arg(fieldCaption);
-    return field;
+    if (!EncodeForDevice(text, bytes, &bad)) {
+        problem.kind = InputProblem::Kind::Character;
+        problem.character = bad;
+    }
+    return problem;
 }
 
-QString DataFieldProblem(const QByteArray& data, const QString& fieldCaption)
+InputProblem CheckDataField(const QByteArray& data)
 {
-    if (data.size() <= Frame::kMaxData)
-        return {};
-    return QStringLiteral("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. "
-                          "Скратете го текстот.")
-        .arg(fieldCaption)
-        .arg(data.size())
-        .arg(Frame::kMaxData);
+    InputProblem problem;
+    if (data.size() > Frame::kMaxData) {
+        problem.kind = InputProblem::Kind::TooLong;
+        problem.bytes = int(data.size());
+    }
+    return problem;
 }
 
 QByteArray TrimControlAndBlank(const QByteArray& bytes)
@@ -104,19 +101,12 @@ QByteArray TaxRatesField(const std::array<QByteArray, 4>& rates)
     return rates[0] + ',' + rates[1] + ',' + rates[2] + ',' + rates[3];
 }
 
-std::array<std::optional<QByteArray>, 4> ReadTaxRates(const QByteArray& reply)
+std::array<std::optional<QByteArray>, 4> TaxRatesFromData(const QByteArray& data)
 {
     std::array<std::optional<QByteArray>, 4> rates;
-    const qsizetype start = reply.indexOf(Frame::kStart);
-    if (start < 0)
-        return rates;
     int piece = 0;  // index of the current piece
     QByteArray text;
-    // The data field starts four places after the start byte; the last byte is never scanned.
-    for (qsizetype i = start + 4; i < reply.size() - 1; ++i) {
-        const char c = reply.at(i);
-        if (c == Frame::kStatusSeparator)
-            break;
+    for (const char c : data) {
         if (c == ',') {
             ++piece;
             text.clear();
@@ -124,23 +114,13 @@ std::array<std::optional<QByteArray>, 4> ReadTaxRates(const QByteArray& reply)
             text += c;
         }
         if (piece < 4)
-            rates[piece] = text;
+            rates[size_t(piece)] = text;
     }
     return rates;
 }
 
-QByteArray TaxRateVerdicts(const QByteArray& reply)
+char TaxRateVerdict(const QByteArray& data)
 {
-    QByteArray verdicts;
-    for (qsizetype i = 0; i < reply.size() - 1; ++i) {
-        const char c = reply.at(i);
-        if (c == Frame::kDataEnd)
-            break;
-        if (c == Frame::kStart && i + 4 < reply.size()) {
-            const char verdict = reply.at(i + 4);
-            if (verdict == 'P' || verdict == 'F')
-                verdicts += verdict;
-        }
-    }
-    return verdicts;
+    const char first = data.isEmpty() ? 0 : data.at(0);
+    return first == 'P' || first == 'F' ? first : 0;
 }

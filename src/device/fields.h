@@ -10,15 +10,24 @@
 
 // ---- text typed by the user ----
 
-// The bytes of a field typed by the user, or a message (for the user) saying why it cannot be sent.
-struct UserField {
-    QByteArray bytes;
-    QString problem;  // empty when the text can be sent
+// Why a text typed by the user cannot go to the device.
+struct InputProblem {
+    enum class Kind {
+        None,
+        Character,  // a character the device's character set lacks
+        TooLong,    // the data field does not fit into one frame
+    };
+    Kind kind = Kind::None;
+    QChar character;  // Character: the first one without a byte
+    int bytes = 0;    // TooLong: the size of the data field
+    bool ok() const { return kind == Kind::None; }
 };
-UserField EncodeUserField(const QString& text, const QString& fieldCaption);
 
-// A message when a data field does not fit into one frame, empty when it does.
-QString DataFieldProblem(const QByteArray& data, const QString& fieldCaption);
+// The bytes of a text typed by the user (Windows-1251, the Macedonian letters by CyrillicToDevice).
+InputProblem EncodeUserText(const QString& text, QByteArray* bytes);
+
+// TooLong when a data field does not fit into one frame.
+InputProblem CheckDataField(const QByteArray& data);
 
 // Removes leading and trailing bytes of code 32 or below.
 QByteArray TrimControlAndBlank(const QByteArray& bytes);
@@ -46,10 +55,11 @@ QByteArray TaxRatesField(const std::array<QByteArray, 4>& rates);
 
 // ---- replies ----
 
-// The rates of a read-rates reply, by tax group; an empty optional means "leave that edit".
-// Positions count from the reply's start byte 01, so SYN bytes in front of it shift nothing.
-std::array<std::optional<QByteArray>, 4> ReadTaxRates(const QByteArray& reply);
+// The rates of a read-rates reply, by tax group, from the reply's data field: pieces between commas;
+// an empty optional means "leave that edit". The first piece counts once it has a character, each
+// later one as soon as the comma in front of it has come.
+std::array<std::optional<QByteArray>, 4> TaxRatesFromData(const QByteArray& data);
 
-// The verdicts of a write-rates reply: for each start byte 01 before the first 05, the byte four
-// places after it when that is 'P' or 'F'.
-QByteArray TaxRateVerdicts(const QByteArray& reply);
+// The verdict of a write-rates reply: 'P' (accepted) or 'F' (refused) as the data field begins with
+// it; 0 for anything else.
+char TaxRateVerdict(const QByteArray& data);

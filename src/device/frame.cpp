@@ -21,7 +21,7 @@ QByteArray BuildFrame(int command, const QByteArray& data, int sequence)
         digits.prepend("00");
 
     QByteArray frame;
-    frame.reserve(data.size() + 10);
+    frame.reserve(data.size() + Frame::kRequestOverhead);
     frame += Frame::kStart;
     frame += char(len);
     frame += char(sequence);
@@ -34,21 +34,81 @@ QByteArray BuildFrame(int command, const QByteArray& data, int sequence)
     return frame;
 }
 
-QString ExtractStatusText(const QByteArray& reply)
+QByteArray ChecksumBytes(const QByteArray& lenToDataEnd)
+{
+    unsigned sum = 0;
+    for (const char c : lenToDataEnd)
+        sum += static_cast<unsigned char>(c);
+    QByteArray out(4, '0');
+    for (int i = 3; i >= 0; --i, sum >>= 4)
+        out[i] = char(0x30 + (sum & 0xF));
+    return out;
+}
+
+QString ExtractStatusText(const Reply& reply)
 {
     QString status;
-    bool recording = false;
-    // The last byte is never examined.
-    for (qsizetype i = 0; i + 1 < reply.size(); ++i) {
-        const char c = reply.at(i);
-        if (c == Frame::kDataEnd)
-            break;
-        if (c == Frame::kStatusSeparator) {
-            recording = true;
-            continue;
-        }
-        if (recording)
-            status += QString::number(static_cast<unsigned char>(c)) + u';';
-    }
+    for (const quint8 b : reply.status)
+        status += QString::number(b) + u';';
     return status;
+}
+
+namespace {
+
+QString hexByte(char c)
+{
+    return QStringLiteral("%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toUpper();
+}
+
+ReplyScan damaged(const QString& problem)
+{
+    ReplyScan scan;
+    scan.kind = ReplyScan::Kind::Damaged;
+    scan.problem = problem;
+    return scan;
+}
+
+}  // namespace
+
+ReplyScan ScanReply(const QByteArray& input)
+{
+    ReplyScan scan;
+    if (input.isEmpty())
+        return scan;
+    const char first = input.at(0);
+    if (first == Frame::kSyn || first == Frame::kNak) {
+        scan.kind = first == Frame::kSyn ? ReplyScan::Kind::Syn : ReplyScan::Kind::Nak;
+        scan.length = 1;
+        return scan;
+    }
+    if (first != Frame::kStart)
+        return damaged(QStringLiteral("byte %1 where a reply should begin").arg(hexByte(first)));
+    if (input.size() < 2)
+        return scan;
+    const int len = static_cast<unsigned char>(input.at(1));
+    if (len < Frame::kReplyMinLen)
+        return damaged(QStringLiteral("length byte %1 is too small for a reply").arg(hexByte(input.at(1))));
+    const int total = Frame::replyLength(len);
+    if (input.size() < total)
+        return scan;
+
+    const int n = Frame::replyDataLength(len);
+    const qsizetype dataEnd = Frame::replyDataEndAt(n);
+    if (input.at(Frame::replySeparatorAt(n)) != Frame::kStatusSeparator)
+        return damaged(QStringLiteral("no separator 04 after the data field"));
+    if (input.at(dataEnd) != Frame::kDataEnd)
+        return damaged(QStringLiteral("no 05 after the status bytes"));
+    if (input.at(total - 1) != Frame::kEnd)
+        return damaged(QStringLiteral("no end byte 03"));
+    if (ChecksumBytes(input.mid(1, dataEnd)) != input.mid(dataEnd + 1, 4))
+        return damaged(QStringLiteral("wrong checksum"));
+
+    scan.kind = ReplyScan::Kind::Reply;
+    scan.length = total;
+    scan.reply.sequence = static_cast<unsigned char>(input.at(2));
+    scan.reply.command = static_cast<unsigned char>(input.at(3));
+    scan.reply.data = input.mid(Frame::kDataOffset, n);
+    for (int i = 0; i < Frame::kStatusBytes; ++i)
+        scan.reply.status[size_t(i)] = static_cast<quint8>(input.at(Frame::replyStatusAt(n) + i));
+    return scan;
 }

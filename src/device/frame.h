@@ -1,10 +1,14 @@
 #pragma once
-// Request frames of the fiscal device and the status bytes of its replies.
+// Request and reply frames of the fiscal device: their layout, the command numbers, and how long a
+// frame may wait for the first byte of its answer. One place for all of it; the reply reader, the
+// exchange and the trace take their positions from here.
 //
 // Frames, data fields and replies are byte arrays: one byte per character on the line.
 
 #include <QByteArray>
 #include <QString>
+
+#include <array>
 
 // Every command number fptool sends.
 namespace Cmd {
@@ -30,10 +34,38 @@ constexpr char kStart = 0x01;
 constexpr char kEnd = 0x03;
 constexpr char kStatusSeparator = 0x04;  // status bytes follow it in a reply
 constexpr char kDataEnd = 0x05;
-constexpr char kNak = 0x15;
+constexpr char kNak = 0x15;              // the device refused a damaged frame
 constexpr char kSyn = 0x16;              // "still working", sent by a busy device
+constexpr int kLenBase = 0x20;           // LEN = 0x20 + the bytes from LEN to the 05
 constexpr int kMaxData = 219;            // LEN is one byte: 36 + 219 = 255
+
+// Request: 01 LEN SEQ CMD data 05 c c c c 03
+constexpr int kRequestOverhead = 10;
+constexpr int kDataOffset = 4;
+
+// Reply: 01 LEN SEQ CMD data 04 s0..s5 05 c c c c 03
+constexpr int kStatusBytes = 6;
+constexpr int kReplyOverhead = 17;                      // every byte but the data
+constexpr int kReplyMinLen = kLenBase + 11;             // LEN of a reply without data
+inline constexpr int replyLength(int len) { return len - kLenBase + 6; }   // the whole reply frame
+inline constexpr int replyDataLength(int len) { return len - kReplyMinLen; }
+inline constexpr int replySeparatorAt(int dataLength) { return kDataOffset + dataLength; }
+inline constexpr int replyStatusAt(int dataLength) { return kDataOffset + dataLength + 1; }
+inline constexpr int replyDataEndAt(int dataLength) { return kDataOffset + dataLength + 1 + kStatusBytes; }
 }  // namespace Frame
+
+// How long a frame gives the device to begin its answer: the operation's own wait, raised to the
+// installation's minimum. Every byte that arrives (SYN too) starts the time again; the overall
+// limit ends a device that keeps sending SYN and never answers.
+namespace Wait {
+constexpr int kDefaultMs = 150;
+constexpr int kZReportMs = 1550;
+constexpr int kTransferMs = 550;
+constexpr int kCloseReceiptMs = 100;
+constexpr int kMinimumAnswerMs = 500;   // default of the installation setting
+constexpr int kOverallLimitMs = 60000;  // per frame
+constexpr int kResends = 2;             // after a NAK, the same frame goes out at most twice more
+}  // namespace Wait
 
 // One hexadecimal digit, "0".."9" or "A".."F", for a value 0..15.
 char NibbleToHex(int value);
@@ -41,5 +73,33 @@ char NibbleToHex(int value);
 // 01, LEN, SEQ, CMD, data, 05, four checksum bytes, 03. Pure; checks nothing.
 QByteArray BuildFrame(int command, const QByteArray& data, int sequence);
 
-// The status bytes of a reply as "v0;v1;...;" (empty when the reply carries none).
-QString ExtractStatusText(const QByteArray& reply);
+// The four checksum bytes of the bytes from LEN to the 05: 0x30 plus each hexadecimal digit of their
+// sum, most significant first.
+QByteArray ChecksumBytes(const QByteArray& lenToDataEnd);
+
+// A reply as the device sent it, read by its structure.
+struct Reply {
+    int sequence = 0;
+    int command = 0;
+    QByteArray data;
+    std::array<quint8, Frame::kStatusBytes> status{};
+};
+
+// The status bytes of a reply as "v0;v1;v2;v3;v4;v5;".
+QString ExtractStatusText(const Reply& reply);
+
+// What stands at the front of the bytes received since a frame went out.
+struct ReplyScan {
+    enum class Kind {
+        NeedMore,  // nothing yet, or a reply that has not arrived whole
+        Syn,       // the device is busy: one byte to drop
+        Nak,       // the device refused the frame: one byte
+        Reply,     // a whole, well-formed reply of `length` bytes
+        Damaged,   // bytes that are no reply (see `problem`)
+    };
+    Kind kind = Kind::NeedMore;
+    qsizetype length = 0;
+    ::Reply reply;
+    QString problem;  // Damaged: what is wrong, for the trace and the error detail
+};
+ReplyScan ScanReply(const QByteArray& input);

@@ -7,8 +7,10 @@ constexpr int kFirstSequence = 32;
 constexpr int kLastSequence = 128;
 
 // Returns the number for this operation and leaves the next one in the file, followed by CR LF.
-// Throws DeviceError when the file is missing, unreadable, not a number or cannot be rewritten;
-// the file is rewritten atomically, so it is never left empty or half written.
+// Programs sharing the file take turns (a lock), so no two get the same number. The file is rewritten
+// beside itself and renamed over the old one, keeping its mode and owner; a symbolic link is written
+// through to its target. Throws DeviceError (kind SequenceFile) when the file is missing, unreadable,
+// not a number or cannot be rewritten; the file is then left as it was.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile));
 
 // Creates the file holding "32" (no line end) when it does not exist. Throws DeviceError.

@@ -5,11 +5,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
-#include <grp.h>
+#include <cstring>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -25,25 +25,20 @@ int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
     }
 }
 
-QString permissionHint(const QString& path)
+[[noreturn]] void fail(DeviceFailure::Kind kind, const QString& portName, const QString& path, int code,
+                       const QString& message, const QString& detail = {})
 {
-    QString group = QStringLiteral("dialout");
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        if (const struct group* g = ::getgrgid(st.st_gid))
-            group = QString::fromLocal8Bit(g->gr_name);
-    }
-    return QStringLiteral("Немате дозвола да го отворите %1. Додадете го корисникот во групата "
-                          "„%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.")
-        .arg(path, group);
+    DeviceFailure failure;
+    failure.kind = kind;
+    failure.port = portName;
+    failure.path = path;
+    failure.systemCode = code;
+    failure.message = message;
+    failure.detail = detail;
+    throw DeviceError(failure);
 }
 
-// The device path of an opened or named port ("pts/3" -> "/dev/pts/3").
-QString systemPath(const QSerialPort& port)
-{
-    const QString name = port.portName();
-    return name.startsWith(u'/') ? name : QStringLiteral("/dev/") + name;
-}
+QString openMessage(int code) { return QStringLiteral("Unable to open com port (Error: %1)").arg(code); }
 
 bool isPseudoTerminal(const QString& path)
 {
@@ -52,27 +47,52 @@ bool isPseudoTerminal(const QString& path)
 
 // A pseudo-terminal has no modem lines: raising DTR or RTS on it fails with ENOTTY, which is
 // harmless there. On a real port it is an error.
-void raiseLine(QSerialPort& port, bool (QSerialPort::*setter)(bool))
+void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*setter)(bool))
 {
     errno = 0;
     if ((port.*setter)(true))
         return;
     const int code = errno;
-    if (code == ENOTTY && isPseudoTerminal(systemPath(port))) {
+    if (code == ENOTTY && isPseudoTerminal(port.portName())) {
         port.clearError();
         return;
     }
-    throw DeviceError(QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO));
+    fail(DeviceFailure::Kind::PortSetup, portName, port.portName(), code ? code : EIO,
+         QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO), port.errorString());
+}
+
+// A folder that only this user may change.
+bool ownedAndClosed(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           st.st_uid == ::getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+bool isSystemPort(const QString& name)
+{
+    if (name.isEmpty() || name.contains(u'/'))
+        return false;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (info.portName() == name)
+            return true;
+    }
+    return QFileInfo::exists(QStringLiteral("/dev/") + name);
 }
 
 }  // namespace
 
 QString VirtualPortsDir()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    return base + QStringLiteral("/fptool/ports");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/fptool/ports");
+    return QDir::tempPath() + QStringLiteral("/fptool-%1/ports").arg(::getuid());
+}
+
+bool VirtualPortsDirIsSafe(const QString& dir)
+{
+    return ownedAndClosed(dir) && ownedAndClosed(QFileInfo(dir).absolutePath());
 }
 
 QStringList AvailablePortNames()
@@ -80,9 +100,11 @@ QStringList AvailablePortNames()
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         names += info.portName();
-    const QDir dir(VirtualPortsDir());
-    for (const QFileInfo& link : dir.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (link.isSymLink() && !names.contains(link.fileName()))
+    const QString dir = VirtualPortsDir();
+    if (!VirtualPortsDirIsSafe(dir))
+        return names;
+    for (const QFileInfo& link : QDir(dir).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
+        if (link.isSymLink() && !names.contains(link.fileName()) && !isSystemPort(link.fileName()))
             names += link.fileName();
     }
     return names;
@@ -94,12 +116,14 @@ QString DevicePathForPort(const QString& portName)
         return {};
     if (QDir::isAbsolutePath(portName))
         return portName;
-    if (!portName.contains(u'/')) {
-        const QFileInfo link(VirtualPortsDir() + u'/' + portName);
-        if (link.isSymLink())
+    if (!isSystemPort(portName) && !portName.contains(u'/')) {
+        const QString dir = VirtualPortsDir();
+        const QFileInfo link(dir + u'/' + portName);
+        if (link.isSymLink() && VirtualPortsDirIsSafe(dir))
             return link.symLinkTarget();
     }
-    return QSerialPortInfo(portName).systemLocation();
+    const QString listed = QSerialPortInfo(portName).systemLocation();
+    return listed.isEmpty() ? QStringLiteral("/dev/") + portName : listed;
 }
 
 std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName)
@@ -115,21 +139,22 @@ std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName)
     return port;
 }
 
-void OpenDevicePort(QSerialPort& port)
+void OpenDevicePort(QSerialPort& port, const QString& portName)
 {
-    if (port.portName().isEmpty())
-        throw DeviceError(QStringLiteral("Unable to open com port (Error: %1)").arg(ENOENT),
-                          QStringLiteral("Не е избран порт. Изберете порт со „Избери порт“."));
+    const QString path = port.portName();
+    if (path.isEmpty())
+        fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT, openMessage(ENOENT));
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+        fail(DeviceFailure::Kind::PortGone, portName, path, ENOENT, openMessage(ENOENT));
     errno = 0;
     if (!port.open(QIODevice::ReadWrite)) {
         const int code = openErrorCode(port.error(), errno);
-        const QString message = QStringLiteral("Unable to open com port (Error: %1)").arg(code);
-        if (code == EACCES)
-            throw DeviceError(message, permissionHint(systemPath(port)));
-        throw DeviceError(message, QStringLiteral("%1: %2").arg(systemPath(port), port.errorString()));
+        fail(code == ENOENT ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortOpen, portName, path, code,
+             openMessage(code), port.errorString());
     }
-    raiseLine(port, &QSerialPort::setDataTerminalReady);
-    raiseLine(port, &QSerialPort::setRequestToSend);
+    raiseLine(port, portName, &QSerialPort::setDataTerminalReady);
+    raiseLine(port, portName, &QSerialPort::setRequestToSend);
     // A port starts with an empty input buffer: what a device sent while nobody listened is gone.
     port.clear(QSerialPort::Input);
 }

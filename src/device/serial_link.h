@@ -6,20 +6,25 @@
 #include <memory>
 
 // Folder of the virtual ports: symbolic links to terminal devices, named after the port.
-// $XDG_RUNTIME_DIR/fptool/ports, or the system temp folder's fptool/ports.
+// $XDG_RUNTIME_DIR/fptool/ports, or <temp>/fptool-<uid>/ports when XDG_RUNTIME_DIR is unset.
 QString VirtualPortsDir();
 
-// The serial ports the system enumerates, then the virtual ports, each name once.
+// True when the virtual ports folder and the folder above it belong to this user and nobody else
+// may write into them. Links in any other folder are ignored: they could lead anywhere.
+bool VirtualPortsDirIsSafe(const QString& dir = VirtualPortsDir());
+
+// The serial ports the system enumerates, then the virtual ports, each name once. A virtual port
+// never hides a system port of the same name.
 QStringList AvailablePortNames();
 
-// The path a port name opens: a virtual port's link target, an absolute path as it is, or the
-// system's device path of the name ("ttyS0" -> "/dev/ttyS0").
+// The path a port name opens: an absolute path as it is; the system's device of that name when there
+// is one (also when it is not enumerated); else a virtual port's link target; else /dev/<name>.
 QString DevicePathForPort(const QString& portName);
 
 // A port object with the fixed line settings: 9600 baud, 8 data bits, no parity, 1 stop bit, no
 // flow control, 2048-byte read buffer. Not open yet.
 std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName);
 
-// Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError
-// "Unable to open com port (Error: N)" with the system error code N.
-void OpenDevicePort(QSerialPort& port);
+// Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError with the text
+// "Unable to open com port (Error: N)" and the system error code N.
+void OpenDevicePort(QSerialPort& port, const QString& portName);

@@ -1,25 +1,17 @@
 #pragma once
 // The figures export: figures read from the device day by day over a period, written into a new
 // workbook that then opens for the user.
-#include <QDate>
-#include <QString>
+#include "operations.h"
+#include "spreadsheet/workbook.h"
 
 class QWidget;
 
-struct FigureExportRequest {
-    QString portName;
-    QDate start;
-    QDate end;
-    bool wholePeriod = true;  // every request asks for the whole period, else one day each
-};
-
 struct FigureExportOutcome {
-    int requestsSent = 0;
-    int rowsWritten = 0;
-    int failedDays = 0;  // exchanges that failed or replies that broke off
-    bool cancelled = false;
+    ExportOutcome read;    // what the device gave, day by day
     QString workbookPath;  // empty when no workbook was saved
 };
 
-// Runs the whole export with a modal progress dialog over `parent`, and shows its messages there.
-FigureExportOutcome ExportFigures(const FigureExportRequest& request, QWidget* parent);
+// Runs the whole export with a modal progress dialog (with cancel) over `parent`, saves and opens the
+// workbook on `desktop`, and shows one closing message when something went wrong.
+FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
+                                            const SpreadsheetDesktop& desktop, QWidget* parent);

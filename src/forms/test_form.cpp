@@ -3,12 +3,15 @@
 #include "test_form.h"
 
 #include "device_error.h"
+#include "operation_gate.h"
+#include "operation_text.h"
 #include "sequence.h"
 #include "settings.h"
 #include "setup_file.h"
 #include "status_form.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -314,7 +317,7 @@ void TTestForm::FormShow()
         EnsureSequenceFile();
         setup = ReadSetupFile();
     } catch (const DeviceError& error) {
-        ShowError(this, error.hint().isEmpty() ? error.message() : error.message() + QLatin1Char('\n') + error.hint());
+        ShowError(this, FailureMessage(error.failure()));
         return;
     } catch (const SetupFileError& error) {
         ShowError(this, error.message());
@@ -369,13 +372,19 @@ void TTestForm::setEnglishCaptions()
 
 void TTestForm::AdvGlowButton5Click()
 {
-    PortDialog dialog(m_comPort, this);
-    if (dialog.exec() == QDialog::Accepted)
-        m_comPort = dialog.settings();
-    if (m_comPort.portName.isEmpty())
-        ShowMessage(this, QStringLiteral("Нема избрано порт!"));
-    else
-        showCurrentPort(m_comPort.portName);
+    // Never inside a running operation: its port must not change under it.
+    operate([this] {
+        PortDialog dialog(m_comPort, this);
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const bool accepted = dialog.exec() == QDialog::Accepted;
+        QApplication::restoreOverrideCursor();
+        if (accepted)
+            m_comPort = dialog.settings();
+        if (m_comPort.portName.isEmpty())
+            ShowMessage(this, QStringLiteral("Нема избрано порт!"));
+        else
+            showCurrentPort(m_comPort.portName);
+    });
 }
 
 void TTestForm::showCurrentPort(const QString& portName)

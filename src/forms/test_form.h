@@ -2,8 +2,11 @@
 // The main window: every device operation starts here.
 #include <QWidget>
 
-#include "exchange.h"
+#include "operations.h"
 #include "port_dialog.h"
+#include "spreadsheet/workbook.h"
+
+#include <functional>
 
 class QCheckBox;
 class QDateEdit;
@@ -106,11 +109,23 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
 
+    // Where the export saves its workbook and how it opens it (tests give their own).
+    void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
+
 private:
-    // Hooks handed to the exchange: status texts to the status window, errors to a message box.
-    ExchangeHooks exchangeHooks();
+    // Runs a handler's work as one operation: never inside another one (see OperationGate).
+    void operate(const std::function<void()>& work);
+    // The current port and the installation's answer time.
+    Link link() const;
+    // What came back: a refused field, a failed exchange, or the status of the last reply.
+    void showOutcome(const OperationResult& result, bool showStatus = true);
+    void showStatus(const QString& statusText);
+    // The caption under which the user sees a field that was refused.
+    QString fieldCaption(const RefusedInput& refused) const;
     // Shows an input refusal (nothing was sent).
     void refuse(const QString& message);
+    // A modal box inside an operation, with the ordinary cursor while it is up.
+    void inform(const QString& text, bool warning = false);
 
     TstatusForm* m_statusForm;
     const InstallationSettings& m_settings;
@@ -119,4 +134,5 @@ private:
     void setEnglishCaptions();
     void showCurrentPort(const QString& portName);
     PortSettings m_comPort;  // the window's own port component; only its port name is used
+    SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
 };

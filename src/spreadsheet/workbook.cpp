@@ -26,20 +26,13 @@ QString libraryReason(lxw_error error)
 
 }  // namespace
 
-SpreadsheetDesktop& spreadsheetDesktop()
+SpreadsheetDesktop SpreadsheetDesktop::system()
 {
-    static SpreadsheetDesktop desktop;
-    return desktop;
-}
-
-QString WorkbookFolder()
-{
-    if (!spreadsheetDesktop().folder.isEmpty())
-        return spreadsheetDesktop().folder;
+    SpreadsheetDesktop desktop;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (!documents.isEmpty() && QDir(documents).exists())
-        return documents;
-    return QDir::currentPath();
+    desktop.folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::currentPath();
+    desktop.open = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    return desktop;
 }
 
 Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName)
@@ -117,7 +110,7 @@ void Spreadsheet::setText(int row, int column, const QString& text)
                                    .arg(libraryReason(error)));
 }
 
-bool Spreadsheet::setVisible()
+bool Spreadsheet::setVisible(const std::function<bool(const QString& path)>& open)
 {
     if (!m_saved) {
         if (!m_workbook)
@@ -131,8 +124,5 @@ bool Spreadsheet::setVisible()
                                        .arg(shown(m_path), libraryReason(error)));
         m_saved = true;
     }
-    const auto& open = spreadsheetDesktop().open;
-    if (open)
-        return open(m_path);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(m_path));
+    return open && open(m_path);
 }

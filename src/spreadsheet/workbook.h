@@ -21,18 +21,15 @@ private:
     QString m_message;
 };
 
-// Where workbooks are saved and how a saved one is opened. Process-wide; tests replace both.
+// Where the export saves new workbooks and how a saved one is opened.
 struct SpreadsheetDesktop {
-    // Folder for new workbooks; empty: the user's documents folder, or the working folder when
-    // there is none.
-    QString folder;
-    // Opens a saved workbook; false when nothing could. Default: the desktop's default application.
-    std::function<bool(const QString& path)> open;
-};
-SpreadsheetDesktop& spreadsheetDesktop();
+    QString folder;                                  // folder for new workbooks
+    std::function<bool(const QString& path)> open;   // false when nothing could open it
 
-// The folder that spreadsheetDesktop() says, resolved.
-QString WorkbookFolder();
+    // The user's documents folder (the working folder when there is none), opened with the
+    // desktop's default application.
+    static SpreadsheetDesktop system();
+};
 
 class Spreadsheet {
 public:
@@ -49,9 +46,9 @@ public:
     // Rows and columns count from 1. Throw SpreadsheetError.
     void setNumber(int row, int column, double value);
     void setText(int row, int column, const QString& text);
-    // Saves the workbook and opens it. Throws SpreadsheetError when it cannot be saved; returns
-    // false when it was saved but nothing could open it.
-    bool setVisible();
+    // Saves the workbook and opens it with `open`. Throws SpreadsheetError when it cannot be saved;
+    // returns false when it was saved but nothing could open it.
+    bool setVisible(const std::function<bool(const QString& path)>& open);
 
     QString path() const { return m_path; }
 

@@ -7,14 +7,6 @@ Q_DECLARE_METATYPE(FigureRow::Outcome)
 
 namespace {
 
-// A reply frame as the device sends it: 01, LEN, SEQ, CMD, data, 04, six status bytes, 05,
-// four checksum bytes, 03. The checksum is not read by the export, so any four bytes serve.
-QByteArray replyFrame(const QByteArray& data, char seq = 0x21)
-{
-    return QByteArray("\x01", 1) + char(0x20 + 11 + data.size()) + seq + char(146) + data +
-           QByteArray("\x04\x80\x80\x80\x80\x80\x80\x05\x30\x30\x30\x30\x03", 13);
-}
-
 QByteArray figures(int count, int first = 100)
 {
     QList<QByteArray> items;
@@ -133,59 +125,35 @@ void ExportFieldsTest::figureValue()
 
 void ExportFieldsTest::readRow_data()
 {
-    QTest::addColumn<QByteArray>("reply");
+    // The data field of a reply (the reply itself is read and checked by the exchange).
+    QTest::addColumn<QByteArray>("data");
     QTest::addColumn<FigureRow::Outcome>("outcome");
     QTest::addColumn<QList<double>>("values");
     QTest::addColumn<QByteArray>("badItem");
 
     using O = FigureRow::Outcome;
     const QByteArray full = "F," + figures(16);
-    QTest::newRow("sixteen figures") << replyFrame(full) << O::Row << expectedValues() << QByteArray();
-    QTest::newRow("items after the sixteenth are dropped")
-        << replyFrame("F," + figures(20)) << O::Row << expectedValues() << QByteArray();
-    QTest::newRow("sequence byte is a comma")
-        << replyFrame(full, ',') << O::Row << expectedValues() << QByteArray();
-    QTest::newRow("sequence byte is the separator")
-        << replyFrame(full, '\x04') << O::Row << expectedValues() << QByteArray();
-    QTest::newRow("busy bytes before the frame")
-        << QByteArray("\x16\x16", 2) + replyFrame(full) << O::Row << expectedValues() << QByteArray();
-    QTest::newRow("commas in the status bytes")
-        << replyFrame(full).replace(QByteArray("\x04\x80\x80"), QByteArray("\x04,,"))
-        << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("sixteen figures") << full << O::Row << expectedValues() << QByteArray();
+    QTest::newRow("items after the sixteenth are dropped") << "F," + figures(20) << O::Row << expectedValues() << QByteArray();
 
-    QTest::newRow("empty reply") << QByteArray() << O::NoRow << QList<double>() << QByteArray();
-    QTest::newRow("no record") << replyFrame("F") << O::NoRow << QList<double>() << QByteArray();
-    QTest::newRow("three items") << replyFrame("F," + figures(3)) << O::NoRow << QList<double>()
-                                 << QByteArray();
-    QTest::newRow("item 3 empty") << replyFrame("F,100,200,,400," + figures(12)) << O::NoRow
-                                  << QList<double>() << QByteArray();
-    QTest::newRow("no start byte") << replyFrame(full).mid(1) << O::NoRow << QList<double>()
-                                   << QByteArray();
-    QTest::newRow("separator before the start byte")
-        << QByteArray("\x04", 1) + replyFrame(full) << O::NoRow << QList<double>() << QByteArray();
-    QTest::newRow("negative acknowledgement") << QByteArray("\x15", 1) << O::NoRow
-                                              << QList<double>() << QByteArray();
+    QTest::newRow("empty data field") << QByteArray() << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("no record") << QByteArray("F") << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("three items") << "F," + figures(3) << O::NoRow << QList<double>() << QByteArray();
+    QTest::newRow("item 3 empty") << "F,100,200,,400," + figures(12) << O::NoRow << QList<double>() << QByteArray();
 
-    QTest::newRow("broken off in the figures")
-        << replyFrame(full).left(40) << O::Incomplete << QList<double>() << QByteArray();
-    QTest::newRow("broken off before the status bytes")
-        << replyFrame(full).left(4 + full.size()) << O::Incomplete << QList<double>() << QByteArray();
-
-    QTest::newRow("four items only: item 5 is empty")
-        << replyFrame("F," + figures(4)) << O::NotANumber << QList<double>() << QByteArray();
-    QTest::newRow("letters in item 7")
-        << replyFrame("F,100,200,300,400,500,600,abc," + figures(9)) << O::NotANumber
-        << QList<double>() << QByteArray("abc");
+    QTest::newRow("four items only: item 5 is empty") << "F," + figures(4) << O::NotANumber << QList<double>() << QByteArray();
+    QTest::newRow("letters in item 7") << "F,100,200,300,400,500,600,abc," + figures(9) << O::NotANumber << QList<double>()
+                                       << QByteArray("abc");
 }
 
 void ExportFieldsTest::readRow()
 {
-    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, data);
     QFETCH(FigureRow::Outcome, outcome);
     QFETCH(QList<double>, values);
     QFETCH(QByteArray, badItem);
 
-    const FigureRow row = ReadFigureRow(reply);
+    const FigureRow row = ReadFigureRow(data);
     QCOMPARE(row.outcome, outcome);
     if (outcome == FigureRow::Outcome::Row)
         QCOMPARE(QList<double>(row.values.begin(), row.values.end()), values);

@@ -7,13 +7,6 @@
 using Rates = std::array<std::optional<QByteArray>, 4>;
 Q_DECLARE_METATYPE(Rates)
 
-namespace {
-QByteArray reply(const QByteArray& data)
-{
-    return QByteArray::fromHex("01 2B 20 61") + data + QByteArray::fromHex("04 80 80 80 80 80 80 05 30 30 30 30 03");
-}
-}  // namespace
-
 class FieldsTest : public QObject {
     Q_OBJECT
 private slots:
@@ -67,15 +60,17 @@ private slots:
         QVERIFY(!EncodeForDevice(text, &out, &found));
         QCOMPARE(found, bad);
         QCOMPARE(out, QByteArray("untouched"));
-        const UserField field = EncodeUserField(text, QStringLiteral("Име"));
-        QVERIFY(field.problem.contains(bad));
-        QVERIFY(field.problem.contains(QStringLiteral("Име")));
+        const InputProblem problem = EncodeUserText(text, &out);
+        QCOMPARE(problem.kind, InputProblem::Kind::Character);
+        QCOMPARE(problem.character, bad);
     }
 
     void dataFieldLimit()
     {
-        QVERIFY(DataFieldProblem(QByteArray(219, 'x'), QStringLiteral("Име")).isEmpty());
-        QVERIFY(DataFieldProblem(QByteArray(220, 'x'), QStringLiteral("Име")).contains(QStringLiteral("220")));
+        QVERIFY(CheckDataField(QByteArray(219, 'x')).ok());
+        const InputProblem tooLong = CheckDataField(QByteArray(220, 'x'));
+        QCOMPARE(tooLong.kind, InputProblem::Kind::TooLong);
+        QCOMPARE(tooLong.bytes, 220);
     }
 
     void receiptFields()
@@ -126,43 +121,37 @@ private slots:
 
     void readTaxRates_data()
     {
-        QTest::addColumn<QByteArray>("reply");
+        // The data field of the reply.
+        QTest::addColumn<QByteArray>("data");
         QTest::addColumn<Rates>("rates");
-        QTest::newRow("four pieces") << reply("18.00,5.00,0.00,0.00") << Rates{"18.00", "5.00", "0.00", "0.00"};
-        QTest::newRow("two pieces") << reply("18.00,5.00") << Rates{"18.00", "5.00", std::nullopt, std::nullopt};
-        QTest::newRow("ends with a comma") << reply("18.00,5.00,") << Rates{"18.00", "5.00", "", std::nullopt};
-        QTest::newRow("begins with a comma") << reply(",7.00,1") << Rates{std::nullopt, "7.00", "1", std::nullopt};
-        QTest::newRow("six pieces") << reply("1,2,3,4,5,6") << Rates{"1", "2", "3", "4"};
-        QTest::newRow("empty data field") << reply("") << Rates{};
-        QTest::newRow("no reply") << QByteArray() << Rates{};
-        QTest::newRow("SYN in front of a busy device's reply") << QByteArray("\x16\x16") + reply("9,8,7,6") << Rates{"9", "8", "7", "6"};
-        // Without the separator the scan runs to the next-to-last byte.
-        QTest::newRow("cut off") << QByteArray::fromHex("01 2B 20 61") + "18.00,5." << Rates{"18.00", "5"};
+        QTest::newRow("four pieces") << QByteArray("18.00,5.00,0.00,0.00") << Rates{"18.00", "5.00", "0.00", "0.00"};
+        QTest::newRow("two pieces") << QByteArray("18.00,5.00") << Rates{"18.00", "5.00", std::nullopt, std::nullopt};
+        QTest::newRow("ends with a comma") << QByteArray("18.00,5.00,") << Rates{"18.00", "5.00", "", std::nullopt};
+        QTest::newRow("begins with a comma") << QByteArray(",7.00,1") << Rates{std::nullopt, "7.00", "1", std::nullopt};
+        QTest::newRow("six pieces") << QByteArray("1,2,3,4,5,6") << Rates{"1", "2", "3", "4"};
+        QTest::newRow("empty data field") << QByteArray() << Rates{};
     }
     void readTaxRates()
     {
-        QFETCH(QByteArray, reply);
+        QFETCH(QByteArray, data);
         QFETCH(Rates, rates);
-        QCOMPARE(ReadTaxRates(reply), rates);
+        QCOMPARE(TaxRatesFromData(data), rates);
     }
 
-    void taxRateVerdicts_data()
+    void taxRateVerdict_data()
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QByteArray>("verdicts");
-        QTest::newRow("accepted") << reply("P") << QByteArray("P");
-        QTest::newRow("refused") << reply("F") << QByteArray("F");
-        QTest::newRow("other") << reply("X") << QByteArray();
-        QTest::newRow("no reply") << QByteArray() << QByteArray();
-        QTest::newRow("SYN in front") << QByteArray("\x16") + reply("P") << QByteArray("P");
-        QTest::newRow("two frames before the 05") << QByteArray::fromHex("01 2B 20 60 46 01 2B 20 60 50 04 80 05 00")
-                                                  << QByteArray("FP");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<char>("verdict");
+        QTest::newRow("accepted") << QByteArray("P") << 'P';
+        QTest::newRow("refused") << QByteArray("F") << 'F';
+        QTest::newRow("other") << QByteArray("X") << char(0);
+        QTest::newRow("empty") << QByteArray() << char(0);
     }
-    void taxRateVerdicts()
+    void taxRateVerdict()
     {
-        QFETCH(QByteArray, reply);
-        QFETCH(QByteArray, verdicts);
-        QCOMPARE(TaxRateVerdicts(reply), verdicts);
+        QFETCH(QByteArray, data);
+        QFETCH(char, verdict);
+        QCOMPARE(TaxRateVerdict(data), verdict);
     }
 };
 

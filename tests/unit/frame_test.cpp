@@ -58,48 +58,97 @@ private slots:
         QCOMPARE(digits, QByteArray("0123456789ABCDEF"));
     }
 
-    void traceMasksSecrets_data()
+    void traceMasksSecretsByPosition_data()
     {
-        QTest::addColumn<QByteArray>("frame");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("shown");
-        QTest::newRow("operator password") << BuildFrame(Cmd::kOpenReceipt, "01,9582,1,R", 32) << QByteArray("01,****,1,R");
-        QTest::newRow("password without suffix") << BuildFrame(Cmd::kOpenReceipt, "01,12", 32) << QByteArray("01,**");
-        QTest::newRow("transfer code") << BuildFrame(Cmd::kManualTransfer, "8047", 32) << QByteArray("****");
-        QTest::newRow("other commands as they are") << BuildFrame(Cmd::kServiceSum, "9582", 32) << QByteArray("9582");
+        QTest::newRow("operator password") << QByteArray("01,9582,1,R") << 3 << 4 << QByteArray("01,****,1,R");
+        QTest::newRow("password with a comma in it") << QByteArray("01,9,82,1") << 3 << 4 << QByteArray("01,****,1");
+        QTest::newRow("transfer code") << QByteArray("8047") << 0 << 4 << QByteArray("****");
+        QTest::newRow("no secret") << QByteArray("9582") << -1 << 0 << QByteArray("9582");
     }
-    void traceMasksSecrets()
+    void traceMasksSecretsByPosition()
     {
-        QFETCH(QByteArray, frame);
+        QFETCH(QByteArray, data);
+        QFETCH(int, from);
+        QFETCH(int, length);
         QFETCH(QByteArray, shown);
-        const QByteArray masked = MaskedFrameForTrace(frame);
+        const QByteArray frame = BuildFrame(Cmd::kOpenReceipt, data, 32);
+        const QByteArray masked = MaskedFrameForTrace(frame, from, length);
         QCOMPARE(masked.size(), frame.size());
         QCOMPARE(masked.mid(4, masked.size() - 10), shown);
         QCOMPARE(masked.left(4) + masked.right(6), frame.left(4) + frame.right(6));
     }
 
-    void extractStatusText_data()
+    // The reply as the device sends it: 01 LEN SEQ CMD data 04 status 05 checksum 03.
+    static QByteArray reply(int seq, int cmd, const QByteArray& data, const QByteArray& status = QByteArray(6, char(0x80)))
     {
-        QTest::addColumn<QByteArray>("reply");
-        QTest::addColumn<QString>("status");
-        const QByteArray six80(6, char(0x80));
-        QTest::newRow("well-formed reply") << QByteArray::fromHex("01 2B 20 4A 04") + six80 + QByteArray::fromHex("05 30 31 32 33 03")
-                                           << "128;128;128;128;128;128;";
-        QTest::newRow("SYN bytes in front") << QByteArray::fromHex("16 16 01 2B 20 4A 04 80 81 82 83 84 85 05 30 30 30 30 03")
-                                            << "128;129;130;131;132;133;";
-        QTest::newRow("cut off after three status bytes: last byte never examined")
-            << QByteArray::fromHex("01 2B 20 4A 04 80 81 82") << "128;129;";
-        QTest::newRow("05 before any 04") << QByteArray::fromHex("01 2B 20 4A 05 04 80 80 80 80 80 80 05 00") << "";
-        QTest::newRow("second 04 is not recorded") << QByteArray::fromHex("04 01 04 02 05 00") << "1;2;";
-        QTest::newRow("no 04") << QByteArray::fromHex("01 2B 20 4A 05 30 30 30 30 03") << "";
-        QTest::newRow("empty") << QByteArray() << "";
-        QTest::newRow("one byte") << QByteArray::fromHex("04") << "";
-        QTest::newRow("NAK") << QByteArray::fromHex("15") << "";
+        const QByteArray body = char(0x2B + data.size()) + QByteArray(1, char(seq)) + char(cmd) + data + '\x04' + status + '\x05';
+        return '\x01' + body + ChecksumBytes(body) + '\x03';
     }
-    void extractStatusText()
+
+    void scanReply_data()
     {
-        QFETCH(QByteArray, reply);
+        QTest::addColumn<QByteArray>("input");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("length");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QString>("status");
+        using K = ReplyScan::Kind;
+        const QByteArray status = QByteArray::fromHex("808182838485");
+        const QByteArray good = reply(32, 74, {}, status);
+        QTest::newRow("idle status reply") << good << int(K::Reply) << int(good.size()) << QByteArray()
+                                           << "128;129;130;131;132;133;";
+        // Data bytes that look like separators, and a sequence number below 32, change nothing.
+        const QByteArray tricky = reply(5, 97, QByteArray::fromHex("0405010331"));
+        QTest::newRow("04 and 05 in the data, SEQ 05") << tricky << int(K::Reply) << int(tricky.size())
+                                                      << QByteArray::fromHex("0405010331") << "128;128;128;128;128;128;";
+        QTest::newRow("SEQ 04 does not hide the status") << reply(4, 74, {}) << int(K::Reply) << 17 << QByteArray()
+                                                        << "128;128;128;128;128;128;";
+        QTest::newRow("SYN first") << QByteArray::fromHex("16") + good << int(K::Syn) << 1 << QByteArray() << "";
+        QTest::newRow("NAK") << QByteArray::fromHex("15") << int(K::Nak) << 1 << QByteArray() << "";
+        QTest::newRow("nothing yet") << QByteArray() << int(K::NeedMore) << 0 << QByteArray() << "";
+        QTest::newRow("half a reply") << good.left(9) << int(K::NeedMore) << 0 << QByteArray() << "";
+        QByteArray badSum = good;
+        badSum[good.size() - 2] = char(badSum.at(good.size() - 2) ^ 1);
+        QTest::newRow("wrong checksum") << badSum << int(K::Damaged) << 0 << QByteArray() << "";
+        QByteArray noEnd = good;
+        noEnd[good.size() - 1] = 0x04;
+        QTest::newRow("no end byte") << noEnd << int(K::Damaged) << 0 << QByteArray() << "";
+        QByteArray shortLen = good;
+        shortLen[1] = 0x24;
+        QTest::newRow("LEN too small for a reply") << shortLen << int(K::Damaged) << 0 << QByteArray() << "";
+        QByteArray longLen = good;
+        longLen[1] = char(0x2C);  // claims one data byte: the 04 is then out of place
+        QTest::newRow("LEN off by one") << longLen + QByteArray(1, 0x00) << int(K::Damaged) << 0 << QByteArray() << "";
+        QTest::newRow("byte that is no frame") << QByteArray::fromHex("00") + good << int(K::Damaged) << 0 << QByteArray() << "";
+    }
+    void scanReply()
+    {
+        QFETCH(QByteArray, input);
+        QFETCH(int, kind);
+        QFETCH(int, length);
+        QFETCH(QByteArray, data);
         QFETCH(QString, status);
-        QCOMPARE(ExtractStatusText(reply), status);
+        const ReplyScan scan = ScanReply(input);
+        QCOMPARE(int(scan.kind), kind);
+        QCOMPARE(int(scan.length), length);
+        if (scan.kind == ReplyScan::Kind::Reply) {
+            QCOMPARE(scan.reply.data, data);
+            QCOMPARE(ExtractStatusText(scan.reply), status);
+            QCOMPARE(scan.reply.sequence, static_cast<unsigned char>(input.at(2)));
+        }
+        if (scan.kind == ReplyScan::Kind::Damaged)
+            QVERIFY(!scan.problem.isEmpty());
+    }
+
+    void requestChecksumMatchesTheReplyReader()
+    {
+        // One checksum rule for both directions.
+        const QByteArray frame = BuildFrame(61, "14-12-25 09:05:07", 33);
+        QCOMPARE(ChecksumBytes(frame.mid(1, frame.size() - 6)), frame.mid(frame.size() - 5, 4));
     }
 };
 

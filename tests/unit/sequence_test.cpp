@@ -66,7 +66,8 @@ private slots:
             NextSequenceNumber(path());
             QFAIL("no error");
         } catch (const DeviceError& e) {
-            QCOMPARE(e.message(), message);
+            QCOMPARE(e.failure().message, message);
+            QCOMPARE(e.failure().kind, DeviceFailure::Kind::SequenceFile);
         }
         QCOMPARE(read(), content);
     }

@@ -1,0 +1,219 @@
+#include "operations.h"
+
+#include "charset.h"
+
+namespace {
+
+FrameRequest frame(int command, const QByteArray& data, int waitMs = Wait::kDefaultMs, int sequenceOffset = 0)
+{
+    FrameRequest request;
+    request.command = command;
+    request.data = data;
+    request.waitMs = waitMs;
+    request.sequenceOffset = sequenceOffset;
+    return request;
+}
+
+OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, const ReplyObserver& observer = {})
+{
+    const ExchangeResult exchanged = ExchangeWithDevice(link, frames, observer);
+    OperationResult result;
+    result.failure = exchanged.failure;
+    result.replies = exchanged.replies;
+    return result;
+}
+
+OperationResult refuse(InputField field, int line, const InputProblem& problem)
+{
+    OperationResult result;
+    result.refused = {field, line, problem};
+    return result;
+}
+
+// The bytes of a typed text, or why they cannot be sent.
+bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused)
+{
+    InputProblem problem = EncodeUserText(text, bytes);
+    if (problem.ok())
+        problem = CheckDataField(*bytes);
+    if (problem.ok())
+        return true;
+    *refused = refuse(field, line, problem);
+    return false;
+}
+
+}  // namespace
+
+OperationResult PrintReport(const Link& link, ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::X: return exchange(link, {frame(Cmd::kReport, "3")});
+    case ReportKind::Operators: return exchange(link, {frame(Cmd::kOperatorsReport, "3")});
+    case ReportKind::Z: break;
+    }
+    return exchange(link, {frame(Cmd::kReport, "1", Wait::kZReportMs)});
+}
+
+OperationResult StartManualTransfer(const Link& link, const QString& transferCode)
+{
+    FrameRequest request = frame(Cmd::kManualTransfer, transferCode.toLatin1(), Wait::kTransferMs);
+    request.secretFrom = 0;
+    request.secretLength = int(request.data.size());
+    return exchange(link, {request});
+}
+
+OperationResult QueryStatus(const Link& link)
+{
+    return exchange(link, {frame(Cmd::kStatus, {})});
+}
+
+OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
+{
+    // Every field is checked before the first frame, so a receipt is never printed in part because
+    // of a line the device cannot take.
+    OperationResult refused;
+    QByteArray password;
+    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &refused))
+        return refused;
+    FrameRequest opening = frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment));
+    opening.secretFrom = 3;  // "01,<password>,1..."
+    opening.secretLength = int(password.size());
+    if (const InputProblem p = CheckDataField(opening.data); !p.ok())
+        return refuse(InputField::OperatorPassword, 0, p);
+
+    QList<FrameRequest> frames{opening};
+    for (int i = 0; i < 4; ++i) {
+        const ReceiptLineInput& line = input.lines[size_t(i)];
+        if (line.name.isEmpty())
+            continue;
+        QByteArray name, price, quantity;
+        if (!encode(line.name, InputField::ItemName, i + 1, &name, &refused) ||
+            !encode(line.price, InputField::Price, i + 1, &price, &refused) ||
+            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &refused))
+            return refused;
+        const QByteArray data = SaleLineField(name, TaxGroupLetter(i + 1, line.cyrillicLetter), price, quantity);
+        if (const InputProblem p = CheckDataField(data); !p.ok())
+            return refuse(InputField::SaleLine, i + 1, p);
+        frames += frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size()));
+    }
+    frames += frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size()));
+    frames += frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size()));
+    return exchange(link, frames, afterEachReply);
+}
+
+OperationResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply)
+{
+    return exchange(link,
+                    {frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1),
+                     frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2)},
+                    afterEachReply);
+}
+
+TaxRatesRead ReadTaxRates(const Link& link)
+{
+    TaxRatesRead read;
+    read.result = exchange(link, {frame(Cmd::kReadTaxRates, {})});
+    if (!read.result.ok() || read.result.replies.isEmpty())
+        return read;
+    const auto pieces = TaxRatesFromData(read.result.replies.first().data);
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i])
+            read.rates[i] = DecodeFromDevice(*pieces[i]);
+    }
+    return read;
+}
+
+TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& rates)
+{
+    TaxRatesWritten written;
+    std::array<QByteArray, 4> bytes;
+    for (int i = 0; i < 4; ++i) {
+        if (!encode(rates[size_t(i)], InputField::TaxRate, i + 1, &bytes[size_t(i)], &written.result))
+            return written;
+    }
+    const QByteArray data = TaxRatesField(bytes);
+    if (const InputProblem p = CheckDataField(data); !p.ok()) {
+        written.result = refuse(InputField::TaxRates, 0, p);
+        return written;
+    }
+    written.result = exchange(link, {frame(Cmd::kWriteTaxRates, data)});
+    if (written.result.ok() && !written.result.replies.isEmpty())
+        written.verdict = TaxRateVerdict(written.result.replies.first().data);
+    return written;
+}
+
+OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
+{
+    return exchange(link, {frame(Cmd::kSetDateTime, DateTimeField(date, time))});
+}
+
+OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
+{
+    const int command = shortReport ? Cmd::kFiscalMemoryShort : Cmd::kFiscalMemoryFull;
+    return exchange(link, {frame(command, PeriodField(from, to))});
+}
+
+OperationResult PrintServiceSum(const Link& link, const QString& amount)
+{
+    OperationResult refused;
+    QByteArray sum;
+    if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused))
+        return refused;
+    return exchange(link, {frame(Cmd::kServiceSum, sum)});
+}
+
+namespace {
+
+// A day that went wrong in a way that may pass: the device is there and talking.
+bool deviceStillTalks(DeviceFailure::Kind kind)
+{
+    return kind == DeviceFailure::Kind::Damaged || kind == DeviceFailure::Kind::Refused ||
+           kind == DeviceFailure::Kind::NotExecuted;
+}
+
+// The request reached the line (whether or not an answer came).
+bool wasSent(const ExchangeResult& exchanged)
+{
+    using Kind = DeviceFailure::Kind;
+    const Kind kind = exchanged.failure.kind;
+    return kind == Kind::None || kind == Kind::NoAnswer || kind == Kind::Damaged || kind == Kind::Refused ||
+           kind == Kind::NotExecuted || kind == Kind::PortRead;
+}
+
+}  // namespace
+
+ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
+{
+    ExportOutcome outcome;
+    outcome.days = ExportRequestCount(request.start, request.end);
+    for (int k = 1; k <= outcome.days; ++k) {
+        const QDate day = ExportRowDate(request.start, k);
+        if (!outcome.stoppedBy.ok()) {
+            outcome.failedDays.append({day, {}});  // never asked
+            continue;
+        }
+        if (progress && !progress(k, outcome.days, day)) {
+            outcome.cancelled = true;
+            break;
+        }
+        const QByteArray data = ExportFigureField(request.start, request.end, request.wholePeriod, k);
+        const ExchangeResult exchanged = ExchangeWithDevice(link, {frame(Cmd::kExportFigures, data)});
+        if (wasSent(exchanged))
+            ++outcome.requestsSent;
+        if (!exchanged.ok()) {
+            outcome.failedDays.append({day, exchanged.failure});
+            if (!deviceStillTalks(exchanged.failure.kind))
+                outcome.stoppedBy = exchanged.failure;
+            continue;
+        }
+        const FigureRow figures = ReadFigureRow(exchanged.replies.first().data);
+        if (figures.outcome == FigureRow::Outcome::NotANumber) {
+            outcome.notANumber = figures.badItem;
+            outcome.notANumberDate = day;
+            break;
+        }
+        if (figures.outcome == FigureRow::Outcome::Row)
+            outcome.rows.append({day, figures.values});
+    }
+    return outcome;
+}

@@ -1,0 +1,114 @@
+#pragma once
+// Every operation on the device as a plain function: texts, numbers and dates in; the frames sent and
+// what came back out. Nothing here shows anything: the windows and the command line do.
+#include "exchange.h"
+#include "export_fields.h"
+#include "fields.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+#include <QTime>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+// A field typed by the user that the device cannot take: nothing was sent, no number was used.
+enum class InputField {
+    None,
+    OperatorPassword,
+    ItemName,   // of receipt line `line`
+    Quantity,   // of receipt line `line`
+    Price,      // of receipt line `line`
+    SaleLine,   // the whole line `line` of the receipt (too long together)
+    TaxRate,    // of tax group `line` (1..4)
+    TaxRates,   // the four together
+    ServiceSum,
+};
+struct RefusedInput {
+    InputField field = InputField::None;
+    int line = 0;
+    InputProblem problem;
+    bool refused() const { return field != InputField::None; }
+};
+
+struct OperationResult {
+    RefusedInput refused;   // set: nothing was sent
+    DeviceFailure failure;  // the exchange failed (see its kind); replies holds the frames answered before
+    QList<Reply> replies;
+    bool ok() const { return !refused.refused() && failure.ok(); }
+    // The status text of the last reply, empty when there was none.
+    QString statusText() const { return replies.isEmpty() ? QString() : ExtractStatusText(replies.last()); }
+};
+
+// ---- reports and status query: one frame each ----
+enum class ReportKind { X, Operators, Z };
+OperationResult PrintReport(const Link& link, ReportKind kind);
+OperationResult StartManualTransfer(const Link& link, const QString& transferCode);
+OperationResult QueryStatus(const Link& link);
+
+// ---- receipt ----
+struct ReceiptLineInput {
+    QString name;  // an empty name leaves the line out
+    QString quantity;
+    QString price;
+    bool cyrillicLetter = false;  // tax-group letter А..Г instead of A..D
+};
+struct ReceiptInput {
+    QString operatorPassword;  // as typed; the caller puts the default in for an empty one
+    bool storno = false;
+    int payment = 0;  // 0 cash, 1 invoice/card, 2 payment card, -1 none selected
+    std::array<ReceiptLineInput, 4> lines;
+};
+// Opening, one frame per line, payment, closing. Every field is checked before the first frame.
+// The observer sees each reply before the next frame goes out.
+OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
+// Payment and closing (numbers n+1 and n+2).
+OperationResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply = {});
+
+// ---- tax rates ----
+struct TaxRatesRead {
+    OperationResult result;
+    std::array<std::optional<QString>, 4> rates;  // empty: leave that group's rate as it is
+};
+TaxRatesRead ReadTaxRates(const Link& link);
+
+struct TaxRatesWritten {
+    OperationResult result;
+    char verdict = 0;  // 'P' accepted, 'F' refused, 0 neither
+};
+TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& rates);
+
+// ---- clock, fiscal memory, service sums ----
+OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time);
+OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport);
+OperationResult PrintServiceSum(const Link& link, const QString& amount);
+
+// ---- the figures export ----
+struct ExportRequest {
+    QDate start;
+    QDate end;
+    bool wholePeriod = true;  // every request asks for the whole period, else one day each
+};
+struct ExportedRow {
+    QDate date;
+    std::array<double, kExportFigureCount> values{};
+};
+struct FailedDay {
+    QDate date;
+    DeviceFailure failure;  // kind None: never asked, because the export stopped before it
+};
+struct ExportOutcome {
+    int days = 0;           // requests the period needs
+    int requestsSent = 0;
+    QList<ExportedRow> rows;
+    QList<FailedDay> failedDays;  // each failed day once, in order
+    DeviceFailure stoppedBy;      // the port went away or the device stopped answering: no more asked
+    bool cancelled = false;
+    QByteArray notANumber;        // an item that is no figure ended the export ...
+    QDate notANumberDate;         // ... in the reply for this day
+};
+// Before each request: day k (1..n) of n and its date; false stops the export (cancel).
+using ExportProgress = std::function<bool(int k, int n, const QDate& day)>;
+ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {});

@@ -1,0 +1,43 @@
+#pragma once
+// One operation at a time, and no input lost. While an operation runs, the windows keep painting
+// and show the wait cursor, but the windows that were open when it began take no input: a click, a
+// key, the close box, or an operation asked for any other way (an accessibility action, a timer) is
+// held and takes effect after the operation ends, in the order it came. Windows that the operation
+// itself opens (the status window, message boxes, the progress dialog) take input as usual.
+#include <QList>
+#include <QObject>
+#include <QPointer>
+#include <QWindow>
+
+#include <functional>
+#include <memory>
+
+class QEvent;
+
+class OperationGate : public QObject {
+public:
+    // The application's one gate.
+    static OperationGate& instance();
+
+    bool busy() const { return m_busy; }
+
+    // Runs the operation now, or, while another one runs, after it (and after what was held before).
+    void run(const std::function<void()>& operation);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    OperationGate() = default;
+    bool isFrozen(QObject* watched) const;
+    void drain();
+
+    struct Held {
+        std::function<void()> operation;  // or an input event for a window:
+        QPointer<QObject> target;
+        std::shared_ptr<QEvent> event;
+    };
+    bool m_busy = false;
+    QList<QPointer<QWindow>> m_frozen;
+    QList<Held> m_held;
+};
