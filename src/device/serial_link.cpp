@@ -40,6 +40,13 @@ int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
 
 QString openMessage(int code) { return QStringLiteral("Unable to open com port (Error: %1)").arg(code); }
 
+// The device path of a port object ("pts/3" -> "/dev/pts/3": QSerialPort keeps the name without /dev/).
+QString systemPath(const QSerialPort& port)
+{
+    const QString name = port.portName();
+    return name.isEmpty() || name.startsWith(u'/') ? name : QStringLiteral("/dev/") + name;
+}
+
 bool isPseudoTerminal(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
@@ -53,11 +60,11 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
     if ((port.*setter)(true))
         return;
     const int code = errno;
-    if (code == ENOTTY && isPseudoTerminal(port.portName())) {
+    if (code == ENOTTY && isPseudoTerminal(systemPath(port))) {
         port.clearError();
         return;
     }
-    fail(DeviceFailure::Kind::PortSetup, portName, port.portName(), code ? code : EIO,
+    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), code ? code : EIO,
          QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO), port.errorString());
 }
 
@@ -141,7 +148,7 @@ std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName)
 
 void OpenDevicePort(QSerialPort& port, const QString& portName)
 {
-    const QString path = port.portName();
+    const QString path = systemPath(port);
     if (path.isEmpty())
         fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT, openMessage(ENOENT));
     struct stat st {};

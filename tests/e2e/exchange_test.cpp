@@ -1,30 +1,24 @@
-// The exchange with the device, against fpsim on a pseudo-terminal: the bytes the device
-// received, the sequence file, the status texts handed on and the errors reported.
+// The exchange with the device, against fpsim on a pseudo-terminal: the bytes the device received,
+// the sequence file, the replies read and the failures reported.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <cstdio>
-#include <unistd.h>
-
 #include "exchange.h"
 #include "fpsim_fixture.h"
 #include "frame.h"
+#include "operation_text.h"
 #include "serial_link.h"
 
-namespace {
+#include <cstdio>
+#include <unistd.h>
 
-// Collects what an exchange hands to the windows, and what it writes to standard output.
-struct Recorder {
-    QStringList statuses;
-    QStringList errors;
-    ExchangeHooks hooks()
-    {
-        return {[this](const QString& s) { statuses += s; }, [this](const QString& e) { errors += e; }};
-    }
-};
+Q_DECLARE_METATYPE(DeviceFailure::Kind)
+
+namespace {
 
 class StdoutCapture {
 public:
@@ -54,9 +48,14 @@ private:
     FILE* m_file = nullptr;
 };
 
-FrameRequest frame(int command, const QByteArray& data = {}, int offset = 0)
+FrameRequest frame(int command, const QByteArray& data = {}, int offset = 0, int waitMs = Wait::kDefaultMs)
 {
-    return FrameRequest{command, [data] { return data; }, 150, offset};
+    FrameRequest request;
+    request.command = command;
+    request.data = data;
+    request.sequenceOffset = offset;
+    request.waitMs = waitMs;
+    return request;
 }
 
 const QString kIdle = QStringLiteral("128;128;128;128;128;128;");
@@ -83,6 +82,12 @@ class ExchangeTest : public QObject {
         QFile f(QStringLiteral("seq.ini"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
     }
+    Link link(const QString& port = {}) const
+    {
+        Link l;
+        l.portName = port.isEmpty() ? m_sim.portName() : port;
+        return l;
+    }
 
 private slots:
     void initTestCase()
@@ -94,115 +99,147 @@ private slots:
     {
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         m_sim.clearTrace();
-        m_firstSequence += 5;
+        m_firstSequence = m_firstSequence >= 120 ? 35 : m_firstSequence + 5;
         m_seq = m_firstSequence;
         setSequence(QByteArray::number(m_seq) + "\r\n");
     }
 
     void statusQueryGoesOutByteExact()
     {
-        Recorder rec;
-        const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
-        QVERIFY(result.ok);
+        const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
+        QVERIFY2(result.ok(), qPrintable(FailureMessage(result.failure)));
         QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq)});
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
-        QCOMPARE(rec.statuses, QStringList{kIdle});
-        QVERIFY(rec.errors.isEmpty());
         QCOMPARE(result.replies.size(), 1);
+        QCOMPARE(result.replies.first().sequence, m_seq);
+        QCOMPARE(result.replies.first().command, int(Cmd::kStatus));
+        QCOMPARE(ExtractStatusText(result.replies.first()), kIdle);
     }
 
     void twoOperationsFollowTheCounterAcrossTheWrap()
     {
         setSequence("128");
-        Recorder rec;
-        ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kReport, "3")}, rec.hooks());
-        ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kReport, "3")}, rec.hooks());
+        QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kReport, "3")}).ok());
+        QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kReport, "3")}).ok());
         QCOMPARE(m_sim.requests(), (QList<QByteArray>{BuildFrame(69, "3", 128), BuildFrame(69, "3", 32)}));
         QCOMPARE(sequenceFile(), QByteArray("33\r\n"));
     }
 
-    void deviceErrorReachesTheStatusCallback()
+    // What the device does, and what the exchange makes of it.
+    void replies_data()
     {
-        QVERIFY(m_sim.control(QStringLiteral("error 66")));
-        Recorder rec;
-        ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
-        QCOMPARE(rec.statuses, QStringList{QStringLiteral("128;128;128;194;128;128;")});
+        QTest::addColumn<QStringList>("injections");
+        QTest::addColumn<DeviceFailure::Kind>("kind");
+        QTest::addColumn<QString>("status");  // of the reply used, when there is one
+        using K = DeviceFailure::Kind;
+        QTest::newRow("device error reaches the status") << QStringList{"error 66"} << K::None
+                                                          << QStringLiteral("128;128;128;194;128;128;");
+        QTest::newRow("busy device: SYN and noise-free late reply") << QStringList{"garbage 161616"} << K::None << kIdle;
+        QTest::newRow("late answer within the answer time") << QStringList{"delay 300"} << K::None << kIdle;
+        QTest::newRow("silent device") << QStringList{"silent on"} << K::NoAnswer << QString();
+        QTest::newRow("answer later than the answer time") << QStringList{"delay 900"} << K::NoAnswer << QString();
+        QTest::newRow("reply cut off") << QStringList{"partial 8"} << K::Damaged << QString();
+        QTest::newRow("bytes that are no frame") << QStringList{"garbage 00"} << K::Damaged << QString();
+        QTest::newRow("reply data with 04 and 05 in it") << QStringList{"reply 74 0405"} << K::None << kIdle;
+        // A well-formed reply with another number in front: a late answer to an earlier frame.
+        QTest::newRow("late answer to an earlier frame is skipped")
+            << QStringList{QStringLiteral("garbage %1").arg(QString::fromLatin1(
+                   BuildReplyForTest(7, Cmd::kStatus).toHex()))}
+            << K::None << kIdle;
+    }
+    void replies()
+    {
+        QFETCH(QStringList, injections);
+        QFETCH(DeviceFailure::Kind, kind);
+        QFETCH(QString, status);
+        for (const QString& line : injections)
+            QVERIFY2(m_sim.control(line), qPrintable(line));
+        const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
+        QCOMPARE(result.failure.kind, kind);
+        QCOMPARE(m_sim.requests().size() >= 1, true);
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        if (kind == DeviceFailure::Kind::None) {
+            QCOMPARE(ExtractStatusText(result.replies.last()), status);
+        } else {
+            QVERIFY(result.replies.isEmpty());  // nothing of a bad reply is used
+            QCOMPARE(result.failure.port, m_sim.portName());
+            QCOMPARE(result.failure.command, int(Cmd::kStatus));
+            QVERIFY(!FailureText(result.failure).isEmpty());
+        }
+        QTest::qWait(300);  // let a late reply go by before the next test
     }
 
-    void silentDeviceReportsNothing()
+    void noAnswerTimeIsAtLeastTheMinimum()
     {
         QVERIFY(m_sim.control(QStringLiteral("silent on")));
-        Recorder rec;
-        const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
-        QVERIFY(result.ok);
-        QCOMPARE(result.replies, QList<QByteArray>{QByteArray()});
-        QVERIFY(rec.statuses.isEmpty());
-        QVERIFY(rec.errors.isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        Link l = link();
+        l.minimumAnswerMs = 700;
+        QElapsedTimer timer;
+        timer.start();
+        const ExchangeResult result = ExchangeWithDevice(l, {frame(Cmd::kStatus)});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoAnswer);
+        QCOMPARE(result.failure.answerMs, 700);
+        QVERIFY(timer.elapsed() >= 700);
     }
 
-    void lateOrPartialReplies_data()
+    void aFailedFrameEndsTheOperation()
     {
-        QTest::addColumn<QString>("injection");
-        QTest::addColumn<QStringList>("statuses");
-        QTest::newRow("late answer is not read") << "delay 400" << QStringList{};
-        // 01 LEN SEQ CMD 04 and three status bytes: the last one is never examined.
-        QTest::newRow("cut-off reply gives a short status") << "partial 8" << QStringList{QStringLiteral("128;128;")};
-        QTest::newRow("garbage in front changes nothing") << "garbage 16160015" << QStringList{kIdle};
-    }
-    void lateOrPartialReplies()
-    {
-        QFETCH(QString, injection);
-        QFETCH(QStringList, statuses);
-        QVERIFY(m_sim.control(injection));
-        Recorder rec;
-        QVERIFY(ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks()).ok);
-        QCOMPARE(rec.statuses, statuses);
-        QTest::qWait(500);  // let a late reply go by before the next test
+        // The device stops answering after the opening frame: the rest is not sent.
+        QList<int> seen;
+        const QList<FrameRequest> frames{frame(Cmd::kOpenReceipt, "01,9582,1", 0), frame(Cmd::kPayment, "\t", 1),
+                                         frame(Cmd::kCloseReceipt, {}, 2)};
+        bool silenced = false;
+        const ExchangeResult result = ExchangeWithDevice(link(), frames, [&](int index, const Reply&) {
+            seen << index;
+            if (!silenced)
+                silenced = m_sim.control(QStringLiteral("silent on"));
+        });
+        QCOMPARE(seen, QList<int>{0});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoAnswer);
+        QCOMPARE(result.failure.frame, 1);
+        QCOMPARE(m_sim.requests(), (QList<QByteArray>{BuildFrame(48, "01,9582,1", m_seq), BuildFrame(53, "\t", m_seq + 1)}));
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        // Pay and close what was opened.
+        QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kPayment, "\t"), frame(Cmd::kCloseReceipt, {}, 1)}).ok());
     }
 
     void severalFramesReportAfterEachFrameAndGoOn()
     {
         // A wrong operator password: the device reports error 66 after the opening frame; the
         // remaining frames still go out, each with its own sequence number.
-        Recorder rec;
+        QStringList statuses;
         const QList<FrameRequest> frames{frame(Cmd::kOpenReceipt, "01,0000,1", 0), frame(Cmd::kPayment, "\t", 1),
                                          frame(Cmd::kCloseReceipt, {}, 2)};
-        const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), frames, rec.hooks());
-        QVERIFY(result.ok);
+        const ExchangeResult result = ExchangeWithDevice(link(), frames, [&](int, const Reply& reply) {
+            statuses << ExtractStatusText(reply);
+        });
+        QVERIFY(result.ok());
         QCOMPARE(m_sim.requests(), (QList<QByteArray>{BuildFrame(48, "01,0000,1", m_seq), BuildFrame(53, "\t", m_seq + 1),
                                                      BuildFrame(56, {}, m_seq + 2)}));
-        QCOMPARE(rec.statuses.size(), 3);
-        QCOMPARE(rec.statuses.first().section(u';', 3, 3).toInt() & 0x7F, 66);
+        QCOMPARE(statuses.size(), 3);
+        QCOMPARE(statuses.first().section(u';', 3, 3).toInt() & 0x7F, 66);
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
     }
 
-    void dataIsBuiltOnceThePortIsOpen()
+    void repeatedNumberIsNotTakenForAResult()
     {
-        int built = 0;
-        FrameRequest request{Cmd::kServiceSum, [&] {
-                                 ++built;
-                                 return QByteArray("100.00");
-                             }};
-        Recorder rec;
-        ExchangeWithDevice(QStringLiteral("no-such-port"), {request}, rec.hooks());
-        QCOMPARE(built, 0);
-        ExchangeWithDevice(m_sim.portName(), {request}, rec.hooks());
-        QCOMPARE(built, 1);
+        // seq.ini set back: the device takes the Z report for a repeat of the status query.
+        QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kStatus)}).ok());
+        setSequence(QByteArray::number(m_seq));
+        const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kReport, "1", 0, Wait::kZReportMs)});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::NotExecuted);
+        QVERIFY(result.replies.isEmpty());
     }
 
     void missingPortFailsAfterTheNumberIsUsed()
     {
-        Recorder rec;
         StdoutCapture out;
-        const ExchangeResult result = ExchangeWithDevice(QStringLiteral("ttyNoSuchPort"), {frame(Cmd::kStatus)}, rec.hooks());
+        const ExchangeResult result = ExchangeWithDevice(link(QStringLiteral("ttyNoSuchPort")), {frame(Cmd::kStatus)});
+        WriteErrorLine(result.failure);
         const QByteArray printed = out.finish();
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("Unable to open com port (Error: 2)"));
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
+        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 2)"));
         QCOMPARE(printed, QByteArray("Error: Unable to open com port (Error: 2)\n"));
-        QCOMPARE(rec.errors.size(), 1);
-        QVERIFY(rec.errors.first().startsWith(result.error));
-        QVERIFY(rec.statuses.isEmpty());
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
         QVERIFY(m_sim.requests().isEmpty());
     }
@@ -212,21 +249,18 @@ private slots:
         QSerialPort other;
         other.setPortName(DevicePathForPort(m_sim.portName()));
         QVERIFY(other.open(QIODevice::ReadWrite));
-        Recorder rec;
-        const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
-        QVERIFY(!result.ok);
-        QCOMPARE(result.error, QStringLiteral("Unable to open com port (Error: 16)"));
+        const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortOpen);
+        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
     }
 
     void badSequenceFileSendsNothing()
     {
         setSequence("abc");
-        Recorder rec;
-        StdoutCapture out;
-        const ExchangeResult result = ExchangeWithDevice(m_sim.portName(), {frame(Cmd::kStatus)}, rec.hooks());
-        QCOMPARE(out.finish(), QByteArray("Error: 'abc' is not a valid integer value\n"));
-        QVERIFY(!result.ok);
+        const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
+        QCOMPARE(ErrorLine(result.failure), QStringLiteral("Error: 'abc' is not a valid integer value"));
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::SequenceFile);
         QCOMPARE(sequenceFile(), QByteArray("abc"));
         QVERIFY(m_sim.requests().isEmpty());
     }
@@ -236,6 +270,14 @@ private slots:
         QVERIFY(AvailablePortNames().contains(m_sim.portName()));
         QCOMPARE(QFileInfo(DevicePathForPort(m_sim.portName())).canonicalFilePath(),
                  QFileInfo(m_sim.ptyPath()).canonicalFilePath());
+    }
+
+private:
+    // A well-formed status reply with the given number, as a late answer would be.
+    static QByteArray BuildReplyForTest(int seq, int cmd)
+    {
+        const QByteArray body = QByteArray(1, char(0x2B)) + char(seq) + char(cmd) + '\x04' + QByteArray(6, char(0x80)) + '\x05';
+        return '\x01' + body + ChecksumBytes(body) + '\x03';
     }
 };
 
