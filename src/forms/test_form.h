@@ -82,6 +82,9 @@ public:
     QWidget* Panel1 = nullptr;
     QLabel* Image2 = nullptr;
 
+    // Where the export saves its workbook and how it opens it (tests give their own).
+    void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
+
 public slots:
     void FormShow();
     void AdvGlowButton5Click();  // port choice
@@ -108,9 +111,6 @@ signals:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-    // Where the export saves its workbook and how it opens it (tests give their own).
-    void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
 
 private:
     // Runs a handler's work as one operation: never inside another one (see OperationGate).

@@ -33,16 +33,10 @@ QString userDate(const QDate& date)
     return QLocale::system().toString(date, QLocale::ShortFormat);
 }
 
-// A reply frame of command 146 with the given data; fpsim sends it as injected bytes.
-QByteArray replyFrame(const QByteArray& data)
+// From now on the device answers command 146 with this data field.
+QString replyWith(const QByteArray& replyData)
 {
-    return QByteArray("\x01", 1) + char(0x20 + 11 + data.size()) + char(0x21) + char(146) + data +
-           QByteArray("\x04\x80\x80\x80\x80\x80\x80\x05\x30\x30\x30\x30\x03", 13);
-}
-
-QString garbage(const QByteArray& replyData)
-{
-    return QStringLiteral("garbage ") + QString::fromLatin1(replyFrame(replyData).toHex());
+    return QStringLiteral("reply 146 ") + QString::fromLatin1(replyData.toHex());
 }
 
 QString record(const QDate& day, const QList<qint64>& figures)
@@ -114,6 +108,10 @@ class ExportTest : public QObject {
         TstatusForm status;
         InstallationSettings settings(m_work->filePath(QStringLiteral("settings.ini")));
         TTestForm form(&status, settings);
+        form.setSpreadsheetDesktop({m_documents, [this](const QString& path) {
+                                        m_opened << path;
+                                        return m_openSucceeds;
+                                    }});
         form.Label9->setText(e.port.isEmpty() ? m_sim->portName() : e.port);
         form.AdvDateTimePicker1->setDate(e.start);
         form.AdvDateTimePicker2->setDate(e.end);
@@ -179,11 +177,6 @@ private slots:
         m_opened.clear();
         m_messages.clear();
         m_openSucceeds = true;
-        spreadsheetDesktop().folder = m_documents;
-        spreadsheetDesktop().open = [this](const QString& path) {
-            m_opened << path;
-            return m_openSucceeds;
-        };
 
         m_sim = std::make_unique<FpsimProcess>();
         QVERIFY(m_sim->start());
@@ -271,20 +264,16 @@ private slots:
         for (qint64 v : eighteen)
             longReply += ',' + QByteArray::number(v);
         QTest::newRow("no more than sixteen figures")
-            << QStringList{garbage(longReply)} << kMarch1 << false
+            << QStringList{replyWith(longReply)} << kMarch1 << false
             << QJsonArray{sheetRow(hundredths(eighteen), kMarch1)};
         QTest::newRow("short reply gives no row")
-            << QStringList{garbage("1,100,200,300"), record(march2, third)} << march2 << false
-            << QJsonArray{sheetRow(hundredths(third), march2)};
+            << QStringList{replyWith("1,100,200,300")} << kMarch1 << false << QJsonArray{};
         QTest::newRow("empty fourth item gives no row")
-            << QStringList{garbage("1,100,200,300,,500,600,700,800,900,1000,1100,1200,1300,1400,1500,1600")}
+            << QStringList{replyWith("1,100,200,300,,500,600,700,800,900,1000,1100,1200,1300,1400,1500,1600")}
             << kMarch1 << false << QJsonArray{};
         QTest::newRow("device error shows no status window")
             << QStringList{QStringLiteral("error 66"), record(kMarch1, first)} << kMarch1 << false
             << QJsonArray{sheetRow(hundredths(first), kMarch1)};
-        QTest::newRow("silent device: an empty sheet")
-            << QStringList{QStringLiteral("silent on"), record(kMarch1, first)} << march3 << false
-            << QJsonArray{};
     }
 
     void workbook()
@@ -314,7 +303,7 @@ private slots:
         auto injectAfterFirst = [&](TTestForm&) {
             if (!injected && m_sim->requests().size() >= 1) {
                 injected = true;
-                QVERIFY(m_sim->control(garbage("1,100,200,300,400,500,600,12x4,800,900,1000,1100,"
+                QVERIFY(m_sim->control(replyWith("1,100,200,300,400,500,600,12x4,800,900,1000,1100,"
                                                "1200,1300,1400,1500,1600")));
             }
         };
@@ -338,7 +327,8 @@ private slots:
         QTest::newRow("no such port") << QString() << QStringLiteral("no-such-port")
                                       << QStringLiteral("Unable to open com port");
         QTest::newRow("replies broken off") << QStringLiteral("partial 5") << QString()
-                                            << QStringLiteral("непотполн");
+                                            << QStringLiteral("оштетен");
+        QTest::newRow("silent device") << QStringLiteral("silent on") << QString() << QStringLiteral("не одговори");
     }
 
     void failedDays()
@@ -358,6 +348,32 @@ private slots:
         const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)), compact(QJsonArray{}));
+    }
+
+    // The device goes silent after the third of eight days: the export stops asking, the five days
+    // left are named as not read, and the three rows read are kept.
+    void deviceStopsAnswering()
+    {
+        const QDate end = kMarch1.addDays(7);
+        for (int d = 0; d < 8; ++d)
+            QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
+        bool silenced = false;
+        auto silenceAfterThird = [&](TTestForm&) {
+            if (!silenced && m_sim->requests().size() >= 3)
+                silenced = m_sim->control(QStringLiteral("silent on"));
+        };
+        runExport({kMarch1, end, false, {}, silenceAfterThird});
+
+        QVERIFY(silenced);
+        QCOMPARE(m_sim->requests().size(), 4);  // the fourth went unanswered; no more were asked
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].startsWith(QStringLiteral("5 од 8 дена не беа прочитани: %1, ").arg(userDate(kMarch1.addDays(3)))),
+                 qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].contains(userDate(end)) && m_messages[0].contains(QStringLiteral("не одговори")),
+                 qPrintable(m_messages[0]));
+        const QString path = workbookPath(kMarch1, end);
+        QCOMPARE(m_opened, QStringList{path});
+        QCOMPARE(readWorkbook(path).size(), 3);
     }
 
     // Cancel ends the export after the request in progress and keeps what was read.
@@ -393,7 +409,7 @@ private slots:
     void workbookNotCreated()
     {
         const QString missing = m_work->filePath(QStringLiteral("no/such/folder"));
-        spreadsheetDesktop().folder = missing;
+        m_documents = missing;
         runExport({kMarch1, kMarch1.addDays(1), false, {}, {}});
 
         QCOMPARE(m_messages.size(), 1);

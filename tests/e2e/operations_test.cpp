@@ -1,16 +1,20 @@
 // Every device button of the main window against fpsim: the bytes the device received, seq.ini
 // afterwards, and what the user sees.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
+#include <QTimer>
 
 #include "fpsim_fixture.h"
 #include "forms/status_form.h"
@@ -48,6 +52,17 @@ class OperationsTest : public QObject {
     {
         QFile f(QStringLiteral("seq.ini"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // Shows the window on the screen (its show steps run: the port dialog is cancelled), on fpsim's port.
+    void showForm()
+    {
+        QFile setup(QStringLiteral("setup.ini"));
+        QVERIFY(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        setup.close();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+        m_form->Label9->setText(m_sim.portName());
+        m_boxes = std::make_unique<ModalAnswerer>();
     }
     void click(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_form.get(), slot)); }
     QLineEdit* edit(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
@@ -141,12 +156,79 @@ private slots:
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(173, "1234", m_seq)});
     }
 
-    void silentDeviceShowsNothing()
+    // A device that does not answer, or answers with a damaged reply, is an error the user sees,
+    // with the port, and the "Error: " line.
+    void unansweredOrDamaged_data()
     {
-        QVERIFY(m_sim.control(QStringLiteral("silent on")));
+        QTest::addColumn<QString>("injection");
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("errorLine");
+        QTest::newRow("silent") << "silent on" << "не одговори" << "Error: Device timeout (Error: 110)";
+        QTest::newRow("cut off") << "partial 9" << "оштетен" << "Error: Damaged reply from the device (Error: 74)";
+    }
+    void unansweredOrDamaged()
+    {
+        QFETCH(QString, injection);
+        QFETCH(QString, says);
+        QFETCH(QString, errorLine);
+        QVERIFY(m_sim.control(injection));
         click("AdvGlowButton6Click");
         QCOMPARE(m_sim.requests().size(), 1);
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(says) && message.contains(m_sim.portName()) && message.endsWith(errorLine),
+                 qPrintable(message));
+        QVERIFY(!m_boxes->titles.contains(kStatusTitle));
+    }
+
+    // ---- one operation at a time, no input lost ----
+
+    void clickDuringAZReportRunsAfterIt()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 700")));
+        showForm();
+        bool clicked = false;
+        QTimer::singleShot(150, m_form.get(), [&] {
+            // A real click through the window, while the Z report is being printed.
+            QTest::mouseClick(m_form->AdvGlowButton6, Qt::LeftButton);
+            clicked = true;
+        });
+        click("AdvGlowButton3Click");
+        QVERIFY(clicked);
+        QVERIFY(m_sim.waitForRequests(2));
+        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
         QCOMPARE(m_boxes->titles, QStringList());
+        m_form->hide();
+    }
+
+    void accessibilityActionDuringAnOperationRunsAfterIt()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 600")));
+        QTimer::singleShot(100, m_form.get(), [&] {
+            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(m_form->AdvGlowButton1);
+            QVERIFY(button && button->actionInterface());
+            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        });
+        click("AdvGlowButton3Click");
+        QVERIFY(m_sim.waitForRequests(2));
+        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(69, "3", m_seq + 1)}));
+        QCOMPARE(m_boxes->titles, QStringList());  // no "port in use": nothing ran inside the report
+    }
+
+    void closeBoxDuringAnOperationClosesTheWindowAfterIt()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 600")));
+        showForm();
+        bool visibleAfterClose = false;
+        QTimer::singleShot(100, m_form.get(), [&] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(m_form->windowHandle(), &close);
+            visibleAfterClose = m_form->isVisible();
+        });
+        QMetaObject::invokeMethod(m_form.get(), "AdvGlowButton3Click", Qt::QueuedConnection);
+        QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 5000);
+        QVERIFY(visibleAfterClose);  // the report went on; the window closed only after it
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
     }
 
     void missingPortShowsTheErrorAndUsesTheNumber()
@@ -156,7 +238,8 @@ private slots:
         m_form->Edit1->setText(QStringLiteral("Hleb"));
         click("BitBtn1Click");
         QCOMPARE(m_boxes->messages.size(), 1);
-        QVERIFY2(m_boxes->messages.first().startsWith(QStringLiteral("Unable to open com port (Error: 2)")),
+        QVERIFY2(m_boxes->messages.first().endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")) &&
+                     m_boxes->messages.first().contains(QStringLiteral("ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
@@ -315,13 +398,23 @@ private slots:
             QCOMPARE(rateEdits[i]->text(), edits[i]);
     }
 
-    void readTaxRatesFromASilentDeviceChangesNothing()
+    void readTaxRatesFromASilentOrDamagedReplyChangesNothing_data()
     {
-        QVERIFY(m_sim.control(QStringLiteral("silent on")));
-        m_form->Edit14->setText(QStringLiteral("kept"));
+        QTest::addColumn<QString>("injection");
+        QTest::newRow("silent") << "silent on";
+        QTest::newRow("cut off in the rates") << "partial 12";
+    }
+    void readTaxRatesFromASilentOrDamagedReplyChangesNothing()
+    {
+        QFETCH(QString, injection);
+        QVERIFY(m_sim.control(injection));
+        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+            e->setText(QStringLiteral("kept"));
         click("BitBtn5Click");
-        QCOMPARE(m_form->Edit14->text(), QStringLiteral("kept"));
-        QCOMPARE(m_boxes->titles, QStringList());
+        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+            QCOMPARE(e->text(), QStringLiteral("kept"));
+        QCOMPARE(m_boxes->messages.size(), 1);
+        QVERIFY(!m_boxes->titles.contains(kStatusTitle));
     }
 
     void writeTaxRates_data()
@@ -334,8 +427,6 @@ private slots:
                                   << QStringList{"Успешна промена!"} << "reset";
         QTest::newRow("other verdict: no message") << QStringList{"18.00", "5.00", "0.00", "0.00"}
                                                    << QByteArray("18.00,5.00,0.00,0.00") << QStringList() << "reply 96 58";
-        QTest::newRow("no reply: no message") << QStringList{"18.00", "5.00", "0.00", "0.00"}
-                                              << QByteArray("18.00,5.00,0.00,0.00") << QStringList() << "silent on";
         QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00")
                                  << QStringList{"Неуспешна промена!"} << "reset";
         QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,")
@@ -375,28 +466,31 @@ private slots:
     void setDateAndTime_data()
     {
         QTest::addColumn<QString>("injection");
-        QTest::addColumn<QStringList>("messages");
-        QTest::newRow("device answers: nothing to say") << "reset" << QStringList();
-        QTest::newRow("no reply: done") << "silent on" << QStringList{"Завршено!"};
+        QTest::addColumn<QString>("message");
+        QTest::newRow("device answers: nothing to say") << "reset" << QString();
+        QTest::newRow("no reply: the error, no \"done\"") << "silent on" << "Error: Device timeout (Error: 110)";
     }
     void setDateAndTime()
     {
         QFETCH(QString, injection);
-        QFETCH(QStringList, messages);
+        QFETCH(QString, message);
         QVERIFY(m_sim.control(injection));
         m_form->AdvDateTimePicker3->setDate(QDate(2015, 3, 5));
         m_form->AdvDateTimePicker4->setTime(QTime(9, 7, 3, 500));
         click("BitBtn4Click");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, "05-03-15 09:07:03", m_seq)});
-        QCOMPARE(m_boxes->messages, messages);
+        QCOMPARE(m_boxes->messages.size(), message.isEmpty() ? 0 : 1);
+        if (!message.isEmpty())
+            QVERIFY2(m_boxes->messages.first().endsWith(message), qPrintable(m_boxes->messages.first()));
     }
 
-    void setDateAndTimeAfterAFailureSaysNoDone()
+    void writeTaxRatesWithoutAnswerSaysNoVerdict()
     {
-        m_form->Label9->setText(QStringLiteral("ttyNoSuchPort"));
-        click("BitBtn4Click");
+        QVERIFY(m_sim.control(QStringLiteral("silent on")));
+        click("BitBtn2Click");
         QCOMPARE(m_boxes->messages.size(), 1);
-        QVERIFY(m_boxes->messages.first().startsWith(QStringLiteral("Unable to open com port")));
+        QVERIFY(!m_boxes->messages.contains(QStringLiteral("Успешна промена!")));
+        QVERIFY(m_boxes->messages.first().endsWith(QStringLiteral("Error: Device timeout (Error: 110)")));
     }
 
     // ---- fiscal memory and service sums ----

@@ -384,8 +384,13 @@ private slots:
 
     void deviceButtonsAnswer()
     {
-        // With a port that cannot be opened every device button still answers the user.
+        // With a port that cannot be opened every device button tells the user so, with the port.
         TTestForm form(&m_status, m_settings);
+        QStringList opened;
+        form.setSpreadsheetDesktop({m_folder.path(QString()), [&opened](const QString& path) {
+                                        opened << path;
+                                        return true;
+                                    }});
         form.Label9->setText(QStringLiteral("fptool-no-such-port"));
         TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
         const QList<QAbstractButton*> buttons = {
@@ -395,8 +400,16 @@ private slots:
         for (QAbstractButton* button : buttons) {
             ModalAnswerer answers;
             button->click();
-            QVERIFY2(answers.unanswered > 0, qPrintable(button->objectName()));
+            answers.messages.removeAll(QString());  // the export's progress dialog
+            QVERIFY2(answers.messages.size() == 1, qPrintable(button->objectName() + answers.messages.join(QStringLiteral("|"))));
+            const QString message = answers.messages.first();
+            QVERIFY2(message.contains(QStringLiteral("fptool-no-such-port")) &&
+                         message.endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")),
+                     qPrintable(button->objectName() + QStringLiteral(": ") + message));
         }
+        // The export saved its (empty) workbook in the test's own folder.
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened.first().startsWith(m_folder.path(QString())));
     }
 };
 
