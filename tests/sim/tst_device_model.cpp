@@ -78,6 +78,9 @@ private slots:
     void serviceSum();
     void transferCode();
     void injections();
+    void amountsTheDeviceCannotHold_data();
+    void amountsTheDeviceCannotHold();
+    void vatOfTheLargestReceipt();
 };
 
 void TestDeviceModel::requestBuilderMatchesSpecExamples()
@@ -400,6 +403,106 @@ void TestDeviceModel::injections()
     bool quit = false;
     QCOMPARE(d.m.control("quit", &quit), QString("ok"));
     QVERIFY(quit);
+}
+
+// Steps are "CMD DATA" requests or "ctl LINE" control lines; the last one is sent
+// `repeat` times and its reply checked. Amounts live in signed 64-bit hundredths.
+void TestDeviceModel::amountsTheDeviceCannotHold_data()
+{
+    QTest::addColumn<QByteArrayList>("steps");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<bool>("syntax");      // byte 0 bit 0 of the last reply
+    QTest::addColumn<bool>("overflow");    // byte 1 bit 0 of the last reply
+    QTest::addColumn<bool>("totalsKept");  // the last request left the day totals as they were
+    QTest::addColumn<int>("lines");        // receipt lines afterwards (-1: not checked)
+    QTest::addColumn<QByteArray>("data");  // data of the last reply (null: not checked)
+
+    const QByteArray open = "48 01,9582,1";
+    const QByteArray nearMax = "49 X\n\tA999999999999.99*92233.720";  // 9223371999999907766 hundredths
+    QTest::newRow("price x quantity far beyond a line")
+        << QByteArrayList{open, "49 X\n\tA999999999999.99*999999999999.999"} << 1 << true << false << true << 0
+        << QByteArray();
+    QTest::newRow("price x quantity just past a line")
+        << QByteArrayList{open, "49 X\n\tA999999999999.99*92233.721"} << 1 << true << false << true << 0
+        << QByteArray();
+    QTest::newRow("largest line fits") << QByteArrayList{open, nearMax} << 1 << false << false << true << 1
+                                       << QByteArray();
+    QTest::newRow("receipt total would overflow")
+        << QByteArrayList{open, nearMax, "49 Y\n\tB400000000.00*1"} << 1 << false << true << true << 1
+        << QByteArray();
+    QTest::newRow("payment of the largest receipt")
+        << QByteArrayList{open, nearMax, "53 \t"} << 1 << false << false << true << 1
+        << QByteArray("D9223371999999907766");
+    QTest::newRow("day total of a group would overflow")
+        << QByteArrayList{open, nearMax, "53 \t", "56 ", open, "49 Y\n\tA400000000.00*1"} << 1 << false << true
+        << true << 0 << QByteArray();
+    QTest::newRow("storno day total would overflow")
+        << QByteArrayList{"48 01,9582,1,R", nearMax, "53 \t", "56 ", "48 01,9582,1,R", "49 Y\n\tA400000000.00*1"}
+        << 1 << false << true << true << 0 << QByteArray();
+    QTest::newRow("service sums in would overflow")
+        << QByteArrayList{"70 999999999999.99"} << 92234 << false << true << true << -1 << QByteArray();
+    QTest::newRow("service sums out would overflow")
+        << QByteArrayList{"70 -999999999999.99"} << 92234 << false << true << true << -1 << QByteArray();
+    QTest::newRow("export sum would overflow")
+        << QByteArrayList{"ctl record 010216 9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                          "ctl record 020216 1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "146 010216,4,030216"}
+        << 1 << false << true << true << -1 << QByteArray("F");
+    QTest::newRow("export sum would go below the least")
+        << QByteArrayList{"ctl record 010216 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-9223372036854775807",
+                          "ctl record 020216 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-2", "146 010216,4,030216"}
+        << 1 << false << true << true << -1 << QByteArray("F");
+    QTest::newRow("export of the largest figure")
+        << QByteArrayList{"ctl record 010216 9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "146 010216,4,020216"}
+        << 1 << false << false << true << -1 << QByteArray("1,9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+void TestDeviceModel::amountsTheDeviceCannotHold()
+{
+    QFETCH(QByteArrayList, steps);
+    QFETCH(int, repeat);
+    QFETCH(bool, syntax);
+    QFETCH(bool, overflow);
+    QFETCH(bool, totalsKept);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, data);
+    Dev d;
+    QByteArray reply;
+    fpsim::Figures before{};
+    for (int i = 0; i < steps.size(); ++i) {
+        const QByteArray& step = steps[i];
+        const int sp = step.indexOf(' ');
+        const bool last = i == steps.size() - 1;
+        for (int k = 0; k < (last ? repeat : 1); ++k) {
+            before = d.m.dayTotals();
+            if (step.startsWith("ctl ")) {
+                QCOMPARE(d.m.control(QString::fromLatin1(step.mid(4))), QString("ok"));
+                continue;
+            }
+            reply = d.cmd(step.left(sp).toInt(), step.mid(sp + 1));
+            if (last && k + 1 < repeat)
+                QVERIFY2(!bit(reply, 1, 0), qPrintable(QString("request %1 of %2").arg(k + 1).arg(repeat)));
+        }
+    }
+    QCOMPARE(bit(reply, 0, 0), syntax);
+    QCOMPARE(bit(reply, 1, 0), overflow);
+    if (totalsKept)
+        QCOMPARE(d.m.dayTotals(), before);
+    if (lines >= 0)
+        QCOMPARE(d.m.receiptLineCount(), lines);
+    if (!data.isNull())
+        QCOMPARE(dataOf(reply), data);
+}
+
+void TestDeviceModel::vatOfTheLargestReceipt()
+{
+    // 9223371999999907766 * 18 / 118, rounded: exact, although amount * rate does not fit
+    Dev d;
+    d.cmd(48, "01,9582,1");
+    d.cmd(49, "X\n\tA999999999999.99*92233.720");
+    d.cmd(53, "\t");
+    QCOMPARE(statusOf(d.cmd(56)), hex("808080808080"));
+    QCOMPARE(d.m.dayTotals()[0], Q_INT64_C(9223371999999907766));
+    QCOMPARE(d.m.dayTotals()[4], Q_INT64_C(1406955050847443558));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceModel)
