@@ -46,6 +46,7 @@ public:
     QList<QByteArray> badRequests() const;  // RX-BAD: malformed frames (answered with NAK)
     QList<QByteArray> replies() const;      // TX: every send (reply frames, NAK 15, SYN 16, garbage)
     QList<QByteArray> lostReplies() const;  // TX-LOST: sends while no client had the port open
+    QList<QByteArray> replyFrames() const;  // TX entries that are frames (01 ...): no SYN, NAK or lone bytes
     void clearTrace();
     // Waits (event loop running) until requests() has at least n entries.
     bool waitForRequests(int n, int timeoutMs = 3000) const;
