@@ -178,7 +178,7 @@ private slots:
     void unsetXdgUsesPrivateTempFolder();
     void exportFromSeededRecords();
     void qSerialPortClient();
-    void secondNameAndUnsetXdg();
+    void secondName();
 };
 
 void TestFpsimProcess::publishesPortAndRemovesLink()
@@ -502,7 +502,7 @@ void TestFpsimProcess::qSerialPortClient()
     port.close();
 }
 
-void TestFpsimProcess::secondNameAndUnsetXdg()
+void TestFpsimProcess::secondName()
 {
     FpsimProcess a;
     QVERIFY(a.start({"--name", "other7"}));
