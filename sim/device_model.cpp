@@ -744,10 +744,12 @@ void DeviceModel::addRecord(const FiscalRecord& rec, bool replace)
 
 // ---------------------------------------------------------------- control lines
 
-QString DeviceModel::control(const QString& rawLine, bool* quit)
+QString DeviceModel::control(const QString& rawLine, bool* quit, bool* dropSends)
 {
     if (quit)
         *quit = false;
+    if (dropSends)
+        *dropSends = false;
     const QStringList w = rawLine.simplified().split(' ', Qt::SkipEmptyParts);
     if (w.isEmpty())
         return QStringLiteral("error empty line");
@@ -872,6 +874,11 @@ QString DeviceModel::control(const QString& rawLine, bool* quit)
         m_silent = false;
         m_garbage.clear();
         m_replyData.clear();
+        // a clean line: no work in progress, no partly received request
+        m_busyUntilUs = 0;
+        m_input.clear();
+        if (dropSends)
+            *dropSends = true;
     } else if (cmd == QLatin1String("quit")) {
         if (quit)
             *quit = true;

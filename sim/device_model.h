@@ -77,8 +77,10 @@ public:
     QList<Action> inputTimeout(qint64 nowUs = 0);
     bool hasPartialInput() const { return !m_input.isEmpty(); }
 
-    // One control line (without newline). Returns "ok" or "error <reason>".
-    QString control(const QString& line, bool* quit = nullptr);
+    // One control line (without newline). Returns "ok" or "error <reason>". *quit: the line
+    // was `quit`; *dropSends: the line was `reset`, so what is scheduled but not yet sent
+    // must be dropped (the model has already forgotten its work in progress).
+    QString control(const QString& line, bool* quit = nullptr, bool* dropSends = nullptr);
 
     // Frame helpers (own implementation).
     static QByteArray checksumBytes(const QByteArray& lenToPostamble);

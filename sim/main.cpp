@@ -106,8 +106,10 @@ private:
 
     void handleControl(const QByteArray& line)
     {
-        bool quit = false;
-        const QString answer = m_model.control(QString::fromUtf8(line.trimmed()), &quit);
+        bool quit = false, dropSends = false;
+        const QString answer = m_model.control(QString::fromUtf8(line.trimmed()), &quit, &dropSends);
+        if (dropSends)
+            m_line.clear();
         traceLine("CTL", line.trimmed() + " -> " + answer.toUtf8());
         say(answer.toUtf8());
         if (quit)

@@ -44,6 +44,16 @@ void PacedLine::send(const QByteArray& bytes, qint64 atNs)
     pump();
 }
 
+void PacedLine::clear()
+{
+    if (!m_queue.isEmpty() && onSent) {
+        for (const auto& part : std::as_const(m_queue.first().parts))
+            onSent(part.first, part.second);
+    }
+    m_queue.clear();
+    arm(0);
+}
+
 void PacedLine::arm(qint64 atNs)
 {
     itimerspec its{};

@@ -25,6 +25,8 @@ public:
 
     // Queues bytes to leave no earlier than atNs (CLOCK_MONOTONIC), after everything queued before.
     void send(const QByteArray& bytes, qint64 atNs);
+    // Drops everything not yet sent (a send cut short is reported with the part that left).
+    void clear();
 
     // Called once a send has left, just before its last byte is written: lost = no client had
     // the port open (those bytes went nowhere). A send split by a client's open or close is

@@ -107,6 +107,7 @@ private slots:
     void workControlLine();
     void replyFaults();
     void staleWithoutEarlierReply();
+    void resetCleansTheLine();
     void exportSums();
     void zReportMakesRecord();
     void serviceSum();
@@ -482,6 +483,22 @@ void TestDeviceModel::staleWithoutEarlierReply()
     QCOMPARE(out[0].bytes, hex("012B1F4A04808080808080053033393D03"));  // status reply, SEQ 31
     QCOMPARE(out[1].bytes, hex("012B204A04808080808080053033393E03"));
     QCOMPARE(out[0].atUs, out[1].atUs);  // both leave when the work is done, the stale one first
+}
+
+void TestDeviceModel::resetCleansTheLine()
+{
+    DeviceModel m;
+    m.feed(DeviceModel::buildRequest(32, 69, "1"), 0);  // a Z report: busy for 4 s
+    m.feed(DeviceModel::buildRequest(33, 74, {}).left(4), 0);
+    bool drop = false;
+    QCOMPARE(m.control("reset", nullptr, &drop), QString("ok"));
+    QVERIFY(drop);
+    QVERIFY(!m.hasPartialInput());
+    // the next request is worked on at once, not after the Z report
+    QCOMPARE(lastAt(m.feed(DeviceModel::buildRequest(34, 74, {}), 100'000)), 100'000 + kStatusLineUs + 10'000);
+    QCOMPARE(m.records().size(), 1);  // the Z report itself was done
+    QCOMPARE(m.control("delay 5", nullptr, &drop), QString("ok"));
+    QVERIFY(!drop);
 }
 
 void TestDeviceModel::exportSums()

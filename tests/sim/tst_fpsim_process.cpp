@@ -171,6 +171,7 @@ private slots:
     void malformedAndSplitRequests();
     void duplicateSequenceAndTraceClear();
     void busyDeviceSendsSyn();
+    void resetDropsTheWorkInProgress();
     void pacedReplyTakesLineTime();
     void replyFaultsOnTheWire();
     void portsFolderMustBeTheUsers_data();
@@ -301,6 +302,21 @@ void TestFpsimProcess::busyDeviceSendsSyn()
     QCOMPARE(FpsimProcess::replyStatus(got.mid(start)), QByteArray(6, char(0x80)));
     QCOMPARE(sim.replyFrames().size(), 1);
     QCOMPARE(sim.replies().size(), 7);  // six SYN, the reply: one trace line each
+}
+
+void TestFpsimProcess::resetDropsTheWorkInProgress()
+{
+    FpsimProcess sim;
+    QVERIFY(sim.start());
+    RawClient c(sim.linkPath());
+    c.write(QByteArray::fromHex("0125214531053030 3C3103"));  // Z report: 4 s of work
+    QTRY_VERIFY(!sim.replies().isEmpty());                   // the first SYN is out
+    QVERIFY(sim.control("reset"));
+    c.readAfter(0);
+    c.write(kStatusQuery);
+    const QByteArray reply = c.readFrames();
+    QCOMPARE(reply.mid(reply.indexOf('\x01')), QByteArray::fromHex("012B204A04808080808080053033393E03"));
+    QCOMPARE(sim.replyFrames().size(), 1);  // the Z report's reply never went out
 }
 
 void TestFpsimProcess::pacedReplyTakesLineTime()

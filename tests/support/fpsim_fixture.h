@@ -7,6 +7,10 @@
 //   QCOMPARE(sim.requests().size(), 1);
 //   QCOMPARE(FpsimProcess::requestCmd(sim.requests().first()), 74);
 //   QVERIFY(sim.control("error 66"));     // inject faults (see sim/README.md)
+//
+// fpsim answers like a real device: at the line speed (9600 baud; --no-pacing turns that off)
+// and after each command's work time (a Z report takes 4 s). A test whose point is not timing
+// shortens it: sim.control("work 69 50"). `reset` also drops the work still in progress.
 #pragma once
 
 #include <QByteArray>
