@@ -17,7 +17,37 @@ constexpr int kClockUnsetByte = 0, kClockUnsetMask = 0x04;
 constexpr int kNotAllowedByte = 1, kNotAllowedMask = 0x02;
 constexpr int kWrongPwByte = 1, kWrongPwMask = 0x40;
 constexpr int kReceiptOpenByte = 2, kReceiptOpenMask = 0x08;
+constexpr int kOverflowByte = 1, kOverflowMask = 0x01;  // overflow of the sum fields
 constexpr int kWrongPasswordError = 66;
+
+// The device keeps amounts as signed 64-bit hundredths; what does not fit is refused.
+// *out is only written when the sum fits.
+bool addChecked(qint64 a, qint64 b, qint64* out)
+{
+    qint64 r = 0;
+    if (__builtin_add_overflow(a, b, &r))
+        return false;
+    *out = r;
+    return true;
+}
+
+// price (hundredths) x quantity (thousandths), rounded half up to hundredths, without an
+// intermediate product that could overflow where the result fits.
+bool lineAmount(qint64 price, qint64 qty, qint64* out)
+{
+    qint64 whole = 0;
+    if (__builtin_mul_overflow(price, qty / 1000, &whole))
+        return false;
+    return addChecked(whole, (price * (qty % 1000) + 500) / 1000, out);  // price < 10^14: fits
+}
+
+// VAT contained in a gross amount at a rate in hundredths of a percent, rounded half up:
+// amount * rate / (10000 + rate), split so that nothing overflows.
+qint64 vatOf(qint64 amount, qint64 rate)
+{
+    const qint64 d = 10000 + rate;
+    return amount / d * rate + (2 * (amount % d) * rate + d) / (2 * d);
+}
 
 bool isDigits(const QByteArray& s)
 {
@@ -120,10 +150,33 @@ QByteArray DeviceModel::buildReply(int seq, int cmd, const QByteArray& data,
 
 // ---------------------------------------------------------------- model
 
+int defaultWorkMs(int cmd, const QByteArray& data)
+{
+    switch (cmd) {
+    case 74: return 10;     // status
+    case 61: return 20;     // clock
+    case 96:
+    case 97: return 30;     // tax rates
+    case 146: return 30;    // export figures
+    case 48: return 40;     // open receipt
+    case 49: return 80;     // sale line
+    case 53: return 60;     // payment
+    case 56: return 600;    // close receipt (prints its end)
+    case 70: return 700;    // service sum (prints a slip)
+    case 69: return data == "1" ? 4000 : 2500;  // Z report, X report
+    case 105: return 2500;  // report by operators
+    case 79: return 3000;   // short fiscal-memory report
+    case 94: return 5000;   // full fiscal-memory report
+    case 173: return 3000;  // manual transfer
+    default: return 10;
+    }
+}
+
 DeviceModel::DeviceModel(const ModelOptions& options, Clock clock)
     : m_opt(options), m_clock(clock ? std::move(clock) : Clock([] { return QDateTime::currentDateTime(); }))
 {
     m_clockSet = !m_opt.clockUnset;
+    restoreWorkTimes();
     const QDate today = m_clock().date();
     for (int ago = m_opt.seedDays; ago >= 1; --ago) {
         FiscalRecord rec;
@@ -134,13 +187,49 @@ DeviceModel::DeviceModel(const ModelOptions& options, Clock clock)
     }
 }
 
+void DeviceModel::restoreWorkTimes()
+{
+    for (int c = 0; c < 256; ++c)
+        m_workMs[c] = defaultWorkMs(c, {});
+    m_zWorkMs = defaultWorkMs(69, "1");
+}
+
+int DeviceModel::workMs(int cmd, const QByteArray& data) const
+{
+    if (cmd == 69 && data == "1")
+        return m_zWorkMs;
+    return m_workMs[size_t(cmd & 0xFF)];
+}
+
 QDateTime DeviceModel::deviceNow() const
 {
     return m_clock().addSecs(m_clockOffsetSecs);
 }
 
-QList<Action> DeviceModel::feed(const QByteArray& bytes)
+// Takes `count` bytes off the front of the input: they were on the line from m_inputStartUs
+// for their line time, and have all arrived by nowUs. Returns when the last one was in.
+qint64 DeviceModel::takeInput(int count, qint64 nowUs)
 {
+    const qint64 end = qMax(m_inputStartUs + (m_opt.lineTime ? lineTimeUs(count) : 0), nowUs);
+    m_input.remove(0, count);
+    m_inputStartUs = end;
+    m_rxFreeUs = end;
+    return end;
+}
+
+QList<Action> DeviceModel::nak(qint64 receivedUs)
+{
+    if (m_silent)
+        return {};
+    const qint64 at = qMax(receivedUs, m_busyUntilUs) + qint64(kNakWorkMs + m_delayMs) * 1000;
+    m_busyUntilUs = at + (m_opt.lineTime ? lineTimeUs(1) : 0);
+    return {{Action::Send, QByteArray(1, kNak), at}};
+}
+
+QList<Action> DeviceModel::feed(const QByteArray& bytes, qint64 nowUs)
+{
+    if (m_input.isEmpty())
+        m_inputStartUs = qMax(nowUs, m_rxFreeUs);
     m_input.append(bytes);
     QList<Action> out;
     while (!m_input.isEmpty()) {
@@ -149,7 +238,7 @@ QList<Action> DeviceModel::feed(const QByteArray& bytes)
             if (next < 0)
                 next = m_input.size();
             out.append({Action::TraceRxSkip, m_input.left(next), 0});
-            m_input.remove(0, next);
+            takeInput(next, nowUs);
             continue;
         }
         if (m_input.size() < 2)
@@ -157,9 +246,7 @@ QList<Action> DeviceModel::feed(const QByteArray& bytes)
         const int len = quint8(m_input[1]);
         if (len < kMinRequestLen) {
             out.append({Action::TraceRxBad, m_input.left(2), 0});
-            m_input.remove(0, 2);
-            if (!m_silent)
-                out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+            out.append(nak(takeInput(2, nowUs)));
             continue;
         }
         const int n = len - kMinRequestLen;
@@ -167,43 +254,45 @@ QList<Action> DeviceModel::feed(const QByteArray& bytes)
         if (m_input.size() < total)
             break;
         const QByteArray frame = m_input.left(total);
-        m_input.remove(0, total);
+        const qint64 received = takeInput(total, nowUs);
         const QByteArray body = frame.mid(1, n + 4);  // LEN..05
         const bool ok = frame[4 + n] == kPostamble && frame[9 + n] == kEtx
                         && frame.mid(5 + n, 4) == checksumBytes(body);
         if (!ok) {
             out.append({Action::TraceRxBad, frame, 0});
-            if (!m_silent)
-                out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+            out.append(nak(received));
             continue;
         }
         out.append({Action::TraceRx, frame, 0});
-        out.append(handleFrame(frame));
+        out.append(handleFrame(frame, received));
     }
     return out;
 }
 
-QList<Action> DeviceModel::inputTimeout()
+QList<Action> DeviceModel::inputTimeout(qint64 nowUs)
 {
     QList<Action> out;
     if (m_input.isEmpty())
         return out;
     out.append({Action::TraceRxBad, m_input, 0});
-    m_input.clear();
-    if (!m_silent)
-        out.append({Action::Send, QByteArray(1, kNak), kNakDelayMs + m_delayMs});
+    out.append(nak(takeInput(int(m_input.size()), nowUs)));
     return out;
 }
 
-QList<Action> DeviceModel::handleFrame(const QByteArray& frame)
+QList<Action> DeviceModel::handleFrame(const QByteArray& frame, qint64 receivedUs)
 {
     if (m_silent)
         return {};
+    if (m_nakNext > 0) {  // refused as if it had arrived damaged: not executed
+        --m_nakNext;
+        return nak(receivedUs);
+    }
     const int seq = quint8(frame[2]);
     const int cmd = quint8(frame[3]);
     const QByteArray data = frame.mid(4, frame.size() - 10);
+    const qint64 start = qMax(receivedUs, m_busyUntilUs);
     if (m_haveLast && seq == m_lastSeq)
-        return shapeReply(m_lastReply, 0);  // repeated request: not executed again
+        return shapeReply(seq, m_lastReply, start, kRepeatWorkMs);  // repeated request: not executed again
     Result r = execute(cmd, data);
     ++m_executed;
     if (const auto it = m_replyData.constFind(cmd); it != m_replyData.constEnd())
@@ -212,22 +301,68 @@ QList<Action> DeviceModel::handleFrame(const QByteArray& frame)
     m_haveLast = true;
     m_lastSeq = seq;
     m_lastReply = reply;
-    return shapeReply(reply, r.busyMs);
+    return shapeReply(seq, reply, start, workMs(cmd, data));
 }
 
-QList<Action> DeviceModel::shapeReply(const QByteArray& reply, int busyMs)
+namespace {
+
+QByteArray withSeq(const QByteArray& frame, int seq)
+{
+    QByteArray f = frame;
+    f[2] = char(seq & 0xFF);
+    const int post = int(f.size()) - 6;  // 05 before the four checksum bytes
+    const QByteArray sum = DeviceModel::checksumBytes(f.mid(1, post));
+    f.replace(post + 1, 4, sum);
+    return f;
+}
+
+QByteArray withBadChecksum(const QByteArray& frame)
+{
+    QByteArray f = frame;
+    const int last = int(f.size()) - 2;  // last checksum byte
+    f[last] = char(0x30 + ((quint8(f[last]) - 0x30 + 1) & 0xF));
+    return f;
+}
+
+}  // namespace
+
+// The device works from startUs for workMs (SYN every 60 ms), then, after the injected delay,
+// sends the reply with whatever faults are armed.
+QList<Action> DeviceModel::shapeReply(int seq, const QByteArray& reply, qint64 startUs, int workMs)
 {
     QList<Action> out;
-    for (int t = kSynIntervalMs; t < busyMs; t += kSynIntervalMs)
-        out.append({Action::Send, QByteArray(1, kSyn), t});
-    const int at = qMax(busyMs, kReplyDelayMs) + m_delayMs;
+    for (int t = kSynIntervalMs; t < workMs; t += kSynIntervalMs)
+        out.append({Action::Send, QByteArray(1, kSyn), startUs + qint64(t) * 1000});
+    const qint64 at = startUs + qint64(workMs + m_delayMs) * 1000;
+    qint64 bytesAt = 0;
+    auto send = [&](const QByteArray& b) {
+        out.append({Action::Send, b, at});
+        bytesAt += b.size();
+    };
+    if (m_staleNext > 0) {
+        --m_staleNext;
+        const bool prevUsable = !m_prevSent.isEmpty() && quint8(m_prevSent[2]) != seq;
+        send(prevUsable ? m_prevSent : buildReply((seq - 1) & 0xFF, 74, {}, statusFor(Result{})));
+    }
     if (!m_garbage.isEmpty()) {
-        out.append({Action::Send, m_garbage, at});
+        send(m_garbage);
         m_garbage.clear();
     }
-    const QByteArray bytes = m_partial >= 0 ? reply.left(m_partial) : reply;
+    QByteArray bytes = reply;
+    if (m_otherSeqNext > 0) {
+        --m_otherSeqNext;
+        bytes = withSeq(bytes, seq + 1);
+    }
+    if (m_badsumNext > 0) {
+        --m_badsumNext;
+        bytes = withBadChecksum(bytes);
+    }
+    m_prevSent = reply;
+    if (m_partial >= 0)
+        bytes = bytes.left(m_partial);
     if (!bytes.isEmpty())
-        out.append({Action::Send, bytes, at});
+        send(bytes);
+    m_busyUntilUs = at + (m_opt.lineTime ? lineTimeUs(bytesAt) : 0);
     return out;
 }
 
@@ -340,7 +475,8 @@ DeviceModel::Result DeviceModel::cmdSale(const QByteArray& data)
         const QList<QByteArray> pq = data.mid(sep + 3).split('*');
         ok = group >= 0 && pq.size() == 2 && parseFixed(pq[0], 2, 2, &price) && parseFixed(pq[1], 3, 3, &qty);
     }
-    if (!ok) {
+    qint64 amount = 0;
+    if (!ok || !lineAmount(price, qty, &amount)) {  // a line amount the device cannot hold
         r.bits[kSyntaxByte] |= kSyntaxMask;
         return r;
     }
@@ -348,7 +484,20 @@ DeviceModel::Result DeviceModel::cmdSale(const QByteArray& data)
         r.bits[kNotAllowedByte] |= kNotAllowedMask;
         return r;
     }
-    m_receipt.lines.append({group, (price * qty + 500) / 1000});
+    // The receipt total and the day's total of the line's group must still fit with it.
+    const int dayIndex = (m_receipt.storno ? 8 : 0) + group;
+    qint64 total = 0, dayTotal = m_day[dayIndex];
+    bool fits = true;
+    for (const Line& l : m_receipt.lines) {
+        fits = fits && addChecked(total, l.amount, &total);
+        if (l.group == group)
+            fits = fits && addChecked(dayTotal, l.amount, &dayTotal);
+    }
+    if (!fits || !addChecked(total, amount, &total) || !addChecked(dayTotal, amount, &dayTotal)) {
+        r.bits[kOverflowByte] |= kOverflowMask;
+        return r;
+    }
+    m_receipt.lines.append({group, amount});
     return r;
 }
 
@@ -364,10 +513,14 @@ DeviceModel::Result DeviceModel::cmdPayment(const QByteArray& data)
         r.bits[kNotAllowedByte] |= kNotAllowedMask;
         return r;
     }
-    m_receipt.paid = true;
     qint64 total = 0;
-    for (const Line& l : m_receipt.lines)
-        total += l.amount;
+    for (const Line& l : m_receipt.lines) {
+        if (!addChecked(total, l.amount, &total)) {  // the sale lines keep this from happening
+            r.bits[kOverflowByte] |= kOverflowMask;
+            return r;
+        }
+    }
+    m_receipt.paid = true;
     r.data = "D" + QByteArray::number(total);
     return r;
 }
@@ -383,16 +536,23 @@ DeviceModel::Result DeviceModel::cmdClose(const QByteArray& data)
         r.bits[kNotAllowedByte] |= kNotAllowedMask;
         return r;
     }
+    // New day totals, all or nothing (the sale lines already made sure that they fit).
+    Figures day = m_day;
+    bool fits = true;
     for (const Line& l : m_receipt.lines) {
         if (m_receipt.storno) {
-            m_day[8 + l.group] += l.amount;
+            fits = fits && addChecked(day[8 + l.group], l.amount, &day[8 + l.group]);
         } else {
-            m_day[l.group] += l.amount;
-            const qint64 rate = m_rates[l.group];
-            m_day[4 + l.group] += (l.amount * rate * 2 + (10000 + rate)) / (2 * (10000 + rate));
+            fits = fits && addChecked(day[l.group], l.amount, &day[l.group])
+                   && addChecked(day[4 + l.group], vatOf(l.amount, m_rates[l.group]), &day[4 + l.group]);
         }
     }
-    ++m_day[m_receipt.storno ? 13 : 12];
+    fits = fits && addChecked(day[m_receipt.storno ? 13 : 12], 1, &day[m_receipt.storno ? 13 : 12]);
+    if (!fits) {
+        r.bits[kOverflowByte] |= kOverflowMask;
+        return r;
+    }
+    m_day = day;
     ++m_fiscalReceipts;
     m_receipt = Receipt{};
     r.data = QByteArray::number(m_allReceipts) + ',' + QByteArray::number(m_fiscalReceipts);
@@ -445,7 +605,6 @@ DeviceModel::Result DeviceModel::cmdReport(const QByteArray& data)
         m_day = Figures{};
         ++m_zCount;
         r.data = QByteArray::number(m_zCount);
-        r.busyMs = kZReportMs;
     }
     return r;
 }
@@ -469,7 +628,9 @@ DeviceModel::Result DeviceModel::cmdServiceSum(const QByteArray& data)
         r.bits[kNotAllowedByte] |= kNotAllowedMask;
         return r;
     }
-    m_day[negative ? 15 : 14] += v;
+    qint64& sum = m_day[negative ? 15 : 14];
+    if (!addChecked(sum, v, &sum))  // left unchanged when it does not fit
+        r.bits[kOverflowByte] |= kOverflowMask;
     return r;
 }
 
@@ -487,7 +648,6 @@ DeviceModel::Result DeviceModel::cmdFmReport(const QByteArray& data)
         r.bits[kNotAllowedByte] |= kNotAllowedMask;
         return r;
     }
-    r.busyMs = kFmReportMs;
     return r;
 }
 
@@ -536,8 +696,13 @@ DeviceModel::Result DeviceModel::cmdExport(const QByteArray& data)
         if (!in)
             continue;
         any = true;
-        for (int k = 0; k < kFigureCount; ++k)
-            sum[k] += rec.figures[k];
+        for (int k = 0; k < kFigureCount; ++k) {
+            if (!addChecked(sum[k], rec.figures[k], &sum[k])) {  // sums the device cannot hold
+                r.bits[kOverflowByte] |= kOverflowMask;
+                r.data = "F";
+                return r;
+            }
+        }
     }
     if (!any) {
         r.data = "F";
@@ -561,7 +726,6 @@ DeviceModel::Result DeviceModel::cmdTransfer(const QByteArray& data)
         r.bits[kWrongPwByte] |= kWrongPwMask;
         return r;
     }
-    r.busyMs = kTransferMs;
     return r;
 }
 
@@ -580,10 +744,12 @@ void DeviceModel::addRecord(const FiscalRecord& rec, bool replace)
 
 // ---------------------------------------------------------------- control lines
 
-QString DeviceModel::control(const QString& rawLine, bool* quit)
+QString DeviceModel::control(const QString& rawLine, bool* quit, bool* dropSends)
 {
     if (quit)
         *quit = false;
+    if (dropSends)
+        *dropSends = false;
     const QStringList w = rawLine.simplified().split(' ', Qt::SkipEmptyParts);
     if (w.isEmpty())
         return QStringLiteral("error empty line");
@@ -677,7 +843,29 @@ QString DeviceModel::control(const QString& rawLine, bool* quit)
         if (!ok)
             return QStringLiteral("error usage: rates a,b,c,d (0..99.99)");
         m_rates = rates;
+    } else if (cmd == QLatin1String("nak") || cmd == QLatin1String("badsum") || cmd == QLatin1String("otherseq")
+               || cmd == QLatin1String("stale")) {
+        if (w.size() != 2 || !toInt(w[1], 0, 1000000, &v))
+            return QStringLiteral("error usage: %1 N (0..1000000)").arg(cmd);
+        int* counter = cmd == QLatin1String("nak")      ? &m_nakNext
+                       : cmd == QLatin1String("badsum") ? &m_badsumNext
+                       : cmd == QLatin1String("stale")  ? &m_staleNext
+                                                        : &m_otherSeqNext;
+        *counter = v;
+    } else if (cmd == QLatin1String("work")) {
+        int command = 0;
+        if (w.size() == 2 && w[1] == QLatin1String("default")) {
+            restoreWorkTimes();
+        } else if (w.size() == 3 && toInt(w[1], 0, 255, &command) && toInt(w[2], 0, 600000, &v)) {
+            m_workMs[size_t(command)] = v;
+            if (command == 69)
+                m_zWorkMs = v;
+        } else {
+            return QStringLiteral("error usage: work CMD MS | work default");
+        }
     } else if (cmd == QLatin1String("reset")) {
+        m_nakNext = m_badsumNext = m_otherSeqNext = m_staleNext = 0;
+        restoreWorkTimes();
         m_injError = 0;
         m_forceOn = {};
         m_forceOff = {};
@@ -686,6 +874,11 @@ QString DeviceModel::control(const QString& rawLine, bool* quit)
         m_silent = false;
         m_garbage.clear();
         m_replyData.clear();
+        // a clean line: no work in progress, no partly received request
+        m_busyUntilUs = 0;
+        m_input.clear();
+        if (dropSends)
+            *dropSends = true;
     } else if (cmd == QLatin1String("quit")) {
         if (quit)
             *quit = true;

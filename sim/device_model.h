@@ -23,12 +23,15 @@ constexpr char kPostamble = 0x05;
 constexpr char kNak = 0x15;
 constexpr char kSyn = 0x16;
 
-constexpr int kReplyDelayMs = 20;    // ordinary command
-constexpr int kSynIntervalMs = 60;
-constexpr int kZReportMs = 1000;     // fptool waits 1550
-constexpr int kTransferMs = 400;     // fptool waits 550
-constexpr int kFmReportMs = 90;      // fptool waits 150
-constexpr int kNakDelayMs = 5;
+constexpr int kSynIntervalMs = 60;  // SYN while the device works
+constexpr int kNakWorkMs = 5;       // a malformed request's NAK
+constexpr int kRepeatWorkMs = 10;   // the previous reply sent again for a repeated request
+
+// The line: 9600 baud, 8N1, so 10 bits (1.0417 ms) a byte. Time of n bytes, rounded up.
+constexpr qint64 lineTimeUs(qint64 bytes) { return (bytes * 10'000'000 + 9599) / 9600; }
+
+// A command's work time (ms) on a device with default settings; 69 "1" is the Z report.
+int defaultWorkMs(int cmd, const QByteArray& data);
 
 constexpr int kFigureCount = 16;
 using Figures = std::array<qint64, kFigureCount>;
@@ -41,11 +44,12 @@ struct FiscalRecord {
     Figures figures{};
 };
 
+// Times are microseconds on the caller's clock (the `nowUs` given to feed and inputTimeout).
 struct Action {
     enum Kind { TraceRx, TraceRxBad, TraceRxSkip, Send };
     Kind kind = Send;
     QByteArray bytes;
-    int delayMs = 0;  // Send: from the moment of the call that returned it
+    qint64 atUs = 0;  // Send: the first byte leaves no earlier than this
 };
 
 struct ModelOptions {
@@ -54,6 +58,9 @@ struct ModelOptions {
     int seedDays = 0;
     bool fiscalized = false;  // byte 5 bits 3, 4, 5, 6 (in service, rates set, ids, FM ready)
     bool clockUnset = false;  // byte 0 bit 2 until command 61
+    // Requests take their line time: one of n bytes whose first byte came at t is received at
+    // t + n x 1.0417 ms. Off: received when its last byte arrives.
+    bool lineTime = true;
 };
 
 class DeviceModel {
@@ -62,14 +69,18 @@ public:
 
     explicit DeviceModel(const ModelOptions& options = {}, Clock clock = {});
 
-    // Incoming bytes from the line. Incomplete frames stay buffered.
-    QList<Action> feed(const QByteArray& bytes);
+    // Incoming bytes from the line, arrived at nowUs. Incomplete frames stay buffered.
+    // A request is worked on from when it is received (or from when the device is done with
+    // the previous one); SYN every 60 ms while it works; the reply follows its work time.
+    QList<Action> feed(const QByteArray& bytes, qint64 nowUs = 0);
     // The line went quiet with an incomplete frame buffered: drop it, NAK.
-    QList<Action> inputTimeout();
+    QList<Action> inputTimeout(qint64 nowUs = 0);
     bool hasPartialInput() const { return !m_input.isEmpty(); }
 
-    // One control line (without newline). Returns "ok" or "error <reason>".
-    QString control(const QString& line, bool* quit = nullptr);
+    // One control line (without newline). Returns "ok" or "error <reason>". *quit: the line
+    // was `quit`; *dropSends: the line was `reset`, so what is scheduled but not yet sent
+    // must be dropped (the model has already forgotten its work in progress).
+    QString control(const QString& line, bool* quit = nullptr, bool* dropSends = nullptr);
 
     // Frame helpers (own implementation).
     static QByteArray checksumBytes(const QByteArray& lenToPostamble);
@@ -85,13 +96,13 @@ public:
     const QList<FiscalRecord>& records() const { return m_records; }
     const Figures& dayTotals() const { return m_day; }
     int executedCount() const { return m_executed; }
+    int workMs(int cmd, const QByteArray& data) const;  // as set by `work` control lines
 
 private:
     struct Result {
         QByteArray data;
         std::array<quint8, 6> bits{};  // bits to OR into the status (without bit 7)
         int error = 0;
-        int busyMs = 0;
     };
     struct Line {
         int group = 0;
@@ -104,10 +115,13 @@ private:
         QList<Line> lines;
     };
 
-    QList<Action> handleFrame(const QByteArray& frame);
+    QList<Action> handleFrame(const QByteArray& frame, qint64 receivedUs);
+    qint64 takeInput(int count, qint64 nowUs);
+    QList<Action> nak(qint64 receivedUs);
     Result execute(int cmd, const QByteArray& data);
     std::array<quint8, 6> statusFor(const Result& r) const;
-    QList<Action> shapeReply(const QByteArray& reply, int busyMs);
+    QList<Action> shapeReply(int seq, const QByteArray& reply, qint64 startUs, int workMs);
+    void restoreWorkTimes();
     void addRecord(const FiscalRecord& rec, bool replace);
 
     Result cmdOpenReceipt(const QByteArray& data);
@@ -125,6 +139,9 @@ private:
     ModelOptions m_opt;
     Clock m_clock;
     QByteArray m_input;
+    qint64 m_inputStartUs = 0;  // when the first buffered byte was on the line
+    qint64 m_rxFreeUs = 0;      // when the last byte taken in had fully arrived
+    qint64 m_busyUntilUs = 0;   // when the device is done sending what it has scheduled
 
     // device state
     qint64 m_clockOffsetSecs = 0;
@@ -141,7 +158,10 @@ private:
 
     bool m_haveLast = false;
     int m_lastSeq = -1;
-    QByteArray m_lastReply;
+    QByteArray m_lastReply;  // the reply to the last executed request, as built
+    QByteArray m_prevSent;   // the last reply frame sent, well-formed (faults not applied)
+    std::array<int, 256> m_workMs{};
+    int m_zWorkMs = 0;
 
     // injections
     int m_injError = 0;
@@ -152,6 +172,10 @@ private:
     bool m_silent = false;
     QByteArray m_garbage;
     QHash<int, QByteArray> m_replyData;  // command -> data field its replies carry instead
+    int m_nakNext = 0;       // well-formed requests to answer with NAK, not executed
+    int m_badsumNext = 0;    // replies to send with a wrong checksum
+    int m_otherSeqNext = 0;  // replies to send with SEQ + 1
+    int m_staleNext = 0;     // replies to precede with a late answer to an earlier frame
 };
 
 // Helpers shared with the program and the tests.

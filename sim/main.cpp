@@ -1,10 +1,10 @@
 // fpsim: the virtual fiscal device. See sim/README.md for options, control lines and trace.
 #include "device_model.h"
+#include "paced_line.h"
 #include "pty_port.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -31,21 +31,22 @@ void say(const QByteArray& line)
     fflush(stdout);
 }
 
-// Runs the model against the pty: schedules its sends, writes the trace, reads control lines.
+// Runs the model against the pty: hands its sends to the paced line, writes the trace,
+// reads control lines. The model's clock is microseconds since the start.
 class Simulator : public QObject {
 public:
     Simulator(const fpsim::ModelOptions& opt, PtyPort* port, QFile* trace, bool exitOnEof, int frameTimeoutMs)
-        : m_model(opt), m_port(port), m_trace(trace), m_exitOnEof(exitOnEof)
+        : m_model(opt), m_port(port), m_line(port, opt.lineTime), m_trace(trace), m_exitOnEof(exitOnEof)
     {
-        m_clock.start();
-        m_sendTimer.setSingleShot(true);
-        m_sendTimer.setTimerType(Qt::PreciseTimer);
-        connect(&m_sendTimer, &QTimer::timeout, this, [this] { flushDue(); });
+        m_startNs = PacedLine::monotonicNs();
+        m_line.onSent = [this](bool lost, const QByteArray& bytes) {
+            traceLine(lost ? "TX-LOST" : "TX", fpsim::toHex(bytes));
+        };
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setInterval(frameTimeoutMs);
-        connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(m_model.inputTimeout()); });
+        connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(m_model.inputTimeout(nowUs())); });
         connect(m_port, &PtyPort::received, this, [this](const QByteArray& b) {
-            apply(m_model.feed(b));
+            apply(m_model.feed(b, nowUs()));
             if (m_model.hasPartialInput())
                 m_frameTimer.start();
             else
@@ -56,52 +57,28 @@ public:
     }
 
 private:
-    struct Pending {
-        qint64 due;
-        QByteArray bytes;
-    };
+    qint64 nowUs() const { return (PacedLine::monotonicNs() - m_startNs) / 1000; }
 
     void traceLine(const char* tag, const QByteArray& payload)
     {
         if (!m_trace)
             return;
-        const QByteArray line = QByteArray::number(m_clock.elapsed()) + ' ' + tag + ' ' + payload + '\n';
+        const QByteArray ms = QByteArray::number((PacedLine::monotonicNs() - m_startNs) / 1'000'000);
+        const QByteArray line = ms + ' ' + tag + ' ' + payload + '\n';
         m_trace->write(line);
         m_trace->flush();
     }
 
     void apply(const QList<fpsim::Action>& actions)
     {
-        const qint64 now = m_clock.elapsed();
         for (const fpsim::Action& a : actions) {
             switch (a.kind) {
             case fpsim::Action::TraceRx: traceLine("RX", fpsim::toHex(a.bytes)); break;
             case fpsim::Action::TraceRxBad: traceLine("RX-BAD", fpsim::toHex(a.bytes)); break;
             case fpsim::Action::TraceRxSkip: traceLine("RX-SKIP", fpsim::toHex(a.bytes)); break;
-            case fpsim::Action::Send: {
-                // keep the line in order: never before something scheduled earlier
-                const qint64 due = qMax(now + a.delayMs, m_pending.isEmpty() ? 0 : m_pending.last().due);
-                m_pending.append({due, a.bytes});
-                break;
-            }
+            case fpsim::Action::Send: m_line.send(a.bytes, m_startNs + a.atUs * 1000); break;
             }
         }
-        flushDue();
-    }
-
-    void flushDue()
-    {
-        const qint64 now = m_clock.elapsed();
-        while (!m_pending.isEmpty() && m_pending.first().due <= now) {
-            const QByteArray bytes = m_pending.takeFirst().bytes;
-            // nobody has the port open: the bytes go nowhere, as on a real line
-            const bool lost = !m_port->clientOpen();
-            if (!lost)
-                m_port->write(bytes);
-            traceLine(lost ? "TX-LOST" : "TX", fpsim::toHex(bytes));
-        }
-        if (!m_pending.isEmpty())
-            m_sendTimer.start(int(qMax<qint64>(0, m_pending.first().due - now)));
     }
 
     void readStdin()
@@ -129,8 +106,10 @@ private:
 
     void handleControl(const QByteArray& line)
     {
-        bool quit = false;
-        const QString answer = m_model.control(QString::fromUtf8(line.trimmed()), &quit);
+        bool quit = false, dropSends = false;
+        const QString answer = m_model.control(QString::fromUtf8(line.trimmed()), &quit, &dropSends);
+        if (dropSends)
+            m_line.clear();
         traceLine("CTL", line.trimmed() + " -> " + answer.toUtf8());
         say(answer.toUtf8());
         if (quit)
@@ -139,12 +118,11 @@ private:
 
     fpsim::DeviceModel m_model;
     PtyPort* m_port;
+    PacedLine m_line;
     QFile* m_trace;
     bool m_exitOnEof;
-    QElapsedTimer m_clock;
-    QTimer m_sendTimer;
+    qint64 m_startNs = 0;
     QTimer m_frameTimer;
-    QList<Pending> m_pending;
     QSocketNotifier* m_stdin = nullptr;
     QByteArray m_stdinBuf;
 };
@@ -180,7 +158,11 @@ int main(int argc, char** argv)
     const QCommandLineOption frameOpt(QStringLiteral("frame-timeout"),
                                       QStringLiteral("Quiet time (ms) after which an incomplete request is NAKed."),
                                       QStringLiteral("MS"), QStringLiteral("60"));
-    p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt});
+    const QCommandLineOption noPacingOpt(
+        QStringLiteral("no-pacing"),
+        QStringLiteral("Send at once, not at 9600 baud, and take requests as received when their last byte "
+                       "arrives."));
+    p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt, noPacingOpt});
     p.process(app);
 
     fpsim::ModelOptions opt;
@@ -189,6 +171,7 @@ int main(int argc, char** argv)
     opt.seedDays = qMax(0, p.value(seedOpt).toInt());
     opt.fiscalized = p.isSet(fiscOpt);
     opt.clockUnset = p.isSet(clockOpt);
+    opt.lineTime = !p.isSet(noPacingOpt);
 
     QFile trace;
     if (p.isSet(traceOpt)) {

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <sys/inotify.h>
 #include <sys/ioctl.h>
+#include <sys/stat.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -21,10 +22,69 @@ PtyPort::~PtyPort() { close(); }
 
 QString PtyPort::portsFolder()
 {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (base.isEmpty())
-        base = QDir::tempPath();
-    return base + QStringLiteral("/fptool/ports");
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty())
+        return runtime + QStringLiteral("/fptool/ports");
+    return QDir::tempPath() + QStringLiteral("/fptool-%1/ports").arg(::getuid());
+}
+
+namespace {
+
+// A folder that is the user's own: a real directory (not a link), owned by this user,
+// writable by nobody else.
+bool ownFolder(const QString& path, QString* error)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        *error = path + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
+        return false;
+    }
+    if (!S_ISDIR(st.st_mode))
+        *error = path + QStringLiteral(" is not a folder");
+    else if (st.st_uid != ::getuid())
+        *error = path + QStringLiteral(" belongs to another user (uid %1)").arg(st.st_uid);
+    else if (st.st_mode & (S_IWGRP | S_IWOTH))
+        *error = path + QStringLiteral(" is writable by group or others (mode %1)").arg(st.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    else
+        return true;
+    return false;
+}
+
+// mkdir -p with mode 0700 for every folder it creates.
+bool makeFolders(const QString& path, QString* error)
+{
+    const QByteArray p = QFile::encodeName(path);
+    for (qsizetype i = 1; i <= p.size(); ++i) {
+        if (i < p.size() && p[i] != '/')
+            continue;
+        const QByteArray part = p.left(i);
+        if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) {
+            *error = QStringLiteral("cannot create ") + QFile::decodeName(part) + QStringLiteral(": ")
+                     + QString::fromLocal8Bit(strerror(errno));
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PtyPort::preparePortsFolder(QString* folder, QString* error)
+{
+    *folder = portsFolder();
+    QString why;
+    if (!makeFolders(*folder, &why)) {
+        *error = why;
+        return false;
+    }
+    for (const QString& f : {QFileInfo(*folder).path(), *folder}) {
+        if (!ownFolder(f, &why)) {
+            *error = QStringLiteral("refusing to publish the port: ") + why
+                     + QStringLiteral("; the ports folder and the folder above it must be yours, mode 0700");
+            return false;
+        }
+    }
+    return true;
 }
 
 bool PtyPort::open(const QString& name, QString* error)
@@ -77,10 +137,10 @@ bool PtyPort::open(const QString& name, QString* error)
     m_readNotifier = new QSocketNotifier(m_master, QSocketNotifier::Read, this);
     connect(m_readNotifier, &QSocketNotifier::activated, this, &PtyPort::onReadable);
 
-    const QString folder = portsFolder();
-    if (!QDir().mkpath(folder)) {
-        errno = EACCES;
-        return fail(QStringLiteral("cannot create ") + folder);
+    QString folder;
+    if (!preparePortsFolder(&folder, error)) {
+        close();
+        return false;
     }
     m_linkPath = folder + QLatin1Char('/') + name;
     const QByteArray link = QFile::encodeName(m_linkPath);

@@ -1,5 +1,6 @@
 // fpsim's pseudo-terminal front: opens a pty, keeps one slave fd open, publishes the
-// slave as a virtual serial port (symbolic link under $XDG_RUNTIME_DIR/fptool/ports).
+// slave as a virtual serial port: a symbolic link in the ports folder, which must be the
+// user's own (see preparePortsFolder).
 #pragma once
 
 #include <QByteArray>
@@ -26,7 +27,11 @@ public:
     bool write(const QByteArray& bytes);
     bool clientOpen();
 
+    // $XDG_RUNTIME_DIR/fptool/ports, or <temp folder>/fptool-<uid>/ports when it is unset.
     static QString portsFolder();
+    // Creates the missing folders (mode 0700); fails when the ports folder or the folder above
+    // it is not a folder of this user's (a link, another owner, writable by group or others).
+    static bool preparePortsFolder(QString* folder, QString* error);
 
 signals:
     void received(const QByteArray& bytes);

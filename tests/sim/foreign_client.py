@@ -3,8 +3,9 @@
 
 Starts fpsim (path in argv[1]) on a private XDG_RUNTIME_DIR, opens the published
 link, sets the terminal raw at 9600 8N1, sends the status query frame
-(01 24 20 4A 05 30 30 39 33 03) and checks that a well-formed reply with six
-status bytes comes back. Standard library only.
+(01 24 20 4A 05 30 30 39 33 03), reads the reply as it arrives (fpsim sends at
+the line speed: the frame is whole when its LEN says so) and checks that it is
+well-formed with six status bytes. Standard library only.
 """
 import os
 import select
@@ -24,6 +25,22 @@ def fail(msg):
 def checksum(body):
     s = sum(body)
     return bytes(0x30 + ((s >> sh) & 0xF) for sh in (12, 8, 4, 0))
+
+
+def read_reply(fd, limit):
+    """Reads one reply frame as it arrives: SYN (16) before it means the device is busy;
+    the frame is complete when its LEN says so. Gives up only after `limit` seconds."""
+    reply = b""
+    deadline = time.monotonic() + limit
+    while time.monotonic() < deadline:
+        if len(reply) >= 2 and len(reply) >= reply[1] - 0x20 + 6:
+            break
+        r, _, _ = select.select([fd], [], [], 0.05)
+        if r:
+            reply += os.read(fd, 256)
+            if not reply.startswith(b"\x01"):
+                reply = reply.lstrip(b"\x16")  # busy: SYN before the reply
+    return reply
 
 
 def main():
@@ -50,12 +67,7 @@ def main():
             termios.tcsetattr(fd, termios.TCSANOW, attrs)
 
             os.write(fd, bytes.fromhex("01 24 20 4A 05 30 30 39 33 03"))
-            reply = b""
-            deadline = time.monotonic() + 1.0
-            while time.monotonic() < deadline and not reply.endswith(b"\x03"):
-                r, _, _ = select.select([fd], [], [], 0.05)
-                if r:
-                    reply += os.read(fd, 256)
+            reply = read_reply(fd, 5.0)
             os.close(fd)
             print("reply:", reply.hex(" ").upper())
 

@@ -5,6 +5,7 @@
 
 using fpsim::Action;
 using fpsim::DeviceModel;
+using fpsim::kStx;
 
 namespace {
 
@@ -20,14 +21,42 @@ QByteArray sent(const QList<Action>& actions)
     return out;
 }
 
-int lastDelay(const QList<Action>& actions)
+// When the last send of an answer may leave (µs on the clock given to feed).
+qint64 lastAt(const QList<Action>& actions)
 {
-    int d = -1;
+    qint64 t = -1;
     for (const Action& a : actions)
         if (a.kind == Action::Send)
-            d = a.delayMs;
-    return d;
+            t = a.atUs;
+    return t;
 }
+
+QList<Action> sends(const QList<Action>& actions)
+{
+    QList<Action> out;
+    for (const Action& a : actions)
+        if (a.kind == Action::Send)
+            out.append(a);
+    return out;
+}
+
+// What the model sends but the SYN of its work time.
+QByteArray sentButSyn(const QList<Action>& actions)
+{
+    QByteArray out;
+    for (const Action& a : actions)
+        if (a.kind == Action::Send && a.bytes != QByteArray(1, fpsim::kSyn))
+            out += a.bytes;
+    return out;
+}
+
+bool checksumOk(const QByteArray& frame)
+{
+    const int n = int(frame.size());
+    return n >= 6 && DeviceModel::checksumBytes(frame.mid(1, n - 6)) == frame.mid(n - 5, 4);
+}
+
+const qint64 kStatusLineUs = fpsim::lineTimeUs(10);  // the status query on the line
 
 QByteArray dataOf(const QByteArray& reply)
 {
@@ -72,12 +101,21 @@ private slots:
     void taxRates();
     void readRates();
     void setClock();
-    void longCommandsSendSyn();
+    void workTimes_data();
+    void workTimes();
+    void requestLineTime();
+    void workControlLine();
+    void replyFaults();
+    void staleWithoutEarlierReply();
+    void resetCleansTheLine();
     void exportSums();
     void zReportMakesRecord();
     void serviceSum();
     void transferCode();
     void injections();
+    void amountsTheDeviceCannotHold_data();
+    void amountsTheDeviceCannotHold();
+    void vatOfTheLargestReceipt();
 };
 
 void TestDeviceModel::requestBuilderMatchesSpecExamples()
@@ -97,7 +135,7 @@ void TestDeviceModel::statusQueryReply()
     QCOMPARE(acts[0].kind, Action::TraceRx);
     QCOMPARE(acts[0].bytes, hex("0124204A053030393303"));
     QCOMPARE(acts[1].kind, Action::Send);
-    QVERIFY(acts[1].delayMs <= 60);
+    QCOMPARE(acts[1].atUs, kStatusLineUs + 10'000);  // received after its line time, then 10 ms of work
     // LEN 2B = 20 + 11; sum 2B+20+4A+04+6*80+05 = 39E
     QCOMPARE(acts[1].bytes, hex("012B204A04808080808080053033393E03"));
 }
@@ -283,25 +321,184 @@ void TestDeviceModel::setClock()
     QCOMPARE(d.m.deviceNow(), QDateTime(QDate(2016, 2, 1), QTime(9, 5, 7)));
 }
 
-void TestDeviceModel::longCommandsSendSyn()
+void TestDeviceModel::workTimes_data()
+{
+    QTest::addColumn<int>("cmd");
+    QTest::addColumn<QByteArray>("data");
+    QTest::addColumn<int>("workMs");
+    QTest::newRow("status") << 74 << QByteArray() << 10;
+    QTest::newRow("sale line") << 49 << QByteArray("X\n\tA1.00*1") << 80;
+    QTest::newRow("close receipt") << 56 << QByteArray() << 600;
+    QTest::newRow("X report") << 69 << QByteArray("3") << 2500;
+    QTest::newRow("Z report, the longest report") << 69 << QByteArray("1") << 4000;
+    QTest::newRow("full fiscal-memory report") << 94 << QByteArray("010216,090216") << 5000;
+    QTest::newRow("manual transfer") << 173 << QByteArray("8047") << 3000;
+    QTest::newRow("unknown command") << 0x21 << QByteArray() << 10;
+}
+
+// From the moment the request is received the device works: SYN every 60 ms, then the reply.
+void TestDeviceModel::workTimes()
+{
+    QFETCH(int, cmd);
+    QFETCH(QByteArray, data);
+    QFETCH(int, workMs);
+    DeviceModel m;
+    const qint64 now = 5'000'000;
+    const QByteArray request = DeviceModel::buildRequest(40, cmd, data);
+    const qint64 received = now + fpsim::lineTimeUs(request.size());
+    const QList<Action> out = sends(m.feed(request, now));
+    QVERIFY(!out.isEmpty());
+    const int syns = int(out.size()) - 1;
+    QCOMPARE(syns, (workMs - 1) / fpsim::kSynIntervalMs);
+    for (int k = 0; k < syns; ++k) {
+        QCOMPARE(out[k].bytes, hex("16"));
+        QCOMPARE(out[k].atUs, received + qint64(k + 1) * fpsim::kSynIntervalMs * 1000);
+    }
+    QCOMPARE(out.last().bytes[0], kStx);
+    QCOMPARE(out.last().bytes[2], char(40));
+    QCOMPARE(quint8(out.last().bytes[3]), quint8(cmd));
+    QCOMPARE(out.last().atUs, received + qint64(workMs) * 1000);
+}
+
+void TestDeviceModel::requestLineTime()
+{
+    const QByteArray status = DeviceModel::buildRequest(32, 74, {});
+    {   // in pieces faster than the line: received its line time after the first byte
+        DeviceModel m;
+        QVERIFY(sends(m.feed(status.left(3), 1000)).isEmpty());
+        QCOMPARE(lastAt(m.feed(status.mid(3), 2000)), 1000 + kStatusLineUs + 10'000);
+    }
+    {   // the last piece comes later than the line would bring it: received then
+        DeviceModel m;
+        m.feed(status.left(3), 1000);
+        QCOMPARE(lastAt(m.feed(status.mid(3), 50'000)), 50'000 + 10'000);
+    }
+    {   // noise before the frame was on the line too
+        DeviceModel m;
+        QCOMPARE(lastAt(m.feed(hex("FFFF") + status, 0)), fpsim::lineTimeUs(2) + kStatusLineUs + 10'000);
+    }
+    {   // a malformed request is NAKed 5 ms after it is in
+        DeviceModel m;
+        QCOMPARE(lastAt(m.feed(hex("0124204A053030393403"), 0)), kStatusLineUs + 5'000);
+    }
+    {   // two requests back to back: the second waits until the first reply has left
+        DeviceModel m;
+        const QByteArray second = DeviceModel::buildRequest(33, 74, {});
+        const QList<Action> out = sends(m.feed(status + second, 0));
+        QCOMPARE(out.size(), 2);
+        const qint64 firstReply = kStatusLineUs + 10'000;
+        QCOMPARE(out[0].atUs, firstReply);
+        QCOMPARE(out[1].atUs, firstReply + fpsim::lineTimeUs(17) + 10'000);
+    }
+    {   // without line time: received when the last byte arrives
+        fpsim::ModelOptions o;
+        o.lineTime = false;
+        DeviceModel m(o);
+        QCOMPARE(lastAt(m.feed(status, 7000)), 7000 + 10'000);
+    }
+}
+
+void TestDeviceModel::workControlLine()
+{
+    DeviceModel m;
+    QCOMPARE(m.control("work 74 250"), QString("ok"));
+    QCOMPARE(m.workMs(74, {}), 250);
+    QCOMPARE(sends(m.feed(DeviceModel::buildRequest(32, 74, {}), 0)).size(), 5);  // 4 SYN, the reply
+    QCOMPARE(m.control("work 69 20"), QString("ok"));  // X and Z alike
+    QCOMPARE(m.workMs(69, "3"), 20);
+    QCOMPARE(m.workMs(69, "1"), 20);
+    QCOMPARE(m.control("work 7 1"), QString("ok"));  // an unknown command too
+    QCOMPARE(m.workMs(7, {}), 1);
+    QCOMPARE(m.control("work default"), QString("ok"));
+    QCOMPARE(m.workMs(74, {}), 10);
+    QCOMPARE(m.workMs(69, "1"), 4000);
+    QCOMPARE(m.workMs(7, {}), 10);
+    m.control("work 56 0");
+    m.control("reset");
+    QCOMPARE(m.workMs(56, {}), 600);
+    QVERIFY(m.control("work 256 10").startsWith("error"));
+    QVERIFY(m.control("work 74").startsWith("error"));
+    QVERIFY(m.control("work 74 -1").startsWith("error"));
+}
+
+void TestDeviceModel::replyFaults()
 {
     Dev d;
-    const QList<Action> z = d.m.feed(DeviceModel::buildRequest(50, 69, "1"));
-    int syn = 0;
-    for (const Action& a : z)
-        if (a.kind == Action::Send && a.bytes == hex("16")) {
-            ++syn;
-            QVERIFY(a.delayMs % 60 == 0);
-        }
-    QCOMPARE(syn, 16);
-    QCOMPARE(lastDelay(z), 1000);
-    const QList<Action> t = d.m.feed(DeviceModel::buildRequest(51, 173, "8047"));
-    QCOMPARE(lastDelay(t), 400);
-    QVERIFY(sent(t).startsWith(hex("161616161616")));
-    const QList<Action> fm = d.m.feed(DeviceModel::buildRequest(52, 79, "010216,090216"));
-    QCOMPARE(sent(fm).left(2), hex("1601"));
-    QCOMPARE(lastDelay(fm), 90);
-    QCOMPARE(lastDelay(d.m.feed(DeviceModel::buildRequest(53, 69, "3"))), fpsim::kReplyDelayMs);
+    // nak: refused and not executed; the same frame sent again runs
+    QCOMPARE(d.m.control("nak 2"), QString("ok"));
+    const QByteArray open = DeviceModel::buildRequest(40, 48, "01,9582,1");
+    QCOMPARE(sentButSyn(d.m.feed(open)), hex("15"));
+    QCOMPARE(sentButSyn(d.m.feed(open)), hex("15"));
+    QCOMPARE(d.m.executedCount(), 0);
+    const QByteArray opened = sentButSyn(d.m.feed(open));
+    QVERIFY(opened.startsWith(hex("012E2830")));
+    QVERIFY(d.m.receiptOpen());
+
+    // badsum: the command runs, the reply's checksum is wrong
+    QCOMPARE(d.m.control("badsum 1"), QString("ok"));
+    const QByteArray bad = sentButSyn(d.m.feed(DeviceModel::buildRequest(41, 49, "X\n\tA1.00*1")));
+    QCOMPARE(d.m.receiptLineCount(), 1);
+    QVERIFY(bad.startsWith(hex("012B2931")));
+    QVERIFY(!checksumOk(bad));
+    QVERIFY(checksumOk(sentButSyn(d.m.feed(DeviceModel::buildRequest(42, 74, {})))));  // only the next one
+
+    // otherseq: the command runs; one reply, well-formed, with SEQ + 1, and nothing else
+    QCOMPARE(d.m.control("otherseq 1"), QString("ok"));
+    const QByteArray other = sentButSyn(d.m.feed(DeviceModel::buildRequest(0xFF, 53, "\t")));
+    QCOMPARE(other.count('\x01'), 1);
+    QCOMPARE(quint8(other[2]), quint8(0x00));
+    QCOMPARE(quint8(other[3]), quint8(53));
+    QVERIFY(checksumOk(other));
+    QCOMPARE(dataOf(other), QByteArray("D100"));
+
+    // stale: a well-formed answer to an earlier frame, then the real reply
+    QCOMPARE(d.m.control("stale 1"), QString("ok"));
+    const QByteArray closeReply = sentButSyn(d.m.feed(DeviceModel::buildRequest(43, 56, {})));
+    const QByteArray prev = DeviceModel::buildReply(0xFF, 53, "D100", {0x80, 0x80, 0x88, 0x80, 0x80, 0x80});
+    QCOMPARE(closeReply.left(prev.size()), prev);  // the previous reply as it was built
+    QVERIFY(closeReply.mid(prev.size()).startsWith(hex("012E2B38")));
+    QVERIFY(!d.m.receiptOpen());
+    QVERIFY(checksumOk(closeReply.mid(prev.size())));
+
+    // reset clears them all
+    d.m.control("nak 5");
+    d.m.control("badsum 5");
+    d.m.control("otherseq 5");
+    d.m.control("stale 5");
+    d.m.control("reset");
+    const QByteArray clean = sentButSyn(d.m.feed(DeviceModel::buildRequest(44, 74, {})));
+    QVERIFY(clean.startsWith(hex("012B2C4A")));
+    QCOMPARE(clean.size(), 17);
+    QVERIFY(checksumOk(clean));
+    QVERIFY(d.m.control("nak").startsWith("error"));
+    QVERIFY(d.m.control("stale -1").startsWith("error"));
+}
+
+void TestDeviceModel::staleWithoutEarlierReply()
+{
+    DeviceModel m;
+    m.control("stale 1");
+    const QList<Action> out = sends(m.feed(DeviceModel::buildRequest(32, 74, {}), 0));
+    QCOMPARE(out.size(), 2);
+    QCOMPARE(out[0].bytes, hex("012B1F4A04808080808080053033393D03"));  // status reply, SEQ 31
+    QCOMPARE(out[1].bytes, hex("012B204A04808080808080053033393E03"));
+    QCOMPARE(out[0].atUs, out[1].atUs);  // both leave when the work is done, the stale one first
+}
+
+void TestDeviceModel::resetCleansTheLine()
+{
+    DeviceModel m;
+    m.feed(DeviceModel::buildRequest(32, 69, "1"), 0);  // a Z report: busy for 4 s
+    m.feed(DeviceModel::buildRequest(33, 74, {}).left(4), 0);
+    bool drop = false;
+    QCOMPARE(m.control("reset", nullptr, &drop), QString("ok"));
+    QVERIFY(drop);
+    QVERIFY(!m.hasPartialInput());
+    // the next request is worked on at once, not after the Z report
+    QCOMPARE(lastAt(m.feed(DeviceModel::buildRequest(34, 74, {}), 100'000)), 100'000 + kStatusLineUs + 10'000);
+    QCOMPARE(m.records().size(), 1);  // the Z report itself was done
+    QCOMPARE(m.control("delay 5", nullptr, &drop), QString("ok"));
+    QVERIFY(!drop);
 }
 
 void TestDeviceModel::exportSums()
@@ -387,7 +584,11 @@ void TestDeviceModel::injections()
     QVERIFY(d.cmd(74).startsWith(hex("04FF05012B")));
     QVERIFY(d.cmd(74).startsWith(hex("012B")));  // garbage only once
     d.m.control("delay 500");
-    QCOMPARE(lastDelay(d.m.feed(DeviceModel::buildRequest(100, 74, {}))), 500 + fpsim::kReplyDelayMs);
+    {
+        DeviceModel m;
+        m.control("delay 500");
+        QCOMPARE(lastAt(m.feed(DeviceModel::buildRequest(100, 74, {}), 0)), kStatusLineUs + 510'000);
+    }
     d.m.control("delay 0");
     d.m.control("silent on");
     QVERIFY(d.cmd(74).isEmpty());
@@ -400,6 +601,106 @@ void TestDeviceModel::injections()
     bool quit = false;
     QCOMPARE(d.m.control("quit", &quit), QString("ok"));
     QVERIFY(quit);
+}
+
+// Steps are "CMD DATA" requests or "ctl LINE" control lines; the last one is sent
+// `repeat` times and its reply checked. Amounts live in signed 64-bit hundredths.
+void TestDeviceModel::amountsTheDeviceCannotHold_data()
+{
+    QTest::addColumn<QByteArrayList>("steps");
+    QTest::addColumn<int>("repeat");
+    QTest::addColumn<bool>("syntax");      // byte 0 bit 0 of the last reply
+    QTest::addColumn<bool>("overflow");    // byte 1 bit 0 of the last reply
+    QTest::addColumn<bool>("totalsKept");  // the last request left the day totals as they were
+    QTest::addColumn<int>("lines");        // receipt lines afterwards (-1: not checked)
+    QTest::addColumn<QByteArray>("data");  // data of the last reply (null: not checked)
+
+    const QByteArray open = "48 01,9582,1";
+    const QByteArray nearMax = "49 X\n\tA999999999999.99*92233.720";  // 9223371999999907766 hundredths
+    QTest::newRow("price x quantity far beyond a line")
+        << QByteArrayList{open, "49 X\n\tA999999999999.99*999999999999.999"} << 1 << true << false << true << 0
+        << QByteArray();
+    QTest::newRow("price x quantity just past a line")
+        << QByteArrayList{open, "49 X\n\tA999999999999.99*92233.721"} << 1 << true << false << true << 0
+        << QByteArray();
+    QTest::newRow("largest line fits") << QByteArrayList{open, nearMax} << 1 << false << false << true << 1
+                                       << QByteArray();
+    QTest::newRow("receipt total would overflow")
+        << QByteArrayList{open, nearMax, "49 Y\n\tB400000000.00*1"} << 1 << false << true << true << 1
+        << QByteArray();
+    QTest::newRow("payment of the largest receipt")
+        << QByteArrayList{open, nearMax, "53 \t"} << 1 << false << false << true << 1
+        << QByteArray("D9223371999999907766");
+    QTest::newRow("day total of a group would overflow")
+        << QByteArrayList{open, nearMax, "53 \t", "56 ", open, "49 Y\n\tA400000000.00*1"} << 1 << false << true
+        << true << 0 << QByteArray();
+    QTest::newRow("storno day total would overflow")
+        << QByteArrayList{"48 01,9582,1,R", nearMax, "53 \t", "56 ", "48 01,9582,1,R", "49 Y\n\tA400000000.00*1"}
+        << 1 << false << true << true << 0 << QByteArray();
+    QTest::newRow("service sums in would overflow")
+        << QByteArrayList{"70 999999999999.99"} << 92234 << false << true << true << -1 << QByteArray();
+    QTest::newRow("service sums out would overflow")
+        << QByteArrayList{"70 -999999999999.99"} << 92234 << false << true << true << -1 << QByteArray();
+    QTest::newRow("export sum would overflow")
+        << QByteArrayList{"ctl record 010216 9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+                          "ctl record 020216 1,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "146 010216,4,030216"}
+        << 1 << false << true << true << -1 << QByteArray("F");
+    QTest::newRow("export sum would go below the least")
+        << QByteArrayList{"ctl record 010216 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-9223372036854775807",
+                          "ctl record 020216 0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,-2", "146 010216,4,030216"}
+        << 1 << false << true << true << -1 << QByteArray("F");
+    QTest::newRow("export of the largest figure")
+        << QByteArrayList{"ctl record 010216 9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0", "146 010216,4,020216"}
+        << 1 << false << false << true << -1 << QByteArray("1,9223372036854775807,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0");
+}
+
+void TestDeviceModel::amountsTheDeviceCannotHold()
+{
+    QFETCH(QByteArrayList, steps);
+    QFETCH(int, repeat);
+    QFETCH(bool, syntax);
+    QFETCH(bool, overflow);
+    QFETCH(bool, totalsKept);
+    QFETCH(int, lines);
+    QFETCH(QByteArray, data);
+    Dev d;
+    QByteArray reply;
+    fpsim::Figures before{};
+    for (int i = 0; i < steps.size(); ++i) {
+        const QByteArray& step = steps[i];
+        const int sp = step.indexOf(' ');
+        const bool last = i == steps.size() - 1;
+        for (int k = 0; k < (last ? repeat : 1); ++k) {
+            before = d.m.dayTotals();
+            if (step.startsWith("ctl ")) {
+                QCOMPARE(d.m.control(QString::fromLatin1(step.mid(4))), QString("ok"));
+                continue;
+            }
+            reply = d.cmd(step.left(sp).toInt(), step.mid(sp + 1));
+            if (last && k + 1 < repeat)
+                QVERIFY2(!bit(reply, 1, 0), qPrintable(QString("request %1 of %2").arg(k + 1).arg(repeat)));
+        }
+    }
+    QCOMPARE(bit(reply, 0, 0), syntax);
+    QCOMPARE(bit(reply, 1, 0), overflow);
+    if (totalsKept)
+        QCOMPARE(d.m.dayTotals(), before);
+    if (lines >= 0)
+        QCOMPARE(d.m.receiptLineCount(), lines);
+    if (!data.isNull())
+        QCOMPARE(dataOf(reply), data);
+}
+
+void TestDeviceModel::vatOfTheLargestReceipt()
+{
+    // 9223371999999907766 * 18 / 118, rounded: exact, although amount * rate does not fit
+    Dev d;
+    d.cmd(48, "01,9582,1");
+    d.cmd(49, "X\n\tA999999999999.99*92233.720");
+    d.cmd(53, "\t");
+    QCOMPARE(statusOf(d.cmd(56)), hex("808080808080"));
+    QCOMPARE(d.m.dayTotals()[0], Q_INT64_C(9223371999999907766));
+    QCOMPARE(d.m.dayTotals()[4], Q_INT64_C(1406955050847443558));
 }
 
 QTEST_GUILESS_MAIN(TestDeviceModel)

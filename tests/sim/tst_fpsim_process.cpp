@@ -5,11 +5,14 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSerialPort>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <poll.h>
 #include <termios.h>
 #include <unistd.h>
@@ -39,7 +42,7 @@ public:
     }
     bool ok() const { return m_fd >= 0; }
     void write(const QByteArray& b) { QCOMPARE(::write(m_fd, b.constData(), size_t(b.size())), ssize_t(b.size())); }
-    // Everything that arrives within waitMs (like fptool: wait, then read once).
+    // Everything that arrives within waitMs (a fixed wait, then one read).
     QByteArray readAfter(int waitMs)
     {
         QThread::msleep(ulong(waitMs));
@@ -50,10 +53,112 @@ public:
             out.append(buf, int(n));
         return out;
     }
+    // Reads as the bytes arrive until `frames` whole frames (01, LEN, ..., as long as LEN says)
+    // are in; SYN and other bytes before them are kept. limitMs only keeps a broken fpsim from
+    // hanging the test.
+    QByteArray readFrames(int frames = 1, int limitMs = 10000)
+    {
+        QByteArray out;
+        QElapsedTimer t;
+        t.start();
+        while (countFrames(out) < frames && t.elapsed() < limitMs) {
+            pollfd p{m_fd, POLLIN, 0};
+            if (::poll(&p, 1, 20) > 0) {
+                char buf[512];
+                const ssize_t n = ::read(m_fd, buf, sizeof buf);
+                if (n > 0)
+                    out.append(buf, int(n));
+            }
+        }
+        return out;
+    }
+    static int countFrames(const QByteArray& bytes)
+    {
+        int count = 0;
+        qsizetype pos = 0;
+        while ((pos = bytes.indexOf('\x01', pos)) >= 0 && pos + 1 < bytes.size()) {
+            const qsizetype end = pos + quint8(bytes[pos + 1]) - 0x20 + 6;
+            if (end > bytes.size())
+                break;
+            ++count;
+            pos = end;
+        }
+        return count;
+    }
 
 private:
     int m_fd = -1;
 };
+
+// Request frame built here by hand (the fixture has no frame builder on purpose).
+QByteArray request(int seq, int cmd, const QByteArray& data)
+{
+    QByteArray body;
+    body += char(0x24 + data.size());
+    body += char(seq);
+    body += char(cmd);
+    body += data;
+    body += char(0x05);
+    unsigned s = 0;
+    for (char ch : body)
+        s += quint8(ch);
+    QByteArray req = char(0x01) + body;
+    for (int sh = 12; sh >= 0; sh -= 4)
+        req += char(0x30 + ((s >> sh) & 0xF));
+    return req + char(0x03);
+}
+
+bool checksumOk(const QByteArray& frame)
+{
+    unsigned s = 0;
+    for (qsizetype i = 1; i < frame.size() - 5; ++i)
+        s += quint8(frame[i]);
+    for (int k = 0; k < 4; ++k)
+        if (quint8(frame[frame.size() - 5 + k]) != 0x30 + ((s >> (12 - 4 * k)) & 0xF))
+            return false;
+    return true;
+}
+
+// The frames in what was read, without the SYN and other bytes between them.
+QList<QByteArray> framesIn(const QByteArray& bytes)
+{
+    QList<QByteArray> out;
+    qsizetype pos = 0;
+    while ((pos = bytes.indexOf('\x01', pos)) >= 0 && pos + 1 < bytes.size()) {
+        const qsizetype len = quint8(bytes[pos + 1]) - 0x20 + 6;
+        out.append(bytes.mid(pos, len));
+        pos += len;
+    }
+    return out;
+}
+
+// Runs fpsim by hand (not through the fixture) with this environment; returns its exit code,
+// or 0 when it came up (it is then stopped). stderr goes to *err.
+int runFpsim(const QProcessEnvironment& env, QByteArray* err, QString* link = nullptr)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(FPSIM_PATH), {QStringLiteral("--exit-on-eof")});
+    if (!p.waitForStarted(5000))
+        return -1;
+    QByteArray out;
+    QElapsedTimer t;
+    t.start();
+    while (p.state() == QProcess::Running && !out.contains("ready\n") && t.elapsed() < 5000) {
+        p.waitForReadyRead(100);
+        out += p.readAllStandardOutput();
+    }
+    if (p.state() == QProcess::Running) {
+        if (link)
+            *link = QString::fromUtf8(out.split('\n').value(0).split(' ').value(1));
+        p.closeWriteChannel();
+        p.waitForFinished(3000);
+        *err = p.readAllStandardError();
+        return 0;
+    }
+    *err = p.readAllStandardError();
+    return p.exitCode();
+}
 
 }  // namespace
 
@@ -65,10 +170,16 @@ private slots:
     void controlLinesAndInjections();
     void malformedAndSplitRequests();
     void duplicateSequenceAndTraceClear();
-    void zReportSynAndTiming();
+    void busyDeviceSendsSyn();
+    void resetDropsTheWorkInProgress();
+    void pacedReplyTakesLineTime();
+    void replyFaultsOnTheWire();
+    void portsFolderMustBeTheUsers_data();
+    void portsFolderMustBeTheUsers();
+    void unsetXdgUsesPrivateTempFolder();
     void exportFromSeededRecords();
     void qSerialPortClient();
-    void secondNameAndUnsetXdg();
+    void secondName();
 };
 
 void TestFpsimProcess::publishesPortAndRemovesLink()
@@ -97,7 +208,7 @@ void TestFpsimProcess::statusQueryOverPty()
     RawClient c(sim.linkPath());
     QVERIFY(c.ok());
     c.write(kStatusQuery);
-    const QByteArray reply = c.readAfter(150);
+    const QByteArray reply = c.readFrames();
     QCOMPARE(reply, QByteArray::fromHex("012B204A04808080808080053033393E03"));
     QVERIFY(sim.waitForRequests(1));
     QCOMPARE(sim.requests(), QList<QByteArray>{kStatusQuery});
@@ -117,7 +228,7 @@ void TestFpsimProcess::controlLinesAndInjections()
     QVERIFY(!sim.control("nonsense"));
     QVERIFY(sim.lastControlAnswer().startsWith("error"));
     c.write(kStatusQuery);
-    QCOMPARE(FpsimProcess::replyStatus(c.readAfter(150)), QByteArray::fromHex("808080C28080"));
+    QCOMPARE(FpsimProcess::replyStatus(c.readFrames()), QByteArray::fromHex("808080C28080"));
     QVERIFY(sim.control("reset"));
     QVERIFY(sim.control("silent on"));
     c.write(QByteArray::fromHex("0124214A053030393403"));
@@ -126,7 +237,7 @@ void TestFpsimProcess::controlLinesAndInjections()
     QVERIFY(sim.control("delay 300"));
     c.write(QByteArray::fromHex("0124224A053030393503"));
     QVERIFY(c.readAfter(150).isEmpty());           // late: not there when fptool reads
-    QCOMPARE(c.readAfter(250).size(), 17);         // ... but it comes
+    QCOMPARE(c.readFrames().size(), 17);  // ... but it comes
     QVERIFY(sim.control("delay 0"));
     QVERIFY(sim.control("partial 8"));
     c.write(QByteArray::fromHex("0124234A053030393603"));
@@ -134,7 +245,7 @@ void TestFpsimProcess::controlLinesAndInjections()
     QVERIFY(sim.control("partial off"));
     QVERIFY(sim.control("garbage 06 06"));
     c.write(QByteArray::fromHex("0124244A053030393703"));
-    QVERIFY(c.readAfter(150).startsWith(QByteArray::fromHex("0606012B24")));
+    QVERIFY(c.readFrames().startsWith(QByteArray::fromHex("0606012B24")));
     QVERIFY(sim.control("quit"));
     QTRY_VERIFY(!sim.isRunning());
     QVERIFY(!QFileInfo(sim.linkPath()).isSymLink());
@@ -155,7 +266,7 @@ void TestFpsimProcess::malformedAndSplitRequests()
     c.write(kStatusQuery.mid(3, 4));
     QThread::msleep(10);
     c.write(kStatusQuery.mid(7));
-    QCOMPARE(c.readAfter(150).size(), 17);
+    QCOMPARE(c.readFrames().size(), 17);
     // an incomplete request is NAKed once the line goes quiet
     c.write(kStatusQuery.left(6));
     QCOMPARE(c.readAfter(150), QByteArray::fromHex("15"));
@@ -168,27 +279,175 @@ void TestFpsimProcess::duplicateSequenceAndTraceClear()
     QVERIFY(sim.start());
     RawClient c(sim.linkPath());
     c.write(kStatusQuery);
-    const QByteArray first = c.readAfter(100);
+    const QByteArray first = c.readFrames();
     sim.clearTrace();
     QVERIFY(sim.requests().isEmpty());
     QVERIFY(sim.replies().isEmpty());
     c.write(kStatusQuery);  // same sequence number: the reply is repeated
-    QCOMPARE(c.readAfter(100), first);
+    QCOMPARE(c.readFrames(), first);
     QCOMPARE(sim.requests().size(), 1);
 }
 
-void TestFpsimProcess::zReportSynAndTiming()
+void TestFpsimProcess::busyDeviceSendsSyn()
+{
+    FpsimProcess sim;
+    QVERIFY(sim.start());
+    QVERIFY(sim.control("work 69 400"));  // a short Z report: SYN at 60, 120, ..., 360 ms
+    RawClient c(sim.linkPath());
+    c.write(QByteArray::fromHex("0125214531053030 3C3103"));
+    const QByteArray got = c.readFrames();
+    const qsizetype start = got.indexOf('\x01');
+    QCOMPARE(got.left(start), QByteArray(6, char(0x16)));
+    QVERIFY(got.mid(start).startsWith(QByteArray::fromHex("012C2145")));
+    QCOMPARE(FpsimProcess::replyStatus(got.mid(start)), QByteArray(6, char(0x80)));
+    QCOMPARE(sim.replyFrames().size(), 1);
+    QCOMPARE(sim.replies().size(), 7);  // six SYN, the reply: one trace line each
+}
+
+void TestFpsimProcess::resetDropsTheWorkInProgress()
 {
     FpsimProcess sim;
     QVERIFY(sim.start());
     RawClient c(sim.linkPath());
-    c.write(QByteArray::fromHex("0125214531053030 3C3103"));
-    const QByteArray early = c.readAfter(150);
-    QVERIFY(!early.isEmpty());
-    QCOMPARE(early, QByteArray(early.size(), char(0x16)));  // only SYN so far
-    const QByteArray rest = c.readAfter(1400);
-    QVERIFY(rest.contains(QByteArray::fromHex("012C2145")));
-    QCOMPARE(FpsimProcess::replyStatus(rest.mid(rest.indexOf('\x01'))), QByteArray(6, char(0x80)));
+    c.write(QByteArray::fromHex("0125214531053030 3C3103"));  // Z report: 4 s of work
+    QTRY_VERIFY(!sim.replies().isEmpty());                   // the first SYN is out
+    QVERIFY(sim.control("reset"));
+    c.readAfter(0);
+    c.write(kStatusQuery);
+    const QByteArray reply = c.readFrames();
+    QCOMPARE(reply.mid(reply.indexOf('\x01')), QByteArray::fromHex("012B204A04808080808080053033393E03"));
+    QCOMPARE(sim.replyFrames().size(), 1);  // the Z report's reply never went out
+}
+
+void TestFpsimProcess::pacedReplyTakesLineTime()
+{
+    // The request's 10 bytes, 10 ms of work and the reply's 17 bytes, at 1.04 ms a byte:
+    // the reply cannot be complete sooner (a floor only; no upper bound is asserted).
+    FpsimProcess sim;
+    QVERIFY(sim.start());
+    RawClient c(sim.linkPath());
+    QElapsedTimer t;
+    t.start();
+    c.write(kStatusQuery);
+    const QByteArray reply = c.readFrames();
+    const qint64 elapsed = t.elapsed();
+    QCOMPARE(reply, QByteArray::fromHex("012B204A04808080808080053033393E03"));
+    QVERIFY2(elapsed >= 37, qPrintable(QString("complete after %1 ms").arg(elapsed)));
+}
+
+void TestFpsimProcess::replyFaultsOnTheWire()
+{
+    FpsimProcess sim;
+    QVERIFY(sim.start());
+    QVERIFY(sim.control("work 48 0"));
+    RawClient c(sim.linkPath());
+    // nak: refused, not executed; the same frame again runs
+    QVERIFY(sim.control("nak 1"));
+    const QByteArray open = request(0x30, 48, "01,9582,1");
+    c.write(open);
+    QCOMPARE(c.readAfter(100), QByteArray::fromHex("15"));
+    c.write(open);
+    QCOMPARE(FpsimProcess::replyStatus(c.readFrames()), QByteArray::fromHex("808088808080"));
+    // badsum: wrong checksum, the command ran (the receipt is open: not allowed again)
+    QVERIFY(sim.control("badsum 1"));
+    c.write(request(0x31, 48, "01,9582,1"));
+    const QByteArray bad = c.readFrames();
+    QVERIFY(!checksumOk(bad));
+    QVERIFY(FpsimProcess::replyStatus(bad).startsWith(QByteArray::fromHex("8082")));
+    // otherseq: one well-formed reply with SEQ + 1
+    QVERIFY(sim.control("otherseq 1"));
+    c.write(request(0x32, 74, {}));
+    const QByteArray other = c.readFrames();
+    QCOMPARE(quint8(other[2]), quint8(0x33));
+    QVERIFY(checksumOk(other));
+    QVERIFY(c.readAfter(100).isEmpty());  // and nothing else
+    // stale: the previous reply (built for 0x32), then the real one
+    QVERIFY(sim.control("stale 1"));
+    sim.clearTrace();
+    c.write(request(0x34, 74, {}));
+    const QList<QByteArray> frames = framesIn(c.readFrames(2));
+    QCOMPARE(frames.size(), 2);
+    QCOMPARE(quint8(frames[0][2]), quint8(0x32));
+    QCOMPARE(quint8(frames[1][2]), quint8(0x34));
+    QVERIFY(checksumOk(frames[0]) && checksumOk(frames[1]));
+    QTRY_COMPARE(sim.replyFrames(), frames);  // one TX line each
+}
+
+void TestFpsimProcess::portsFolderMustBeTheUsers_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("published");
+    QTest::newRow("created 0700") << QString() << true;
+    QTest::newRow("fptool folder 0755 (not writable by others)") << QString("parent 0755") << true;
+    QTest::newRow("fptool folder writable by others") << QString("parent 0777") << false;
+    QTest::newRow("ports folder writable by the group") << QString("ports 0770") << false;
+    QTest::newRow("ports folder owned by another user") << QString("ports owner") << false;
+    QTest::newRow("fptool folder a link to a private folder") << QString("parent link") << false;
+}
+
+void TestFpsimProcess::portsFolderMustBeTheUsers()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, published);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString parent = dir.filePath("fptool"), ports = parent + "/ports";
+    const QByteArray parentPath = QFile::encodeName(parent), portsPath = QFile::encodeName(ports);
+    if (fault == "parent link") {
+        QVERIFY(QDir().mkpath(dir.filePath("elsewhere/ports")));
+        QVERIFY(QFile::link(dir.filePath("elsewhere"), parent));
+    } else if (!fault.isEmpty()) {
+        QVERIFY(QDir().mkpath(ports));
+        ::chmod(parentPath.constData(), 0700);
+        ::chmod(portsPath.constData(), 0700);
+    }
+    if (fault == "parent 0755")
+        QCOMPARE(::chmod(parentPath.constData(), 0755), 0);
+    if (fault == "parent 0777")
+        QCOMPARE(::chmod(parentPath.constData(), 0777), 0);
+    if (fault == "ports 0770")
+        QCOMPARE(::chmod(portsPath.constData(), 0770), 0);
+    if (fault == "ports owner" && ::chown(portsPath.constData(), 65534, 65534) != 0)
+        QSKIP("giving a folder to another user needs root");
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", dir.path());
+    QByteArray err;
+    const int rc = runFpsim(env, &err);
+    if (published) {
+        QCOMPARE(rc, 0);
+        QFileInfo p(parent), f(ports);
+        QVERIFY(f.isDir() && !f.isSymLink());
+        if (fault.isEmpty()) {
+            QCOMPARE(int(p.permissions() & 0x0077), 0);  // nothing for group and others
+            QCOMPARE(int(f.permissions() & 0x0077), 0);
+        }
+    } else {
+        QCOMPARE(rc, 1);
+        QVERIFY2(err.contains("refusing to publish"), err.constData());
+        QVERIFY(!QFileInfo(ports + "/fpsim0").isSymLink());
+        QVERIFY(!QFileInfo(dir.filePath("elsewhere/ports/fpsim0")).isSymLink());
+    }
+}
+
+void TestFpsimProcess::unsetXdgUsesPrivateTempFolder()
+{
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("XDG_RUNTIME_DIR");
+    env.insert("TMPDIR", tmp.path());
+    QByteArray err;
+    QString name;
+    QCOMPARE(runFpsim(env, &err, &name), 0);
+    QCOMPARE(name, QString("fpsim0"));
+    const QString own = tmp.filePath(QString("fptool-%1").arg(::getuid()));
+    QFileInfo f(own + "/ports");
+    QVERIFY(f.isDir());
+    QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
+    QCOMPARE(int(QFileInfo(own).permissions() & 0x0077), 0);
+    QCOMPARE(int(f.permissions() & 0x0077), 0);
+    QVERIFY(!QFileInfo::exists(tmp.filePath("fptool")));
 }
 
 void TestFpsimProcess::exportFromSeededRecords()
@@ -216,7 +475,7 @@ void TestFpsimProcess::exportFromSeededRecords()
         req += char(0x03);
     }
     c.write(req);
-    const QByteArray reply = c.readAfter(150);
+    const QByteArray reply = c.readFrames();
     QCOMPARE(FpsimProcess::replyData(reply), QByteArray("1,100,250,0,0,0,0,0,0,0,0,0,0,0,0,0,1"));
 }
 
@@ -259,7 +518,7 @@ void TestFpsimProcess::qSerialPortClient()
     port.close();
 }
 
-void TestFpsimProcess::secondNameAndUnsetXdg()
+void TestFpsimProcess::secondName()
 {
     FpsimProcess a;
     QVERIFY(a.start({"--name", "other7"}));

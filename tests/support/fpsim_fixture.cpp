@@ -175,6 +175,15 @@ QList<QByteArray> FpsimProcess::badRequests() const { return traceEntries("RX-BA
 QList<QByteArray> FpsimProcess::replies() const { return traceEntries("TX"); }
 QList<QByteArray> FpsimProcess::lostReplies() const { return traceEntries("TX-LOST"); }
 
+QList<QByteArray> FpsimProcess::replyFrames() const
+{
+    QList<QByteArray> out;
+    for (const QByteArray& tx : traceEntries("TX"))
+        if (tx.startsWith('\x01'))
+            out.append(tx);
+    return out;
+}
+
 void FpsimProcess::clearTrace()
 {
     QFile f(m_tracePath);

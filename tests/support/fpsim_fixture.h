@@ -7,6 +7,10 @@
 //   QCOMPARE(sim.requests().size(), 1);
 //   QCOMPARE(FpsimProcess::requestCmd(sim.requests().first()), 74);
 //   QVERIFY(sim.control("error 66"));     // inject faults (see sim/README.md)
+//
+// fpsim answers like a real device: at the line speed (9600 baud; --no-pacing turns that off)
+// and after each command's work time (a Z report takes 4 s). A test whose point is not timing
+// shortens it: sim.control("work 69 50"). `reset` also drops the work still in progress.
 #pragma once
 
 #include <QByteArray>
@@ -46,6 +50,7 @@ public:
     QList<QByteArray> badRequests() const;  // RX-BAD: malformed frames (answered with NAK)
     QList<QByteArray> replies() const;      // TX: every send (reply frames, NAK 15, SYN 16, garbage)
     QList<QByteArray> lostReplies() const;  // TX-LOST: sends while no client had the port open
+    QList<QByteArray> replyFrames() const;  // TX entries that are frames (01 ...): no SYN, NAK or lone bytes
     void clearTrace();
     // Waits (event loop running) until requests() has at least n entries.
     bool waitForRequests(int n, int timeoutMs = 3000) const;
