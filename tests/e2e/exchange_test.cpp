@@ -140,6 +140,11 @@ private slots:
         QTest::newRow("answer later than the answer time") << QStringList{"delay 900"} << K::NoAnswer << QString();
         QTest::newRow("reply cut off") << QStringList{"partial 8"} << K::Damaged << QString();
         QTest::newRow("bytes that are no frame") << QStringList{"garbage 00"} << K::Damaged << QString();
+        QTest::newRow("NAK twice: the same frame a second and third time") << QStringList{"nak 2"} << K::None << kIdle;
+        QTest::newRow("NAK for the frame and both resends") << QStringList{"nak 3"} << K::Refused << QString();
+        QTest::newRow("wrong checksum") << QStringList{"badsum 1"} << K::Damaged << QString();
+        QTest::newRow("only a reply with another number") << QStringList{"otherseq 1"} << K::NoAnswer << QString();
+        QTest::newRow("stale answer in front") << QStringList{"stale 1"} << K::None << kIdle;
         QTest::newRow("reply data with 04 and 05 in it") << QStringList{"reply 74 0405"} << K::None << kIdle;
         // A well-formed reply with another number in front: a late answer to an earlier frame.
         QTest::newRow("late answer to an earlier frame is skipped")
@@ -156,7 +161,9 @@ private slots:
             QVERIFY2(m_sim.control(line), qPrintable(line));
         const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
         QCOMPARE(result.failure.kind, kind);
-        QCOMPARE(m_sim.requests().size() >= 1, true);
+        // The frame goes out once, and again only after a NAK, with the same number.
+        const int naks = int(m_sim.replies().count(QByteArray(1, Frame::kNak)));
+        QCOMPARE(m_sim.requests(), QList<QByteArray>(qMin(naks, 2) + 1, BuildFrame(Cmd::kStatus, {}, m_seq)));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
         if (kind == DeviceFailure::Kind::None) {
             QCOMPARE(ExtractStatusText(result.replies.last()), status);
