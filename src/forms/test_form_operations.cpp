@@ -96,8 +96,11 @@ void TTestForm::AdvGlowButton3Click()
 
 void TTestForm::AdvGlowButton4Click()
 {
+    const InstallationValues settings = m_settings.read();
+    if (!settings.problem.isEmpty())
+        return refuse(settings.problem);  // never the default code in place of an unreadable one
     const WaitCursor busy;
-    const QByteArray code = m_settings.transferCode().toLatin1();
+    const QByteArray code = settings.transferCode.toLatin1();
     ExchangeWithDevice(Label9->text(), {frame(Cmd::kManualTransfer, code, kWaitTransfer)}, exchangeHooks());
 }
 
@@ -122,8 +125,11 @@ void TTestForm::BitBtn1Click()
     // because of a line the device cannot take. The window takes no input while the frames go
     // out, so the controls read here are the ones each frame would read.
     const QString typedPassword = Edit13->text();
+    const InstallationValues settings = typedPassword.isEmpty() ? m_settings.read() : InstallationValues();
+    if (!settings.problem.isEmpty())
+        return refuse(settings.problem);
     QByteArray password;
-    QString problem = encodeField(typedPassword.isEmpty() ? m_settings.defaultOperatorPassword() : typedPassword,
+    QString problem = encodeField(typedPassword.isEmpty() ? settings.operatorPassword : typedPassword,
                                   Label12->text(), &password);
     const int payment = RadioGroup2->itemIndex();
     const QByteArray opening = ReceiptOpenField(password, CheckBox2->isChecked(), payment);
