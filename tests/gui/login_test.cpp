@@ -1,5 +1,6 @@
 // The login window: the password check against the installation setting, Enter, captions, and a
-// password set with fptool-admin; fptool-admin's handling of secrets and of the terminal.
+// password set with fptool-admin; settings files that cannot be used; fptool-admin's handling of
+// secrets and of the terminal.
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -304,6 +305,43 @@ private slots:
         QVERIFY(admin.waitForFinished());
         QCOMPARE(admin.exitCode(), 1);
         QVERIFY(settings.checkLoginPassword(secret));
+    }
+
+    // The device codes of a settings file that cannot be used are not replaced by the defaults: the
+    // operation says what is wrong and sends nothing (no sequence number is used).
+    void unusableSettingsSendNoCode_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("manual transfer") << "AdvGlowButton4";
+        QTest::newRow("receipt without a typed password") << "BitBtn1";
+    }
+    void unusableSettingsSendNoCode()
+    {
+        QFETCH(QString, button);
+        const QString path = InstallationSettings::defaultFilePath();
+        QFile::remove(path);
+        InstallationSettings settings;
+        QVERIFY(settings.setTransferCode(QStringLiteral("1234"), nullptr));
+        QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("5678"), nullptr));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::Append));
+        file.write("transfer_code=12\n");
+        file.close();
+        TestFolder::writeFile(QStringLiteral("seq.ini"), "40\r\n");
+
+        TstatusForm status;
+        TTestForm main(&status, settings);
+        QVERIFY(main.Edit13->text().isEmpty());  // no default in place of the unreadable password
+        main.Edit1->setText(QStringLiteral("Леб"));
+        ModalAnswerer answers;
+        answers.then(closeBox);
+        main.findChild<QAbstractButton*>(button)->click();
+        QCOMPARE(answers.messages.size(), 1);
+        QVERIFY2(answers.messages.first().contains(QStringLiteral("оштетена")), qPrintable(answers.messages.first()));
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::ReadOnly));
+        QCOMPARE(seq.readAll(), QByteArray("40\r\n"));
+        QFile::remove(path);
     }
 
     void adminRefusesBadCodes_data()
