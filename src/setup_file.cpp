@@ -26,6 +26,10 @@ QList<QByteArray> readLines(const QString& path)
 {
     const QString shown = QFileInfo(path).absoluteFilePath();
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0 && errno == ENOENT)
+        throw SetupFileError(QStringLiteral("Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; "
+                                            "пуштете го од папката со setup.ini или ставете ја таму.")
+                                 .arg(shown));
     if (fd < 0)
         throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, systemError()));
     struct stat st {};
