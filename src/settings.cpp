@@ -494,15 +494,3 @@ void DisableCoreDumps()
     ::setrlimit(RLIMIT_CORE, &none);
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
-
-InstallationValues InstallationSettings::read() const
-{
-    load();
-    InstallationValues values;
-    values.loginHash = m_loginHash;
-    values.operatorPassword = defaultOperatorPassword();
-    values.transferCode = transferCode();
-    values.operatorPasswordSet = !m_operatorPassword.isEmpty();
-    values.transferCodeSet = !m_transferCode.isEmpty();
-    return values;
-}
