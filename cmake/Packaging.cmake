@@ -26,17 +26,17 @@ set(CPACK_PACKAGE_CONTACT ${FPTOOL_PACKAGE_MAINTAINER})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "tests and operates a fiscal cash-register printer")
+# The extended description; CPack puts the summary above it as the synopsis.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-    "tests and operates a fiscal cash-register printer
- fptool is a desktop utility with which a shop's technician tests and operates
- a fiscal cash-register printer over a serial port: X, Z, operators' and
- fiscal-memory reports, the manual transfer to the tax authority, the status
- bytes decoded bit by bit, the device clock, the four VAT rates, sales and
- storno receipts, service sums, and an export of device figures into a
- spreadsheet. The interface is Macedonian, with English captions on request.
- .
- The package also holds fptool-admin, which sets the installation's passwords,
- and fpsim, a virtual fiscal device on a pseudo-terminal.")
+    "fptool is a desktop utility with which a shop's technician tests and operates
+a fiscal cash-register printer over a serial port: X, Z, operators' and
+fiscal-memory reports, the manual transfer to the tax authority, the status
+bytes decoded bit by bit, the device clock, the four VAT rates, sales and
+storno receipts, service sums, and an export of device figures into a
+spreadsheet. The interface is Macedonian, with English captions on request.
+
+The package also holds fptool-admin, which sets the installation's passwords,
+and fpsim, a virtual fiscal device on a pseudo-terminal.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FPTOOL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
