@@ -18,6 +18,10 @@ add_custom_target(fptool-package-doc ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/chan
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${FPTOOL_DOC_DIR})
 install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${FPTOOL_DOC_DIR})
 
+# CPack (and `make install`) package and install what the build made, as `cmake --install` does,
+# without building every target, tests included, first: scripts/package builds what it installs.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
+
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ${PROJECT_NAME})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
