@@ -74,6 +74,7 @@ void writeRows(Spreadsheet& sheet, const QList<ExportedRow>& rows)
         sheet.setText(row, kDateColumn, userDate(exported.date));
         ++row;
     }
+    sheet.addSalesChart(int(rows.size()));  // beside the table; none without rows
 }
 
 }  // namespace

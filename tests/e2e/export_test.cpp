@@ -147,6 +147,17 @@ class ExportTest : public QObject {
         return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
     }
 
+    // Whether the saved workbook carries a chart part.
+    static bool hasChart(const QString& path)
+    {
+        QProcess reader;
+        reader.start(QStringLiteral("/usr/bin/python3"),
+                     {QStringLiteral("-c"),
+                      QStringLiteral("import sys, zipfile; print('xl/charts/chart1.xml' in zipfile.ZipFile(sys.argv[1]).namelist())"),
+                      path});
+        return reader.waitForFinished(30000) && reader.readAllStandardOutput().trimmed() == "True";
+    }
+
     QString seqFile() const
     {
         QFile f(QStringLiteral("seq.ini"));
@@ -292,6 +303,7 @@ private slots:
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)), compact(rows));
+        QCOMPARE(hasChart(path), !rows.isEmpty());  // the sales chart beside the table, none without rows
     }
 
     // An item that is no figure ends the export; the rows read before it are kept and shown.

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Saving opens nothing: no desktop program starts from a test.
+const auto kOpenNothing = [](const QString&) { return true; };
+
 constexpr int kFigures = 16;
 constexpr int kDateColumn = 17;
 
@@ -55,8 +58,6 @@ private slots:
     void init()
     {
         QVERIFY(m_dir.isValid());
-        spreadsheetDesktop().folder = m_dir.path();
-        spreadsheetDesktop().open = [](const QString&) { return true; };
     }
 
     void chartOverTheRowsWritten_data()
@@ -75,7 +76,7 @@ private slots:
             sheet.addWorkbook();
             writeRows(sheet, rows);
             sheet.addSalesChart(rows);
-            QVERIFY(sheet.setVisible());
+            QVERIFY(sheet.setVisible(kOpenNothing));
             path = sheet.path();
         }
         const QJsonObject book = readBack(path);
@@ -128,7 +129,7 @@ private slots:
             Spreadsheet sheet(m_dir.path(), QStringLiteral("empty"));
             sheet.addWorkbook();
             sheet.addSalesChart(lastRow);
-            QVERIFY(sheet.setVisible());
+            QVERIFY(sheet.setVisible(kOpenNothing));
             path = sheet.path();
         }
         const QJsonObject book = readBack(path);
@@ -154,7 +155,7 @@ private slots:
         sheet.addWorkbook();
         writeRows(sheet, 1);
         if (saveFirst)
-            QVERIFY(sheet.setVisible());
+            QVERIFY(sheet.setVisible(kOpenNothing));
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet.addSalesChart(lastRow));
     }
 
