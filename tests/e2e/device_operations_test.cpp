@@ -1,0 +1,237 @@
+// Every operation of the device layer, without windows, against fpsim: the frames the device
+// received, seq.ini, and what the operation gives back.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fpsim_fixture.h"
+#include "frame.h"
+#include "operations.h"
+
+using Frames = QList<QByteArray>;
+Q_DECLARE_METATYPE(InputField)
+
+namespace {
+
+// A frame of the operation: command, data, and its number counted from the operation's number.
+struct Expected {
+    int command;
+    QByteArray data;
+    int offset = 0;
+};
+
+ReceiptInput receipt(const QString& line1, const QString& line3, const QString& password = QStringLiteral("9582"))
+{
+    ReceiptInput input;
+    input.operatorPassword = password;
+    input.lines[0] = {line1, QStringLiteral("2.000"), QStringLiteral(" 12.50 "), true};
+    input.lines[2] = {line3, QStringLiteral("1.00"), QStringLiteral("3.00"), false};
+    return input;
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(QList<Expected>)
+
+class DeviceOperationsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_work;
+    FpsimProcess m_sim;
+    int m_seq = 40;
+
+    Link link() const
+    {
+        Link l;
+        l.portName = m_sim.portName();
+        return l;
+    }
+
+    // Runs the operation of the row.
+    OperationResult run(const QString& operation)
+    {
+        const Link l = link();
+        if (operation == QLatin1String("X report"))
+            return PrintReport(l, ReportKind::X);
+        if (operation == QLatin1String("operators report"))
+            return PrintReport(l, ReportKind::Operators);
+        if (operation == QLatin1String("Z report"))
+            return PrintReport(l, ReportKind::Z);
+        if (operation == QLatin1String("manual transfer"))
+            return StartManualTransfer(l, QStringLiteral("8047"));
+        if (operation == QLatin1String("status query"))
+            return QueryStatus(l);
+        if (operation == QLatin1String("receipt, lines 1 and 3"))
+            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Milk")));
+        if (operation == QLatin1String("receipt, name the device cannot print"))
+            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Кафе α")));
+        if (operation == QLatin1String("receipt, password too long for a frame"))
+            return PrintReceipt(l, receipt(QString(), QString(), QString(230, u'9')));
+        if (operation == QLatin1String("close receipt"))
+            return CloseReceipt(l, 1);
+        if (operation == QLatin1String("clock"))
+            return SetDeviceClock(l, QDate(2015, 3, 5), QTime(9, 7, 3, 500));
+        if (operation == QLatin1String("fiscal memory, short"))
+            return PrintFiscalMemoryReport(l, QDate(2016, 2, 1), QDate(2016, 2, 9), true);
+        if (operation == QLatin1String("fiscal memory, full"))
+            return PrintFiscalMemoryReport(l, QDate(2016, 2, 1), QDate(2016, 2, 9), false);
+        if (operation == QLatin1String("service sum"))
+            return PrintServiceSum(l, QStringLiteral("-50.00"));
+        if (operation == QLatin1String("service sum the device cannot take"))
+            return PrintServiceSum(l, QStringLiteral("100 ✓"));
+        qFatal("no operation %s", qPrintable(operation));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_work.path()));
+        QVERIFY(m_sim.start({QStringLiteral("--seed-days"), QStringLiteral("3")}));
+    }
+    void init()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        // Reports print for seconds on a real device; here they need not.
+        for (int command : {69, 105, 79, 94, 173, 70, 56})
+            QVERIFY(m_sim.control(QStringLiteral("work %1 50").arg(command)));
+        m_sim.clearTrace();
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        seq.write(QByteArray::number(m_seq) + "\r\n");
+    }
+
+    void operations_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QList<Expected>>("frames");
+        QTest::addColumn<InputField>("refused");
+        const auto none = InputField::None;
+        QTest::newRow("X report") << "X report" << QList<Expected>{{69, "3"}} << none;
+        QTest::newRow("operators report") << "operators report" << QList<Expected>{{105, "3"}} << none;
+        QTest::newRow("Z report") << "Z report" << QList<Expected>{{69, "1"}} << none;
+        QTest::newRow("manual transfer") << "manual transfer" << QList<Expected>{{173, "8047"}} << none;
+        QTest::newRow("status query") << "status query" << QList<Expected>{{74, {}}} << none;
+        QTest::newRow("receipt, lines 1 and 3")
+            << "receipt, lines 1 and 3"
+            << QList<Expected>{{48, "01,9582,1"}, {49, "\xCB\xE5\xE1\n\t\xC0" "12.50*2.000", 1}, {49, "Milk\n\tC3.00*1.00", 2},
+                               {53, "\t", 3}, {56, {}, 4}}
+            << none;
+        QTest::newRow("receipt, name the device cannot print")
+            << "receipt, name the device cannot print" << QList<Expected>{} << InputField::ItemName;
+        QTest::newRow("receipt, password too long for a frame")
+            << "receipt, password too long for a frame" << QList<Expected>{} << InputField::OperatorPassword;
+        QTest::newRow("close receipt") << "close receipt" << QList<Expected>{{53, "\tN", 1}, {56, {}, 2}} << none;
+        QTest::newRow("clock") << "clock" << QList<Expected>{{61, "05-03-15 09:07:03"}} << none;
+        QTest::newRow("fiscal memory, short") << "fiscal memory, short" << QList<Expected>{{79, "010216,090216"}} << none;
+        QTest::newRow("fiscal memory, full") << "fiscal memory, full" << QList<Expected>{{94, "010216,090216"}} << none;
+        QTest::newRow("service sum") << "service sum" << QList<Expected>{{70, "-50.00"}} << none;
+        QTest::newRow("service sum the device cannot take")
+            << "service sum the device cannot take" << QList<Expected>{} << InputField::ServiceSum;
+    }
+    void operations()
+    {
+        QFETCH(QString, operation);
+        QFETCH(QList<Expected>, frames);
+        QFETCH(InputField, refused);
+        const OperationResult result = run(operation);
+        Frames expected;
+        for (const Expected& e : frames)
+            expected << BuildFrame(e.command, e.data, m_seq + e.offset);
+        QCOMPARE(m_sim.requests(), expected);
+        QCOMPARE(result.refused.field, refused);
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::ReadOnly));
+        // A refused input uses no number; everything else uses one, whatever number of frames.
+        QCOMPARE(seq.readAll(), QByteArray::number(refused == InputField::None ? m_seq + 1 : m_seq) + "\r\n");
+        if (refused == InputField::None) {
+            QVERIFY2(result.failure.ok(), qPrintable(result.failure.message));
+            QCOMPARE(result.replies.size(), frames.size());
+            QVERIFY(!result.statusText().isEmpty());
+        }
+    }
+
+    void readTaxRates_data()
+    {
+        QTest::addColumn<QString>("replyHex");  // empty: the device's own rates
+        QTest::addColumn<QStringList>("rates");  // "-": that group is left as it is
+        QTest::newRow("device's own rates") << QString() << QStringList{"18.00", "5.00", "0.00", "0.00"};
+        QTest::newRow("two pieces") << QString::fromLatin1(QByteArray("9.00,1.00").toHex())
+                                    << QStringList{"9.00", "1.00", "-", "-"};
+        QTest::newRow("begins with a comma") << QString::fromLatin1(QByteArray(",7.00,3").toHex())
+                                             << QStringList{"-", "7.00", "3", "-"};
+        QTest::newRow("Cyrillic letters") << QStringLiteral("c0c1") << QStringList{QStringLiteral("АБ"), "-", "-", "-"};
+    }
+    void readTaxRates()
+    {
+        QFETCH(QString, replyHex);
+        QFETCH(QStringList, rates);
+        QVERIFY(m_sim.control(QStringLiteral("rates 18.00,5.00,0.00,0.00")));
+        if (!replyHex.isEmpty())
+            QVERIFY(m_sim.control(QStringLiteral("reply 97 ") + replyHex));
+        const TaxRatesRead read = ReadTaxRates(link());
+        QVERIFY(read.result.ok());
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(97, {}, m_seq)});
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(read.rates[size_t(i)].value_or(QStringLiteral("-")), rates[i]);
+    }
+
+    void readTaxRatesFromADamagedReplyGivesNothing()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("badsum 1")));
+        const TaxRatesRead read = ReadTaxRates(link());
+        QCOMPARE(read.result.failure.kind, DeviceFailure::Kind::Damaged);
+        for (const auto& rate : read.rates)
+            QVERIFY(!rate);
+    }
+
+    void writeTaxRates_data()
+    {
+        QTest::addColumn<QStringList>("rates");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<char>("verdict");
+        QTest::newRow("accepted") << QStringList{"18.00", "5.00", "0.00", "0.00"} << QByteArray("18.00,5.00,0.00,0.00") << 'P';
+        QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00") << 'F';
+        QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,") << 'F';
+    }
+    void writeTaxRates()
+    {
+        QFETCH(QStringList, rates);
+        QFETCH(QByteArray, data);
+        QFETCH(char, verdict);
+        const TaxRatesWritten written = WriteTaxRates(link(), {rates[0], rates[1], rates[2], rates[3]});
+        QVERIFY(written.result.ok());
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(96, data, m_seq)});
+        QCOMPARE(written.verdict, verdict);
+    }
+
+    void exportFigures()
+    {
+        // Three seeded days: one request each, a row each, dated by the request's day.
+        const QDate first = QDate::currentDate().addDays(-3);
+        const ExportOutcome outcome = ExportFigures(link(), {first, first.addDays(2), false});
+        QCOMPARE(outcome.days, 3);
+        QCOMPARE(outcome.requestsSent, 3);
+        QCOMPARE(outcome.rows.size(), 3);
+        QCOMPARE(outcome.rows.first().date, first);
+        QVERIFY(outcome.failedDays.isEmpty());
+        QCOMPARE(m_sim.requests().size(), 3);
+    }
+
+    void exportStopsWhenThePortIsGone()
+    {
+        Link gone = link();
+        gone.portName = QStringLiteral("fptool-no-such-port");
+        const QDate first(2016, 3, 1);
+        const ExportOutcome outcome = ExportFigures(gone, {first, first.addDays(4), false});
+        QCOMPARE(outcome.stoppedBy.kind, DeviceFailure::Kind::PortGone);
+        QCOMPARE(outcome.requestsSent, 0);
+        QCOMPARE(outcome.failedDays.size(), 5);  // each day once: the first failed, the rest never asked
+        QCOMPARE(outcome.failedDays.first().failure.kind, DeviceFailure::Kind::PortGone);
+        QVERIFY(outcome.failedDays.last().failure.ok());
+        QCOMPARE(outcome.failedDays.last().date, first.addDays(4));
+    }
+};
+
+QTEST_GUILESS_MAIN(DeviceOperationsTest)
+#include "device_operations_test.moc"
