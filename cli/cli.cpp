@@ -35,8 +35,9 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
 потребен е за секоја наредба освен ports.
 
 Наредби:
-  ports [--probe]            ги наведува сериските и виртуелните порти; со --probe
-                             секој порт го прашува за статус и кажува кој одговори
+  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
+                             секој порт (или само наведените) го прашува за статус
+                             и кажува кој одговори
   status                     статус на уредот: шесте бајти по бит, со натпис, и
                              бројот на грешка на уредот со неговиот текст
   x-report                   контролен X извештај
@@ -135,8 +136,13 @@ void writeErr(const QString& text)
     std::fflush(stderr);
 }
 
+// With --json, stdout carries the JSON object only.
+bool g_json = false;
+
 void writeOut(const QString& text)
 {
+    if (g_json)
+        return;
     std::fputs(text.toUtf8().constData(), stdout);
     std::fflush(stdout);
 }
@@ -544,7 +550,7 @@ int Run::execute()
     };
 
     switch (m_args.command) {
-    case Command::Ports: return arity(0, 0) ? ports() : wrongArity();
+    case Command::Ports: return m_args.has("probe") || arity(0, 0) ? ports() : wrongArity();
     case Command::Status: return arity(0, 0) ? status() : wrongArity();
     case Command::XReport: return arity(0, 0) ? report(ReportKind::X) : wrongArity();
     case Command::OperatorsReport: return arity(0, 0) ? report(ReportKind::Operators) : wrongArity();
@@ -562,7 +568,8 @@ int Run::execute()
 
 int Run::ports()
 {
-    const QStringList names = AvailablePortNames();
+    // With --probe, the ports named after it, or else every port listed.
+    const QStringList names = m_args.positional.isEmpty() ? AvailablePortNames() : m_args.positional;
     QJsonArray list;
     if (!m_args.has("probe")) {
         for (const QString& name : names) {
@@ -829,11 +836,10 @@ int RunCli(const QStringList& arguments)
         writeErr(problem + QStringLiteral(" Видете fptool-cli --help."));
         if (arguments.contains(QLatin1String("--json"))) {
             const QJsonObject error{{QStringLiteral("kind"), QStringLiteral("BadArguments")}, {QStringLiteral("text"), problem}};
-            writeOut(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("command"), args.commandName.isEmpty() ? QJsonValue::Null : QJsonValue(args.commandName)},
+            std::fputs(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("command"), args.commandName.isEmpty() ? QJsonValue::Null : QJsonValue(args.commandName)},
                                                                  {QStringLiteral("error"), error},
                                                                  {QStringLiteral("exitCode"), CliExit::kRefused}})
-                                           .toJson(QJsonDocument::Compact)) +
-                     u'\n');
+                                           .toJson(QJsonDocument::Compact) + '\n').toUtf8().constData(), stdout);
         }
         return CliExit::kRefused;
     }
@@ -841,11 +847,14 @@ int RunCli(const QStringList& arguments)
         writeErr(QString::fromUtf8(kHelp));
         return CliExit::kDone;
     }
+    g_json = args.has("json");
     WireTap::install(args.has("trace"));
     Run run(args);
     const int code = run.execute();
     WireTap::flush();
-    if (args.has("json"))
-        writeOut(QString::fromUtf8(QJsonDocument(run.json(code)).toJson(QJsonDocument::Compact)) + u'\n');
+    if (args.has("json")) {
+        std::fputs((QJsonDocument(run.json(code)).toJson(QJsonDocument::Compact) + '\n').constData(), stdout);
+        std::fflush(stdout);
+    }
     return code;
 }
