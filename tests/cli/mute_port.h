@@ -29,13 +29,14 @@ public:
     }
     bool ok() const { return m_ok; }
     QString path() const { return m_path; }
-    // Everything written to the terminal so far.
+    // What was written to the terminal since the last call.
     QByteArray received()
     {
+        QByteArray bytes;
         char buf[4096];
         for (ssize_t n; (n = ::read(m_master, buf, sizeof buf)) > 0;)
-            m_received.append(buf, n);
-        return m_received;
+            bytes.append(buf, n);
+        return bytes;
     }
 
 private:
@@ -43,5 +44,4 @@ private:
     QString m_path;
     int m_master = -1;
     bool m_ok = false;
-    QByteArray m_received;
 };
