@@ -1,9 +1,13 @@
-// fptool-admin: sets fptool's login password, default operator password and manual-transfer code.
+// fptool-admin: sets fptool's login password, default operator password, manual-transfer code and the
+// least time a device gets to begin its answer. Secrets are read from standard input only.
 #include "settings.h"
 
 #include <QCoreApplication>
+#include <QStringDecoder>
 #include <QStringList>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -18,38 +22,69 @@ int usage()
 {
     print(stderr, QStringLiteral(
         "Употреба: fptool-admin НАРЕДБА\n"
-        "  set-password                   ја поставува лозинката за најава (се внесува двапати, без приказ)\n"
-        "  set-operator-password [ШИФРА]  ја поставува стандардната лозинка на операторот (четири цифри)\n"
-        "  set-transfer-code [ШИФРА]      го поставува кодот за рачен трансфер (четири цифри)\n"
-        "  show                           покажува кои поставки се поставени (без нивните вредности)\n"
-        "Без ШИФРА, шифрата се чита од стандардниот влез, без приказ.\n"
-        "Датотека: %1\n").arg(InstallationSettings::defaultFilePath()));
+        "  set-password            ја поставува лозинката за најава (се внесува двапати, без приказ)\n"
+        "  set-operator-password   ја поставува стандардната лозинка на операторот (четири цифри)\n"
+        "  set-transfer-code       го поставува кодот за рачен трансфер (четири цифри)\n"
+        "  set-answer-time МС      го поставува најкусото време (во милисекунди, од %2 до %3) за кое уредот\n"
+        "                          треба да почне да одговара\n"
+        "  show                    покажува кои поставки се поставени (без лозинките и шифрите)\n"
+        "Лозинките и шифрите се читаат само од стандардниот влез: внесете ги кога ќе бидат побарани\n"
+        "(без приказ) или пренесете ги на стандардниот влез.\n"
+        "Датотека: %1\n")
+                      .arg(InstallationSettings::defaultFilePath())
+                      .arg(InstallationSettings::kMinimumAnswerLowest)
+                      .arg(InstallationSettings::kMinimumAnswerHighest));
     return 2;
 }
 
-// One line from standard input; on a terminal the typed characters are not shown.
-bool readSecret(const QString& prompt, std::string* line)
+// The terminal's settings from before a hidden prompt; restored on every way out of it, also when a
+// signal ends the program while the prompt waits.
+termios g_savedTerminal {};
+volatile sig_atomic_t g_terminalQuiet = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
+
+extern "C" void restoreTerminalAndExit(int signal)
 {
-    const bool terminal = ::isatty(STDIN_FILENO);
-    termios saved {};
-    if (terminal) {
-        print(stderr, prompt);
-        std::fflush(stderr);
-        if (::tcgetattr(STDIN_FILENO, &saved) == 0) {
-            termios quiet = saved;
-            quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-            ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-        }
-    }
-    const bool ok = static_cast<bool>(std::getline(std::cin, *line));
-    if (terminal) {
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
-        print(stderr, QStringLiteral("\n"));
-    }
-    if (ok && !line->empty() && line->back() == '\r')
-        line->pop_back();
-    return ok;
+    if (g_terminalQuiet)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
+    const char lineEnd = '\n';
+    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, &lineEnd, 1);
+    ::_exit(128 + signal);
 }
+
+// Echo off for the life of the object; the previous state comes back when it ends or a signal ends
+// the program.
+class QuietTerminal {
+public:
+    QuietTerminal()
+    {
+        if (::tcgetattr(STDIN_FILENO, &g_savedTerminal) != 0)
+            return;
+        struct sigaction action {};
+        action.sa_handler = restoreTerminalAndExit;
+        sigemptyset(&action.sa_mask);
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            ::sigaction(kEndingSignals[i], &action, &m_previous[i]);
+        g_terminalQuiet = 1;
+        termios quiet = g_savedTerminal;
+        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
+    }
+    ~QuietTerminal()
+    {
+        if (!g_terminalQuiet)
+            return;
+        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_savedTerminal);
+        g_terminalQuiet = 0;
+        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
+            ::sigaction(kEndingSignals[i], &m_previous[i], nullptr);
+    }
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    struct sigaction m_previous[std::size(kEndingSignals)] {};
+};
 
 void wipe(std::string& secret)
 {
@@ -57,6 +92,54 @@ void wipe(std::string& secret)
     for (size_t i = 0; i < secret.size(); ++i)
         p[i] = 0;
     secret.clear();
+}
+
+void wipe(QString& secret)
+{
+    if (!secret.isEmpty())
+        std::fill(secret.begin(), secret.end(), QChar(u'\0'));
+    secret.clear();
+}
+
+// One line from standard input; on a terminal the typed characters are not shown.
+bool readLine(const QString& prompt, std::string* line)
+{
+    line->reserve(1024);  // no reallocation that would leave a copy behind for ordinary input
+    if (!::isatty(STDIN_FILENO))
+        return static_cast<bool>(std::getline(std::cin, *line));
+    print(stderr, prompt);
+    std::fflush(stderr);
+    bool ok = false;
+    {
+        const QuietTerminal quiet;
+        ok = static_cast<bool>(std::getline(std::cin, *line));
+    }
+    print(stderr, QStringLiteral("\n"));
+    return ok;
+}
+
+// A secret typed or piped: refused when its bytes are no valid text in the terminal's encoding, since
+// replacement characters would make every input of the same length equal.
+bool readSecret(const QString& prompt, QString* secret, QString* error)
+{
+    std::string line;
+    if (!readLine(prompt, &line)) {
+        wipe(line);
+        *error = QStringLiteral("Ништо не е внесено; ништо не е променето.");
+        return false;
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
+    *secret = decoder.decode(QByteArrayView(line.data(), static_cast<qsizetype>(line.size())));
+    wipe(line);
+    if (decoder.hasError()) {
+        wipe(*secret);
+        *error = QStringLiteral("Внесот не е важечки текст во кодирањето на терминалот (UTF-8); ништо не е "
+                                "променето. Внесете го повторно со знаци што терминалот ги праќа правилно.");
+        return false;
+    }
+    return true;
 }
 
 int finish(bool ok, const QString& error, const QString& done)
@@ -71,60 +154,84 @@ int finish(bool ok, const QString& error, const QString& done)
 
 int setPassword(InstallationSettings& settings)
 {
-    std::string first, second;
-    if (!readSecret(QStringLiteral("Нова лозинка за најава: "), &first)
-        || !readSecret(QStringLiteral("Повторете ја лозинката: "), &second)) {
+    QString first, second, error;
+    if (!readSecret(QStringLiteral("Нова лозинка за најава: "), &first, &error)
+        || !readSecret(QStringLiteral("Повторете ја лозинката: "), &second, &error)) {
         wipe(first);
-        print(stderr, QStringLiteral("Лозинката не е внесена двапати.\n"));
+        print(stderr, error + QLatin1Char('\n'));
         return 1;
     }
     const bool same = first == second;
-    const QString password = QString::fromLocal8Bit(first.data(), static_cast<qsizetype>(first.size()));
-    wipe(first);
     wipe(second);
     if (!same) {
+        wipe(first);
         print(stderr, QStringLiteral("Двете лозинки не се исти; ништо не е променето.\n"));
         return 1;
     }
-    QString error;
-    const bool ok = settings.setLoginPassword(password, &error);
+    const bool ok = settings.setLoginPassword(first, &error);
+    wipe(first);
     return finish(ok, error, QStringLiteral("Лозинката за најава е поставена."));
 }
 
 int setCode(InstallationSettings& settings, const QStringList& args, bool transfer)
 {
-    QString code;
     if (args.size() > 2) {
-        code = args.at(2);
-    } else {
-        std::string line;
-        if (!readSecret(transfer ? QStringLiteral("Код за рачен трансфер: ") : QStringLiteral("Лозинка на операторот: "),
-                        &line)) {
-            print(stderr, QStringLiteral("Не е внесена шифра.\n"));
-            return 1;
-        }
-        code = QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
-        wipe(line);
+        // A code on the command line stays in the process list and the shell's history.
+        print(stderr, QStringLiteral("Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата "
+                                     "на командите. Повикајте „fptool-admin %1“ без шифра и внесете ја кога ќе биде "
+                                     "побарана, или пренесете ја на стандардниот влез (на пр. од датотека: "
+                                     "fptool-admin %1 < датотека).\n")
+                          .arg(args.at(1)));
+        return 2;
     }
+    QString code, error;
+    if (!readSecret(transfer ? QStringLiteral("Код за рачен трансфер: ") : QStringLiteral("Лозинка на операторот: "),
+                    &code, &error)) {
+        print(stderr, error + QLatin1Char('\n'));
+        return 1;
+    }
+    bool ok = false;
+    if (transfer)
+        ok = settings.setTransferCode(code, &error);
+    else
+        ok = settings.setDefaultOperatorPassword(code, &error);
+    wipe(code);
+    return finish(ok, error,
+                  transfer ? QStringLiteral("Кодот за рачен трансфер е поставен.")
+                           : QStringLiteral("Стандардната лозинка на операторот е поставена."));
+}
+
+int setAnswerTime(InstallationSettings& settings, const QString& text)
+{
+    bool number = !text.isEmpty() && text.size() <= 9
+        && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    const int ms = number ? text.toInt(&number) : 0;
     QString error;
-    if (transfer) {
-        const bool ok = settings.setTransferCode(code, &error);
-        return finish(ok, error, QStringLiteral("Кодот за рачен трансфер е поставен."));
+    if (!number) {
+        error = QStringLiteral("„%1“ не е број на милисекунди.").arg(text);
+        return finish(false, error, QString());
     }
-    const bool ok = settings.setDefaultOperatorPassword(code, &error);
-    return finish(ok, error, QStringLiteral("Стандардната лозинка на операторот е поставена."));
+    const bool ok = settings.setMinimumAnswerMs(ms, &error);
+    return finish(ok, error, QStringLiteral("Најкусото време за одговор е поставено на %1 ms.").arg(ms));
 }
 
 int show(const InstallationSettings& settings)
 {
-    const QString set = QStringLiteral("поставена");
+    const InstallationValues values = settings.read();  // one reading for every line below
     print(stdout, QStringLiteral("Датотека: %1\n").arg(settings.filePath()));
+    if (!values.problem.isEmpty()) {
+        print(stderr, values.problem + QLatin1Char('\n'));
+        return 1;
+    }
     print(stdout, QStringLiteral("Лозинка за најава: %1\n")
-                      .arg(settings.hasLoginPassword() ? set : QStringLiteral("не е поставена")));
+                      .arg(values.loginHash.isEmpty() ? QStringLiteral("не е поставена") : QStringLiteral("поставена")));
     print(stdout, QStringLiteral("Лозинка на операторот: %1\n")
-                      .arg(settings.hasOperatorPassword() ? set : QStringLiteral("стандардна")));
+                      .arg(values.operatorPasswordSet ? QStringLiteral("поставена") : QStringLiteral("стандардна")));
     print(stdout, QStringLiteral("Код за рачен трансфер: %1\n")
-                      .arg(settings.hasTransferCode() ? QStringLiteral("поставен") : QStringLiteral("стандарден")));
+                      .arg(values.transferCodeSet ? QStringLiteral("поставен") : QStringLiteral("стандарден")));
+    print(stdout, QStringLiteral("Најкусо време за одговор: %1 ms%2\n")
+                      .arg(values.minimumAnswerMs)
+                      .arg(values.minimumAnswerSet ? QString() : QStringLiteral(" (стандардно)")));
     return 0;
 }
 
@@ -132,6 +239,7 @@ int show(const InstallationSettings& settings)
 
 int main(int argc, char** argv)
 {
+    DisableCoreDumps();  // before any secret is in memory
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2)
@@ -140,10 +248,12 @@ int main(int argc, char** argv)
     InstallationSettings settings;
     if (command == QLatin1String("set-password") && args.size() == 2)
         return setPassword(settings);
-    if (command == QLatin1String("set-operator-password") && args.size() <= 3)
+    if (command == QLatin1String("set-operator-password"))
         return setCode(settings, args, false);
-    if (command == QLatin1String("set-transfer-code") && args.size() <= 3)
+    if (command == QLatin1String("set-transfer-code"))
         return setCode(settings, args, true);
+    if (command == QLatin1String("set-answer-time") && args.size() == 3)
+        return setAnswerTime(settings, args.at(2));
     if (command == QLatin1String("show") && args.size() == 2)
         return show(settings);
     return usage();

@@ -1,5 +1,11 @@
 #pragma once
-// Shared by the benchmarks: the floor of an exchange and the median of measured / floor.
+// Shared by the benchmarks: the physical floor of an operation against fpsim, and the median of
+// measured / floor.
+//
+// fpsim sends at 9600 baud 8N1 and takes a request as received only after its own line time, so no
+// operation can be faster than: for every frame, the line time of the request, fpsim's work time for
+// it, and the line time of the reply. What fptool adds on top is its overhead.
+#include <QByteArray>
 #include <QDir>
 #include <QFile>
 #include <QList>
@@ -7,11 +13,35 @@
 
 #include <algorithm>
 
-// Line time of a frame of n data bytes at 9600 baud 8N1 (10 bits a byte). A pseudo-terminal has
-// none; a real port adds it to every frame.
-inline double lineTimeMs(int dataBytes, bool realPort)
+#include "device_model.h"
+#include "fpsim_fixture.h"
+
+// Milliseconds that n bytes take on the line.
+inline double lineMs(qsizetype bytes)
 {
-    return realPort ? (dataBytes + 10) * 10.0 * 1000.0 / 9600.0 : 0.0;
+    return double(fpsim::lineTimeUs(bytes)) / 1000.0;
+}
+
+// The floor of the exchange whose frames fpsim received and answered since the last clearTrace().
+inline double floorMs(const FpsimProcess& sim)
+{
+    double ms = 0;
+    for (const QByteArray& request : sim.requests())
+        ms += lineMs(request.size()) +
+              fpsim::defaultWorkMs(FpsimProcess::requestCmd(request), FpsimProcess::requestData(request));
+    for (const QByteArray& reply : sim.replyFrames())
+        ms += lineMs(reply.size());
+    return ms;
+}
+
+// What the same frames took when every frame was followed by a fixed pause: the write time of the
+// request plus the pause.
+inline double fixedPauseMs(const FpsimProcess& sim, int pauseMs)
+{
+    double ms = 0;
+    for (const QByteArray& request : sim.requests())
+        ms += lineMs(request.size()) + pauseMs;
+    return ms;
 }
 
 inline double median(QList<double> values)

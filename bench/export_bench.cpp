@@ -1,69 +1,55 @@
-// Spreadsheet export of 30 days against fpsim, a row for every day: measured time / floor.
-// The floor is 30 x (150 ms exchange wait + 600 ms pause) plus the line time of the 30 request
-// frames on a real port (a pseudo-terminal has none). The goal is an overhead under 1 % of it.
+// Spreadsheet export of 365 days against fpsim with its line paced at 9600 baud, a row for every day:
+// measured time / floor, where the floor is the line time of the 365 requests and their replies plus
+// fpsim's work time for them. The goal is at most 1.05; the benchmark exits with 2 when it misses it.
+// Beside it stands what the same requests took with the fixed pauses (150 ms after each request and
+// 600 ms more before the next day).
 // Usage: export_bench [runs]
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
 
 #include "bench_util.h"
-#include "forms/export_operation.h"
-#include "fpsim_fixture.h"
-#include "spreadsheet/workbook.h"
+#include "operations.h"
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
-    constexpr int kDays = 30;
-    constexpr int kFieldBytes = 15;  // "DDMMYY,4,DDMMYY"
+    constexpr int kDays = 365;
 
     QTemporaryDir work;
     if (!enterWorkingFolder(work))
         return 1;
-    spreadsheetDesktop().folder = work.path();
-    spreadsheetDesktop().open = [](const QString&) { return true; };
-
     FpsimProcess sim;
-    if (!sim.start())
+    if (!sim.start({QStringLiteral("--seed-days"), QString::number(kDays + 1)}))
         return 1;
-    const QDate start(2016, 3, 1);
-    for (int d = 0; d < kDays; ++d) {
-        QStringList figures;
-        for (int f = 1; f <= 16; ++f)
-            figures << QString::number(1000 * (d + 1) + f);
-        const QString line = QStringLiteral("record %1 %2").arg(
-            start.addDays(d).toString(QStringLiteral("ddMMyy")), figures.join(','));
-        if (!sim.control(line))
-            return 1;
-    }
+    Link link;
+    link.portName = sim.portName();
+    const QDate start = QDate::currentDate().addDays(-kDays);
 
-    const double floorPty = kDays * (150.0 + 600.0 + lineTimeMs(kFieldBytes, false));
-    const double floorReal = kDays * (150.0 + 600.0 + lineTimeMs(kFieldBytes, true));
     QList<double> ratios;
+    double floor = 0, fixed = 0;
     for (int i = 0; i < runs; ++i) {
+        sim.clearTrace();
         QElapsedTimer timer;
         timer.start();
-        const FigureExportOutcome outcome =
-            ExportFigures({sim.portName(), start, start.addDays(kDays - 1), false}, nullptr);
-        const double ms = timer.nsecsElapsed() / 1e6;
-        if (outcome.rowsWritten != kDays || outcome.workbookPath.isEmpty()) {
-            std::printf("export wrote %d of %d rows\n", outcome.rowsWritten, kDays);
+        const ExportOutcome outcome = ExportFigures(link, {start, start.addDays(kDays - 1), false});
+        const double ms = double(timer.nsecsElapsed()) / 1e6;
+        if (outcome.rows.size() != kDays) {
+            std::printf("export read %lld of %d rows\n", static_cast<long long>(outcome.rows.size()), kDays);
             return 1;
         }
-        QFile::remove(outcome.workbookPath);
-        ratios += ms / floorPty;
-        std::printf("run %d: %.1f ms, measured/floor %.4f\n", i + 1, ms, ms / floorPty);
+        QTest::qWait(100);
+        floor = floorMs(sim);
+        fixed = fixedPauseMs(sim, 150 + 600);
+        ratios += ms / floor;
+        std::printf("run %d: %.0f ms, floor %.0f ms, measured/floor %.4f\n", i + 1, ms, floor, ms / floor);
     }
     const double m = median(ratios);
-    std::printf("export of %d days: %d run(s), floor %.0f ms on this pseudo-terminal (%.0f ms on a real "
-                "port at 9600 baud), median measured/floor %.4f, overhead %.2f %% of the floor (goal < 1 %%)\n",
-                kDays, runs, floorPty, floorReal, m, (m - 1) * 100);
-    return 0;
+    std::printf("export of %d days: median measured/floor %.4f (goal at most 1.05): %s; with fixed pauses it took %.0f ms\n",
+                kDays, m, m <= 1.05 ? "met" : "NOT met", fixed);
+    return m <= 1.05 ? 0 : 2;
 }

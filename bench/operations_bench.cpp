@@ -1,90 +1,110 @@
-// Every device operation of the main window against fpsim: per operation, the median of
-// (measured time) / (its floor: the sum of its waits; a pseudo-terminal adds no line time).
-// The goal is an overhead under 2 % of the floor for every operation.
+// Every device operation against fpsim with its line paced at 9600 baud: per operation, the median of
+// (measured time) / (its floor: the line time of its requests and replies plus fpsim's work time for
+// them). The goal is at most 1.10 for every operation; the benchmark exits with 2 when one misses it.
+// Beside each ratio stands what the same frames took with the fixed pause after every frame.
 // Usage: operations_bench [runs]
-#include <QApplication>
-#include <QCheckBox>
-#include <QDir>
+#include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QLabel>
-#include <QLineEdit>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <cstdio>
+#include <functional>
 
 #include "bench_util.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
-#include "fpsim_fixture.h"
-#include "settings.h"
+#include "operations.h"
 
 namespace {
+
 struct Operation {
     const char* name;
-    const char* slot;
-    int floorMs;  // the sum of the waits
-    int runs;     // long operations run fewer times
+    std::function<OperationResult(const Link&)> run;
+    int pauseMs;  // the fixed pause that followed each of its frames
+    bool longWork;  // prints for seconds: fewer runs
+    // Not measured: a status query first, where the operation's own numbering would otherwise repeat
+    // the number of the previous frame (two receipts closed in a row: the device takes the second
+    // payment for a repeat of the first closing).
+    bool queryFirst = false;
 };
+
+ReceiptInput fourLines()
+{
+    ReceiptInput input;
+    input.operatorPassword = QStringLiteral("9582");
+    input.lines = {{{QStringLiteral("Леб"), QStringLiteral("1.00"), QStringLiteral("35.00"), true},
+                    {QStringLiteral("Milk"), QStringLiteral("2.00"), QStringLiteral("60.00"), false},
+                    {QStringLiteral("Book"), QStringLiteral("1.00"), QStringLiteral("450.00"), false},
+                    {QStringLiteral("Service"), QStringLiteral("1.00"), QStringLiteral("100.00"), false}}};
+    return input;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 20;
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
 
     QTemporaryDir work;
     if (!enterWorkingFolder(work))
         return 1;
-    qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
     FpsimProcess sim;
-    if (!sim.start())
+    if (!sim.start({QStringLiteral("--seed-days"), QStringLiteral("10")}))
         return 1;
-    // No "P" for the written rates, so no message box stands in the way of the measurement.
-    sim.control(QStringLiteral("reply 96"));
+    Link link;
+    link.portName = sim.portName();
 
-    InstallationSettings settings;
-    TstatusForm status;
-    TTestForm form(&status, settings);
-    form.Label9->setText(sim.portName());
-    form.Edit1->setText(QStringLiteral("Леб"));
-    form.Edit2->setText(QStringLiteral("Milk"));
-    form.Edit3->setText(QStringLiteral("Book"));
-    form.Edit10->setText(QStringLiteral("Service"));
-    form.Edit22->setText(QStringLiteral("10.00"));
-    for (QLineEdit* e : {form.Edit14, form.Edit15, form.Edit16, form.Edit17})
-        e->setText(QStringLiteral("1.00"));
-
+    const QDate today = QDate::currentDate();
     const Operation operations[] = {
-        {"X report", "AdvGlowButton1Click", 150, runs},
-        {"operators report", "AdvGlowButton2Click", 150, runs},
-        {"daily Z report", "AdvGlowButton3Click", 1550, qMax(1, runs / 4)},
-        {"manual transfer", "AdvGlowButton4Click", 550, qMax(1, runs / 2)},
-        {"status query", "AdvGlowButton6Click", 150, runs},
-        {"print receipt, 4 lines", "BitBtn1Click", 7 * 150, qMax(1, runs / 2)},
-        {"close receipt", "BitBtn6Click", 2 * 100, runs},
-        {"read tax rates", "BitBtn5Click", 150, runs},
-        {"write tax rates", "BitBtn2Click", 150, runs},
-        {"date and time", "BitBtn4Click", 150, runs},
-        {"fiscal-memory report", "BitBtn10Click", 150, runs},
-        {"service sum", "BitBtn13Click", 150, runs},
+        {"X report", [](const Link& l) { return PrintReport(l, ReportKind::X); }, Wait::kDefaultMs, true},
+        {"operators report", [](const Link& l) { return PrintReport(l, ReportKind::Operators); }, Wait::kDefaultMs, true},
+        {"daily Z report", [](const Link& l) { return PrintReport(l, ReportKind::Z); }, Wait::kZReportMs, true},
+        {"manual transfer", [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }, Wait::kTransferMs, true},
+        {"status query", [](const Link& l) { return QueryStatus(l); }, Wait::kDefaultMs, false},
+        {"print receipt, 4 lines", [](const Link& l) { return PrintReceipt(l, fourLines()); }, Wait::kDefaultMs, false},
+        {"close receipt", [](const Link& l) { return CloseReceipt(l, 0); }, Wait::kCloseReceiptMs, false, true},
+        {"read tax rates", [](const Link& l) { return ReadTaxRates(l).result; }, Wait::kDefaultMs, false},
+        {"write tax rates",
+         [](const Link& l) {
+             return WriteTaxRates(l, {QStringLiteral("18.00"), QStringLiteral("5.00"), QStringLiteral("0.00"), QStringLiteral("0.00")}).result;
+         },
+         Wait::kDefaultMs, false},
+        {"date and time", [](const Link& l) { return SetDeviceClock(l, QDate::currentDate(), QTime::currentTime()); }, Wait::kDefaultMs, false},
+        {"fiscal-memory report, short",
+         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, true); }, Wait::kDefaultMs, true},
+        {"fiscal-memory report, full",
+         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, false); }, Wait::kDefaultMs, true},
+        {"service sum", [](const Link& l) { return PrintServiceSum(l, QStringLiteral("10.00")); }, Wait::kDefaultMs, false},
     };
-    bool allWithinGoal = true;
+
+    bool allMet = true;
+    std::printf("%-30s %9s %9s %8s %14s\n", "operation", "floor ms", "median ms", "ratio", "fixed pauses ms");
     for (const Operation& op : operations) {
-        QList<double> ratios;
-        for (int i = 0; i < op.runs; ++i) {
+        QList<double> ratios, times, floors, fixed;
+        const int n = op.longWork ? qMax(1, runs / 3) : runs;
+        for (int i = 0; i < n; ++i) {
+            if (op.queryFirst)
+                QueryStatus(link);
+            sim.clearTrace();
             QElapsedTimer timer;
             timer.start();
-            QMetaObject::invokeMethod(&form, op.slot);
-            ratios += (timer.nsecsElapsed() / 1e6) / op.floorMs;
+            const OperationResult result = op.run(link);
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            if (!result.ok()) {
+                std::printf("%s failed: %s\n", op.name, qPrintable(result.failure.message));
+                return 1;
+            }
+            QTest::qWait(30);  // the trace is written as the bytes leave
+            const double floor = floorMs(sim);
+            ratios += ms / floor;
+            times += ms;
+            floors += floor;
+            fixed += fixedPauseMs(sim, op.pauseMs);
         }
         const double m = median(ratios);
-        allWithinGoal = allWithinGoal && m < 1.02;
-        std::printf("%-24s floor %5d ms  runs %3d  median measured/floor %.4f  overhead %5.2f %%\n", op.name,
-                    op.floorMs, op.runs, m, (m - 1) * 100);
+        allMet = allMet && m <= 1.10;
+        std::printf("%-30s %9.1f %9.1f %8.4f %14.1f\n", op.name, median(floors), median(times), m, median(fixed));
     }
-    std::printf("goal: overhead under 2 %% for every operation: %s\n", allWithinGoal ? "met" : "NOT met");
-    return 0;
+    std::printf("goal: median measured/floor at most 1.10 for every operation: %s\n", allMet ? "met" : "NOT met");
+    return allMet ? 0 : 2;
 }

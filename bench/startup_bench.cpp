@@ -69,5 +69,5 @@ int main(int argc, char** argv)
     const double t = median(times), m = median(memory);
     std::printf("start until the port dialog: %d runs, median %.1f ms (goal < 300 ms), peak memory median %.1f MB (goal < 60 MB): %s\n",
                 runs, t, m, t < 300 && m < 60 ? "met" : "NOT met");
-    return 0;
+    return t < 300 && m < 60 ? 0 : 2;
 }

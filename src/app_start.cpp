@@ -31,6 +31,10 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
     windows->main = std::make_unique<TTestForm>(windows->status.get(), *windows->settings);
     if (windows->login)
         windows->login->setMainWindow(windows->main.get());
+    // setup.ini is read once here; its first showing of each window takes this reading.
+    if (windows->login)
+        HandSetupToFirstShowing(windows->login.get(), setup);
+    HandSetupToFirstShowing(windows->main.get(), setup);
 
     // The exit command found "DA": the login window goes too, and with it the program.
     TMainForm* login = windows->login.get();

@@ -15,8 +15,9 @@ public:
     ~FptoolWindows();
 
     // Reads setup.ini and creates the windows: the login window only when the login setting is "DA".
-    // A missing or unreadable setup.ini is shown in an error box; then no window is created and the
-    // result is empty.
+    // That reading also serves the first showing of the login and main windows. A missing or
+    // unreadable setup.ini is shown in an error box that names the full path looked at; then no window
+    // is created and the result is empty.
     static std::unique_ptr<FptoolWindows> Create();
 
     // The application's main window: the login window when there is one, else the main window.

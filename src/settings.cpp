@@ -3,19 +3,42 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 
 #include <sodium.h>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
 constexpr char kLoginHashKey[] = "login_password_hash";
 constexpr char kOperatorPasswordKey[] = "operator_password";
 constexpr char kTransferCodeKey[] = "transfer_code";
+constexpr char kMinimumAnswerKey[] = "minimum_answer_ms";
 constexpr char kDefaultOperatorPassword[] = "9582";
 constexpr char kDefaultTransferCode[] = "8047";
+
+// The file holds a few short lines; anything longer than this is not a settings file.
+constexpr qint64 kMaxFileSize = 64 * 1024;
+
+// The hash parameters fptool-admin writes (Argon2id, interactive limits), and the band around them
+// that is still taken: a hash outside it was not written by fptool-admin, and checking a password
+// against it could take minutes or gigabytes.
+constexpr unsigned long long kHashMemoryKiB = crypto_pwhash_MEMLIMIT_INTERACTIVE / 1024;
+constexpr unsigned long long kHashMemoryLowestKiB = kHashMemoryKiB / 4;
+constexpr unsigned long long kHashMemoryHighestKiB = kHashMemoryKiB * 2;
+constexpr unsigned long long kHashTimeHighest = crypto_pwhash_OPSLIMIT_INTERACTIVE * 2;
+constexpr qsizetype kHashSaltChars = 22;   // 16 bytes, base64 without padding
+constexpr qsizetype kHashValueChars = 43;  // 32 bytes, base64 without padding
 
 bool sodiumReady()
 {
@@ -29,9 +52,285 @@ void setError(QString* error, const QString& message)
         *error = message;
 }
 
+void wipe(QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        sodium_memzero(bytes.data(), static_cast<size_t>(bytes.size()));
+    bytes.clear();
+}
+
+QString defaultsOnly()
+{
+    return QStringLiteral("Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.");
+}
+
+// A decimal number without sign or leading zeros, at most nine digits.
+bool parseNumber(const QByteArray& text, unsigned long long* value)
+{
+    if (text.isEmpty() || text.size() > 9 || (text.size() > 1 && text.startsWith('0')))
+        return false;
+    unsigned long long n = 0;
+    for (const char c : text) {
+        if (c < '0' || c > '9')
+            return false;
+        n = n * 10 + static_cast<unsigned>(c - '0');
+    }
+    *value = n;
+    return true;
+}
+
+bool isBase64(const QByteArray& text, qsizetype length)
+{
+    if (text.size() != length)
+        return false;
+    for (const char c : text) {
+        const bool ok = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' || c == '/';
+        if (!ok)
+            return false;
+    }
+    return true;
+}
+
+// $argon2id$v=19$m=<KiB>,t=<passes>,p=<lanes>$<salt>$<hash>, with parameters in the band above.
+bool isAcceptedHash(const QByteArray& hash)
+{
+    const QList<QByteArray> parts = hash.split('$');
+    if (parts.size() != 6 || !parts[0].isEmpty() || parts[1] != "argon2id" || parts[2] != "v=19")
+        return false;
+    const QList<QByteArray> params = parts[3].split(',');
+    if (params.size() != 3 || !params[0].startsWith("m=") || !params[1].startsWith("t=") || !params[2].startsWith("p="))
+        return false;
+    unsigned long long memory = 0, passes = 0, lanes = 0;
+    if (!parseNumber(params[0].mid(2), &memory) || !parseNumber(params[1].mid(2), &passes)
+        || !parseNumber(params[2].mid(2), &lanes))
+        return false;
+    if (memory < kHashMemoryLowestKiB || memory > kHashMemoryHighestKiB || passes < 1 || passes > kHashTimeHighest
+        || lanes != 1)
+        return false;
+    return isBase64(parts[4], kHashSaltChars) && isBase64(parts[5], kHashValueChars);
+}
+
+// One read of the file, with everything found wrong in it.
+struct Loaded {
+    InstallationValues values;  // the usable values; problem: the first thing found wrong
+    bool fileUnusable = false;  // the file as a whole cannot be taken (mode, owner, unreadable, a bad line)
+    QSet<QByteArray> badKeys;   // settings whose stored value is bad
+};
+
+Loaded defaults()
+{
+    Loaded loaded;
+    loaded.values.operatorPassword = QString::fromLatin1(kDefaultOperatorPassword);
+    loaded.values.transferCode = QString::fromLatin1(kDefaultTransferCode);
+    loaded.values.minimumAnswerMs = InstallationSettings::kDefaultMinimumAnswerMs;
+    return loaded;
+}
+
+void refuseFile(Loaded* loaded, const QString& problem)
+{
+    loaded->fileUnusable = true;
+    if (loaded->values.problem.isEmpty())
+        loaded->values.problem = problem;
+}
+
+QString fixCommand(const QByteArray& key)
+{
+    if (key == kLoginHashKey)
+        return QStringLiteral("fptool-admin set-password");
+    if (key == kOperatorPasswordKey)
+        return QStringLiteral("fptool-admin set-operator-password");
+    if (key == kTransferCodeKey)
+        return QStringLiteral("fptool-admin set-transfer-code");
+    return QStringLiteral("fptool-admin set-answer-time МС");
+}
+
+void parse(const QString& path, const QByteArray& content, Loaded* loaded)
+{
+    const auto damagedLine = [&](int lineNumber, const QString& what) {
+        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
+                                          "избришете го тој ред. %4")
+                               .arg(path).arg(lineNumber).arg(what, defaultsOnly()));
+    };
+    const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
+        loaded->badKeys.insert(key);
+        if (loaded->values.problem.isEmpty())
+            loaded->values.problem = QStringLiteral("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
+                                                    "поставката повторно со „%4“. %5")
+                                         .arg(path).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
+    };
+
+    // Views into the one buffer that the caller wipes; the only copy of a value is wiped here.
+    QSet<QByteArray> seen;
+    int lineNumber = 0;
+    const QByteArrayView all(content);
+    for (qsizetype start = 0; start <= all.size();) {
+        qsizetype end = all.indexOf('\n', start);
+        if (end < 0)
+            end = all.size();
+        const QByteArrayView line = all.sliced(start, end - start).trimmed();
+        start = end + 1;
+        ++lineNumber;
+        if (line.isEmpty() || line.startsWith('#'))
+            continue;
+        const qsizetype eq = line.indexOf('=');
+        if (eq < 0) {
+            damagedLine(lineNumber, QStringLiteral("редот нема знак „=“"));
+            continue;
+        }
+        const QByteArray key = line.first(eq).trimmed().toByteArray();
+        QByteArray value = line.sliced(eq + 1).trimmed().toByteArray();
+        const QString keyText = QString::fromUtf8(key);
+        if (key != kLoginHashKey && key != kOperatorPasswordKey && key != kTransferCodeKey && key != kMinimumAnswerKey) {
+            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(keyText));
+        } else if (seen.contains(key)) {
+            damagedLine(lineNumber, QStringLiteral("поставката „%1“ е запишана двапати").arg(keyText));
+        } else if (key == kLoginHashKey) {
+            if (isAcceptedHash(value))
+                loaded->values.loginHash = QByteArray(value.constData(), value.size());
+            else
+                badValue(key, lineNumber,
+                         QStringLiteral("хешот на лозинката за најава не е од видот и со параметрите што ги "
+                                        "запишува fptool-admin"));
+        } else if (key == kMinimumAnswerKey) {
+            unsigned long long ms = 0;
+            if (parseNumber(value, &ms) && ms >= InstallationSettings::kMinimumAnswerLowest
+                && ms <= InstallationSettings::kMinimumAnswerHighest) {
+                loaded->values.minimumAnswerMs = static_cast<int>(ms);
+                loaded->values.minimumAnswerSet = true;
+            } else {
+                badValue(key, lineNumber, QStringLiteral("најкусото време за одговор мора да биде цел број од %1 до %2 ms")
+                                              .arg(InstallationSettings::kMinimumAnswerLowest)
+                                              .arg(InstallationSettings::kMinimumAnswerHighest));
+            }
+        } else {
+            const bool transfer = key == kTransferCodeKey;
+            const QString code = QString::fromLatin1(value);
+            if (!InstallationSettings::isDeviceCode(code)) {
+                badValue(key, lineNumber,
+                         transfer ? QStringLiteral("кодот за рачен трансфер не е од точно четири цифри")
+                                  : QStringLiteral("лозинката на операторот не е од точно четири цифри"));
+            } else if (transfer) {
+                loaded->values.transferCode = code;
+                loaded->values.transferCodeSet = true;
+            } else {
+                loaded->values.operatorPassword = code;
+                loaded->values.operatorPasswordSet = true;
+            }
+        }
+        seen.insert(key);
+        wipe(value);
+    }
+}
+
+// Owner and mode of the file (already open) and of its folder: a file that another user can write
+// could hold codes that user chose.
+void checkOwnership(const QString& path, const struct stat& file, Loaded* loaded)
+{
+    const uid_t me = ::geteuid();
+    if (file.st_uid != me) {
+        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
+                                          "Избришете ја и поставете ги поставките повторно со fptool-admin. %2")
+                               .arg(path, defaultsOnly()));
+        return;
+    }
+    if (file.st_mode & (S_IWGRP | S_IWOTH)) {
+        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
+                                          "користи. Поправете ја со „chmod 600 %1“. %2")
+                               .arg(path, defaultsOnly()));
+        return;
+    }
+    const QString dir = QFileInfo(path).absolutePath();
+    struct stat folder {};
+    if (::stat(QFile::encodeName(dir).constData(), &folder) != 0) {
+        refuseFile(loaded, QStringLiteral("Папката %1 не може да се провери: %2. %3")
+                               .arg(dir, QString::fromLocal8Bit(std::strerror(errno)), defaultsOnly()));
+        return;
+    }
+    if (folder.st_uid != me) {
+        refuseFile(loaded, QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
+                                          "користат. Преместете ги поставките во своја папка. %2")
+                               .arg(dir, defaultsOnly()));
+        return;
+    }
+    if (folder.st_mode & (S_IWGRP | S_IWOTH)) {
+        refuseFile(loaded, QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
+                                          "не се користат. Поправете ја со „chmod 700 %1“. %2")
+                               .arg(dir, defaultsOnly()));
+    }
+}
+
+Loaded load(const QString& path)
+{
+    Loaded loaded = defaults();
+    const auto unreadable = [&](const QString& reason) {
+        refuseFile(&loaded, QStringLiteral("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
+                                           "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
+                                .arg(path, reason, defaultsOnly()));
+    };
+
+    // Without blocking: a FIFO in its place must not stop the program.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        if (errno != ENOENT)
+            unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+        return loaded;  // no file: every setting has its default
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+        ::close(fd);
+        return loaded;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        unreadable(QStringLiteral("не е обична датотека"));
+        ::close(fd);
+        return loaded;
+    }
+    checkOwnership(path, st, &loaded);
+    if (loaded.fileUnusable) {
+        ::close(fd);
+        return loaded;
+    }
+
+    QByteArray content(kMaxFileSize + 1, '\0');
+    qint64 total = 0;
+    while (total < content.size()) {
+        const ssize_t n = ::read(fd, content.data() + total, static_cast<size_t>(content.size() - total));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            unreadable(QString::fromLocal8Bit(std::strerror(errno)));
+            break;
+        }
+        if (n == 0)
+            break;
+        total += n;
+    }
+    ::close(fd);
+    if (!loaded.fileUnusable && total > kMaxFileSize)
+        unreadable(QStringLiteral("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
+    if (!loaded.fileUnusable) {
+        content.resize(total);
+        parse(path, content, &loaded);
+    }
+    wipe(content);
+    return loaded;
+}
+
+// Whether a setter may rewrite the file: only when nothing but the setting it replaces is wrong.
+bool usableFor(const Loaded& loaded, const char* key, QString* error)
+{
+    if (loaded.values.problem.isEmpty())
+        return true;
+    if (!loaded.fileUnusable && loaded.badKeys.size() == 1 && loaded.badKeys.contains(QByteArray(key)))
+        return true;
+    setError(error, loaded.values.problem);
+    return false;
+}
+
 }  // namespace
 
-InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath) { load(); }
+InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath) {}
 
 QString InstallationSettings::defaultFilePath()
 {
@@ -39,32 +338,17 @@ QString InstallationSettings::defaultFilePath()
         + QStringLiteral("/fptool/settings.ini");
 }
 
-void InstallationSettings::load() const
+InstallationValues InstallationSettings::read() const
 {
-    m_loginHash.clear();
-    m_operatorPassword.clear();
-    m_transferCode.clear();
-    QFile file(m_filePath);
-    if (!file.open(QIODevice::ReadOnly))
-        return;  // no file: every setting has its default
-    const QList<QByteArray> lines = file.readAll().split('\n');
-    for (const QByteArray& raw : lines) {
-        const QByteArray line = raw.trimmed();
-        const qsizetype eq = line.indexOf('=');
-        if (line.isEmpty() || line.startsWith('#') || eq <= 0)
-            continue;
-        const QByteArray key = line.left(eq).trimmed();
-        const QByteArray value = line.mid(eq + 1).trimmed();
-        if (key == kLoginHashKey)
-            m_loginHash = value;
-        else if (key == kOperatorPasswordKey && isDeviceCode(QString::fromLatin1(value)))
-            m_operatorPassword = QString::fromLatin1(value);
-        else if (key == kTransferCodeKey && isDeviceCode(QString::fromLatin1(value)))
-            m_transferCode = QString::fromLatin1(value);
-    }
+    const Loaded loaded = load(m_filePath);
+    if (loaded.values.problem.isEmpty())
+        return loaded.values;
+    InstallationValues refused = defaults().values;  // nothing of a file that cannot be used
+    refused.problem = loaded.values.problem;
+    return refused;
 }
 
-bool InstallationSettings::save(QString* error) const
+bool InstallationSettings::save(const InstallationValues& values, QString* error) const
 {
     const QFileInfo info(m_filePath);
     const QString dirPath = info.absolutePath();
@@ -75,56 +359,50 @@ bool InstallationSettings::save(QString* error) const
     ::chmod(QFile::encodeName(dirPath).constData(), 0700);
 
     QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
-    if (!m_loginHash.isEmpty())
-        content += QByteArray(kLoginHashKey) + '=' + m_loginHash + '\n';
-    if (!m_operatorPassword.isEmpty())
-        content += QByteArray(kOperatorPasswordKey) + '=' + m_operatorPassword.toLatin1() + '\n';
-    if (!m_transferCode.isEmpty())
-        content += QByteArray(kTransferCodeKey) + '=' + m_transferCode.toLatin1() + '\n';
+    if (!values.loginHash.isEmpty())
+        content += QByteArray(kLoginHashKey) + '=' + values.loginHash + '\n';
+    if (values.operatorPasswordSet)
+        content += QByteArray(kOperatorPasswordKey) + '=' + values.operatorPassword.toLatin1() + '\n';
+    if (values.transferCodeSet)
+        content += QByteArray(kTransferCodeKey) + '=' + values.transferCode.toLatin1() + '\n';
+    if (values.minimumAnswerSet)
+        content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
 
     QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, QStringLiteral("Не може да се запише %1: %2").arg(m_filePath, file.errorString()));
-        return false;
-    }
+    bool ok = file.open(QIODevice::WriteOnly);
     // Owner-only before a single byte is written.
-    if (::fchmod(file.handle(), 0600) != 0 || file.write(content) != content.size() || !file.commit()) {
-        const QString reason = file.errorString();
+    if (ok && (::fchmod(file.handle(), 0600) != 0 || file.write(content) != content.size() || !file.commit())) {
         file.cancelWriting();
-        setError(error, QStringLiteral("Не може да се запише %1: %2").arg(m_filePath, reason));
+        ok = false;
+    }
+    wipe(content);
+    if (!ok)
+        setError(error, QStringLiteral("Не може да се запише %1: %2").arg(m_filePath, file.errorString()));
+    return ok;
+}
+
+bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const
+{
+    setError(problem, QString());
+    const InstallationValues values = read();
+    if (!values.problem.isEmpty()) {
+        setError(problem, values.problem);
         return false;
     }
-    return true;
-}
-
-QString InstallationSettings::defaultOperatorPassword() const
-{
-    load();
-    return m_operatorPassword.isEmpty() ? QString::fromLatin1(kDefaultOperatorPassword) : m_operatorPassword;
-}
-
-QString InstallationSettings::transferCode() const
-{
-    load();
-    return m_transferCode.isEmpty() ? QString::fromLatin1(kDefaultTransferCode) : m_transferCode;
-}
-
-bool InstallationSettings::hasLoginPassword() const
-{
-    // Read again: the password may have been set with fptool-admin while the program runs.
-    load();
-    return !m_loginHash.isEmpty();
-}
-
-bool InstallationSettings::checkLoginPassword(const QString& password) const
-{
-    if (!hasLoginPassword() || !sodiumReady())
+    if (values.loginHash.isEmpty()) {
+        setError(problem, QStringLiteral("Лозинката за најава не е поставена. Поставете ја со наредбата "
+                                         "„fptool-admin set-password“."));
         return false;
+    }
+    if (!sodiumReady()) {
+        setError(problem, QStringLiteral("Библиотеката libsodium не може да се иницијализира."));
+        return false;
+    }
     QByteArray clear = password.toUtf8();
-    const QByteArray hash = m_loginHash + '\0';
+    const QByteArray hash = values.loginHash + '\0';
     const bool ok = crypto_pwhash_str_verify(hash.constData(), clear.constData(),
                                              static_cast<unsigned long long>(clear.size())) == 0;
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
+    wipe(clear);
     return ok;
 }
 
@@ -134,6 +412,9 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, QStringLiteral("Лозинката не смее да биде празна."));
         return false;
     }
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, kLoginHashKey, error))
+        return false;
     if (!sodiumReady()) {
         setError(error, QStringLiteral("Библиотеката libsodium не може да се иницијализира."));
         return false;
@@ -143,14 +424,13 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
     const int rc = crypto_pwhash_str_alg(hash, clear.constData(), static_cast<unsigned long long>(clear.size()),
                                          crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                                          crypto_pwhash_ALG_ARGON2ID13);
-    sodium_memzero(clear.data(), static_cast<size_t>(clear.size()));
+    wipe(clear);
     if (rc != 0) {
         setError(error, QStringLiteral("Нема доволно меморија за пресметка на лозинката."));
         return false;
     }
-    load();
-    m_loginHash = QByteArray(hash);
-    return save(error);
+    loaded.values.loginHash = QByteArray(hash);
+    return save(loaded.values, error);
 }
 
 bool InstallationSettings::isDeviceCode(const QString& code)
@@ -170,9 +450,12 @@ bool InstallationSettings::setDefaultOperatorPassword(const QString& password, Q
         setError(error, QStringLiteral("Лозинката на операторот мора да има точно четири цифри."));
         return false;
     }
-    load();
-    m_operatorPassword = password;
-    return save(error);
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, kOperatorPasswordKey, error))
+        return false;
+    loaded.values.operatorPassword = password;
+    loaded.values.operatorPasswordSet = true;
+    return save(loaded.values, error);
 }
 
 bool InstallationSettings::setTransferCode(const QString& code, QString* error)
@@ -181,19 +464,33 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
         setError(error, QStringLiteral("Кодот за рачен трансфер мора да има точно четири цифри."));
         return false;
     }
-    load();
-    m_transferCode = code;
-    return save(error);
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, kTransferCodeKey, error))
+        return false;
+    loaded.values.transferCode = code;
+    loaded.values.transferCodeSet = true;
+    return save(loaded.values, error);
 }
 
-InstallationValues InstallationSettings::read() const
+bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
 {
-    load();
-    InstallationValues values;
-    values.loginHash = m_loginHash;
-    values.operatorPassword = defaultOperatorPassword();
-    values.transferCode = transferCode();
-    values.operatorPasswordSet = !m_operatorPassword.isEmpty();
-    values.transferCodeSet = !m_transferCode.isEmpty();
-    return values;
+    if (ms < kMinimumAnswerLowest || ms > kMinimumAnswerHighest) {
+        setError(error, QStringLiteral("Најкусото време за одговор мора да биде од %1 до %2 ms.")
+                            .arg(kMinimumAnswerLowest)
+                            .arg(kMinimumAnswerHighest));
+        return false;
+    }
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, kMinimumAnswerKey, error))
+        return false;
+    loaded.values.minimumAnswerMs = ms;
+    loaded.values.minimumAnswerSet = true;
+    return save(loaded.values, error);
+}
+
+void DisableCoreDumps()
+{
+    const struct rlimit none {0, 0};
+    ::setrlimit(RLIMIT_CORE, &none);
+    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }

@@ -1,15 +1,20 @@
 #pragma once
 // Installation settings: the login password (kept only as an Argon2id hash), the default operator
-// password and the manual-transfer code. One small file, readable by its owner only.
+// password, the manual-transfer code and the least time a device gets to begin its answer. One small
+// file, readable and writable by its owner only, read afresh at every use.
+#include <QByteArray>
 #include <QString>
 
 // What one read of the settings file gives.
 struct InstallationValues {
-    QString problem;           // not empty: the file could not be used; nothing from it may be sent
-    QByteArray loginHash;      // empty: no login password set
-    QString operatorPassword;  // four digits; "9582" unless set
-    QString transferCode;      // four digits; "8047" unless set
-    int minimumAnswerMs = 500; // the least time a device gets to begin its answer
+    // Not empty when the file could not be used (unreadable, damaged, a hash with parameters out of
+    // range, or writable by others): a Macedonian message that says what is wrong and how to fix it.
+    // The values below are then the defaults, and nothing that depends on them may be sent.
+    QString problem;
+    QByteArray loginHash;          // empty: no login password set
+    QString operatorPassword;      // four digits; "9582" unless set
+    QString transferCode;          // four digits; "8047" unless set
+    int minimumAnswerMs = 500;     // the least time a device gets to begin its answer
     bool operatorPasswordSet = false;
     bool transferCodeSet = false;
     bool minimumAnswerSet = false;
@@ -17,36 +22,38 @@ struct InstallationValues {
 
 class InstallationSettings {
 public:
-    InstallationValues read() const;
-    explicit InstallationSettings(const QString& filePath = defaultFilePath());
+    static constexpr int kDefaultMinimumAnswerMs = 500;
+    static constexpr int kMinimumAnswerLowest = 100;
+    static constexpr int kMinimumAnswerHighest = 60000;
 
+    explicit InstallationSettings(const QString& filePath = defaultFilePath());
     // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini).
     static QString defaultFilePath();
     QString filePath() const { return m_filePath; }
 
-    QString defaultOperatorPassword() const;  // "9582" unless set
-    QString transferCode() const;             // "8047" unless set
-    bool hasLoginPassword() const;
-    bool hasOperatorPassword() const { return !m_operatorPassword.isEmpty(); }
-    bool hasTransferCode() const { return !m_transferCode.isEmpty(); }
+    // One read of the file per call; no copy is kept: fptool-admin may change the file at any time.
+    InstallationValues read() const;
 
-    // Exact comparison against the stored hash; false when no password is set.
-    bool checkLoginPassword(const QString& password) const;
+    // Exact comparison with the stored hash. False when no password is set or the file cannot be
+    // used; then *problem (when given) says why in Macedonian. A wrong password leaves it empty.
+    bool checkLoginPassword(const QString& password, QString* problem = nullptr) const;
 
+    // Each rewrites the file with the one setting changed; a file that cannot be used is left as it
+    // is, and *error says why.
     bool setLoginPassword(const QString& password, QString* error);
-    // Both refuse anything but exactly four decimal digits.
-    bool setDefaultOperatorPassword(const QString& password, QString* error);
-    bool setTransferCode(const QString& code, QString* error);
+    bool setDefaultOperatorPassword(const QString& password, QString* error);  // four digits
+    bool setTransferCode(const QString& code, QString* error);                 // four digits
+    bool setMinimumAnswerMs(int ms, QString* error);  // kMinimumAnswerLowest..kMinimumAnswerHighest
 
     // A device code must be four decimal digits.
     static bool isDeviceCode(const QString& code);
 
 private:
-    void load() const;  // read again before each use: fptool-admin may change the file meanwhile
-    bool save(QString* error) const;
+    bool save(const InstallationValues& values, QString* error) const;
 
     QString m_filePath;
-    mutable QByteArray m_loginHash;
-    mutable QString m_operatorPassword;
-    mutable QString m_transferCode;
 };
+
+// Switches core dumps off for the process (setrlimit RLIMIT_CORE 0 and prctl PR_SET_DUMPABLE 0), so
+// that codes and passwords in memory never land in a core file. Called first thing by every program.
+void DisableCoreDumps();

@@ -76,15 +76,11 @@ bool ownedAndClosed(const QString& path)
            st.st_uid == ::getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
+// A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,
+// not the enumeration, which takes tens of milliseconds: this runs at every operation.)
 bool isSystemPort(const QString& name)
 {
-    if (name.isEmpty() || name.contains(u'/'))
-        return false;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
-        if (info.portName() == name)
-            return true;
-    }
-    return QFileInfo::exists(QStringLiteral("/dev/") + name);
+    return !name.isEmpty() && !name.contains(u'/') && QFileInfo::exists(QStringLiteral("/dev/") + name);
 }
 
 }  // namespace
@@ -129,8 +125,7 @@ QString DevicePathForPort(const QString& portName)
         if (link.isSymLink() && VirtualPortsDirIsSafe(dir))
             return link.symLinkTarget();
     }
-    const QString listed = QSerialPortInfo(portName).systemLocation();
-    return listed.isEmpty() ? QStringLiteral("/dev/") + portName : listed;
+    return QStringLiteral("/dev/") + portName;
 }
 
 std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName)

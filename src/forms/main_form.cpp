@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QShowEvent>
 
+#include <algorithm>
+
 TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("MainForm"));
@@ -61,7 +63,7 @@ void TMainForm::FormShow()
 {
     SetupSettings setup;
     try {
-        setup = ReadSetupFile();
+        setup = ReadSetupFileForShowing(this);
     } catch (const SetupFileError& error) {
         ShowError(this, error.message());
         return;
@@ -90,15 +92,20 @@ bool TMainForm::Edit2KeyDown(int key)
 
 void TMainForm::BitBtn2Click()
 {
-    if (!m_settings.hasLoginPassword()) {
-        ShowError(this, QStringLiteral("Лозинката за најава не е поставена. Поставете ја со наредбата "
-                                       "„fptool-admin set-password“."));
+    QString typed = Edit2->text();
+    QString problem;
+    if (!m_settings.checkLoginPassword(typed, &problem)) {
+        if (problem.isEmpty())
+            ShowMessage(this, QStringLiteral("Погрешна лозинка!"));
+        else
+            ShowError(this, problem);  // no password set, or the settings file cannot be used
         return;
     }
-    if (!m_settings.checkLoginPassword(Edit2->text())) {
-        ShowMessage(this, QStringLiteral("Погрешна лозинка!"));
-        return;
-    }
+    // The password has done its work: out of the field, and this copy overwritten (once the field
+    // has let go of it, this is the only holder of the buffer).
+    Edit2->clear();
+    if (!typed.isEmpty())
+        std::fill(typed.begin(), typed.end(), QChar(u'\0'));
     showMainWindowModally();
 }
 

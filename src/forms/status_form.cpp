@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 namespace {
 
@@ -17,6 +19,52 @@ constexpr int kGroupLeft[3] = {16, 216, 472};
 constexpr int kGroupWidth[3] = {185, 241, 225};
 constexpr int kGroupTop[2] = {16, 184};
 constexpr int kGroupHeight = 153;
+constexpr int kBitPitch = 16;
+constexpr int kFirstBitTop = 20;
+constexpr int kGroupBottomMargin = 5;
+constexpr int kGroupGap = 15;  // between the two rows of groups, and above the button
+
+// A check box whose caption wraps onto further lines when it does not fit the box's width; the
+// indicator stays beside the first line.
+class WrappingCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QRect area = textArea(width);
+        const int lines = fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text()).height();
+        return qMax(kBitPitch, area.top() + lines + textTop());
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        QStyleOptionButton indicator = option;
+        indicator.rect = QRect(0, 0, width(), kBitPitch);
+        indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &indicator, this);
+        painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
+        const QRect area = textArea(width()).adjusted(0, 0, 0, height());
+        painter.drawItemText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(), isEnabled(), text(),
+                             QPalette::WindowText);
+    }
+
+private:
+    int textTop() const { return qMax(0, (kBitPitch - fontMetrics().height()) / 2); }
+    // Where the caption starts, in a box of this width: right of the indicator, on the first row.
+    QRect textArea(int width) const
+    {
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        option.rect = QRect(0, 0, width, kBitPitch);
+        const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
+        return QRect(contents.left(), textTop(), contents.width(), 0);
+    }
+};
 
 }  // namespace
 
@@ -44,9 +92,8 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
         if (byte == 3)
             continue;
         for (int bit = 7; bit >= 0; --bit) {
-            auto* box = new QCheckBox(StatusBitCaption(byte, bit), group);
+            auto* box = new WrappingCheckBox(StatusBitCaption(byte, bit), group);
             box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
-            box->setGeometry(8, 20 + (7 - bit) * 16, kGroupWidth[byte % 3] - 12, 16);
             box->setToolTip(box->text());
             m_bits[byte][bit] = box;
         }
@@ -78,6 +125,38 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
     BitBtn1->setIcon(DrawGlyph(Glyph::Exit, 16));
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &TstatusForm::BitBtn1Click);
+    layoutBits();
+}
+
+void TstatusForm::layoutBits()
+{
+    int contentBottom[2] = {kFirstBitTop + 8 * kBitPitch, kFirstBitTop + 8 * kBitPitch};
+    for (int byte : {0, 1, 2, 4, 5}) {
+        const int width = kGroupWidth[byte % 3] - 12;
+        int y = kFirstBitTop;
+        for (int bit = 7; bit >= 0; --bit) {
+            QCheckBox* box = m_bits[byte][bit];
+            const int height = qMax(kBitPitch, box->heightForWidth(width));
+            box->setGeometry(8, y, width, height);
+            y += height;
+        }
+        contentBottom[byte / 3] = qMax(contentBottom[byte / 3], y);
+    }
+    const int heights[2] = {qMax(kGroupHeight, contentBottom[0] + kGroupBottomMargin),
+                            qMax(kGroupHeight, contentBottom[1] + kGroupBottomMargin)};
+    const int tops[2] = {kGroupTop[0], qMax(kGroupTop[1], kGroupTop[0] + heights[0] + kGroupGap)};
+    for (int byte = 0; byte < 6; ++byte)
+        m_groups[byte]->setGeometry(kGroupLeft[byte % 3], tops[byte / 3], kGroupWidth[byte % 3], heights[byte / 3]);
+    const int buttonTop = qMax(352, tops[1] + heights[1] + kGroupGap);
+    BitBtn1->move(296, buttonTop);
+    setFixedSize(706, qMax(385, buttonTop + 33));
+}
+
+void TstatusForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && BitBtn1)
+        layoutBits();  // the captions' widths changed with the font
 }
 
 QCheckBox* TstatusForm::checkBox(int byte, int bit) const

@@ -30,7 +30,14 @@ public:
 public slots:
     void BitBtn1Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Bit rows 16 px apart; a caption that does not fit its row wraps, and the rows under it move
+    // down (the groups and the window grow only when the rows no longer fit them).
+    void layoutBits();
+
     std::array<QGroupBox*, 6> m_groups{};
     std::array<std::array<QCheckBox*, 8>, 6> m_bits{};
 };

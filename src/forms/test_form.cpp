@@ -239,7 +239,9 @@ TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settin
     RadioGroup2->setItemIndex(0);
     CheckBox2 = checkBox(r, "CheckBox2", QStringLiteral("Сторно сметка"), QRect(225, 180, 165, 18));
     Label12 = label(r, "Label12", QStringLiteral("Лозинка"), 225, 222);
-    Edit13 = edit(r, "Edit13", m_settings.defaultOperatorPassword(), QRect(290, 216, 95, 28));
+    const InstallationValues installation = m_settings.read();  // a file that cannot be used fills in nothing
+    Edit13 = edit(r, "Edit13", installation.problem.isEmpty() ? installation.operatorPassword : QString(),
+                  QRect(290, 216, 95, 28));
     Edit13->setFont(FormFont(16, true));
     Edit13->setEchoMode(QLineEdit::Password);
     BitBtn1 = named(new QPushButton(QStringLiteral("Печати сметка"), r), "BitBtn1");
@@ -315,7 +317,7 @@ void TTestForm::FormShow()
     SetupSettings setup;
     try {
         EnsureSequenceFile();
-        setup = ReadSetupFile();
+        setup = ReadSetupFileForShowing(this);  // the start-up reading serves the first showing
     } catch (const DeviceError& error) {
         ShowError(this, FailureMessage(error.failure()));
         return;

@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadioButton>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QVBoxLayout>
 
 ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent)
@@ -79,8 +81,51 @@ GlyphButton::GlyphButton(const QString& caption, const QIcon& glyph, QWidget* pa
     setText(caption);
     setIcon(glyph);
     setIconSize(QSize(24, 24));
-    setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     setFocusPolicy(Qt::StrongFocus);
+}
+
+namespace {
+
+constexpr int kGlyphButtonMargin = 4;
+constexpr int kGlyphButtonGap = 4;  // between the caption and the glyph
+
+}  // namespace
+
+QSize GlyphButton::sizeHint() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    const int width = qMax(metrics.horizontalAdvance(text()), iconSize().width()) + 4 * kGlyphButtonMargin;
+    const int height = metrics.height() + kGlyphButtonGap + iconSize().height() + 4 * kGlyphButtonMargin;
+    return QSize(width, height);
+}
+
+void GlyphButton::paintEvent(QPaintEvent*)
+{
+    // The style draws the button itself; the caption goes on top and the glyph under it.
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    const QString caption = option.text;
+    const QIcon glyph = option.icon;
+    option.text.clear();
+    option.icon = QIcon();
+    option.toolButtonStyle = Qt::ToolButtonTextOnly;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+
+    QRect area = rect().adjusted(kGlyphButtonMargin, kGlyphButtonMargin, -kGlyphButtonMargin, -kGlyphButtonMargin);
+    if (option.state & (QStyle::State_Sunken | QStyle::State_On))
+        area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                       style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    const int textHeight = fontMetrics().height();
+    const QSize glyphSize = iconSize();
+    const int top = area.top() + (area.height() - textHeight - kGlyphButtonGap - glyphSize.height()) / 2;
+    const QRect textRect(area.left(), top, area.width(), textHeight);
+    painter.drawItemText(textRect, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), caption,
+                         QPalette::ButtonText);
+    const QPixmap picture = glyph.pixmap(glyphSize, devicePixelRatioF(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QRect glyphRect(area.center().x() - glyphSize.width() / 2 + 1, textRect.bottom() + 1 + kGlyphButtonGap,
+                          glyphSize.width(), glyphSize.height());
+    painter.drawItemPixmap(glyphRect, Qt::AlignCenter, picture);
 }
 
 void GlyphButton::keyPressEvent(QKeyEvent* event)

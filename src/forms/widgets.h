@@ -51,8 +51,11 @@ class GlyphButton : public QToolButton {
 public:
     GlyphButton(const QString& caption, const QIcon& glyph, QWidget* parent = nullptr);
 
+    QSize sizeHint() const override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // The pictures of the program, drawn here.

@@ -126,3 +126,47 @@ bool Spreadsheet::setVisible(const std::function<bool(const QString& path)>& ope
     }
     return open && open(m_path);
 }
+
+void Spreadsheet::addSalesChart(int lastRow)
+{
+    if (lastRow < 1)
+        return;
+    constexpr int kSalesColumns = 4;  // sales of the VAT groups А, Б, В, Г
+    constexpr int kDateColumn = 17;
+    checkCell(lastRow, kDateColumn);
+    const auto failed = [this](const QString& reason) {
+        return SpreadsheetError(
+            QStringLiteral("Графиконот во „%1“ не може да се создаде: %2").arg(shown(m_path), reason));
+    };
+
+    lxw_chart* chart = workbook_add_chart(m_workbook, LXW_CHART_LINE);
+    if (!chart)
+        throw failed(QStringLiteral("нема доволно меморија."));
+    chart_title_set_name(chart, "Продажба по групи на ДДВ");
+    chart_axis_set_name(chart->x_axis, "Датум");
+    chart_axis_set_name(chart->y_axis, "Износ");
+    chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
+
+    static const char* const kNames[kSalesColumns] = {"Група А", "Група Б", "Група В", "Група Г"};
+    const char* sheetName = m_sheet->name;
+    const auto last = lxw_row_t(lastRow - 1);
+    for (int c = 0; c < kSalesColumns; ++c) {
+        lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
+        if (!series)
+            throw failed(QStringLiteral("нема доволно меморија."));
+        chart_series_set_categories(series, sheetName, 0, lxw_col_t(kDateColumn - 1), last,
+                                    lxw_col_t(kDateColumn - 1));
+        chart_series_set_values(series, sheetName, 0, lxw_col_t(c), last, lxw_col_t(c));
+        chart_series_set_name(series, kNames[c]);
+    }
+
+    // One empty column between the table and the chart.
+    lxw_chart_options options {};
+    options.x_offset = 0;
+    options.y_offset = 0;
+    options.x_scale = 1.5;
+    options.y_scale = 1.5;
+    const lxw_error error = worksheet_insert_chart_opt(m_sheet, 0, lxw_col_t(kDateColumn + 1), chart, &options);
+    if (error != LXW_NO_ERROR)
+        throw failed(libraryReason(error));
+}

@@ -52,6 +52,11 @@ public:
 
     QString path() const { return m_path; }
 
+    // A line chart beside the table (to the right of column 17): the sales of the VAT groups А to Г
+    // (columns 1 to 4) over the dates of column 17, rows 1 to lastRow. Nothing when lastRow < 1.
+    // Call it before setVisible(); throws SpreadsheetError.
+    void addSalesChart(int lastRow);
+
 private:
     void checkCell(int row, int column) const;
 

@@ -11,6 +11,8 @@
 #include "settings.h"
 #include "test_folder.h"
 
+#include <sys/stat.h>
+
 namespace {
 
 const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
@@ -30,16 +32,22 @@ private slots:
 
     void unreadableSetupEndsWithCode1_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("missing") << false;
-        QTest::newRow("a folder of that name") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a folder of that name") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
     }
     void unreadableSetupEndsWithCode1()
     {
-        QFETCH(bool, folder);
+        QFETCH(QString, kind);
         QFile::remove(QStringLiteral("setup.ini"));
-        if (folder)
+        if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(QStringLiteral("setup.ini")));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo("setup.ini", 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), QStringLiteral("setup.ini")));
         int windowsWhileBoxUp = -1;
         ModalAnswerer answers;
         answers.then([&](QDialog* box) {
@@ -50,10 +58,49 @@ private slots:
         });
         QCOMPARE(RunFptool(*qApp), 1);
         QCOMPARE(answers.titles.size(), 1);
-        QVERIFY2(answers.messages.first().contains(QLatin1String("setup.ini")), qPrintable(answers.messages.first()));
+        // The message says where the file was looked for: the working folder, in full.
+        const QString fullPath = QDir::current().absoluteFilePath(QStringLiteral("setup.ini"));
+        QVERIFY2(answers.messages.first().contains(fullPath), qPrintable(answers.messages.first()));
         QCOMPARE(windowsWhileBoxUp, 0);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
         QDir().rmdir(QStringLiteral("setup.ini"));
+        QFile::remove(QStringLiteral("setup.ini"));
+    }
+
+    // setup.ini is read once at start; that reading serves the first showing of the login and main
+    // windows, and only later showings read the file again.
+    void setupReadOnceAtStart()
+    {
+        TestFolder::writeSetup("L:DA\r\nLanguage:English\r\n");
+        const auto windows = FptoolWindows::Create();
+        QVERIFY(windows && windows->login);
+        QVERIFY(QFile::remove(QStringLiteral("setup.ini")));
+        TTestForm* main = windows->main.get();
+        TMainForm* login = windows->login.get();
+
+        QString mainTitle;
+        ModalAnswerer answers;
+        QObject context;
+        answers.then([&](QDialog* portDialog) {
+            portDialog->reject();
+            QTimer::singleShot(0, &context, [&] {
+                mainTitle = main->windowTitle();
+                main->close();
+            });
+        });
+        login->show();
+        QCOMPARE(login->BitBtn2->text(), QStringLiteral("Ok"));
+        login->Edit2->setText(QStringLiteral("pw"));
+        login->BitBtn2->click();  // returns when the main window is closed
+        QCOMPARE(mainTitle, QStringLiteral("Test program"));
+        QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
+
+        answers.then(closeBox);  // the next showing reads the file, which is gone
+        login->hide();
+        login->show();
+        QCOMPARE(answers.titles.size(), 2);
+        QVERIFY2(answers.messages.last().contains(QLatin1String("setup.ini")), qPrintable(answers.messages.last()));
+        login->close();
     }
 
     void loginWindowOnlyForDA_data()

@@ -1,11 +1,14 @@
 // The status window: the six status bytes decoded into its check boxes and error field, shown only
-// for a device error number other than 0.
+// for a device error number other than 0; captions that do not fit wrap.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "forms/status_form.h"
+#include "forms/widgets.h"
 #include "modal_answerer.h"
 #include "test_folder.h"
 
@@ -137,6 +140,47 @@ private slots:
             QVERIFY(!group->isEnabled());
         QCOMPARE(form.BitBtn1->geometry(), QRect(296, 352, 89, 25));
         QCOMPARE(form.b3->size(), QSize(154, 71));
+    }
+
+    // With a font in which captions are wider than their boxes, a long caption wraps onto further
+    // lines instead of being cut; the rows that fit keep their 16 px, and nothing overlaps.
+    void longCaptionsWrap()
+    {
+        TstatusForm form;
+        form.setFont(FormFont(13));
+        int wrapped = 0;
+        QList<QRect> groups;
+        for (int byte : {0, 1, 2, 4, 5}) {
+            const QWidget* group = form.checkBox(byte, 0)->parentWidget();
+            groups << group->geometry();
+            const QCheckBox* above = nullptr;
+            for (int bit = 7; bit >= 0; --bit) {
+                const QCheckBox* box = form.checkBox(byte, bit);
+                QStyleOptionButton option;
+                option.initFrom(box);
+                option.rect = QRect(0, 0, box->width(), 16);
+                const int textWidth = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box).width();
+                const QFontMetrics metrics(box->font());
+                const int needed = metrics.boundingRect(QRect(0, 0, textWidth, 10000), Qt::TextWordWrap, box->text()).height();
+                QVERIFY2(box->height() >= needed, qPrintable(box->objectName()));
+                if (metrics.horizontalAdvance(box->text()) > textWidth)
+                    ++wrapped;
+                else
+                    QCOMPARE(box->height(), 16);
+                if (above)
+                    QCOMPARE(box->y(), above->geometry().bottom() + 1);
+                QVERIFY2(group->rect().contains(box->geometry()), qPrintable(box->objectName()));
+                above = box;
+            }
+        }
+        QVERIFY(wrapped > 0);
+        groups << form.b3->parentWidget()->geometry();
+        for (int i = 0; i < groups.size(); ++i) {
+            for (int j = i + 1; j < groups.size(); ++j)
+                QVERIFY(!groups[i].intersects(groups[j]));
+            QVERIFY(groups[i].bottom() < form.BitBtn1->y());
+        }
+        QVERIFY(form.rect().contains(form.BitBtn1->geometry()));
     }
 };
 

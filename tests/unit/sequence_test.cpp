@@ -1,5 +1,6 @@
 // The sequence counter file.
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -70,6 +71,34 @@ private slots:
             QCOMPARE(e.failure().kind, DeviceFailure::Kind::SequenceFile);
         }
         QCOMPARE(read(), content);
+    }
+
+    void rewriteKeepsTheMode()
+    {
+        write("40");
+        QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
+        QCOMPARE(NextSequenceNumber(path()), 40);
+        QCOMPARE(QFile::permissions(path()) & 0x7077,  // owner, group, others
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+        QCOMPARE(read(), QByteArray("41\r\n"));
+    }
+
+    void linkIsWrittenThroughToItsTarget()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("shared-counter"));
+        QFile::remove(path());
+        {
+            QFile f(target);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("70\r\n");
+        }
+        QVERIFY(QFile::link(target, path()));
+        QCOMPARE(NextSequenceNumber(path()), 70);
+        QVERIFY(QFileInfo(path()).isSymLink());
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("71\r\n"));
+        QFile::remove(path());
     }
 
     void missingFileIsAnError()

@@ -1,11 +1,13 @@
 // setup.ini: the start-up reading (stops at the first empty line, last line wins) and the exit
-// command's own lookup of the first "L:" line.
+// command's own lookup of the first "L:" line; only a regular file, only its first 64 KiB.
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "setup_file.h"
+
+#include <sys/stat.h>
 
 class SetupFileTest : public QObject {
     Q_OBJECT
@@ -50,6 +52,13 @@ private slots:
         QTest::newRow("at most 20 characters") << QByteArray("Language:              English\r\n") << ""
                                                << "Englis";
         QTest::newRow("other lines ignored") << QByteArray("# comment\r\nLanguage English\r\nL:DA\r\n") << "DA" << "";
+        // Only the first 64 KiB are read, and a line that this limit cuts is not read at all.
+        const QByteArray filler = QByteArray(65536 - 6 - 12 - 2, 'x') + "\r\n";
+        QTest::newRow("line cut at 64 KiB") << "L:DA\r\n" + filler + "Language:English\r\n" << "DA" << "";
+        QTest::newRow("line that ends at 64 KiB") << "L:DA\r\n" + filler.mid(6) + "Language:English\r\nL:NE\r\n"
+                                                  << "DA" << "English";
+        QTest::newRow("endless line after the settings") << "Language:English\r\nL:DA\r\n" + QByteArray(200000, 'x')
+                                                         << "DA" << "English";
     }
     void read()
     {
@@ -72,6 +81,7 @@ private slots:
         QTest::newRow("after the first empty line") << QByteArray("Language:English\r\n\r\n\r\nL:DA\r\n") << "DA";
         QTest::newRow("first L: line wins") << QByteArray("L:NE\r\nL:DA\r\n") << "NE";
         QTest::newRow("two characters, trimmed") << QByteArray("L: DA\r\n") << "D";
+        QTest::newRow("beyond the first 64 KiB") << "Language:English\r\n" + QByteArray(70000, 'x') + "\r\nL:DA\r\n" << "";
     }
     void exitValue()
     {
@@ -81,21 +91,67 @@ private slots:
         QCOMPARE(ReadExitLoginValue(), value);
     }
 
+    // Only a regular file is read: anything else fails at once, and the message names the full path.
     void unreadableFile_data()
     {
-        QTest::addColumn<bool>("folder");
-        QTest::newRow("missing") << false;
-        QTest::newRow("a folder of that name") << true;
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("missing") << "missing";
+        QTest::newRow("a folder of that name") << "folder";
+        QTest::newRow("a FIFO") << "fifo";
+        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::newRow("a link to nowhere") << "dangling";
     }
     void unreadableFile()
     {
-        QFETCH(bool, folder);
-        QFile::remove(QStringLiteral("setup.ini"));
-        if (folder)
-            QVERIFY(QDir().mkdir(QStringLiteral("setup.ini")));
-        QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadSetupFile());
+        QFETCH(QString, kind);
+        const QString name = QStringLiteral("setup.ini");
+        QFile::remove(name);
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(name));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(name).constData(), 0600), 0);
+        else if (kind == QLatin1String("zero"))
+            QVERIFY(QFile::link(QStringLiteral("/dev/zero"), name));
+        else if (kind == QLatin1String("dangling"))
+            QVERIFY(QFile::link(m_dir.filePath(QStringLiteral("nowhere")), name));
+        const QString fullPath = m_dir.filePath(name);
+        try {
+            ReadSetupFile();
+            QFAIL("read");
+        } catch (const SetupFileError& error) {
+            QVERIFY2(error.message().contains(fullPath), qPrintable(error.message()));
+        }
         QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadExitLoginValue());
-        QDir().rmdir(QStringLiteral("setup.ini"));
+        QFile::remove(name);
+        QDir().rmdir(name);
+    }
+
+    void readThroughALink()
+    {
+        const QString target = m_dir.filePath(QStringLiteral("shared.ini"));
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("L:DA\r\nLanguage:English\r\n");
+        file.close();
+        QFile::remove(QStringLiteral("setup.ini"));
+        QVERIFY(QFile::link(target, QStringLiteral("setup.ini")));
+        QCOMPARE(ReadSetupFile().language, QStringLiteral("English"));
+        QCOMPARE(ReadExitLoginValue(), QStringLiteral("DA"));
+        QFile::remove(QStringLiteral("setup.ini"));
+    }
+
+    // The start-up reading serves one showing of the window it was handed to; then the file is read.
+    void startupReadingServesTheFirstShowing()
+    {
+        QObject window, other;
+        write("L:DA\r\nLanguage:English\r\n");
+        HandSetupToFirstShowing(&window, ReadSetupFile());
+        write("L:NE\r\n");
+        QCOMPARE(ReadSetupFileForShowing(&window).language, QStringLiteral("English"));
+        QCOMPARE(ReadSetupFileForShowing(&window).login, QStringLiteral("NE"));
+        QCOMPARE(ReadSetupFileForShowing(&other).login, QStringLiteral("NE"));
+        QFile::remove(QStringLiteral("setup.ini"));
+        QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadSetupFileForShowing(&window));
     }
 };
 

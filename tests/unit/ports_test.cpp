@@ -1,0 +1,75 @@
+// Which ports a user can pick and which device a port name opens: virtual ports only from a folder
+// that is the user's own, and never in place of a system port of the same name.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "serial_link.h"
+
+#include <unistd.h>
+
+class PortsTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_runtime;
+    QString ports() const { return m_runtime.filePath(QStringLiteral("fptool/ports")); }
+
+    void publish(const QString& name, const QString& target)
+    {
+        QVERIFY(QDir().mkpath(ports()));
+        QFile::remove(ports() + u'/' + name);
+        QVERIFY(QFile::link(target, ports() + u'/' + name));
+    }
+    static void setMode(const QString& path, QFile::Permissions mode) { QVERIFY(QFile::setPermissions(path, mode)); }
+
+private slots:
+    void init()
+    {
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_runtime.path()));
+        QDir(m_runtime.filePath(QStringLiteral("fptool"))).removeRecursively();
+    }
+
+    void virtualPortsFromTheUsersOwnFolder_data()
+    {
+        QTest::addColumn<bool>("othersMayWrite");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("folder 0700: listed") << false << true;
+        QTest::newRow("folder others may write: ignored") << true << false;
+    }
+    void virtualPortsFromTheUsersOwnFolder()
+    {
+        QFETCH(bool, othersMayWrite);
+        QFETCH(bool, listed);
+        publish(QStringLiteral("fpsim7"), QStringLiteral("/dev/tty"));
+        const QFile::Permissions owner = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
+        setMode(ports(), othersMayWrite ? owner | QFile::WriteOther | QFile::ExeOther | QFile::ReadOther : owner);
+        QCOMPARE(AvailablePortNames().contains(QStringLiteral("fpsim7")), listed);
+        QCOMPARE(DevicePathForPort(QStringLiteral("fpsim7")),
+                 listed ? QStringLiteral("/dev/tty") : QStringLiteral("/dev/fpsim7"));
+    }
+
+    void virtualPortNeverHidesASystemPort()
+    {
+        // A link named like a device of the system leads to that device, not to the link's target.
+        publish(QStringLiteral("null"), QStringLiteral("/dev/tty"));
+        QVERIFY(!AvailablePortNames().contains(QStringLiteral("null")));
+        QCOMPARE(DevicePathForPort(QStringLiteral("null")), QStringLiteral("/dev/null"));
+    }
+
+    void withoutRuntimeFolderThePortsFolderIsPerUser()
+    {
+        qunsetenv("XDG_RUNTIME_DIR");
+        QCOMPARE(VirtualPortsDir(), QDir::tempPath() + QStringLiteral("/fptool-%1/ports").arg(::getuid()));
+    }
+
+    void portNotListedOpensTheDeviceOfItsName()
+    {
+        // An adapter unplugged after it was chosen: the name still means /dev/<name>.
+        QCOMPARE(DevicePathForPort(QStringLiteral("ttyUSB9")), QStringLiteral("/dev/ttyUSB9"));
+        QCOMPARE(DevicePathForPort(QString()), QString());
+        QCOMPARE(DevicePathForPort(QStringLiteral("/dev/pts/0")), QStringLiteral("/dev/pts/0"));
+    }
+};
+
+QTEST_GUILESS_MAIN(PortsTest)
+#include "ports_test.moc"
