@@ -14,6 +14,7 @@
 #include "frame.h"
 #include "mute_port.h"
 #include "serial_link.h"
+#include "settings.h"
 
 namespace {
 
@@ -50,12 +51,13 @@ class CliTest : public QObject {
     QTemporaryDir m_work;
     FpsimProcess m_sim;
     int m_seq = 30;
+    QString m_configHome;  // XDG_CONFIG_HOME of the program: the installation settings
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
-        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_work.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -104,6 +106,7 @@ private slots:
     }
     void init()
     {
+        m_configHome = m_work.filePath(QStringLiteral("config"));
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         // Long device work is not the point here.
         for (const char* cmd : {"69", "105", "173", "79", "94", "70", "56"})
@@ -371,6 +374,48 @@ private slots:
         QVERIFY(result.err.contains(QStringLiteral("****")));
         QVERIFY2(!result.err.contains(QString::fromLatin1(secret)), qPrintable(result.err));
         QVERIFY(!result.err.contains(QString::fromLatin1(secret.toHex(' ').toUpper())));
+    }
+
+    // The device codes come from the installation settings; settings that cannot be used send nothing.
+    void installationSettings_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QByteArray>("sent");  // the first frame's data field
+        QTest::addColumn<int>("exit");
+        // The device knows other codes: it refuses the transfer with a status bit only, the
+        // receipt with error 66.
+        QTest::newRow("transfer code set") << QStringList{"transfer"} << true << QByteArray("1234") << 0;
+        QTest::newRow("operator password set") << QStringList{"receipt", "receipt.csv"} << true << QByteArray("01,4321,1") << 1;
+        QTest::newRow("transfer, settings writable by others") << QStringList{"transfer"} << false << QByteArray() << 4;
+        QTest::newRow("receipt, settings writable by others") << QStringList{"receipt", "receipt.csv"} << false
+                                                              << QByteArray() << 4;
+    }
+    void installationSettings()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, usable);
+        QFETCH(QByteArray, sent);
+        QFETCH(int, exit);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        const QString file = config.filePath(QStringLiteral("fptool/settings.ini"));
+        QString error;
+        InstallationSettings settings(file);
+        QVERIFY2(settings.setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
+        QVERIFY2(settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error), qPrintable(error));
+        if (!usable)
+            QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther));
+
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        if (usable) {
+            QCOMPARE(FpsimProcess::requestData(m_sim.requests().first()), sent);
+        } else {
+            QVERIFY(!result.err.isEmpty());
+            QVERIFY(m_sim.requests().isEmpty());
+            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
+        }
     }
 
     void portInUse()
