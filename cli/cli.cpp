@@ -768,7 +768,7 @@ int Run::exportFigures()
         return true;
     });
     if (bar)
-        std::fputs("\n", stderr);
+        std::fputs(QStringLiteral("\r[%1] %2/%2\n").arg(QString(30, u'#')).arg(read.days).toUtf8().constData(), stderr);
 
     // What was read is kept, also after a failed day or an item that is no figure.
     QString saveProblem;
