@@ -1,7 +1,14 @@
 #include "port_dialog.h"
 
+#include "operation_text.h"
+#include "probe.h"
 #include "serial_link.h"
+#include "settings.h"
 #include "widgets.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QProgressDialog>
 
 #include <QComboBox>
 #include <QLoggingCategory>
@@ -118,7 +125,14 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
     connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
+    probeButton = new QPushButton(QStringLiteral("Барај уред"));
+    probeButton->setObjectName(QStringLiteral("ProbeButton"));
+    probeButton->setToolTip(QStringLiteral("Го прашува секој порт за статус и го избира првиот на кој уредот одговори"));
+    probeButton->setEnabled(!ports.isEmpty());
+    connect(probeButton, &QPushButton::clicked, this, &PortDialog::FindDevice);
+
     auto* buttons = new QHBoxLayout;
+    buttons->addWidget(probeButton);
     buttons->addStretch();
     buttons->addWidget(okButton);
     buttons->addWidget(cancelButton);
@@ -139,6 +153,62 @@ PortSettings PortDialog::settings() const
     result.parity = selected(parityBox, m_current.parity);
     result.flowControl = selected(flowControlBox, m_current.flowControl);
     return result;
+}
+
+void PortDialog::FindDevice()
+{
+    QStringList ports;
+    for (int i = 0; i < portBox->count(); ++i)
+        ports << portBox->itemText(i);
+    if (ports.isEmpty())
+        return;
+
+    Link base;
+    const InstallationValues values = InstallationSettings().read();
+    // The answer time is never sent to the device: an unusable settings file leaves the default.
+    if (values.problem.isEmpty())
+        base.minimumAnswerMs = values.minimumAnswerMs;
+
+    const QString title = QStringLiteral("Барај уред");
+    QList<ProbeResult> results;
+    bool cancelled = false;
+    {
+        QProgressDialog progress(this);
+        progress.setWindowTitle(title);
+        progress.setCancelButtonText(QStringLiteral("Откажи"));
+        progress.setAutoClose(false);
+        progress.setAutoReset(false);
+        progress.setMinimumDuration(0);
+        progress.setWindowModality(Qt::ApplicationModal);
+        progress.setMaximum(int(ports.size()));
+        progress.show();
+        results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {
+            progress.setValue(k - 1);
+            progress.setLabelText(QStringLiteral("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
+            QCoreApplication::processEvents();  // the cancel button
+            cancelled = progress.wasCanceled();
+            return !cancelled;
+        });
+        progress.setValue(progress.maximum());
+        progress.close();
+    }
+
+    const QString found = FirstAnsweringPort(results);
+    if (!found.isEmpty()) {
+        portBox->setCurrentIndex(portBox->findText(found, Qt::MatchExactly));
+        return;
+    }
+    if (cancelled && results.isEmpty())
+        return;
+    QString text = cancelled ? QStringLiteral("Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.")
+                                   .arg(results.size())
+                                   .arg(ports.size())
+                             : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(ports.size());
+    text += QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.");
+    // A counter that cannot be used stops every query the same way: say what to fix.
+    if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
+        text += QStringLiteral("\n\n") + FailureMessage(results.first().failure);
+    QMessageBox::warning(this, title, text);
 }
 
 void PortDialog::showEvent(QShowEvent* event)

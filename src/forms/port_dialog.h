@@ -41,8 +41,14 @@ public:
     QComboBox* stopBitsBox = nullptr;
     QComboBox* parityBox = nullptr;
     QComboBox* flowControlBox = nullptr;
+    QPushButton* probeButton = nullptr;   // "Барај уред"
     QPushButton* okButton = nullptr;      // "Добро"
     QPushButton* cancelButton = nullptr;  // "Отказ"
+
+    // "Барај уред": sends the status query on every listed port in turn, with a progress dialog that
+    // can cancel, and selects the first port that answered; says so when none did. The queries use
+    // seq.ini of the working folder and the installation's minimum answer time.
+    void FindDevice();
 
 protected:
     void showEvent(QShowEvent* event) override;

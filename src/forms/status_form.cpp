@@ -1,6 +1,7 @@
 #include "status_form.h"
 
 #include "status.h"
+#include "status_captions.h"
 #include "widgets.h"
 
 #include <QCheckBox>
@@ -13,22 +14,6 @@
 #include <QStylePainter>
 
 namespace {
-
-// Captions of the bits, bit 0 first; byte 3 holds the error number instead.
-const char* const kBitCaptions[6][8] = {
-    {"Синтаксна грешка", "Невалидна команда", "Не се внесени дата и час", "Нема надворешен дисплеј",
-     "Грешка на печатачот", "Општа грешка", "Не се користи", "Резервиран"},
-    {"Преполнување на полиња во сумите", "Недозволена команда во овој режим", "Нулиран RAM", "Не се користи",
-     "Не се користи", "Грешка во секачот", "Грешна лозинка", "Резервиран"},
-    {"Нема хартија (клиентска)", "Малку хартија (клиентска)", "Нема хартија (контролна лента)",
-     "Отворена е фискална сметка", "Малку хартија (контролна лента)", "Отворена е нефискална сметка",
-     "Дозволено печатење на документ", "Резервиран"},
-    {},
-    {"Грешка при запис во ФМ", "Не се користи", "Грешен запис во ФМ", "Помалку од 50 записи во ФМ", "Полна ФМ",
-     "Општа грешка", "Не се користи", "Резервиран"},
-    {"Преполна ФМ", "Не се користи", "Не се користи", "ФУ е пуштен во експлоатација", "Зададени даночни стапки",
-     "Прог. се ид. бр. на ФУ и бр. на ФМ", "Готова ФМ", "Резервиран"},
-};
 
 constexpr int kGroupLeft[3] = {16, 216, 472};
 constexpr int kGroupWidth[3] = {185, 241, 225};
@@ -107,7 +92,7 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
         if (byte == 3)
             continue;
         for (int bit = 7; bit >= 0; --bit) {
-            auto* box = new WrappingCheckBox(QString::fromUtf8(kBitCaptions[byte][bit]), group);
+            auto* box = new WrappingCheckBox(StatusBitCaption(byte, bit), group);
             box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
             box->setToolTip(box->text());
             m_bits[byte][bit] = box;
@@ -115,7 +100,7 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
     }
 
     QGroupBox* errorGroup = m_groups[3];
-    Label1 = new QLabel(QStringLiteral("Број грешка на ФУ"), errorGroup);
+    Label1 = new QLabel(StatusErrorNumberCaption(), errorGroup);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(12, 20, 165, 16);
     b3 = new QPlainTextEdit(errorGroup);

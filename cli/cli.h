@@ -1,0 +1,15 @@
+#pragma once
+// fptool-cli: one device operation per call, for terminals, scripts and scheduled jobs.
+#include <QStringList>
+
+// Exit codes a script can act on.
+namespace CliExit {
+constexpr int kDone = 0;         // done, and the device reports no error
+constexpr int kDeviceError = 1;  // the device reports an error (error number in its status), or refuses the rates
+constexpr int kNoAnswer = 2;     // the device did not answer, or its reply was damaged
+constexpr int kNoPort = 3;       // the port (or seq.ini) could not be used: nothing reached the device
+constexpr int kRefused = 4;      // bad arguments or input refused before anything was sent
+}  // namespace CliExit
+
+// Runs the command line (without the program name) and returns the exit code.
+int RunCli(const QStringList& arguments);

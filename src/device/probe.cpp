@@ -1,0 +1,32 @@
+#include "probe.h"
+
+#include "operations.h"
+
+QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const ProbeProgress& progress)
+{
+    QList<ProbeResult> results;
+    for (int k = 0; k < ports.size(); ++k) {
+        if (progress && !progress(k + 1, int(ports.size()), ports[k]))
+            break;
+        Link link = base;
+        link.portName = ports[k];
+        const OperationResult queried = QueryStatus(link);
+        ProbeResult result;
+        result.port = ports[k];
+        result.answered = queried.ok() && !queried.replies.isEmpty();
+        result.failure = queried.failure;
+        if (result.answered)
+            result.statusText = queried.statusText();
+        results.append(result);
+    }
+    return results;
+}
+
+QString FirstAnsweringPort(const QList<ProbeResult>& results)
+{
+    for (const ProbeResult& result : results) {
+        if (result.answered)
+            return result.port;
+    }
+    return {};
+}

@@ -1,0 +1,493 @@
+// fptool-cli as a script runs it, against fpsim: the frames the device received, stdout, stderr,
+// --json and the exit code of each command line; seq.ini shared by two programs at once; the probe.
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fpsim_fixture.h"
+#include "frame.h"
+#include "mute_port.h"
+#include "serial_link.h"
+#include "settings.h"
+
+namespace {
+
+struct CliRun {
+    int exit = -1;
+    QString out;
+    QString err;
+};
+
+QByteArray fileContent(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+bool writeFile(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size();
+}
+
+QList<int> commandsOf(const QList<QByteArray>& frames)
+{
+    QList<int> commands;
+    for (const QByteArray& frame : frames)
+        commands << FpsimProcess::requestCmd(frame);
+    return commands;
+}
+
+}  // namespace
+
+class CliTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_work;
+    FpsimProcess m_sim;
+    int m_seq = 30;
+    QString m_configHome;  // XDG_CONFIG_HOME of the program: the installation settings
+
+    QProcessEnvironment environment() const
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
+        env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+        env.remove(QStringLiteral("QT_LOGGING_RULES"));
+        return env;
+    }
+    CliRun run(const QStringList& args) const
+    {
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(m_work.path());
+        process.start(QStringLiteral(FPTOOL_CLI), args);
+        CliRun result;
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return result;
+        }
+        result.exit = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+        result.out = QString::fromUtf8(process.readAllStandardOutput());
+        result.err = QString::fromUtf8(process.readAllStandardError());
+        return result;
+    }
+    QString seqPath() const { return m_work.filePath(QStringLiteral("seq.ini")); }
+    QStringList withPort(const QStringList& args) const
+    {
+        return QStringList{QStringLiteral("--port"), m_sim.portName()} + args;
+    }
+    void applyControls(const QStringList& controls)
+    {
+        for (const QString& line : controls)
+            QVERIFY2(m_sim.control(line), qPrintable(line));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_work.isValid());
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("config"))));
+        QVERIFY(m_sim.start({QStringLiteral("--seed-days"), QStringLiteral("10")}));
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("receipt.csv")),
+                          "name,group,price,quantity,cyrillic\r\n\"Леб, бел\",A,30.00,2,no\r\nМлеко,B,55.50,1.000,yes\r\n"
+                          "\"Услуга \"\"Брзо\"\"\",D,100.00,1,no\r\n"));
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("twice-a.csv")), "Леб,A,30.00,1,no\nСирење,A,5.00,1,no\n"));
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-group.csv")), "Леб,E,30.00,1,no\n"));
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-char.csv")), "Леб,A,30.00,1,no\nСнешко ☃,B,1.00,1,no\n"));
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("empty"))));
+    }
+    void init()
+    {
+        m_configHome = m_work.filePath(QStringLiteral("config"));
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        // Long device work is not the point here.
+        for (const char* cmd : {"69", "105", "173", "79", "94", "70", "56"})
+            QVERIFY(m_sim.control(QStringLiteral("work %1 20").arg(QLatin1String(cmd))));
+        m_sim.clearTrace();
+        // A fresh number for each test (a receipt uses six): the device repeats its previous reply
+        // for a request with the previous request's number.
+        m_seq = m_seq >= 100 ? 35 : m_seq + 10;
+        QVERIFY(writeFile(seqPath(), QByteArray::number(m_seq) + "\r\n"));
+    }
+
+    // Every command line once, and what it must give: the device's frames (command numbers; the
+    // first one's data field when given), a piece of stdout or stderr, the exit code.
+    void commands_data()
+    {
+        QTest::addColumn<QStringList>("args");      // --port <fpsim> is put in front unless `port` is false
+        QTest::addColumn<bool>("port");
+        QTest::addColumn<QStringList>("controls");  // fpsim control lines first
+        QTest::addColumn<QList<int>>("frames");
+        QTest::addColumn<QByteArray>("firstData");  // null: not checked
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("exit");
+        const QStringList none;
+        const QByteArray any;
+        const QString idle = QStringLiteral("(грешка 0)\n");
+
+        // ---- done ----
+        QTest::newRow("status") << QStringList{"status"} << true << none << QList<int>{74} << QByteArray("")
+                                << QStringLiteral("Бајт 3\n  Број грешка на ФУ: 0\n") << QString() << 0;
+        QTest::newRow("status shows the set bits") << QStringList{"status"} << true << QStringList{"bit 2 3 on"}
+                                                   << QList<int>{74} << any
+                                                   << QStringLiteral("[x] 2.3 Отворена е фискална сметка") << QString() << 0;
+        QTest::newRow("x-report") << QStringList{"x-report"} << true << none << QList<int>{69} << QByteArray("3") << idle
+                                  << QString() << 0;
+        QTest::newRow("operators-report") << QStringList{"operators-report"} << true << none << QList<int>{105}
+                                          << QByteArray("3") << idle << QString() << 0;
+        QTest::newRow("z-report") << QStringList{"z-report"} << true << none << QList<int>{69} << QByteArray("1") << idle
+                                  << QString() << 0;
+        QTest::newRow("transfer: the installation's code") << QStringList{"transfer"} << true << none << QList<int>{173}
+                                                           << QByteArray("8047") << idle << QString() << 0;
+        QTest::newRow("clock given") << QStringList{"clock", "01-02-26", "10:11:12"} << true << none << QList<int>{61}
+                                     << QByteArray("01-02-26 10:11:12") << idle << QString() << 0;
+        QTest::newRow("clock given as one word") << QStringList{"clock", "31-12-25 23:59:58"} << true << none
+                                                 << QList<int>{61} << QByteArray("31-12-25 23:59:58") << idle << QString() << 0;
+        QTest::newRow("clock now") << QStringList{"clock"} << true << none << QList<int>{61} << any << idle << QString() << 0;
+        QTest::newRow("rates read") << QStringList{"rates"} << true << QStringList{"rates 18.00,5.00,0.00,7.50"}
+                                    << QList<int>{97} << QByteArray("") << QStringLiteral("A\t18.00\nB\t5.00\nC\t0.00\nD\t7.50\n")
+                                    << QString() << 0;
+        QTest::newRow("rates written") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true << none << QList<int>{96}
+                                       << QByteArray("18.00,5.00,0.00,0.00") << QStringLiteral("Успешна промена!") << QString() << 0;
+        QTest::newRow("fm-report short") << QStringList{"fm-report", "2026-12-01", "2026-12-05"} << true << none
+                                         << QList<int>{79} << QByteArray("011226,051226") << idle << QString() << 0;
+        QTest::newRow("fm-report full") << QStringList{"fm-report", "2026-12-01", "2026-12-05", "--full"} << true << none
+                                        << QList<int>{94} << QByteArray("011226,051226") << idle << QString() << 0;
+        QTest::newRow("service-sum out") << QStringList{"service-sum", "-12.50"} << true << none << QList<int>{70}
+                                         << QByteArray("-12.50") << idle << QString() << 0;
+        QTest::newRow("receipt from CSV") << QStringList{"receipt", "receipt.csv"} << true << none
+                                          << QList<int>{48, 49, 49, 49, 53, 56} << QByteArray("01,9582,1") << idle
+                                          << QString() << 0;
+        QTest::newRow("storno receipt by card") << QStringList{"receipt", "receipt.csv", "--storno", "--payment", "card"}
+                                                << true << none << QList<int>{48, 49, 49, 49, 53, 56}
+                                                << QByteArray("01,9582,1,r") << idle << QString() << 0;
+        QTest::newRow("export whole period") << QStringList{"export", "2026-12-01", "2026-12-03", "--out", "fig.xlsx"}
+                                             << true << none << QList<int>{146, 146, 146} << any << QStringLiteral("fig.xlsx\n")
+                                             << QString() << 0;
+        QTest::newRow("ports") << QStringList{"ports"} << false << none << QList<int>{} << any
+                               << QStringLiteral("fpsim0\n") << QString() << 0;
+
+        // ---- the device reports an error ----
+        QTest::newRow("device error") << QStringList{"status"} << true << QStringList{"error 66"} << QList<int>{74} << any
+                                      << QStringLiteral("66 - Грешна фискална лозинка!") << QStringLiteral("66 - Грешна фискална лозинка!")
+                                      << 1;
+        QTest::newRow("device error on a report") << QStringList{"z-report"} << true << QStringList{"error 91"}
+                                                  << QList<int>{69} << any << QString() << QStringLiteral("91 - ") << 1;
+        QTest::newRow("rates refused by the device") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true
+                                                     << QStringList{"reply 96 46"} << QList<int>{96} << any << QString()
+                                                     << QStringLiteral("Неуспешна промена!") << 1;
+
+        // ---- no answer, damaged answer ----
+        QTest::newRow("silent device") << QStringList{"status"} << true << QStringList{"silent on"} << QList<int>{74} << any
+                                       << QString() << QStringLiteral("не одговори на „статус“") << 2;
+        QTest::newRow("damaged reply") << QStringList{"x-report"} << true << QStringList{"badsum 1"} << QList<int>{69}
+                                       << any << QString() << QStringLiteral("е оштетен") << 2;
+        QTest::newRow("receipt stops at the first damaged reply") << QStringList{"receipt", "receipt.csv"} << true
+                                                           << QStringList{"partial 5"} << QList<int>{48} << any << QString()
+                                                           << QStringLiteral("Error: Damaged reply") << 2;
+
+        // ---- the port or the counter cannot be used ----
+        QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << false << none << QList<int>{} << any
+                                      << QString() << QStringLiteral("Портата nosuch0 повеќе ја нема") << 3;
+        QTest::newRow("no seq.ini in the work folder") << QStringList{"--work-dir", "empty", "status"} << true << none
+                                                       << QList<int>{} << any << QString() << QStringLiteral("seq.ini") << 3;
+
+        // ---- refused before anything is sent ----
+        QTest::newRow("character the device lacks") << QStringList{"service-sum", "12☃"} << true << none << QList<int>{}
+                                                    << any << QString() << QStringLiteral("U+2603") << 4;
+        QTest::newRow("receipt line the device cannot take") << QStringList{"receipt", "bad-char.csv"} << true << none
+                                                             << QList<int>{} << any << QString()
+                                                             << QStringLiteral("Назив (група B)") << 4;
+        QTest::newRow("two receipt lines of one group") << QStringList{"receipt", "twice-a.csv"} << true << none
+                                                        << QList<int>{} << any << QString() << QStringLiteral("ред 2") << 4;
+        QTest::newRow("tax group not A-D") << QStringList{"receipt", "bad-group.csv"} << true << none << QList<int>{}
+                                           << any << QString() << QStringLiteral("„E“") << 4;
+        QTest::newRow("receipt file missing") << QStringList{"receipt", "nosuch.csv"} << true << none << QList<int>{}
+                                              << any << QString() << QStringLiteral("nosuch.csv") << 4;
+        QTest::newRow("payment unknown") << QStringList{"receipt", "receipt.csv", "--payment", "gold"} << true << none
+                                         << QList<int>{} << any << QString() << QStringLiteral("gold") << 4;
+        QTest::newRow("three rates") << QStringList{"rates", "18,5,0"} << true << none << QList<int>{} << any << QString()
+                                     << QStringLiteral("A,B,C,D") << 4;
+        QTest::newRow("date not YYYY-MM-DD") << QStringList{"fm-report", "01.12.2026", "2026-12-05"} << true << none
+                                             << QList<int>{} << any << QString() << QStringLiteral("ГГГГ-ММ-ДД") << 4;
+        QTest::newRow("clock not a time") << QStringList{"clock", "31-02-26", "10:00:00"} << true << none << QList<int>{}
+                                          << any << QString() << QStringLiteral("ДД-ММ-ГГ") << 4;
+        QTest::newRow("no --port") << QStringList{"status"} << false << none << QList<int>{} << any << QString()
+                                   << QStringLiteral("--port") << 4;
+        QTest::newRow("unknown command") << QStringList{"y-report"} << true << none << QList<int>{} << any << QString()
+                                         << QStringLiteral("y-report") << 4;
+        QTest::newRow("option of another command") << QStringList{"status", "--full"} << true << none << QList<int>{}
+                                                   << any << QString() << QStringLiteral("--full") << 4;
+        QTest::newRow("argument too many") << QStringList{"z-report", "now"} << true << none << QList<int>{} << any
+                                           << QString() << QStringLiteral("z-report") << 4;
+        QTest::newRow("help") << QStringList{"--help"} << false << none << QList<int>{} << any << QString()
+                              << QStringLiteral("Излезни кодови") << 0;
+    }
+    void commands()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, port);
+        QFETCH(QStringList, controls);
+        QFETCH(QList<int>, frames);
+        QFETCH(QByteArray, firstData);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(int, exit);
+        applyControls(controls);
+
+        const CliRun result = run(port ? withPort(args) : args);
+        QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1\nstdout: %2\nstderr: %3")
+                                                     .arg(result.exit)
+                                                     .arg(result.out, result.err)));
+        QVERIFY2(result.out.contains(out), qPrintable(result.out));
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+
+        const QList<QByteArray> requests = m_sim.requests();
+        QCOMPARE(commandsOf(requests), frames);
+        if (!frames.isEmpty()) {
+            QCOMPARE(FpsimProcess::requestSeq(requests.first()), m_seq);
+            if (!firstData.isNull())
+                QCOMPARE(FpsimProcess::requestData(requests.first()), firstData);
+            QVERIFY(fileContent(seqPath()) != QByteArray::number(m_seq) + "\r\n");
+        }
+        if (exit == 4)
+            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+        if (exit == 2)
+            QTest::qWait(200);  // a late reply goes by before the next row
+    }
+
+    void exportWritesTheWorkbook()
+    {
+        const CliRun result = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
+        QCOMPARE(result.exit, 0);
+        const QString path = m_work.filePath(QStringLiteral("fptool-01122026-02122026.xlsx"));
+        QCOMPARE(result.out.trimmed(), path);
+        QVERIFY(QFile(path).size() > 0);
+        QCOMPARE(commandsOf(m_sim.requests()), (QList<int>{146, 146}));
+        // Run again: the first workbook stays, the second gets its own name.
+        m_sim.clearTrace();
+        const CliRun again = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
+        QCOMPARE(again.exit, 0);
+        QCOMPARE(again.out.trimmed(), m_work.filePath(QStringLiteral("fptool-01122026-02122026-2.xlsx")));
+    }
+
+    // One JSON object on stdout: the command, the port, each frame's status, the decoded status,
+    // the result and the error.
+    void json_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<int>("frames");
+        QTest::addColumn<int>("errorNumber");  // of the decoded status; -1: no status
+        QTest::addColumn<QString>("errorKind");  // empty: "error" is null
+        QTest::addColumn<QString>("resultKey");  // a key "result" must have; empty: result is null
+
+        QTest::newRow("status") << QStringList{"status"} << QStringList{} << 0 << 1 << 0 << QString() << QString();
+        QTest::newRow("rates read") << QStringList{"rates"} << QStringList{} << 0 << 1 << 0 << QString() << QStringLiteral("rates");
+        QTest::newRow("receipt") << QStringList{"receipt", "receipt.csv"} << QStringList{} << 0 << 6 << 0 << QString()
+                                 << QStringLiteral("lines");
+        QTest::newRow("device error") << QStringList{"x-report"} << QStringList{"error 66"} << 1 << 1 << 66
+                                      << QStringLiteral("DeviceError") << QString();
+        QTest::newRow("silent device") << QStringList{"status"} << QStringList{"silent on"} << 2 << 0 << -1
+                                       << QStringLiteral("NoAnswer") << QString();
+        QTest::newRow("refused input") << QStringList{"service-sum", "1☃"} << QStringList{} << 4 << 0 << -1
+                                       << QStringLiteral("RefusedInput") << QString();
+        QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << QStringList{} << 3 << 0 << -1
+                                      << QStringLiteral("PortGone") << QString();
+    }
+    void json()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(int, exit);
+        QFETCH(int, frames);
+        QFETCH(int, errorNumber);
+        QFETCH(QString, errorKind);
+        QFETCH(QString, resultKey);
+        applyControls(controls);
+
+        QStringList line = args.contains(QStringLiteral("--port")) ? args : withPort(args);
+        line.prepend(QStringLiteral("--json"));
+        const CliRun result = run(line);
+        QCOMPARE(result.exit, exit);
+        QJsonParseError parseError;
+        const QJsonDocument document = QJsonDocument::fromJson(result.out.toUtf8(), &parseError);
+        QVERIFY2(parseError.error == QJsonParseError::NoError && document.isObject(), qPrintable(result.out));
+        const QJsonObject json = document.object();
+        QCOMPARE(json.value("command").toString(), args.first() == QLatin1String("--port") ? args.at(2) : args.first());
+        QVERIFY(!json.value("port").toString().isEmpty());
+        QCOMPARE(json.value("exitCode").toInt(), exit);
+        const QJsonArray frameList = json.value("frames").toArray();
+        QCOMPARE(frameList.size(), frames);
+        for (const QJsonValue& frame : frameList)
+            QVERIFY(frame.toObject().value("status").toString().endsWith(u';'));
+        if (errorNumber < 0) {
+            QVERIFY(json.value("status").isNull());
+        } else {
+            const QJsonObject status = json.value("status").toObject();
+            QCOMPARE(status.value("errorNumber").toInt(), errorNumber);
+            QCOMPARE(status.value("bytes").toArray().size(), 6);
+            QCOMPARE(status.value("bits").toArray().size(), 40);
+        }
+        if (errorKind.isEmpty())
+            QVERIFY(json.value("error").isNull());
+        else
+            QCOMPARE(json.value("error").toObject().value("kind").toString(), errorKind);
+        if (resultKey.isEmpty())
+            QVERIFY(json.value("result").isNull());
+        else
+            QVERIFY(json.value("result").toObject().contains(resultKey));
+        if (exit == 2)
+            QTest::qWait(200);
+    }
+
+    // The trace shows every frame out and in, but never the operator password or the transfer code.
+    void traceMasksSecrets_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<int>("framesOut");
+        QTest::newRow("transfer code") << QStringList{"transfer"} << QByteArray("8047") << 1;
+        QTest::newRow("operator password") << QStringList{"receipt", "receipt.csv"} << QByteArray("9582") << 6;
+    }
+    void traceMasksSecrets()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QByteArray, secret);
+        QFETCH(int, framesOut);
+        const CliRun result = run(withPort(QStringList{"--trace"} + args));
+        QCOMPARE(result.exit, 0);
+        QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
+        QCOMPARE(int(result.err.count(QStringLiteral(" -> "))), framesOut);
+        QCOMPARE(int(result.err.count(QStringLiteral(" статус 128;"))), framesOut);  // each reply, decoded
+        QVERIFY(result.err.contains(QStringLiteral("2A 2A 2A 2A")));
+        QVERIFY(result.err.contains(QStringLiteral("****")));
+        QVERIFY2(!result.err.contains(QString::fromLatin1(secret)), qPrintable(result.err));
+        QVERIFY(!result.err.contains(QString::fromLatin1(secret.toHex(' ').toUpper())));
+    }
+
+    // The device codes come from the installation settings; settings that cannot be used send nothing.
+    void installationSettings_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QByteArray>("sent");  // the first frame's data field
+        QTest::addColumn<int>("exit");
+        // The device knows other codes: it refuses the transfer with a status bit only, the
+        // receipt with error 66.
+        QTest::newRow("transfer code set") << QStringList{"transfer"} << true << QByteArray("1234") << 0;
+        QTest::newRow("operator password set") << QStringList{"receipt", "receipt.csv"} << true << QByteArray("01,4321,1") << 1;
+        QTest::newRow("transfer, settings writable by others") << QStringList{"transfer"} << false << QByteArray() << 4;
+        QTest::newRow("receipt, settings writable by others") << QStringList{"receipt", "receipt.csv"} << false
+                                                              << QByteArray() << 4;
+    }
+    void installationSettings()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(bool, usable);
+        QFETCH(QByteArray, sent);
+        QFETCH(int, exit);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        const QString file = config.filePath(QStringLiteral("fptool/settings.ini"));
+        QString error;
+        InstallationSettings settings(file);
+        QVERIFY2(settings.setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
+        QVERIFY2(settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error), qPrintable(error));
+        if (!usable)
+            QVERIFY(QFile::setPermissions(file, QFile::permissions(file) | QFile::WriteOther));
+
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        if (usable) {
+            QCOMPARE(FpsimProcess::requestData(m_sim.requests().first()), sent);
+        } else {
+            QVERIFY(!result.err.isEmpty());
+            QVERIFY(m_sim.requests().isEmpty());
+            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
+        }
+    }
+
+    void portInUse()
+    {
+        auto port = CreateDevicePort(m_sim.portName());
+        QVERIFY(port);
+        OpenDevicePort(*port, m_sim.portName());
+        const CliRun result = run(withPort({"status"}));
+        port->close();
+        QCOMPARE(result.exit, 3);
+        QVERIFY2(result.err.contains(QStringLiteral("ја користи друга програма")), qPrintable(result.err));
+        QVERIFY(m_sim.requests().isEmpty());
+    }
+
+    // Two programs drawing numbers from one seq.ini at the same time never get the same one.
+    void twoProgramsNeverShareASequenceNumber()
+    {
+        FpsimProcess second;  // a second device, so that both programs really run at once
+        QVERIFY(second.start({QStringLiteral("--name"), QStringLiteral("fpsim1")}));
+        const QString script = QStringLiteral("for i in $(seq 20); do \"$0\" --port \"$1\" status >/dev/null || exit 1; done");
+        QProcess a, b;
+        for (auto [process, device] : {std::pair{&a, m_sim.ptyPath()}, std::pair{&b, second.ptyPath()}}) {
+            process->setProcessEnvironment(environment());
+            process->setWorkingDirectory(m_work.path());
+            process->start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script, QStringLiteral(FPTOOL_CLI), device});
+        }
+        QVERIFY(a.waitForFinished(120000) && b.waitForFinished(120000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+
+        QList<int> numbers;
+        for (const QByteArray& frame : m_sim.requests() + second.requests())
+            numbers << FpsimProcess::requestSeq(frame);
+        second.stop();
+        QCOMPARE(numbers.size(), 40);
+        QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), 40);
+        // And the counter went on by exactly 40 (32 follows 128).
+        const int next = (m_seq - 32 + 40) % 97 + 32;
+        QCOMPARE(fileContent(seqPath()).trimmed(), QByteArray::number(next));
+    }
+
+    // `ports --probe` finds fpsim among ports that do not answer, and sends them only the status query.
+    void probeFindsTheDevice()
+    {
+        MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(mute.ok());
+        // Only these ports: no system port of the machine gets a frame from a test.
+        const CliRun result = run({QStringLiteral("--json"), QStringLiteral("ports"), QStringLiteral("--probe"),
+                                   QStringLiteral("mute0"), QStringLiteral("nosuch0"), QStringLiteral("fpsim0")});
+        QCOMPARE(result.exit, 0);
+        const QJsonArray ports = QJsonDocument::fromJson(result.out.toUtf8()).object().value("result").toObject().value("ports").toArray();
+        QStringList answered;
+        for (const QJsonValue& port : ports)
+            answered << QStringLiteral("%1:%2").arg(port.toObject().value("name").toString(),
+                                                    port.toObject().value("answered").toBool() ? "yes" : port.toObject().value("error").toObject().value("kind").toString());
+        QCOMPARE(answered, (QStringList{"mute0:NoAnswer", "nosuch0:PortGone", "fpsim0:yes"}));
+        QCOMPARE(commandsOf(m_sim.requests()), QList<int>{74});
+        const QByteArray sent = mute.received();
+        QCOMPARE(sent.size(), 10);  // one status query, nothing else
+        QCOMPARE(int(quint8(sent[3])), 74);
+    }
+
+    void probeSaysWhenNoneAnswers()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("silent on")));
+        const CliRun result = run({QStringLiteral("ports"), QStringLiteral("--probe"), QStringLiteral("fpsim0")});
+        QCOMPARE(result.exit, 2);
+        QVERIFY(result.out.contains(QStringLiteral("fpsim0\tне одговори")));
+        QVERIFY(result.err.contains(QStringLiteral("Ниту еден порт не одговори")));
+        QTest::qWait(200);
+    }
+};
+
+QTEST_GUILESS_MAIN(CliTest)
+#include "cli_test.moc"

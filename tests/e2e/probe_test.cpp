@@ -1,0 +1,138 @@
+// The probe against fpsim among ports that do not answer: ProbePorts itself, and the port dialog's
+// "Барај уред" button that runs it over the listed ports.
+#include <QApplication>
+#include <QComboBox>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "fpsim_fixture.h"
+#include "forms/port_dialog.h"
+#include "frame.h"
+#include "mute_port.h"
+#include "probe.h"
+
+class ProbeTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_work;
+    FpsimProcess m_sim;
+    std::unique_ptr<MutePort> m_mute;
+    int m_seq = 30;
+
+    QByteArray sequenceFile() const
+    {
+        QFile f(QStringLiteral("seq.ini"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_work.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));
+        QVERIFY(m_sim.start());
+        m_mute = std::make_unique<MutePort>(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(m_mute->ok());
+    }
+    void cleanupTestCase() { m_mute.reset(); }
+    void init()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        m_sim.clearTrace();
+        m_mute->received();
+        m_seq += 5;
+        QFile f(QStringLiteral("seq.ini"));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray::number(m_seq) + "\r\n");
+    }
+
+    // Each port gets one status query with its own number; only the device answers.
+    void probeFindsTheDeviceAmongSilentPorts()
+    {
+        QStringList asked;
+        const QList<ProbeResult> results =
+            ProbePorts({QStringLiteral("mute0"), QStringLiteral("nosuch0"), m_sim.portName()}, Link(),
+                       [&](int k, int n, const QString& port) {
+                           asked << QStringLiteral("%1/%2 %3").arg(k).arg(n).arg(port);
+                           return true;
+                       });
+        QCOMPARE(asked, (QStringList{"1/3 mute0", "2/3 nosuch0", "3/3 fpsim0"}));
+        QCOMPARE(results.size(), 3);
+        QCOMPARE(results[0].failure.kind, DeviceFailure::Kind::NoAnswer);
+        QCOMPARE(results[1].failure.kind, DeviceFailure::Kind::PortGone);
+        QVERIFY(results[2].answered);
+        QCOMPARE(results[2].statusText, QStringLiteral("128;128;128;128;128;128;"));
+        QCOMPARE(FirstAnsweringPort(results), m_sim.portName());
+
+        QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
+        QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 2)});
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
+    }
+
+    void cancelStopsTheProbe()
+    {
+        const QList<ProbeResult> results = ProbePorts({m_sim.portName(), QStringLiteral("mute0")}, Link(),
+                                                      [](int k, int, const QString&) { return k == 1; });
+        QCOMPARE(results.size(), 1);
+        QVERIFY(m_mute->received().isEmpty());
+    }
+
+    // The button selects the first port that answered, or says that none did and leaves the choice.
+    void dialogButton_data()
+    {
+        QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<QString>("selected");  // before the click: the first port
+        QTest::addColumn<QString>("message");   // empty: no message box
+        QTest::newRow("device found") << QStringList{"mute0", "nosuch0", "fpsim0"} << QStringLiteral("fpsim0") << QString();
+        QTest::newRow("none answered") << QStringList{"mute0", "nosuch0"} << QStringLiteral("mute0")
+                                       << QStringLiteral("Ниту еден од 2 порти не одговори");
+    }
+    void dialogButton()
+    {
+        QFETCH(QStringList, ports);
+        QFETCH(QString, selected);
+        QFETCH(QString, message);
+        PortSettings current;
+        current.portName = ports.first();
+        PortDialog dialog(current, nullptr, ports);
+        dialog.show();
+        // Message boxes are read and closed; the progress dialog is left to run.
+        QStringList messages;
+        bool progressShown = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (qobject_cast<QProgressDialog*>(modal))
+                progressShown = true;
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->reject();
+            }
+        });
+        poll.start(5);
+        QCOMPARE(dialog.probeButton->text(), QStringLiteral("Барај уред"));
+        dialog.probeButton->click();
+        QCOMPARE(dialog.portBox->currentText(), selected);
+        QCOMPARE(dialog.settings().portName, selected);
+        QVERIFY(progressShown);
+        if (message.isEmpty()) {
+            QCOMPARE(messages, QStringList());
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
+        }
+        // Nothing but the status query went anywhere.
+        for (const QByteArray& request : m_sim.requests())
+            QCOMPARE(FpsimProcess::requestCmd(request), int(Cmd::kStatus));
+        QCOMPARE(m_mute->received().size(), qsizetype(Frame::kRequestOverhead));
+    }
+};
+
+QTEST_MAIN(ProbeTest)
+#include "probe_test.moc"
