@@ -434,6 +434,7 @@ Link Run::link() const
     // The answer time is never sent to the device: an unusable settings file leaves the default.
     if (settings.problem.isEmpty())
         link.minimumAnswerMs = settings.minimumAnswerMs;
+    WireTap::attach(link);
     return link;
 }
 

@@ -4,7 +4,6 @@
 #include "exchange.h"
 #include "frame.h"
 
-#include <QLoggingCategory>
 #include <QTime>
 
 #include <cstdio>
@@ -13,8 +12,6 @@ namespace {
 
 struct TapState {
     bool writeTrace = false;
-    QtMessageHandler previousHandler = nullptr;
-    QLoggingCategory::CategoryFilter previousFilter = nullptr;
     int sentSequence = -1;
     int sentCommand = -1;
     QByteArray input;  // bytes received since the last frame went out, not read yet
@@ -62,10 +59,9 @@ void flushInput(const QString& port)
 
 QString lastPort;
 
-void frameSent(const QString& port, const QByteArray& hex)
+void frameSent(const QString& port, const QByteArray& frame)
 {
     TapState& s = state();
-    const QByteArray frame = QByteArray::fromHex(hex);
     flushInput(port);  // the exchange drops what came before a frame too
     lastPort = port;
     if (frame.size() < Frame::kRequestOverhead) {
@@ -80,10 +76,10 @@ void frameSent(const QString& port, const QByteArray& hex)
 }
 
 // One line for each whole piece of what came: a SYN, a NAK, a reply, or bytes that are no reply.
-void bytesReceived(const QString& port, const QByteArray& hex)
+void bytesReceived(const QString& port, const QByteArray& bytes)
 {
     TapState& s = state();
-    s.input += QByteArray::fromHex(hex);
+    s.input += bytes;
     lastPort = port;
     while (!s.input.isEmpty()) {
         const ReplyScan scan = ScanReply(s.input);
@@ -109,47 +105,28 @@ void bytesReceived(const QString& port, const QByteArray& hex)
                           .arg(scan.reply.sequence)
                           .arg(scan.reply.command)
                           .arg(printable(scan.reply.data), status));
-            if (answers)
-                s.replies.append({scan.reply.command, scan.reply.sequence, status, scan.reply.data});
         }
     }
-}
-
-// "-> PORT hex hex ..." or "<- PORT hex hex ...".
-void handler(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (context.category && qstrcmp(context.category, lcWire().categoryName()) == 0 && type == QtDebugMsg) {
-        const QStringList parts = message.split(u' ', Qt::SkipEmptyParts);
-        if (parts.size() >= 2) {
-            const QByteArray hex = parts.mid(2).join(u' ').toLatin1();
-            if (parts[0] == QLatin1String("->"))
-                frameSent(parts[1], hex);
-            else if (parts[0] == QLatin1String("<-"))
-                bytesReceived(parts[1], hex);
-        }
-        return;
-    }
-    if (state().previousHandler)
-        state().previousHandler(type, context, message);
-}
-
-void filter(QLoggingCategory* category)
-{
-    if (state().previousFilter)
-        state().previousFilter(category);
-    if (qstrcmp(category->categoryName(), lcWire().categoryName()) == 0)
-        category->setEnabled(QtDebugMsg, true);
 }
 
 }  // namespace
 
 void WireTap::install(bool writeTrace)
 {
-    TapState& s = state();
-    s.writeTrace = writeTrace;
-    s.previousHandler = qInstallMessageHandler(handler);
-    (void)lcWire();  // registered now, so that the filter is applied to it at once
-    s.previousFilter = QLoggingCategory::installFilter(filter);
+    state().writeTrace = writeTrace;
+}
+
+void WireTap::attach(Link& link)
+{
+    link.onWire = [](const QString& port, bool written, const QByteArray& bytes) {
+        if (written)
+            frameSent(port, bytes);
+        else
+            bytesReceived(port, bytes);
+    };
+    link.onReply = [](const Reply& reply) {
+        state().replies.append({reply.command, reply.sequence, ExtractStatusText(reply), reply.data});
+    };
 }
 
 void WireTap::flush() { flushInput(lastPort); }

@@ -32,7 +32,7 @@ class ReplyReader {
 public:
     ReplyReader(QSerialPort& port, const QString& portName, const FrameRequest& request, int sequence,
                 const Link& link)
-        : m_port(port), m_portName(portName), m_request(request), m_sequence(sequence & 0xFF),
+        : m_port(port), m_portName(portName), m_request(request), m_link(link), m_sequence(sequence & 0xFF),
           m_answerMs(AnswerTimeMs(request.waitMs, link.minimumAnswerMs)), m_overall(link.overallLimitMs)
     {
         m_silence.setSingleShot(true);
@@ -64,8 +64,10 @@ private:
     {
         m_port.clear(QSerialPort::Input);  // nothing received before the frame can answer it
         m_input.clear();
-        qCDebug(lcWire).noquote() << "->" << m_portName
-                                  << MaskedFrameForTrace(m_frame, m_request.secretFrom, m_request.secretLength).toHex(' ');
+        const QByteArray shown = MaskedFrameForTrace(m_frame, m_request.secretFrom, m_request.secretLength);
+        qCDebug(lcWire).noquote() << "->" << m_portName << shown.toHex(' ');
+        if (m_link.onWire)
+            m_link.onWire(m_portName, true, shown);
         errno = 0;
         if (m_port.write(m_frame) != m_frame.size() || !m_port.waitForBytesWritten(100 * int(m_frame.size()) + 1000)) {
             const int code = errno ? errno : EIO;
@@ -84,6 +86,8 @@ private:
         if (bytes.isEmpty())
             return;
         qCDebug(lcWire).noquote() << "<-" << m_portName << bytes.toHex(' ');
+        if (m_link.onWire)
+            m_link.onWire(m_portName, false, bytes);
         m_input += bytes;
         m_silence.start(m_answerMs);  // every byte, SYN too, shows the device is there
         for (;;) {
@@ -119,6 +123,8 @@ private:
                     return;
                 }
                 m_reply = scan.reply;
+                if (m_link.onReply)
+                    m_link.onReply(m_reply);
                 finish({});
                 return;
             }
@@ -175,6 +181,7 @@ private:
     QSerialPort& m_port;
     const QString m_portName;
     const FrameRequest& m_request;
+    const Link& m_link;
     const int m_sequence;
     const int m_answerMs;
     const int m_overall;

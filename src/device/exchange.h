@@ -20,6 +20,11 @@ struct Link {
     QString sequenceFile = QStringLiteral("seq.ini");
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
+    // Watchers for a trace or a front end; an operation runs the same without them. Every frame as
+    // written (its secret bytes masked) and every piece of bytes as it arrives ...
+    std::function<void(const QString& port, bool written, const QByteArray& bytes)> onWire;
+    // ... and every reply taken as the answer to its frame.
+    std::function<void(const Reply& reply)> onReply;
 };
 
 struct FrameRequest {
