@@ -6,6 +6,7 @@
 #include "receipt_csv.h"
 #include "serial_link.h"
 #include "settings.h"
+#include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
 #include "status.h"
 #include "status_captions.h"
@@ -774,13 +775,7 @@ int Run::exportFigures()
     // What was read is kept, also after a failed day or an item that is no figure.
     QString saveProblem;
     try {
-        int row = 1;
-        for (const ExportedRow& exported : read.rows) {
-            for (int c = 1; c <= kExportFigureCount; ++c)
-                sheet->setNumber(row, c, exported.values[size_t(c - 1)]);
-            sheet->setText(row, kExportFigureCount + 1, QLocale::system().toString(exported.date, QLocale::ShortFormat));
-            ++row;
-        }
+        WriteFigureRows(*sheet, read.rows);
         sheet->setVisible([](const QString&) { return true; });
     } catch (const SpreadsheetError& e) {
         saveProblem = e.message();

@@ -91,7 +91,9 @@ void PacedLine::pump()
         const qint64 leaves = monotonicNs();
         if (!lost)
             m_port->write(chunk);
-        m_lineFreeNs = leaves + kByteNs * n;
+        // A line clocks its bytes out back to back: a wake-up that came a little late (up to half a
+        // byte time) does not push every later byte back with it. A longer stall does.
+        m_lineFreeNs = qMax(earliest, leaves - kByteNs / 2) + kByteNs * n;
         if (last)
             m_queue.removeFirst();
     }

@@ -4,6 +4,7 @@
 
 #include "operation_gate.h"
 #include "operation_text.h"
+#include "spreadsheet/figure_rows.h"
 #include "test_form.h"
 
 #include <QApplication>
@@ -20,7 +21,6 @@
 
 namespace {
 
-constexpr int kDateColumn = kExportFigureCount + 1;
 constexpr int kDatesNamed = 10;  // a longer list of failed days ends with "and N more"
 
 const QString kTitle = QStringLiteral("Извоз во табела");
@@ -63,18 +63,6 @@ QString failedDaysText(const ExportOutcome& read)
         }
     }
     return text;
-}
-
-void writeRows(Spreadsheet& sheet, const QList<ExportedRow>& rows)
-{
-    int row = 1;
-    for (const ExportedRow& exported : rows) {
-        for (int c = 1; c <= kExportFigureCount; ++c)
-            sheet.setNumber(row, c, exported.values[size_t(c - 1)]);
-        sheet.setText(row, kDateColumn, userDate(exported.date));
-        ++row;
-    }
-    sheet.addSalesChart(int(rows.size()));  // beside the table; none without rows
 }
 
 }  // namespace
@@ -120,7 +108,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         problems << QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromLatin1(read.notANumber));
     // What was read is kept, also after a cancel, a failed day or an item that is no figure.
     try {
-        writeRows(*sheet, read.rows);
+        WriteFigureRows(*sheet, read.rows);
     } catch (const SpreadsheetError& e) {
         problems << e.message();
     }
