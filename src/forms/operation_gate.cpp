@@ -34,6 +34,28 @@ bool isHeldInput(const QEvent* event)
     }
 }
 
+// The widget of a top-level window.
+QWidget* widgetOf(QWindow* window)
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->windowHandle() == window)
+            return widget;
+    }
+    return nullptr;
+}
+
+// A click gives the focus to the first widget from the one clicked upwards that takes the focus by
+// click, as the toolkit does for a press that comes from the window system.
+void focusAsAClickWould(QWidget* clicked)
+{
+    for (QWidget* w = clicked; w && !w->isWindow(); w = w->parentWidget()) {
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
+            w->setFocus(Qt::MouseFocusReason);
+            return;
+        }
+    }
+}
+
 }  // namespace
 
 OperationGate& OperationGate::instance()
@@ -78,10 +100,13 @@ void OperationGate::drain()
     // Each held item may start an operation of its own, which drains what is left when it ends.
     while (!m_busy && !m_held.isEmpty()) {
         const Held held = m_held.takeFirst();
-        if (held.operation)
+        if (held.operation) {
             held.operation();
-        else if (held.target)
+        } else if (held.target) {
+            if (held.event->type() == QEvent::MouseButtonPress && held.target->isWidgetType())
+                focusAsAClickWould(static_cast<QWidget*>(held.target.data()));
             QCoreApplication::sendEvent(held.target, held.event.get());
+        }
     }
 }
 
@@ -93,6 +118,31 @@ bool OperationGate::isFrozen(QObject* watched) const
     return window && m_frozen.contains(window);
 }
 
+// A mouse event for a window, as the widget under it (or the one that took the press) gets it.
+// Replayed later straight to that widget: the window's own press and grab bookkeeping has moved on
+// by then, so the event is aimed now, while the window looks as the user saw it.
+bool OperationGate::holdMouse(QWindow* window, QMouseEvent* event)
+{
+    QWidget* top = widgetOf(window);
+    if (!top)
+        return false;
+    const QPoint inTop = event->position().toPoint();
+    QWidget* under = top->childAt(inTop);
+    if (!under)
+        under = top;
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        m_pressed = under;
+    QWidget* target = event->type() != QEvent::MouseButtonPress && m_pressed ? m_pressed.data() : under;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_pressed = nullptr;
+    const QPointF local = target->mapFrom(top, event->position());
+    auto* aimed = new QMouseEvent(event->type(), local, event->scenePosition(), event->globalPosition(),
+                                  event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
+    aimed->setTimestamp(event->timestamp());
+    m_held.append({{}, target, std::shared_ptr<QEvent>(aimed)});
+    return true;
+}
+
 bool OperationGate::eventFilter(QObject* watched, QEvent* event)
 {
     if (!m_busy || !isHeldInput(event) || !isFrozen(watched))
@@ -101,6 +151,12 @@ bool OperationGate::eventFilter(QObject* watched, QEvent* event)
     // closing in progress, and is let through.
     if (event->type() == QEvent::Close && !qobject_cast<QWindow*>(watched))
         return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+                   event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
+        if (holdMouse(window, static_cast<QMouseEvent*>(event)))
+            return true;
+    }
     m_held.append({{}, watched, std::shared_ptr<QEvent>(event->clone())});
     return true;
 }

@@ -13,6 +13,8 @@
 #include <memory>
 
 class QEvent;
+class QMouseEvent;
+class QWidget;
 
 class OperationGate : public QObject {
 public:
@@ -30,6 +32,7 @@ protected:
 private:
     OperationGate() = default;
     bool isFrozen(QObject* watched) const;
+    bool holdMouse(QWindow* window, QMouseEvent* event);
     void drain();
 
     struct Held {
@@ -40,4 +43,5 @@ private:
     bool m_busy = false;
     QList<QPointer<QWindow>> m_frozen;
     QList<Held> m_held;
+    QPointer<QWidget> m_pressed;  // the widget a held press went to: the release goes there too
 };

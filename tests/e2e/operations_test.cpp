@@ -7,6 +7,7 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
@@ -198,6 +199,32 @@ private slots:
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
         QCOMPARE(m_boxes->titles, QStringList());
+        m_form->hide();
+    }
+
+    void typingDuringAnOperationReachesTheFieldClickedAfterIt()
+    {
+        // Click into the sum, type it and click its button while a report prints: the sum typed is the
+        // one sent afterwards.
+        QVERIFY(m_sim.control(QStringLiteral("work 69 700")));
+        showForm();
+        m_form->Edit22->clear();
+        m_form->AdvGlowButton1->setFocus();
+        QTimer::singleShot(150, m_form.get(), [&] {
+            QTest::mouseClick(m_form->Edit22, Qt::LeftButton);
+            for (const QChar c : QStringLiteral("12.5")) {
+                // As the window system delivers keys: to the window, for whatever has the focus.
+                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                    QKeyEvent key(type, c == u'.' ? Qt::Key_Period : Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+                    QCoreApplication::sendEvent(m_form->windowHandle(), &key);
+                }
+            }
+            QTest::mouseClick(m_form->BitBtn13, Qt::LeftButton);
+        });
+        click("AdvGlowButton1Click");
+        QVERIFY(m_sim.waitForRequests(2));
+        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "3", m_seq), BuildFrame(70, "12.5", m_seq + 1)}));
+        QCOMPARE(m_form->Edit22->text(), QStringLiteral("12.5"));
         m_form->hide();
     }
 
