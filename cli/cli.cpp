@@ -431,10 +431,7 @@ Link Run::link() const
     Link link;
     link.portName = m_args.value("port");
     link.sequenceFile = QDir(m_workDir).filePath(QStringLiteral("seq.ini"));
-    const InstallationValues settings = InstallationSettings().read();
-    // The answer time is never sent to the device: an unusable settings file leaves the default.
-    if (settings.problem.isEmpty())
-        link.minimumAnswerMs = settings.minimumAnswerMs;
+    link.minimumAnswerMs = InstallationSettings().read().usableMinimumAnswerMs();
     WireTap::attach(link);
     return link;
 }

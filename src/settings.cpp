@@ -494,3 +494,8 @@ void DisableCoreDumps()
     ::setrlimit(RLIMIT_CORE, &none);
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
+
+int InstallationValues::usableMinimumAnswerMs() const
+{
+    return problem.isEmpty() ? minimumAnswerMs : InstallationSettings::kDefaultMinimumAnswerMs;
+}

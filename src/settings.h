@@ -18,6 +18,10 @@ struct InstallationValues {
     bool operatorPasswordSet = false;
     bool transferCodeSet = false;
     bool minimumAnswerSet = false;
+
+    // The minimum answer time to use: the file's, or the default when the file cannot be used (the
+    // answer time is never sent to the device, so an unusable file need not stop an operation).
+    int usableMinimumAnswerMs() const;
 };
 
 class InstallationSettings {

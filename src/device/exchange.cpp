@@ -240,8 +240,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     } catch (DeviceError& error) {
         result.failure = error.failure();
         result.failure.port = link.portName;
-        if (result.failure.kind != DeviceFailure::Kind::SequenceFile && result.sequence >= 0 &&
-            index < frames.size() && error.failure().command >= 0)
+        if (result.failure.command >= 0)  // set only by a frame's own send and read
             result.failure.frame = index;
     }
     return result;

@@ -13,7 +13,7 @@ QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const 
         const OperationResult queried = QueryStatus(link);
         ProbeResult result;
         result.port = ports[k];
-        result.answered = queried.ok() && !queried.replies.isEmpty();
+        result.answered = queried.ok();
         result.failure = queried.failure;
         if (result.answered)
             result.statusText = queried.statusText();

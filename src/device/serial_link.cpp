@@ -7,7 +7,6 @@
 #include <QSerialPortInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
 

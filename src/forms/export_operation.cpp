@@ -6,6 +6,7 @@
 #include "operation_text.h"
 #include "spreadsheet/figure_rows.h"
 #include "test_form.h"
+#include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -82,12 +83,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
 
     {
         QProgressDialog progress(parent);
-        progress.setWindowTitle(kTitle);
-        progress.setCancelButtonText(QStringLiteral("Откажи"));
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setMinimumDuration(0);
-        progress.setWindowModality(Qt::ApplicationModal);
+        PrepareProgressDialog(progress, kTitle);
         progress.show();
         outcome.read = ExportFigures(link, request, [&progress](int k, int n, const QDate& day) {
             progress.setMaximum(n);

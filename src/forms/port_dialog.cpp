@@ -164,22 +164,14 @@ void PortDialog::FindDevice()
         return;
 
     Link base;
-    const InstallationValues values = InstallationSettings().read();
-    // The answer time is never sent to the device: an unusable settings file leaves the default.
-    if (values.problem.isEmpty())
-        base.minimumAnswerMs = values.minimumAnswerMs;
+    base.minimumAnswerMs = InstallationSettings().read().usableMinimumAnswerMs();
 
     const QString title = QStringLiteral("Барај уред");
     QList<ProbeResult> results;
     bool cancelled = false;
     {
         QProgressDialog progress(this);
-        progress.setWindowTitle(title);
-        progress.setCancelButtonText(QStringLiteral("Откажи"));
-        progress.setAutoClose(false);
-        progress.setAutoReset(false);
-        progress.setMinimumDuration(0);
-        progress.setWindowModality(Qt::ApplicationModal);
+        PrepareProgressDialog(progress, title);
         progress.setMaximum(int(ports.size()));
         progress.show();
         results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {

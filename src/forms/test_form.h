@@ -120,6 +120,8 @@ private:
     // What came back: a refused field, a failed exchange, or the status of the last reply.
     void showOutcome(const OperationResult& result, bool showStatus = true);
     void showStatus(const QString& statusText);
+    // For an operation of several frames: shows each reply's status before the next frame.
+    ReplyObserver statusAfterEachReply();
     // The caption under which the user sees a field that was refused.
     QString fieldCaption(const RefusedInput& refused) const;
     // Shows an input refusal (nothing was sent).

@@ -41,10 +41,7 @@ Link TTestForm::link() const
 {
     Link link;
     link.portName = Label9->text();
-    const InstallationValues settings = m_settings.read();
-    // The answer time is never sent to the device: an unusable settings file leaves the default.
-    if (settings.problem.isEmpty())
-        link.minimumAnswerMs = settings.minimumAnswerMs;
+    link.minimumAnswerMs = m_settings.read().usableMinimumAnswerMs();
     return link;
 }
 
@@ -52,6 +49,12 @@ void TTestForm::showStatus(const QString& statusText)
 {
     if (!statusText.isEmpty())
         withArrowCursor([&] { m_statusForm->ShowDeviceStatus(statusText); });
+}
+
+ReplyObserver TTestForm::statusAfterEachReply()
+{
+    // Each frame's status before the next frame goes out.
+    return [this](int, const Reply& reply) { showStatus(ExtractStatusText(reply)); };
 }
 
 void TTestForm::inform(const QString& text, bool warning)
@@ -159,18 +162,14 @@ void TTestForm::BitBtn1Click()
             const auto& [name, quantity, price, letter] = lines[i];
             input.lines[i] = {name->text(), quantity->text(), price->text(), letter->isChecked()};
         }
-        // Each frame's status before the next frame goes out.
-        showOutcome(PrintReceipt(link(), input, [this](int, const Reply& reply) { showStatus(ExtractStatusText(reply)); }),
-                    false);
+        showOutcome(PrintReceipt(link(), input, statusAfterEachReply()), false);
     });
 }
 
 void TTestForm::BitBtn6Click()
 {
     operate([this] {
-        showOutcome(CloseReceipt(link(), RadioGroup2->itemIndex(),
-                                 [this](int, const Reply& reply) { showStatus(ExtractStatusText(reply)); }),
-                    false);
+        showOutcome(CloseReceipt(link(), RadioGroup2->itemIndex(), statusAfterEachReply()), false);
     });
 }
 

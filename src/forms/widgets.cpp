@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
@@ -325,4 +326,14 @@ void ShowError(QWidget* parent, const QString& text)
 {
     QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
     box.exec();
+}
+
+void PrepareProgressDialog(QProgressDialog& dialog, const QString& title)
+{
+    dialog.setWindowTitle(title);
+    dialog.setCancelButtonText(QStringLiteral("Откажи"));
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setMinimumDuration(0);
+    dialog.setWindowModality(Qt::ApplicationModal);
 }

@@ -8,6 +8,7 @@
 #include <QToolButton>
 
 class QButtonGroup;
+class QProgressDialog;
 class QRadioButton;
 
 // A picture with a hint that reports a click.
@@ -71,6 +72,10 @@ QFont FormFont(int pixelSize = 11, bool bold = false);
 void UseFormFont(QWidget* window);
 // Puts a window in the middle of its screen.
 void CenterOnScreen(QWidget* window);
+
+// A modal progress dialog for long work (the export, the port probe): a cancel button "Откажи",
+// shown at once, kept open until closed.
+void PrepareProgressDialog(QProgressDialog& dialog, const QString& title);
 
 // A plain message box with the program's title; returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text);
