@@ -133,10 +133,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fpsim"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
 
     QCommandLineParser p;
     p.setApplicationDescription(QStringLiteral("Virtual fiscal device on a pseudo-terminal."));
     p.addHelpOption();
+    p.addVersionOption();
     const QCommandLineOption nameOpt(QStringLiteral("name"), QStringLiteral("Port name (default fpsim0)."),
                                      QStringLiteral("NAME"), QStringLiteral("fpsim0"));
     const QCommandLineOption traceOpt(QStringLiteral("trace"), QStringLiteral("Write the wire trace to FILE."),
