@@ -2,14 +2,17 @@
 
 #include "operation_text.h"
 #include "operations.h"
+#include "platform/files.h"
+#include "platform/interrupt.h"
 #include "probe.h"
 #include "receipt_csv.h"
+#include "sequence.h"
 #include "serial_link.h"
 #include "settings.h"
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
 #include "status.h"
-#include "status_captions.h"
+#include "status_bits.h"
 #include "wire_trace.h"
 
 #include <QDate>
@@ -58,11 +61,16 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
                              група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
                              кирилица yes/no (буква на групата на кирилица);
                              најмногу еден ред по група; прв ред „name,...“ е заглавие;
-                             секое поле се проверува пред да се испрати првата рамка
+                             секое поле се проверува пред да се испрати првата рамка;
+                             ако уредот одбие рамка, ништо по неа не се праќа
+  close-receipt [--payment cash|invoice|card]
+                             плаќање и затворање на отворена сметка
   export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
                              извоз на податоците во табела (датуми ГГГГ-ММ-ДД);
                              стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
-                             папка; постоечка датотека никогаш не се пребришува
+                             папка, без да се пребрише постоечка датотека; --out
+                             постоечка датотека ја заменува со целата нова табела;
+                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
 
 Опции:
   --port ИМЕ                 портот на уредот
@@ -70,12 +78,16 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
                              command, port, frames, status, result, error, exitCode
   --trace                    секоја рамка кон уредот и од него на стандардниот излез
                              за грешки: време, hex и дешифрирано (тајните се скриени)
-  --work-dir ПАПКА           папката на seq.ini (стандардно: тековната папка)
+  --work-dir ПАПКА           папката на seq.ini (стандардно: тековната папка);
+                             seq.ini што недостасува се создава со 32
   -h, --help                 оваа помош
+  --version                  верзијата на програмата
 
 Излезни кодови:
-  0  готово, уредот не пријавува грешка
-  1  уредот пријавува грешка (број на грешка во статусот) или ги одби стапките
+  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
+     се наведуваат)
+  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
+     или број на грешка во статусот), или ги одби стапките
   2  уредот не одговори или неговиот одговор е оштетен
      (ports --probe: ниту еден порт не одговори)
   3  портот не може да се отвори (зафатен, без дозвола, го нема), или бројачот
@@ -86,7 +98,8 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
 )";
 
 enum class Command {
-    Ports, Status, XReport, OperatorsReport, ZReport, Transfer, Clock, Rates, FmReport, ServiceSum, Receipt, Export
+    Ports, Status, XReport, OperatorsReport, ZReport, Transfer, Clock, Rates, FmReport, ServiceSum, Receipt,
+    CloseReceipt, Export
 };
 
 const std::map<QString, Command>& commands()
@@ -103,20 +116,34 @@ const std::map<QString, Command>& commands()
         {QStringLiteral("fm-report"), Command::FmReport},
         {QStringLiteral("service-sum"), Command::ServiceSum},
         {QStringLiteral("receipt"), Command::Receipt},
+        {QStringLiteral("close-receipt"), Command::CloseReceipt},
         {QStringLiteral("export"), Command::Export},
     };
     return table;
 }
 
-// The options that belong to one command only.
-const std::map<QString, Command>& commandOptions()
+// The options that belong to some commands only.
+const std::multimap<QString, Command>& commandOptions()
 {
-    static const std::map<QString, Command> table{
+    static const std::multimap<QString, Command> table{
         {QStringLiteral("probe"), Command::Ports},     {QStringLiteral("full"), Command::FmReport},
         {QStringLiteral("storno"), Command::Receipt},  {QStringLiteral("payment"), Command::Receipt},
+        {QStringLiteral("payment"), Command::CloseReceipt},
         {QStringLiteral("daily"), Command::Export},    {QStringLiteral("out"), Command::Export},
     };
     return table;
+}
+
+bool optionBelongsTo(const QString& option, Command command)
+{
+    const auto [first, last] = commandOptions().equal_range(option);
+    if (first == last)
+        return true;  // a global option
+    for (auto it = first; it != last; ++it) {
+        if (it->second == command)
+            return true;
+    }
+    return false;
 }
 
 bool takesValue(const QString& option)
@@ -128,7 +155,7 @@ bool takesValue(const QString& option)
 bool knownOption(const QString& option)
 {
     return takesValue(option) || commandOptions().count(option) || option == QLatin1String("json") ||
-           option == QLatin1String("trace") || option == QLatin1String("help");
+           option == QLatin1String("trace") || option == QLatin1String("help") || option == QLatin1String("version");
 }
 
 void writeErr(const QString& text)
@@ -163,7 +190,7 @@ struct Arguments {
 
 // Parses the command line; false with the reason in `problem`. A lone "-" followed by a digit is a
 // value (a negative service sum), not an option.
-bool parse(const QStringList& args, Arguments* parsed, QString* problem, bool* help)
+bool parse(const QStringList& args, Arguments* parsed, QString* problem, bool* help, bool* version)
 {
     QStringList words;
     bool onlyWords = false;
@@ -175,6 +202,8 @@ bool parse(const QStringList& args, Arguments* parsed, QString* problem, bool* h
             onlyWords = true;
         } else if (arg == QLatin1String("-h") || arg == QLatin1String("--help")) {
             *help = true;
+        } else if (arg == QLatin1String("--version")) {
+            *version = true;
         } else if (arg.startsWith(QLatin1String("--"))) {
             QString name = arg.mid(2);
             QString value;
@@ -209,7 +238,7 @@ bool parse(const QStringList& args, Arguments* parsed, QString* problem, bool* h
             words << arg;
         }
     }
-    if (*help)
+    if (*help || *version)
         return true;
     if (words.isEmpty()) {
         *problem = QStringLiteral("Недостасува наредба.");
@@ -224,8 +253,7 @@ bool parse(const QStringList& args, Arguments* parsed, QString* problem, bool* h
     parsed->command = command->second;
     parsed->positional = words;
     for (const auto& [name, value] : parsed->options) {
-        const auto owner = commandOptions().find(name);
-        if (owner != commandOptions().end() && owner->second != parsed->command) {
+        if (!optionBelongsTo(name, parsed->command)) {
             *problem = QStringLiteral("Опцијата --%1 не важи за наредбата %2.").arg(name, parsed->commandName);
             return false;
         }
@@ -350,6 +378,33 @@ QString statusLines(const DecodedStatus& status)
     return text;
 }
 
+// The bits of one meaning that a status has set, each with its stable id and its caption.
+QJsonArray bitsJson(const DecodedStatus& status, StatusBitMeaning meaning)
+{
+    QJsonArray bits;
+    for (const StatusBitRef& b : status.setBits(meaning))
+        bits.append(QJsonObject{{QStringLiteral("id"), StatusBitId(b.byte, b.bit)},
+                                {QStringLiteral("byte"), b.byte},
+                                {QStringLiteral("bit"), b.bit},
+                                {QStringLiteral("caption"), StatusBitCaption(b.byte, b.bit)}});
+    return bits;
+}
+
+QJsonValue errorTextJson(const DecodedStatus& status)
+{
+    return status.errorNumber() == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(status.errorText());
+}
+
+QString meaningName(StatusBitMeaning meaning)
+{
+    switch (meaning) {
+    case StatusBitMeaning::Refusal: return QStringLiteral("refusal");
+    case StatusBitMeaning::Warning: return QStringLiteral("warning");
+    case StatusBitMeaning::State: break;
+    }
+    return QStringLiteral("state");
+}
+
 QJsonObject statusJson(const QString& statusText)
 {
     const DecodedStatus status = DecodeStatusText(statusText);
@@ -362,14 +417,19 @@ QJsonObject statusJson(const QString& statusText)
         for (int bit = 0; bit < 8; ++bit)
             bits.append(QJsonObject{{QStringLiteral("byte"), byte},
                                     {QStringLiteral("bit"), bit},
+                                    {QStringLiteral("id"), StatusBitId(byte, bit)},
                                     {QStringLiteral("caption"), StatusBitCaption(byte, bit)},
+                                    {QStringLiteral("meaning"), meaningName(StatusBitMeaningOf(byte, bit))},
                                     {QStringLiteral("set"), status.bit(byte, bit)}});
     }
     return QJsonObject{{QStringLiteral("text"), statusText},
                        {QStringLiteral("bytes"), bytes},
                        {QStringLiteral("bits"), bits},
+                       {QStringLiteral("refused"), status.refused()},
+                       {QStringLiteral("refusals"), bitsJson(status, StatusBitMeaning::Refusal)},
+                       {QStringLiteral("warnings"), bitsJson(status, StatusBitMeaning::Warning)},
                        {QStringLiteral("errorNumber"), status.errorNumber()},
-                       {QStringLiteral("errorText"), status.errorText()}};
+                       {QStringLiteral("errorText"), errorTextJson(status)}};
 }
 
 QJsonObject failureJson(const DeviceFailure& failure)
@@ -402,7 +462,9 @@ private:
     int fail(const DeviceFailure& failure);
     // The outcome of one operation: refused field, failure, or the device's status.
     int finish(const OperationResult& result);
-    int deviceVerdict();  // 0, or 1 when a reply carries a device error number
+    // 0, or 1 when a reply reports a refusal, a fault or a device error number; names them (and the
+    // warnings of the other replies) on stderr.
+    int deviceVerdict(bool describeRefusals = true);
     int settingsOr(InstallationValues* values);
 
     int ports();
@@ -414,6 +476,9 @@ private:
     int fmReport();
     int serviceSum();
     int receipt();
+    int closeReceipt();
+    int finishReceipt(const ReceiptResult& receipt);
+    bool payment(int* index, QString* name);
     int exportFigures();
 
     const Arguments& m_args;
@@ -431,6 +496,16 @@ Link Run::link() const
     Link link;
     link.portName = m_args.value("port");
     link.sequenceFile = QDir(m_workDir).filePath(QStringLiteral("seq.ini"));
+    // A new working folder gets its counter as the main window makes it; when that fails, the
+    // exchange says why.
+    if (!QFileInfo::exists(link.sequenceFile)) {
+        try {
+            EnsureSequenceFile(link.sequenceFile);
+            writeErr(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
+                         .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
+        } catch (const DeviceError&) {
+        }
+    }
     link.minimumAnswerMs = InstallationSettings().read().usableMinimumAnswerMs();
     WireTap::attach(link);
     return link;
@@ -464,29 +539,33 @@ int Run::fail(const DeviceFailure& failure)
     return exitCodeFor(failure.kind);
 }
 
-int Run::deviceVerdict()
+int Run::deviceVerdict(bool describeRefusals)
 {
     int code = CliExit::kDone;
+    QStringList said;  // one line for each different thing the device said
     for (const TracedReply& reply : WireTap::replies()) {
         m_lastStatus = reply.statusText;
         const DecodedStatus status = DecodeStatusText(reply.statusText);
-        if (status.errorNumber() != 0 && code == CliExit::kDone) {
-            code = CliExit::kDeviceError;
-            QStringList bits;
-            for (int byte : {0, 1, 2, 4, 5}) {
-                for (int bit = 0; bit < 7; ++bit) {
-                    if (status.bit(byte, bit))
-                        bits << QStringLiteral("%1.%2 %3").arg(byte).arg(bit).arg(StatusBitCaption(byte, bit));
-                }
+        QString text;
+        if (status.refused()) {
+            text = DeviceRefusalText(reply.command, status);
+            if (code == CliExit::kDone) {
+                code = CliExit::kDeviceError;
+                m_error = QJsonObject{{QStringLiteral("kind"), QStringLiteral("DeviceError")},
+                                      {QStringLiteral("command"), reply.command},
+                                      {QStringLiteral("refusals"), bitsJson(status, StatusBitMeaning::Refusal)},
+                                      {QStringLiteral("errorNumber"), status.errorNumber()},
+                                      {QStringLiteral("errorText"), errorTextJson(status)},
+                                      {QStringLiteral("text"), text}};
             }
-            QString text = QStringLiteral("Уредот пријави грешка на наредба %1: %2.").arg(reply.command).arg(status.errorText());
-            if (!bits.isEmpty())
-                text += QStringLiteral(" Вклучени битови: %1.").arg(bits.join(QStringLiteral(", ")));
+            if (!describeRefusals)
+                text.clear();
+        } else {
+            text = DeviceWarningText(status);
+        }
+        if (!text.isEmpty() && !said.contains(text)) {
+            said << text;
             writeErr(text);
-            m_error = QJsonObject{{QStringLiteral("kind"), QStringLiteral("DeviceError")},
-                                  {QStringLiteral("errorNumber"), status.errorNumber()},
-                                  {QStringLiteral("command"), reply.command},
-                                  {QStringLiteral("text"), text}};
         }
     }
     return code;
@@ -520,7 +599,11 @@ QJsonObject Run::json(int exitCode) const
         frames.append(QJsonObject{{QStringLiteral("command"), reply.command},
                                   {QStringLiteral("sequence"), reply.sequence},
                                   {QStringLiteral("status"), reply.statusText},
-                                  {QStringLiteral("errorNumber"), status.errorNumber()}});
+                                  {QStringLiteral("refused"), status.refused()},
+                                  {QStringLiteral("refusals"), bitsJson(status, StatusBitMeaning::Refusal)},
+                                  {QStringLiteral("warnings"), bitsJson(status, StatusBitMeaning::Warning)},
+                                  {QStringLiteral("errorNumber"), status.errorNumber()},
+                                  {QStringLiteral("errorText"), errorTextJson(status)}});
     }
     const QString lastStatus = WireTap::replies().isEmpty() ? QString() : WireTap::replies().last().statusText;
     return QJsonObject{
@@ -560,6 +643,7 @@ int Run::execute()
     case Command::FmReport: return arity(2, 2) ? fmReport() : wrongArity();
     case Command::ServiceSum: return arity(1, 1) ? serviceSum() : wrongArity();
     case Command::Receipt: return arity(1, 1) ? receipt() : wrongArity();
+    case Command::CloseReceipt: return arity(0, 0) ? closeReceipt() : wrongArity();
     case Command::Export: return arity(2, 2) ? exportFigures() : wrongArity();
     }
     return wrongArity();
@@ -651,7 +735,8 @@ int Run::rates()
         QJsonObject rates;
         for (size_t i = 0; i < 4; ++i) {
             rates[QLatin1String(groups[i])] = read.rates[i] ? QJsonValue(*read.rates[i]) : QJsonValue::Null;
-            writeOut(QStringLiteral("%1\t%2\n").arg(QLatin1String(groups[i]), read.rates[i].value_or(QStringLiteral("-"))));
+            writeOut(QStringLiteral("%1\t%2\n").arg(QLatin1String(groups[i]),
+                                                    read.rates[i] ? PrintableDeviceText(*read.rates[i]) : QStringLiteral("-")));
         }
         m_result = QJsonObject{{QStringLiteral("rates"), rates}};
         return code;
@@ -693,23 +778,42 @@ int Run::serviceSum()
     return finish(PrintServiceSum(link(), m_args.positional.first()));
 }
 
+bool Run::payment(int* index, QString* name)
+{
+    *name = m_args.has("payment") ? m_args.value("payment") : QStringLiteral("cash");
+    const QStringList payments{QStringLiteral("cash"), QStringLiteral("invoice"), QStringLiteral("card")};
+    *index = int(payments.indexOf(*name));
+    return *index >= 0;
+}
+
 int Run::receipt()
 {
+    // A receipt has four lines at most: anything near this limit is not a receipt file.
+    constexpr qint64 kMostReceiptBytes = 64 * 1024;
     const QString path = m_args.positional.first();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, file.errorString()));
-    const ReceiptCsv csv = ParseReceiptCsv(file.readAll());
+    const FileRead file = ReadRegularFile(path, kMostReceiptBytes);
+    switch (file.outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::Missing: return refuse(QStringLiteral("Датотеката „%1“ не постои.").arg(path));
+    case FileRead::Outcome::NotRegular:
+        return refuse(QStringLiteral("„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.").arg(path));
+    case FileRead::Outcome::TooLarge:
+        return refuse(QStringLiteral("Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. "
+                                     "Проверете дали е тоа вистинската датотека.")
+                          .arg(path)
+                          .arg(kMostReceiptBytes / 1024));
+    case FileRead::Outcome::Failed:
+        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorText(file.error)));
+    }
+    const ReceiptCsv csv = ParseReceiptCsv(file.content);
     if (!csv.ok())
         return refuse(QStringLiteral("%1, %2. Ништо не е испратено.").arg(path, csv.problem));
 
     ReceiptInput input;
     input.storno = m_args.has("storno");
-    const QString payment = m_args.has("payment") ? m_args.value("payment") : QStringLiteral("cash");
-    const QStringList payments{QStringLiteral("cash"), QStringLiteral("invoice"), QStringLiteral("card")};
-    input.payment = int(payments.indexOf(payment));
-    if (input.payment < 0)
-        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(payment));
+    QString paymentName;
+    if (!payment(&input.payment, &paymentName))
+        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
     input.lines = csv.lines;
 
     InstallationValues settings;
@@ -718,8 +822,35 @@ int Run::receipt()
     input.operatorPassword = settings.operatorPassword;
     m_result = QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
-                           {QStringLiteral("payment"), payment}};
-    return finish(PrintReceipt(link(), input));
+                           {QStringLiteral("payment"), paymentName}};
+    return finishReceipt(PrintReceipt(link(), input));
+}
+
+int Run::closeReceipt()
+{
+    int index = 0;
+    QString paymentName;
+    if (!payment(&index, &paymentName))
+        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
+    m_result = QJsonObject{{QStringLiteral("payment"), paymentName}};
+    return finishReceipt(CloseReceipt(link(), index));
+}
+
+int Run::finishReceipt(const ReceiptResult& receipt)
+{
+    const int code = finish(receipt.result);
+    if (const ReceiptFrame* refused = receipt.refusedFrame()) {
+        writeErr(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.value("port"))));
+        static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
+        QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
+        if (refused->role == ReceiptFrame::Role::SaleLine) {
+            frame[QStringLiteral("line")] = refused->line;
+            frame[QStringLiteral("itemName")] = refused->itemName;
+        }
+        m_result[QStringLiteral("refusedFrame")] = frame;
+        m_result[QStringLiteral("leftOpen")] = receipt.leftOpen();
+    }
+    return code;
 }
 
 int Run::exportFigures()
@@ -731,26 +862,37 @@ int Run::exportFigures()
     }
     request.wholePeriod = !m_args.has("daily");
 
+    // The default name never replaces a file; a name given with --out is replaced by the whole new
+    // workbook. Either way the workbook appears under its name only once it is complete.
     QString folder = QDir::currentPath();
-    QString baseName = QStringLiteral("fptool-%1-%2")
-                           .arg(request.start.toString(QStringLiteral("ddMMyyyy")), request.end.toString(QStringLiteral("ddMMyyyy")));
+    QString baseName = DefaultWorkbookName(request);
+    ExistingWorkbook existing = ExistingWorkbook::KeepIt;
     if (m_args.has("out")) {
         const QFileInfo out(m_args.value("out"));
         if (out.suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0 || out.completeBaseName().isEmpty())
             return refuse(QStringLiteral("Датотеката на --out мора да завршува на .xlsx."));
+        if (out.isDir())
+            return refuse(QStringLiteral("„%1“ (--out) е папка.").arg(m_args.value("out")));
         folder = out.absolutePath();
         baseName = out.completeBaseName();
+        existing = ExistingWorkbook::ReplaceIt;
     }
     std::unique_ptr<Spreadsheet> sheet;
     try {
-        sheet = std::make_unique<Spreadsheet>(folder, baseName);
+        sheet = std::make_unique<Spreadsheet>(folder, baseName, existing);
         sheet->addWorkbook();
     } catch (const SpreadsheetError& e) {
         return refuse(e.message());
     }
 
+    // Ctrl-C stops the export after the day being read and keeps what was read; a second one ends
+    // it at once and leaves no file.
+    InterruptRequest interrupt;
+    interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
     const bool bar = ::isatty(STDERR_FILENO);
     const ExportOutcome read = ExportFigures(link(), request, [bar](int k, int n, const QDate& day) {
+        if (InterruptRequest::requested())
+            return false;
         if (bar) {
             constexpr int kWidth = 30;
             const int filled = n > 0 ? (k - 1) * kWidth / n : 0;
@@ -766,55 +908,88 @@ int Run::exportFigures()
         }
         return true;
     });
-    if (bar)
-        std::fputs(QStringLiteral("\r[%1] %2/%2\n").arg(QString(30, u'#')).arg(read.days).toUtf8().constData(), stderr);
-
-    // What was read is kept, also after a failed day or an item that is no figure.
-    QString saveProblem;
-    try {
-        WriteFigureRows(*sheet, read.rows);
-        sheet->setVisible([](const QString&) { return true; });
-    } catch (const SpreadsheetError& e) {
-        saveProblem = e.message();
+    if (bar) {
+        const int filled = read.days > 0 ? read.daysAsked * 30 / read.days : 30;
+        std::fputs(QStringLiteral("\r[%1%2] %3/%4\n")
+                       .arg(QString(filled, u'#'), QString(30 - filled, u'.'))
+                       .arg(read.daysAsked)
+                       .arg(read.days)
+                       .toUtf8()
+                       .constData(),
+                   stderr);
     }
 
-    QJsonArray failed;
+    // What was read is kept, also after a failed day, a cancel or an item that is no figure; a
+    // cancel before any row leaves no file.
+    QString saveProblem;
+    if (!(read.cancelled && read.rows.isEmpty())) {
+        try {
+            WriteFigureRows(*sheet, read.rows);
+            sheet->save();
+        } catch (const SpreadsheetError& e) {
+            saveProblem = e.message();
+        }
+    }
+
+    const DayFormatter isoDay = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
+    auto dayList = [&isoDay](const QList<QDate>& days) {
+        QJsonArray list;
+        for (const QDate& day : days)
+            list.append(isoDay(day));
+        return list;
+    };
+    QList<QDate> failed;
     for (const FailedDay& day : read.failedDays)
-        failed.append(day.date.toString(QStringLiteral("yyyy-MM-dd")));
-    m_result = QJsonObject{{QStringLiteral("file"), saveProblem.isEmpty() ? QJsonValue(sheet->path()) : QJsonValue::Null},
+        failed << day.date;
+    m_result = QJsonObject{{QStringLiteral("file"), sheet->saved() ? QJsonValue(sheet->path()) : QJsonValue::Null},
                            {QStringLiteral("days"), read.days},
+                           {QStringLiteral("daysAsked"), read.daysAsked},
                            {QStringLiteral("requestsSent"), read.requestsSent},
                            {QStringLiteral("rows"), int(read.rows.size())},
-                           {QStringLiteral("failedDays"), failed}};
+                           {QStringLiteral("failedDays"), dayList(failed)},
+                           {QStringLiteral("daysWithoutFigures"), dayList(read.daysWithoutFigures)},
+                           {QStringLiteral("cancelled"), read.cancelled}};
 
-    const int verdict = deviceVerdict();
-    int code = verdict;
-    if (!read.stoppedBy.ok()) {
-        writeErr(QStringLiteral("Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани."));
-        code = fail(read.stoppedBy);
-    } else if (!read.failedDays.isEmpty()) {
-        writeErr(QStringLiteral("%1 од %2 дена не беа прочитани.").arg(read.failedDays.size()).arg(read.days));
+    int code = deviceVerdict(false);  // a refused day is told below, with the other failed days
+    if (const QString problems = ExportProblemsText(read, isoDay); !problems.isEmpty())
+        writeErr(problems);
+    if (read.cancelled) {
+        code = InterruptRequest::exitCode();
+        m_error = QJsonObject{{QStringLiteral("kind"), QStringLiteral("Cancelled")},
+                              {QStringLiteral("text"), QStringLiteral("Извозот е откажан по %1 од %2 дена.")
+                                                           .arg(read.daysAsked)
+                                                           .arg(read.days)}};
+    } else if (!read.stoppedBy.ok()) {
+        m_error = failureJson(read.stoppedBy);
+        code = exitCodeFor(read.stoppedBy.kind);
+    } else {
         for (const FailedDay& day : read.failedDays) {
-            if (!day.failure.ok()) {
-                code = fail(day.failure);
+            if (day.why == FailedDay::Why::Failed) {
+                m_error = failureJson(day.failure);
+                code = exitCodeFor(day.failure.kind);
                 break;
             }
         }
-    } else if (!read.notANumber.isNull()) {
-        const QString text = QStringLiteral("Одговорот за %1 носи „%2“ наместо број; извозот запре таму.")
-                                 .arg(read.notANumberDate.toString(QStringLiteral("yyyy-MM-dd")), QString::fromLatin1(read.notANumber));
-        writeErr(text);
-        writeErr(QStringLiteral("Error: '%1' is not a valid floating point value").arg(QString::fromLatin1(read.notANumber)));
-        m_error = QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")}, {QStringLiteral("text"), text}};
+    }
+    if (code == CliExit::kDone && !read.notANumber.isNull()) {
+        m_error = QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")},
+                              {QStringLiteral("text"), QStringLiteral("Одговорот за %1 носи „%2“ наместо број.")
+                                                           .arg(isoDay(read.notANumberDate), PrintableDeviceText(read.notANumber))}};
         code = CliExit::kNoAnswer;
     }
     if (!saveProblem.isEmpty()) {
         writeErr(saveProblem);
-        if (code == CliExit::kDone)
-            return refuse(saveProblem);
-        return code;
+        return code == CliExit::kDone ? refuse(saveProblem) : code;
     }
-    writeOut(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
+    if (sheet->saved()) {
+        writeOut(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
+        const QList<QDate> without = read.daysWithoutRow();
+        writeOut(QStringLiteral("Запишани редови: %1 од %2 дена.%3\n")
+                     .arg(read.rows.size())
+                     .arg(read.days)
+                     .arg(without.isEmpty() ? QString()
+                                            : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, isoDay))));
+    }
     return code;
 }
 
@@ -825,7 +1000,8 @@ int RunCli(const QStringList& arguments)
     Arguments args;
     QString problem;
     bool help = false;
-    if (!parse(arguments, &args, &problem, &help)) {
+    bool version = false;
+    if (!parse(arguments, &args, &problem, &help, &version)) {
         writeErr(problem + QStringLiteral(" Видете fptool-cli --help."));
         if (arguments.contains(QLatin1String("--json"))) {
             const QJsonObject error{{QStringLiteral("kind"), QStringLiteral("BadArguments")}, {QStringLiteral("text"), problem}};
@@ -837,7 +1013,11 @@ int RunCli(const QStringList& arguments)
         return CliExit::kRefused;
     }
     if (help) {
-        writeErr(QString::fromUtf8(kHelp));
+        writeOut(QString::fromUtf8(kHelp));
+        return CliExit::kDone;
+    }
+    if (version) {
+        writeOut(QStringLiteral("fptool-cli %1\n").arg(QStringLiteral(FPTOOL_VERSION)));
         return CliExit::kDone;
     }
     g_json = args.has("json");

@@ -1,7 +1,12 @@
 #include "operation_text.h"
 
+#include "charset.h"
 #include "frame.h"
+#include "status.h"
 
+#include <QStringList>
+
+#include <QDir>
 #include <QFile>
 
 #include <cerrno>
@@ -158,4 +163,149 @@ void WriteErrorLine(const DeviceFailure& failure)
     const QByteArray line = ErrorLine(failure).toUtf8() + '\n';
     std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
     std::fflush(stdout);
+}
+
+QString PrintableDeviceText(const QString& text)
+{
+    QString printable = text;
+    for (QChar& c : printable) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            c = u'·';
+    }
+    return printable;
+}
+
+QString PrintableDeviceText(const QByteArray& bytes) { return PrintableDeviceText(DecodeFromDevice(bytes)); }
+
+QString StatusBitsText(const QList<StatusBitRef>& bits)
+{
+    QStringList captions;
+    for (const StatusBitRef& b : bits)
+        captions << StatusBitCaption(b.byte, b.bit);
+    return captions.join(QStringLiteral(", "));
+}
+
+QString DeviceRefusalText(int command, const DecodedStatus& status)
+{
+    QStringList reasons;
+    const QList<StatusBitRef> refusals = status.setBits(StatusBitMeaning::Refusal);
+    if (!refusals.isEmpty())
+        reasons << StatusBitsText(refusals);
+    if (status.errorNumber() != 0)
+        reasons << QStringLiteral("грешка %1").arg(status.errorText());
+    return QStringLiteral("Уредот ја одби наредбата „%1“ (%2): %3.")
+        .arg(commandName(command))
+        .arg(command)
+        .arg(reasons.join(QStringLiteral("; ")));
+}
+
+QString DeviceWarningText(const DecodedStatus& status)
+{
+    const QList<StatusBitRef> warnings = status.setBits(StatusBitMeaning::Warning);
+    if (warnings.isEmpty())
+        return {};
+    return QStringLiteral("Предупредување од уредот: %1.").arg(StatusBitsText(warnings));
+}
+
+QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHint)
+{
+    const ReceiptFrame* frame = receipt.refusedFrame();
+    if (!frame)
+        return {};
+    QString what;
+    switch (frame->role) {
+    case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
+    case ReceiptFrame::Role::SaleLine:
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName);
+        break;
+    case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;
+    case ReceiptFrame::Role::Closing: what = QStringLiteral("Уредот го одби затворањето на сметката."); break;
+    }
+    if (receipt.result.stoppedAt + 1 < receipt.frames.size())
+        what += QStringLiteral(" Ништо по тоа не е испратено.");
+    if (receipt.leftOpen())
+        what += QStringLiteral(" Сметката остана отворена на уредот: затворете ја со %1.").arg(closeHint);
+    return what;
+}
+
+QString DayListText(const QList<QDate>& days, const DayFormatter& format)
+{
+    constexpr int kRunsNamed = 10;  // a longer list ends with "и уште N"
+    QStringList runs;
+    int named = 0;
+    for (qsizetype i = 0; i < days.size();) {
+        qsizetype end = i;
+        while (end + 1 < days.size() && days.at(end).daysTo(days.at(end + 1)) == 1)
+            ++end;
+        if (runs.size() == kRunsNamed) {
+            runs << QStringLiteral("и уште %1").arg(days.size() - named);
+            break;
+        }
+        runs << (end == i ? format(days.at(i)) : QStringLiteral("%1 – %2").arg(format(days.at(i)), format(days.at(end))));
+        named += int(end - i + 1);
+        i = end + 1;
+    }
+    return runs.join(QStringLiteral(", "));
+}
+
+QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& format)
+{
+    using Why = FailedDay::Why;
+    QStringList parts;
+    QList<QDate> rowDays;
+    for (const ExportedRow& row : outcome.rows)
+        rowDays << row.date;
+
+    if (outcome.cancelled) {
+        QString text = QStringLiteral("Извозот е откажан по %1 од %2 дена.").arg(outcome.daysAsked).arg(outcome.days);
+        text += rowDays.isEmpty() ? QStringLiteral(" Не се прочитани никакви податоци, па работна книга не е зачувана.")
+                                  : QStringLiteral(" Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format));
+        parts << text;
+    } else if (rowDays.isEmpty() && outcome.daysAsked > 0) {
+        // Days that failed are named below, with why.
+        parts << (outcome.daysWithoutFigures.isEmpty()
+                      ? QStringLiteral("Не се прочитани никакви податоци.")
+                      : QStringLiteral("Не се прочитани никакви податоци: уредот нема податоци за %1.")
+                            .arg(DayListText(outcome.daysWithoutFigures, format)));
+    }
+
+    QList<QDate> failed;
+    for (const FailedDay& day : outcome.failedDays)
+        failed << day.date;
+    if (!failed.isEmpty()) {
+        QString text = QStringLiteral("%1 од %2 дена не беа прочитани: %3.")
+                           .arg(failed.size())
+                           .arg(outcome.days)
+                           .arg(DayListText(failed, format));
+        if (!outcome.stoppedBy.ok()) {
+            text += QStringLiteral(" Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа "
+                                   "побарани.\n\n") +
+                    FailureMessage(outcome.stoppedBy);
+        } else {
+            for (const FailedDay& day : outcome.failedDays) {
+                if (day.why == Why::Failed) {
+                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(format(day.date)) + FailureMessage(day.failure);
+                    break;
+                }
+                if (day.why == Why::Refused) {
+                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(format(day.date)) +
+                            DeviceRefusalText(Cmd::kExportFigures, day.status);
+                    break;
+                }
+            }
+        }
+        parts << text;
+    }
+    if (!outcome.notANumber.isNull())
+        parts << QStringLiteral("Одговорот за %1 носи „%2“ наместо број; извозот запре таму.\n\n"
+                                "Error: '%2' is not a valid floating point value")
+                     .arg(format(outcome.notANumberDate), PrintableDeviceText(outcome.notANumber));
+    return parts.join(QStringLiteral("\n\n"));
+}
+
+QString WorkbookNotOpenedText(const QString& path)
+{
+    return QStringLiteral("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. "
+                          "Отворете ја со програма за табели (на пример LibreOffice Calc).")
+        .arg(QDir::toNativeSeparators(path));
 }

@@ -5,7 +5,11 @@
 #include "device_error.h"
 #include "operations.h"
 
+#include <QDate>
+#include <QList>
 #include <QString>
+
+#include <functional>
 
 // "Error: " followed by the failing component's message.
 QString ErrorLine(const DeviceFailure& failure);
@@ -21,3 +25,43 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption);
 
 // Writes the "Error: " line to standard output.
 void WriteErrorLine(const DeviceFailure& failure);
+
+// Text that came from the device, safe to print on a terminal: control characters (below 32, and 127)
+// shown as "·", so a reply cannot move the cursor, colour the screen or set a window title.
+QString PrintableDeviceText(const QString& text);
+QString PrintableDeviceText(const QByteArray& bytes);  // bytes in the device's character set
+
+// ---- what the device said about a command ----
+
+// The captions of status bits, joined: "Синтаксна грешка, Грешна лозинка".
+QString StatusBitsText(const QList<StatusBitRef>& bits);
+
+// Why the device did not carry out a command: its refusal and fault bits and its error number, e.g.
+// "Уредот ја одби наредбата „извештај“ (69): Недозволена команда во овој режим."
+QString DeviceRefusalText(int command, const DecodedStatus& status);
+
+// The warnings of a reply that was carried out: "Предупредување од уредот: Малку хартија (клиентска)."
+// Empty when no warning bit is set.
+QString DeviceWarningText(const DecodedStatus& status);
+
+// What the device refused in a receipt (the opening, sale line N with its item name, the payment, the
+// closing), that nothing was sent after it, and, when the receipt is left open on the device, that
+// "Затвори сметка" (closeHint) closes it. Empty when no frame was refused.
+QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHint);
+
+// ---- the figures export ----
+
+// How the export names days: the window in the user's short date format, the command line YYYY-MM-DD.
+using DayFormatter = std::function<QString(const QDate&)>;
+
+// Days as a short list: runs of consecutive days as "first – last"; a long list ends with "и уште N".
+QString DayListText(const QList<QDate>& days, const DayFormatter& format);
+
+// What went wrong in an export, for its closing message: a cancel (after k of n days, and which days
+// the workbook holds), no figures at all, failed and refused days, a stop, an item that is no figure.
+// Empty when every day asked was read and at least one gave a row (a day without figures beside
+// others that had them is no problem).
+QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& format);
+
+// A saved workbook that nothing could open: where it is, and what to open it with.
+QString WorkbookNotOpenedText(const QString& path);

@@ -1,6 +1,7 @@
 #include "exchange.h"
 
 #include "sequence.h"
+#include "status.h"
 #include "serial_link.h"
 
 #include <QDeadlineTimer>
@@ -222,7 +223,7 @@ Reply SendAndRead(QSerialPort& port, const QString& portName, const FrameRequest
 }
 
 ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
-                                  const ReplyObserver& afterEachReply)
+                                  const ReplyObserver& afterEachReply, AfterRefusal afterRefusal)
 {
     ExchangeResult result;
     int index = 0;
@@ -235,6 +236,16 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
             result.replies.append(SendAndRead(*port, link.portName, request, result.sequence + request.sequenceOffset, link));
             if (afterEachReply)
                 afterEachReply(index, result.replies.last());
+            if (afterRefusal == AfterRefusal::Stop && DecodeReplyStatus(result.replies.last()).refused()) {
+                result.stoppedAt = index;
+                // The device saw this frame's number last: the next operation must not start with it.
+                // (When the counter cannot be rewritten, the next operation says so itself.)
+                try {
+                    MoveSequencePast(link.sequenceFile, result.sequence, result.sequence + request.sequenceOffset);
+                } catch (const DeviceError&) {
+                }
+                break;
+            }
         }
         // Leaving the block closes the port and releases it.
     } catch (DeviceError& error) {

@@ -41,7 +41,14 @@ struct ExchangeResult {
     DeviceFailure failure;  // kind None when every frame was answered
     int sequence = -1;      // the number taken from seq.ini; -1 when none was taken
     QList<Reply> replies;   // one for each frame answered, in order
+    int stoppedAt = -1;     // AfterRefusal::Stop: the frame whose reply reported a refusal; none after it was sent
     bool ok() const { return failure.ok(); }
+};
+
+// What a reply that reports a refusal, a fault or a device error number does to the frames after it.
+enum class AfterRefusal {
+    GoOn,  // they are sent all the same
+    Stop,  // none is sent: a receipt must not go on after a refused line
 };
 
 // Called after each answered frame of an operation, before the next frame is sent.
@@ -60,9 +67,11 @@ Reply SendAndRead(QSerialPort& port, const QString& portName, const FrameRequest
 
 // Runs the whole conversation on link.portName: takes the sequence number, opens the port, sends the
 // frames in order (the observer sees each reply before the next frame goes out), closes the port.
-// The first failure ends it: the remaining frames are not sent. Never throws.
+// The first failure ends it: the remaining frames are not sent; so does a refused reply with
+// AfterRefusal::Stop. Never throws.
 ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
-                                  const ReplyObserver& afterEachReply = {});
+                                  const ReplyObserver& afterEachReply = {},
+                                  AfterRefusal afterRefusal = AfterRefusal::GoOn);
 
 // The frame as the wire trace shows it: the secret bytes of its data field replaced by '*'.
 QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength);

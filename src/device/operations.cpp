@@ -2,6 +2,8 @@
 
 #include "charset.h"
 
+#include <algorithm>
+
 namespace {
 
 FrameRequest frame(int command, const QByteArray& data, int waitMs = Wait::kDefaultMs, int sequenceOffset = 0)
@@ -14,12 +16,14 @@ FrameRequest frame(int command, const QByteArray& data, int waitMs = Wait::kDefa
     return request;
 }
 
-OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, const ReplyObserver& observer = {})
+OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, const ReplyObserver& observer = {},
+                         AfterRefusal afterRefusal = AfterRefusal::GoOn)
 {
-    const ExchangeResult exchanged = ExchangeWithDevice(link, frames, observer);
+    const ExchangeResult exchanged = ExchangeWithDevice(link, frames, observer, afterRefusal);
     OperationResult result;
     result.failure = exchanged.failure;
     result.replies = exchanged.replies;
+    result.stoppedAt = exchanged.stoppedAt;
     return result;
 }
 
@@ -67,46 +71,85 @@ OperationResult QueryStatus(const Link& link)
     return exchange(link, {frame(Cmd::kStatus, {})});
 }
 
-OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
+int OperationResult::firstRefusedReply() const
 {
+    for (int i = 0; i < replies.size(); ++i) {
+        if (DecodeReplyStatus(replies.at(i)).refused())
+            return i;
+    }
+    return -1;
+}
+
+const ReceiptFrame* ReceiptResult::refusedFrame() const
+{
+    const int index = result.stoppedAt;
+    return index >= 0 && index < frames.size() ? &frames.at(index) : nullptr;
+}
+
+bool ReceiptResult::leftOpen() const
+{
+    constexpr int kReceiptByte = 2, kFiscalReceiptOpenBit = 3;
+    const int index = result.stoppedAt;
+    return index >= 0 && index < result.replies.size() &&
+           DecodeReplyStatus(result.replies.at(index)).bit(kReceiptByte, kFiscalReceiptOpenBit);
+}
+
+ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
+{
+    using Role = ReceiptFrame::Role;
+    ReceiptResult receipt;
     // Every field is checked before the first frame, so a receipt is never printed in part because
     // of a line the device cannot take.
-    OperationResult refused;
     QByteArray password;
-    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &refused))
-        return refused;
+    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &receipt.result))
+        return receipt;
     FrameRequest opening = frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment));
     opening.secretFrom = 3;  // "01,<password>,1..."
     opening.secretLength = int(password.size());
-    if (const InputProblem p = CheckDataField(opening.data); !p.ok())
-        return refuse(InputField::OperatorPassword, 0, p);
+    if (const InputProblem p = CheckDataField(opening.data); !p.ok()) {
+        receipt.result = refuse(InputField::OperatorPassword, 0, p);
+        return receipt;
+    }
 
     QList<FrameRequest> frames{opening};
+    receipt.frames.append({Role::Opening, 0, {}});
     for (int i = 0; i < 4; ++i) {
         const ReceiptLineInput& line = input.lines[size_t(i)];
         if (line.name.isEmpty())
             continue;
         QByteArray name, price, quantity;
-        if (!encode(line.name, InputField::ItemName, i + 1, &name, &refused) ||
-            !encode(line.price, InputField::Price, i + 1, &price, &refused) ||
-            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &refused))
-            return refused;
+        if (!encode(line.name, InputField::ItemName, i + 1, &name, &receipt.result) ||
+            !encode(line.price, InputField::Price, i + 1, &price, &receipt.result) ||
+            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &receipt.result)) {
+            receipt.frames.clear();
+            return receipt;
+        }
         const QByteArray data = SaleLineField(name, TaxGroupLetter(i + 1, line.cyrillicLetter), price, quantity);
-        if (const InputProblem p = CheckDataField(data); !p.ok())
-            return refuse(InputField::SaleLine, i + 1, p);
+        if (const InputProblem p = CheckDataField(data); !p.ok()) {
+            receipt.result = refuse(InputField::SaleLine, i + 1, p);
+            receipt.frames.clear();
+            return receipt;
+        }
         frames += frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size()));
+        receipt.frames.append({Role::SaleLine, i + 1, line.name});
     }
     frames += frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size()));
+    receipt.frames.append({Role::Payment, 0, {}});
     frames += frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size()));
-    return exchange(link, frames, afterEachReply);
+    receipt.frames.append({Role::Closing, 0, {}});
+    receipt.result = exchange(link, frames, afterEachReply, AfterRefusal::Stop);
+    return receipt;
 }
 
-OperationResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply)
+ReceiptResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply)
 {
-    return exchange(link,
-                    {frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1),
-                     frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2)},
-                    afterEachReply);
+    ReceiptResult receipt;
+    receipt.frames = {{ReceiptFrame::Role::Payment, 0, {}}, {ReceiptFrame::Role::Closing, 0, {}}};
+    receipt.result = exchange(link,
+                              {frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1),
+                               frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2)},
+                              afterEachReply, AfterRefusal::Stop);
+    return receipt;
 }
 
 TaxRatesRead ReadTaxRates(const Link& link)
@@ -182,31 +225,50 @@ bool wasSent(const ExchangeResult& exchanged)
 
 }  // namespace
 
+QList<QDate> ExportOutcome::daysWithoutRow() const
+{
+    QList<QDate> days;
+    for (const FailedDay& day : failedDays) {
+        if (day.why != FailedDay::Why::NotAsked)
+            days.append(day.date);
+    }
+    days += daysWithoutFigures;
+    std::sort(days.begin(), days.end());
+    return days;
+}
+
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
 {
+    using Why = FailedDay::Why;
     ExportOutcome outcome;
     outcome.days = ExportRequestCount(request.start, request.end);
     for (int k = 1; k <= outcome.days; ++k) {
         const QDate day = ExportRowDate(request.start, k);
         if (!outcome.stoppedBy.ok()) {
-            outcome.failedDays.append({day, {}});  // never asked
+            outcome.failedDays.append({day, Why::NotAsked, {}, {}});
             continue;
         }
         if (progress && !progress(k, outcome.days, day)) {
             outcome.cancelled = true;
             break;
         }
+        ++outcome.daysAsked;
         const QByteArray data = ExportFigureField(request.start, request.end, request.wholePeriod, k);
         const ExchangeResult exchanged = ExchangeWithDevice(link, {frame(Cmd::kExportFigures, data)});
         if (wasSent(exchanged))
             ++outcome.requestsSent;
         if (!exchanged.ok()) {
-            outcome.failedDays.append({day, exchanged.failure});
+            outcome.failedDays.append({day, Why::Failed, exchanged.failure, {}});
             if (!deviceStillTalks(exchanged.failure.kind))
                 outcome.stoppedBy = exchanged.failure;
             continue;
         }
-        const FigureRow figures = ReadFigureRow(exchanged.replies.first().data);
+        const Reply& reply = exchanged.replies.first();
+        if (const DecodedStatus status = DecodeReplyStatus(reply); status.refused()) {
+            outcome.failedDays.append({day, Why::Refused, {}, status});  // nothing of a refused reply is used
+            continue;
+        }
+        const FigureRow figures = ReadFigureRow(reply.data);
         if (figures.outcome == FigureRow::Outcome::NotANumber) {
             outcome.notANumber = figures.badItem;
             outcome.notANumberDate = day;
@@ -214,6 +276,8 @@ ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, cons
         }
         if (figures.outcome == FigureRow::Outcome::Row)
             outcome.rows.append({day, figures.values});
+        else
+            outcome.daysWithoutFigures.append(day);
     }
     return outcome;
 }

@@ -4,6 +4,7 @@
 #include "exchange.h"
 #include "export_fields.h"
 #include "fields.h"
+#include "status.h"
 
 #include <QDate>
 #include <QList>
@@ -37,9 +38,13 @@ struct OperationResult {
     RefusedInput refused;   // set: nothing was sent
     DeviceFailure failure;  // the exchange failed (see its kind); replies holds the frames answered before
     QList<Reply> replies;
+    int stoppedAt = -1;     // the frame whose reply reported a refusal; nothing was sent after it
+    // Every frame was answered (whatever the device said in its status).
     bool ok() const { return !refused.refused() && failure.ok(); }
     // The status text of the last reply, empty when there was none.
     QString statusText() const { return replies.isEmpty() ? QString() : ExtractStatusText(replies.last()); }
+    // The first reply that reports a refusal, a fault or a device error number; -1 when none does.
+    int firstRefusedReply() const;
 };
 
 // ---- reports and status query: one frame each ----
@@ -61,11 +66,28 @@ struct ReceiptInput {
     int payment = 0;  // 0 cash, 1 invoice/card, 2 payment card, -1 none selected
     std::array<ReceiptLineInput, 4> lines;
 };
-// Opening, one frame per line, payment, closing. Every field is checked before the first frame.
-// The observer sees each reply before the next frame goes out.
-OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
-// Payment and closing (numbers n+1 and n+2).
-OperationResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply = {});
+// What a frame of a receipt is, for the user: "sale line 2 (Млеко)".
+struct ReceiptFrame {
+    enum class Role { Opening, SaleLine, Payment, Closing };
+    Role role = Role::Opening;
+    int line = 0;      // SaleLine: 1..4, the line of the window (tax group A..D)
+    QString itemName;  // SaleLine: as typed
+};
+struct ReceiptResult {
+    OperationResult result;
+    QList<ReceiptFrame> frames;  // every frame of the receipt, in order (also those never sent)
+    // The frame whose reply reported a refusal, a fault or an error number; nullptr when none did.
+    const ReceiptFrame* refusedFrame() const;
+    // The refused frame's reply says a fiscal receipt is open on the device: "Затвори сметка" closes it.
+    bool leftOpen() const;
+};
+// Opening, one frame per line, payment, closing. Every field is checked before the first frame. A
+// reply that reports a refusal, a fault or a device error number ends the receipt: no frame goes
+// after it, so the device never prints a receipt without a line it refused. The observer sees each
+// reply before the next frame goes out.
+ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
+// Payment and closing (numbers n+1 and n+2); a refused payment is not followed by the closing.
+ReceiptResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply = {});
 
 // ---- tax rates ----
 struct TaxRatesRead {
@@ -96,18 +118,29 @@ struct ExportedRow {
     std::array<double, kExportFigureCount> values{};
 };
 struct FailedDay {
+    enum class Why {
+        NotAsked,  // the export stopped before it
+        Failed,    // the exchange failed: see failure
+        Refused,   // the reply reported a refusal, a fault or an error number: see status
+    };
     QDate date;
-    DeviceFailure failure;  // kind None: never asked, because the export stopped before it
+    Why why = Why::NotAsked;
+    DeviceFailure failure;
+    DecodedStatus status;
 };
 struct ExportOutcome {
     int days = 0;           // requests the period needs
+    int daysAsked = 0;      // requests begun before the export ended or was cancelled
     int requestsSent = 0;
     QList<ExportedRow> rows;
-    QList<FailedDay> failedDays;  // each failed day once, in order
-    DeviceFailure stoppedBy;      // the port went away or the device stopped answering: no more asked
+    QList<FailedDay> failedDays;     // each failed day once, in order
+    QList<QDate> daysWithoutFigures; // answered, but the reply held no figures for a row
+    DeviceFailure stoppedBy;         // the port went away or the device stopped answering: no more asked
     bool cancelled = false;
-    QByteArray notANumber;        // an item that is no figure ended the export ...
-    QDate notANumberDate;         // ... in the reply for this day
+    QByteArray notANumber;           // an item that is no figure ended the export ...
+    QDate notANumberDate;            // ... in the reply for this day
+    // Days asked that gave no row: failed, refused or without figures, in order.
+    QList<QDate> daysWithoutRow() const;
 };
 // Before each request: day k (1..n) of n and its date; false stops the export (cancel).
 using ExportProgress = std::function<bool(int k, int n, const QDate& day)>;

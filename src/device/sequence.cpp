@@ -169,10 +169,11 @@ void replaceFile(const QString& path, const QByteArray& content, const struct st
 
 }  // namespace
 
-int NextSequenceNumber(const QString& path)
+namespace {
+
+// The first line of the file, "32" when it is empty.
+QString firstLine(LockedFile& locked)
 {
-    const QString file = realFile(path);
-    LockedFile locked(file);
     const QByteArray content = locked.readStart();
     qsizetype end = content.size();
     for (qsizetype i = 0; i < content.size(); ++i) {
@@ -181,10 +182,17 @@ int NextSequenceNumber(const QString& path)
             break;
         }
     }
-    QString line = QString::fromLatin1(content.left(end));
-    if (line.isEmpty())
-        line = QStringLiteral("32");
-    int v = toInteger(line, path);
+    const QString line = QString::fromLatin1(content.left(end));
+    return line.isEmpty() ? QStringLiteral("32") : line;
+}
+
+}  // namespace
+
+int NextSequenceNumber(const QString& path)
+{
+    const QString file = realFile(path);
+    LockedFile locked(file);
+    int v = toInteger(firstLine(locked), path);
     // Above the normal range the counter starts again; a negative number has no byte form
     // in a frame, so it starts again too. Small non-negative numbers are kept.
     if (v > kLastSequence || v < 0)
@@ -192,6 +200,15 @@ int NextSequenceNumber(const QString& path)
 
     replaceFile(file, QByteArray::number(v + 1) + "\r\n", &locked.status());
     return v;
+}
+
+void MoveSequencePast(const QString& path, int taken, int lastSent)
+{
+    const QString file = realFile(path);
+    LockedFile locked(file);
+    const int next = toInteger(firstLine(locked), path);
+    if (next > taken && next <= lastSent)
+        replaceFile(file, QByteArray::number(lastSent + 1) + "\r\n", &locked.status());
 }
 
 void EnsureSequenceFile(const QString& path)

@@ -13,5 +13,12 @@ constexpr int kLastSequence = 128;
 // not a number or cannot be rewritten; the file is then left as it was.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile));
 
+// After an operation that took `taken` and then sent frames numbered up to `lastSent` but stopped
+// early: the file is moved on to lastSent + 1 when it still holds a number from taken + 1 to lastSent,
+// so that the next operation's first frame never carries the number of the last frame the device
+// saw (which the device would take for a repeat and answer without doing the work). Another
+// program's numbers taken meanwhile are kept. Throws DeviceError like NextSequenceNumber.
+void MoveSequencePast(const QString& path, int taken, int lastSent);
+
 // Creates the file holding "32" (no line end) when it does not exist. Throws DeviceError.
 void EnsureSequenceFile(const QString& path = QString::fromLatin1(kSequenceFile));

@@ -1,11 +1,33 @@
 #include "status.h"
 
+#include "frame.h"
+
 QString DecodedStatus::errorText() const
 {
     const int number = errorNumber();
     const QString message = DeviceErrorMessage(number);
     return message.isEmpty() ? QString::number(number)
                              : QString::number(number) + QStringLiteral(" - ") + message;
+}
+
+QList<StatusBitRef> DecodedStatus::setBits(StatusBitMeaning meaning) const
+{
+    QList<StatusBitRef> set;
+    for (const int byte : {0, 1, 2, 4, 5}) {
+        for (int b = 0; b < 8; ++b) {
+            if (bit(byte, b) && StatusBitMeaningOf(byte, b) == meaning)
+                set.append({byte, b});
+        }
+    }
+    return set;
+}
+
+DecodedStatus DecodeReplyStatus(const Reply& reply)
+{
+    DecodedStatus status;
+    for (size_t i = 0; i < reply.status.size(); ++i)
+        status.bytes[i] = reply.status[i];
+    return status;
 }
 
 DecodedStatus DecodeStatusText(const QString& statusText)
@@ -37,4 +59,9 @@ QString DeviceErrorMessage(int errorNumber)
     case 109: return QStringLiteral("10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!");
     default: return {};
     }
+}
+
+bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
+{
+    return rule == StatusWindowRule::OnRefusal ? status.refused() : status.errorNumber() != 0;
 }

@@ -1,7 +1,13 @@
 #pragma once
-// Decoding of the six status bytes of a reply.
+// Decoding of the six status bytes of a reply, and what they say about the command that was sent.
+#include "status_bits.h"
+
+#include <QList>
 #include <QString>
+
 #include <array>
+
+struct Reply;
 
 struct DecodedStatus {
     std::array<int, 6> bytes{};  // status bytes 0..5; missing ones are 0
@@ -11,10 +17,25 @@ struct DecodedStatus {
     int errorNumber() const { return bytes[3] & 0x7F; }
     // What the status window shows for byte 3: the number, and " - " and the message when known.
     QString errorText() const;
+
+    // The bits of bytes 0, 1, 2, 4 and 5 that are set and have this meaning, byte by byte, bit 0 first.
+    QList<StatusBitRef> setBits(StatusBitMeaning meaning) const;
+    // The device refused the command or reports a fault: a refusal bit, or an error number.
+    bool refused() const { return errorNumber() != 0 || !setBits(StatusBitMeaning::Refusal).isEmpty(); }
+    // Carried out, but a warning bit is set.
+    bool warns() const { return !setBits(StatusBitMeaning::Warning).isEmpty(); }
 };
+
+// The status of a checked reply.
+DecodedStatus DecodeReplyStatus(const Reply& reply);
 
 // Splits a status text ("128;128;...;") into its first six byte values.
 DecodedStatus DecodeStatusText(const QString& statusText);
 
 // The device's message for a known error number, empty otherwise.
 QString DeviceErrorMessage(int errorNumber);
+
+// When the status window opens for a reply: for any refusal or fault, or (the status query, whose
+// reply only describes the device) for a device error number only.
+enum class StatusWindowRule { OnRefusal, OnErrorNumber };
+bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule);

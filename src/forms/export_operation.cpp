@@ -22,48 +22,12 @@
 
 namespace {
 
-constexpr int kDatesNamed = 10;  // a longer list of failed days ends with "and N more"
-
 const QString kTitle = QStringLiteral("Извоз во табела");
 
 // The date as the user writes dates: the row's date text and the messages.
 QString userDate(const QDate& date)
 {
     return QLocale::system().toString(date, QLocale::ShortFormat);
-}
-
-QString workbookName(const ExportRequest& request)
-{
-    return QStringLiteral("fptool-%1-%2")
-        .arg(request.start.toString(QStringLiteral("ddMMyyyy")), request.end.toString(QStringLiteral("ddMMyyyy")));
-}
-
-QString failedDaysText(const ExportOutcome& read)
-{
-    QStringList dates;
-    for (const FailedDay& day : read.failedDays) {
-        if (dates.size() == kDatesNamed) {
-            dates << QStringLiteral("и уште %1").arg(read.failedDays.size() - kDatesNamed);
-            break;
-        }
-        dates << userDate(day.date);
-    }
-    QString text = QStringLiteral("%1 од %2 дена не беа прочитани: %3.")
-                       .arg(read.failedDays.size())
-                       .arg(read.days)
-                       .arg(dates.join(QStringLiteral(", ")));
-    if (!read.stoppedBy.ok()) {
-        text += QStringLiteral(" Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.\n\n") +
-                FailureMessage(read.stoppedBy);
-    } else {
-        for (const FailedDay& day : read.failedDays) {
-            if (!day.failure.ok()) {
-                text += QStringLiteral("\n\nПрва грешка (%1): ").arg(userDate(day.date)) + FailureMessage(day.failure);
-                break;
-            }
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -74,7 +38,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
     FigureExportOutcome outcome;
     std::unique_ptr<Spreadsheet> sheet;
     try {
-        sheet = std::make_unique<Spreadsheet>(desktop.folder, workbookName(request));
+        sheet = std::make_unique<Spreadsheet>(desktop.folder, DefaultWorkbookName(request));
         sheet->addWorkbook();
     } catch (const SpreadsheetError& e) {
         QMessageBox::critical(parent, kTitle, e.message());
@@ -98,30 +62,25 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
 
     const ExportOutcome& read = outcome.read;
     QStringList problems;
-    if (!read.failedDays.isEmpty())
-        problems << failedDaysText(read);
-    if (!read.notANumber.isNull())
-        problems << QStringLiteral("'%1' is not a valid floating point value").arg(QString::fromLatin1(read.notANumber));
-    // What was read is kept, also after a cancel, a failed day or an item that is no figure.
-    try {
-        WriteFigureRows(*sheet, read.rows);
-    } catch (const SpreadsheetError& e) {
-        problems << e.message();
+    if (const QString text = ExportProblemsText(read, userDate); !text.isEmpty())
+        problems << text;
+    // What was read is kept, also after a cancel, a failed day or an item that is no figure; a
+    // cancel before any row leaves no workbook.
+    const bool keep = !(read.cancelled && read.rows.isEmpty());
+    if (keep) {
+        try {
+            WriteFigureRows(*sheet, read.rows);
+            sheet->save();
+            outcome.workbookPath = sheet->path();
+        } catch (const SpreadsheetError& e) {
+            problems << e.message();
+        }
     }
     if (!problems.isEmpty())
         QMessageBox::warning(parent, kTitle, problems.join(QStringLiteral("\n\n")));
 
-    try {
-        const bool opened = sheet->setVisible(desktop.open);
-        outcome.workbookPath = sheet->path();
-        if (!opened)
-            QMessageBox::information(
-                parent, kTitle,
-                QStringLiteral("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори.")
-                    .arg(QDir::toNativeSeparators(sheet->path())));
-    } catch (const SpreadsheetError& e) {
-        QMessageBox::critical(parent, kTitle, e.message());
-    }
+    if (!outcome.workbookPath.isEmpty() && !(desktop.open && desktop.open(outcome.workbookPath)))
+        QMessageBox::information(parent, kTitle, WorkbookNotOpenedText(outcome.workbookPath));
     return outcome;
 }
 

@@ -1,7 +1,6 @@
 #include "status_form.h"
 
-#include "status.h"
-#include "status_captions.h"
+#include "status_bits.h"
 #include "widgets.h"
 
 #include <QCheckBox>
@@ -166,15 +165,14 @@ QCheckBox* TstatusForm::checkBox(int byte, int bit) const
     return m_bits[byte][bit];
 }
 
-void TstatusForm::ShowDeviceStatus(const QString& statusText)
+void TstatusForm::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule)
 {
-    const DecodedStatus status = DecodeStatusText(statusText);
     for (int byte : {0, 1, 2, 4, 5}) {
         for (int bit = 0; bit < 8; ++bit)
             m_bits[byte][bit]->setChecked(status.bit(byte, bit));
     }
     b3->setPlainText(status.errorText());
-    if (status.errorNumber() != 0) {
+    if (StatusWindowOpens(status, rule)) {
         CenterOnScreen(this);
         exec();
     }

@@ -2,6 +2,8 @@
 // The status window: the six status bytes of the last reply, bit by bit, and the device error number.
 #include <QDialog>
 
+#include "status.h"
+
 #include <array>
 
 class QCheckBox;
@@ -15,9 +17,10 @@ class TstatusForm : public QDialog {
 public:
     explicit TstatusForm(QWidget* parent = nullptr);
 
-    // Decodes a status text into the window and shows it modally when the device error number is
-    // not 0; returns when it is closed, or at once when it is not shown.
-    void ShowDeviceStatus(const QString& statusText);
+    // Puts a reply's status into the window and shows it modally when the rule says so (any refusal
+    // or fault, or a device error number only); returns when it is closed, or at once when it is not
+    // shown.
+    void ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule = StatusWindowRule::OnRefusal);
 
     // The check box of a bit of byte 0, 1, 2, 4 or 5 (b<byte><bit>); nullptr for byte 3.
     QCheckBox* checkBox(int byte, int bit) const;

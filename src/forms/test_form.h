@@ -118,8 +118,11 @@ private:
     // The current port and the installation's answer time.
     Link link() const;
     // What came back: a refused field, a failed exchange, or the status of the last reply.
-    void showOutcome(const OperationResult& result, bool showStatus = true);
-    void showStatus(const QString& statusText);
+    void showOutcome(const OperationResult& result, bool showStatus = true,
+                     StatusWindowRule rule = StatusWindowRule::OnRefusal);
+    void showStatus(const Reply& reply, StatusWindowRule rule = StatusWindowRule::OnRefusal);
+    // A receipt's outcome: as showOutcome, then what the device refused, if it refused a frame.
+    void showReceiptOutcome(const ReceiptResult& receipt);
     // For an operation of several frames: shows each reply's status before the next frame.
     ReplyObserver statusAfterEachReply();
     // The caption under which the user sees a field that was refused.

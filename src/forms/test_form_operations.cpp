@@ -45,16 +45,15 @@ Link TTestForm::link() const
     return link;
 }
 
-void TTestForm::showStatus(const QString& statusText)
+void TTestForm::showStatus(const Reply& reply, StatusWindowRule rule)
 {
-    if (!statusText.isEmpty())
-        withArrowCursor([&] { m_statusForm->ShowDeviceStatus(statusText); });
+    withArrowCursor([&] { m_statusForm->ShowDeviceStatus(DecodeReplyStatus(reply), rule); });
 }
 
 ReplyObserver TTestForm::statusAfterEachReply()
 {
     // Each frame's status before the next frame goes out.
-    return [this](int, const Reply& reply) { showStatus(ExtractStatusText(reply)); };
+    return [this](int, const Reply& reply) { showStatus(reply); };
 }
 
 void TTestForm::inform(const QString& text, bool warning)
@@ -90,7 +89,7 @@ QString TTestForm::fieldCaption(const RefusedInput& refused) const
     return {};
 }
 
-void TTestForm::showOutcome(const OperationResult& result, bool showStatusOfLastReply)
+void TTestForm::showOutcome(const OperationResult& result, bool showStatusOfLastReply, StatusWindowRule rule)
 {
     if (result.refused.refused()) {
         refuse(RefusedInputText(result.refused.problem, fieldCaption(result.refused)));
@@ -101,8 +100,16 @@ void TTestForm::showOutcome(const OperationResult& result, bool showStatusOfLast
         withArrowCursor([&] { QMessageBox::critical(this, windowTitle(), FailureMessage(result.failure)); });
         return;
     }
-    if (showStatusOfLastReply)
-        showStatus(result.statusText());
+    if (showStatusOfLastReply && !result.replies.isEmpty())
+        showStatus(result.replies.last(), rule);
+}
+
+void TTestForm::showReceiptOutcome(const ReceiptResult& receipt)
+{
+    showOutcome(receipt.result, false);  // each reply's status was shown as it came
+    const QString refusal = ReceiptRefusalText(receipt, QStringLiteral("„Затвори сметка“"));
+    if (!refusal.isEmpty())
+        inform(refusal, true);
 }
 
 // ---- reports and status query ----
@@ -134,7 +141,8 @@ void TTestForm::AdvGlowButton4Click()
 
 void TTestForm::AdvGlowButton6Click()
 {
-    operate([this] { showOutcome(QueryStatus(link())); });
+    // The status query's reply describes the device: its window opens for a device error number only.
+    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::OnErrorNumber); });
 }
 
 // ---- receipt ----
@@ -162,14 +170,14 @@ void TTestForm::BitBtn1Click()
             const auto& [name, quantity, price, letter] = lines[i];
             input.lines[i] = {name->text(), quantity->text(), price->text(), letter->isChecked()};
         }
-        showOutcome(PrintReceipt(link(), input, statusAfterEachReply()), false);
+        showReceiptOutcome(PrintReceipt(link(), input, statusAfterEachReply()));
     });
 }
 
 void TTestForm::BitBtn6Click()
 {
     operate([this] {
-        showOutcome(CloseReceipt(link(), RadioGroup2->itemIndex(), statusAfterEachReply()), false);
+        showReceiptOutcome(CloseReceipt(link(), RadioGroup2->itemIndex(), statusAfterEachReply()));
     });
 }
 
@@ -187,7 +195,7 @@ void TTestForm::BitBtn5Click()
             if (read.rates[i])
                 edits[i]->setText(*read.rates[i]);
         }
-        showStatus(read.result.statusText());
+        showStatus(read.result.replies.last());
     });
 }
 
@@ -204,7 +212,7 @@ void TTestForm::BitBtn2Click()
             inform(QStringLiteral("Успешна промена!"));
         else if (written.verdict == 'F')
             inform(QStringLiteral("Неуспешна промена!"), true);
-        showStatus(written.result.statusText());
+        showStatus(written.result.replies.last());
     });
 }
 

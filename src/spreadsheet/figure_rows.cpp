@@ -14,3 +14,9 @@ void WriteFigureRows(Spreadsheet& sheet, const QList<ExportedRow>& rows)
     }
     sheet.addSalesChart(int(rows.size()));  // beside the table; none without rows
 }
+
+QString DefaultWorkbookName(const ExportRequest& request)
+{
+    return QStringLiteral("fptool-%1-%2")
+        .arg(request.start.toString(QStringLiteral("ddMMyyyy")), request.end.toString(QStringLiteral("ddMMyyyy")));
+}

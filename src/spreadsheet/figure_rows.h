@@ -6,3 +6,7 @@
 
 // Throws SpreadsheetError.
 void WriteFigureRows(Spreadsheet& sheet, const QList<ExportedRow>& rows);
+
+// The name a workbook of the export gets unless the user chose one: fptool-DDMMYYYY-DDMMYYYY, the
+// period as asked for.
+QString DefaultWorkbookName(const ExportRequest& request);

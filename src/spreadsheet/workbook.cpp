@@ -1,10 +1,15 @@
 #include "workbook.h"
 
+#include "platform/files.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+
+#include <cerrno>
 
 #include <xlsxwriter.h>
 
@@ -31,45 +36,64 @@ SpreadsheetDesktop SpreadsheetDesktop::system()
     SpreadsheetDesktop desktop;
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     desktop.folder = !documents.isEmpty() && QDir(documents).exists() ? documents : QDir::currentPath();
-    desktop.open = [](const QString& path) { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); };
+    desktop.open = [](const QString& path) {
+        return HasApplicationForWorkbooks() && QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    };
     return desktop;
 }
 
-Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName)
+bool HasApplicationForWorkbooks()
 {
-    const QDir dir(folder);
-    for (int i = 1; i <= kMaxNameTries; ++i) {
-        const QString name = i == 1 ? baseName : QStringLiteral("%1-%2").arg(baseName).arg(i);
-        const QString path = dir.absoluteFilePath(name + QStringLiteral(".xlsx"));
-        QFile file(path);
-        // Creating the file here reserves its name and shows at once whether it can be written.
-        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            m_path = path;
-            return;
-        }
-        if (!QFile::exists(path))
-            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се создаде: %2")
-                                       .arg(shown(path), file.errorString()));
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    // The desktop's opener starts in the background and cannot say that nothing takes the file: ask it
+    // first which application would.
+    QProcess query;
+    query.start(QStringLiteral("xdg-mime"),
+                {QStringLiteral("query"), QStringLiteral("default"),
+                 QStringLiteral("application/vnd.openxmlformats-officedocument.spreadsheetml.sheet")});
+    if (!query.waitForStarted(2000))
+        return true;  // no way to ask: let the opener try
+    if (!query.waitForFinished(3000)) {
+        query.kill();
+        query.waitForFinished(1000);
+        return true;
     }
-    throw SpreadsheetError(QStringLiteral("Во „%1“ веќе има %2 работни книги со името „%3“.")
-                               .arg(shown(dir.absolutePath()))
-                               .arg(kMaxNameTries)
-                               .arg(baseName));
+    return query.exitStatus() == QProcess::NormalExit && query.exitCode() == 0 &&
+           !query.readAllStandardOutput().trimmed().isEmpty();
+#else
+    return true;
+#endif
+}
+
+Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName, ExistingWorkbook existing)
+    : m_folder(QDir(folder).absolutePath()), m_baseName(baseName), m_existing(existing)
+{
+    m_path = QDir(m_folder).filePath(baseName + QStringLiteral(".xlsx"));
+    QString reason;
+    m_workFolder = MakePrivateFolder(m_folder, QStringLiteral(".fptool-workbook-"), &reason);
+    if (m_workFolder.isEmpty())
+        throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се создаде во „%2“: %3")
+                                   .arg(baseName + QStringLiteral(".xlsx"), shown(m_folder), reason));
+    m_workFile = QDir(m_workFolder).filePath(baseName + QStringLiteral(".xlsx"));
 }
 
 Spreadsheet::~Spreadsheet()
 {
     if (m_workbook)
         lxw_workbook_free(m_workbook);
-    if (!m_saved && !m_path.isEmpty())
-        QFile::remove(m_path);
+    if (!m_saved)
+        RemoveFileAndFolder(m_workFile, m_workFolder);
 }
 
 void Spreadsheet::addWorkbook()
 {
     if (m_workbook)
         return;
-    m_workbook = workbook_new(QFile::encodeName(m_path).constData());
+    // libxlsxwriter's own temporary files go into the private folder too.
+    const QByteArray tmpdir = QFile::encodeName(m_workFolder);
+    lxw_workbook_options options {};
+    options.tmpdir = const_cast<char*>(tmpdir.constData());
+    m_workbook = workbook_new_opt(QFile::encodeName(m_workFile).constData(), &options);
     if (m_workbook)
         m_sheet = workbook_add_worksheet(m_workbook, nullptr);
     if (!m_sheet)
@@ -110,21 +134,49 @@ void Spreadsheet::setText(int row, int column, const QString& text)
                                    .arg(libraryReason(error)));
 }
 
-bool Spreadsheet::setVisible(const std::function<bool(const QString& path)>& open)
+void Spreadsheet::save()
 {
-    if (!m_saved) {
-        if (!m_workbook)
-            throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
-        // Closing writes the file and frees the workbook, also when the write fails.
-        const lxw_error error = workbook_close(m_workbook);
-        m_workbook = nullptr;
-        m_sheet = nullptr;
-        if (error != LXW_NO_ERROR)
+    if (m_saved)
+        return;
+    if (!m_workbook)
+        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+    // Closing writes the file and frees the workbook, also when the write fails.
+    const lxw_error error = workbook_close(m_workbook);
+    m_workbook = nullptr;
+    m_sheet = nullptr;
+    if (error != LXW_NO_ERROR)
+        throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+                                   .arg(shown(m_path), libraryReason(error)));
+    moveIntoPlace();
+    m_saved = true;
+    RemoveFileAndFolder({}, m_workFolder);
+}
+
+void Spreadsheet::moveIntoPlace()
+{
+    const QDir dir(m_folder);
+    if (m_existing == ExistingWorkbook::ReplaceIt) {
+        if (const int code = MoveFileInto(m_workFile, m_path, WhenTaken::ReplaceIt))
             throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
-                                       .arg(shown(m_path), libraryReason(error)));
-        m_saved = true;
+                                       .arg(shown(m_path), SystemErrorText(code)));
+        return;
     }
-    return open && open(m_path);
+    for (int i = 1; i <= kMaxNameTries; ++i) {
+        const QString name = i == 1 ? m_baseName : QStringLiteral("%1-%2").arg(m_baseName).arg(i);
+        const QString path = dir.filePath(name + QStringLiteral(".xlsx"));
+        const int code = MoveFileInto(m_workFile, path, WhenTaken::KeepIt);
+        if (code == 0) {
+            m_path = path;
+            return;
+        }
+        if (code != EEXIST)
+            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+                                       .arg(shown(path), SystemErrorText(code)));
+    }
+    throw SpreadsheetError(QStringLiteral("Во „%1“ веќе има %2 работни книги со името „%3“.")
+                               .arg(shown(m_folder))
+                               .arg(kMaxNameTries)
+                               .arg(m_baseName));
 }
 
 void Spreadsheet::addSalesChart(int lastRow)

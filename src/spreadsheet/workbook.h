@@ -1,7 +1,7 @@
 #pragma once
 // The workbook of the figures export, written as an .xlsx file with libxlsxwriter. It offers what
 // the export needs of a spreadsheet: create it, add a workbook, set a cell to a number or to a
-// text, and make it visible (save it and open it with the desktop's default application).
+// text, save it; the desktop opens it for the user.
 #include <QString>
 
 #include <functional>
@@ -27,17 +27,30 @@ struct SpreadsheetDesktop {
     std::function<bool(const QString& path)> open;   // false when nothing could open it
 
     // The user's documents folder (the working folder when there is none), opened with the
-    // desktop's default application.
+    // desktop's default application for workbooks; false when there is none, or it cannot be started.
     static SpreadsheetDesktop system();
+};
+
+// Whether the desktop has an application that opens .xlsx workbooks (asked of the desktop where it can
+// say; true where it cannot).
+bool HasApplicationForWorkbooks();
+
+// What saving does when a file of the workbook's name is there.
+enum class ExistingWorkbook {
+    KeepIt,     // the new workbook takes the next free name: <name>-2.xlsx, <name>-3.xlsx, ...
+    ReplaceIt,  // the whole new workbook takes the name in one step
 };
 
 class Spreadsheet {
 public:
-    // Reserves a new file <folder>/<baseName>.xlsx, or <baseName>-2.xlsx and so on when that one
-    // exists: no file is ever overwritten. Throws SpreadsheetError naming the path and the reason
-    // when the folder does not take it.
-    Spreadsheet(const QString& folder, const QString& baseName);
-    // Removes the reserved file when the workbook was never saved.
+    // A new workbook to be saved as <folder>/<baseName>.xlsx. It is written in a folder of its own
+    // made beside that name, closed to other users, and renamed into place when it is saved: nobody
+    // can swap the name for a link while it is written, and a workbook interrupted before it is
+    // saved leaves no file. Throws SpreadsheetError naming the folder and the reason when the folder
+    // does not take it.
+    Spreadsheet(const QString& folder, const QString& baseName,
+                ExistingWorkbook existing = ExistingWorkbook::KeepIt);
+    // Removes its own folder, and the workbook in it, unless the workbook was saved.
     ~Spreadsheet();
     Spreadsheet(const Spreadsheet&) = delete;
     Spreadsheet& operator=(const Spreadsheet&) = delete;
@@ -46,21 +59,32 @@ public:
     // Rows and columns count from 1. Throw SpreadsheetError.
     void setNumber(int row, int column, double value);
     void setText(int row, int column, const QString& text);
-    // Saves the workbook and opens it with `open`. Throws SpreadsheetError when it cannot be saved;
-    // returns false when it was saved but nothing could open it.
-    bool setVisible(const std::function<bool(const QString& path)>& open);
+    // Writes the workbook and renames it into place. Throws SpreadsheetError when it cannot be saved
+    // (nothing is left behind then).
+    void save();
+    bool saved() const { return m_saved; }
 
+    // Where the workbook is once saved; before that, where it is meant to go.
     QString path() const { return m_path; }
+    // The folder of its own in which it is written until it is saved; empty once saved.
+    QString workFolder() const { return m_saved ? QString() : m_workFolder; }
+    QString workFile() const { return m_saved ? QString() : m_workFile; }
 
     // A line chart beside the table (to the right of column 17): the sales of the VAT groups А to Г
     // (columns 1 to 4) over the dates of column 17, rows 1 to lastRow. Nothing when lastRow < 1.
-    // Call it before setVisible(); throws SpreadsheetError.
+    // Call it before save(); throws SpreadsheetError.
     void addSalesChart(int lastRow);
 
 private:
     void checkCell(int row, int column) const;
+    void moveIntoPlace();
 
+    QString m_folder;
+    QString m_baseName;
+    ExistingWorkbook m_existing;
     QString m_path;
+    QString m_workFolder;
+    QString m_workFile;
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
     bool m_saved = false;

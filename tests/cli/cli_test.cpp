@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
+
 #include "fpsim_fixture.h"
 #include "frame.h"
 #include "mute_port.h"
@@ -102,6 +104,8 @@ private slots:
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("twice-a.csv")), "Леб,A,30.00,1,no\nСирење,A,5.00,1,no\n"));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-group.csv")), "Леб,E,30.00,1,no\n"));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-char.csv")), "Леб,A,30.00,1,no\nСнешко ☃,B,1.00,1,no\n"));
+        // The device reads "55,50" as no price: it refuses that line.
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("comma.csv")), "Леб,A,30.00,1,no\nМлеко,B,\"55,50\",1,no\nЧај,C,1.00,1,no\n"));
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("empty"))));
     }
     void init()
@@ -182,6 +186,19 @@ private slots:
                                       << 1;
         QTest::newRow("device error on a report") << QStringList{"z-report"} << true << QStringList{"error 91"}
                                                   << QList<int>{69} << any << QString() << QStringLiteral("91 - ") << 1;
+        QTest::newRow("report refused: not allowed in this mode") << QStringList{"z-report"} << true << QStringList{"bit 1 1 on"}
+                                                                  << QList<int>{69} << any << QString()
+                                                                  << QStringLiteral("„извештај“ (69): Недозволена команда во овој режим.") << 1;
+        QTest::newRow("paper out is a fault") << QStringList{"x-report"} << true << QStringList{"bit 2 0 on"}
+                                              << QList<int>{69} << any << QString() << QStringLiteral("Нема хартија (клиентска)") << 1;
+        QTest::newRow("paper low is a warning") << QStringList{"x-report"} << true << QStringList{"bit 2 1 on"}
+                                                << QList<int>{69} << any << idle
+                                                << QStringLiteral("Предупредување од уредот: Малку хартија (клиентска).") << 0;
+        QTest::newRow("receipt stops at the refused line")
+            << QStringList{"receipt", "comma.csv"} << true << none << QList<int>{48, 49, 49} << QByteArray("01,9582,1") << QString()
+            << QStringLiteral("Уредот ја одби ставката 2 („Млеко“). Ништо по тоа не е испратено. Сметката остана отворена "
+                              "на уредот: затворете ја со „fptool-cli --port fpsim0 close-receipt“.")
+            << 1;
         QTest::newRow("rates refused by the device") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true
                                                      << QStringList{"reply 96 46"} << QList<int>{96} << any << QString()
                                                      << QStringLiteral("Неуспешна промена!") << 1;
@@ -198,8 +215,6 @@ private slots:
         // ---- the port or the counter cannot be used ----
         QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << false << none << QList<int>{} << any
                                       << QString() << QStringLiteral("Портата nosuch0 повеќе ја нема") << 3;
-        QTest::newRow("no seq.ini in the work folder") << QStringList{"--work-dir", "empty", "status"} << true << none
-                                                       << QList<int>{} << any << QString() << QStringLiteral("seq.ini") << 3;
 
         // ---- refused before anything is sent ----
         QTest::newRow("character the device lacks") << QStringList{"service-sum", "12☃"} << true << none << QList<int>{}
@@ -229,8 +244,10 @@ private slots:
                                                    << any << QString() << QStringLiteral("--full") << 4;
         QTest::newRow("argument too many") << QStringList{"z-report", "now"} << true << none << QList<int>{} << any
                                            << QString() << QStringLiteral("z-report") << 4;
-        QTest::newRow("help") << QStringList{"--help"} << false << none << QList<int>{} << any << QString()
-                              << QStringLiteral("Излезни кодови") << 0;
+        QTest::newRow("help") << QStringList{"--help"} << false << none << QList<int>{} << any
+                              << QStringLiteral("Излезни кодови") << QString() << 0;
+        QTest::newRow("version") << QStringList{"--version"} << false << none << QList<int>{} << any
+                                 << QStringLiteral("fptool-cli %1\n").arg(QStringLiteral(FPTOOL_VERSION)) << QString() << 0;
     }
     void commands()
     {
@@ -263,6 +280,26 @@ private slots:
             QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
         if (exit == 2)
             QTest::qWait(200);  // a late reply goes by before the next row
+        if (args.contains(QStringLiteral("receipt")) && (exit == 1 || exit == 2)) {
+            // A receipt that did not end is left open on the device: close it for the rows after.
+            QVERIFY(m_sim.control(QStringLiteral("reset")));
+            m_sim.clearTrace();
+            const CliRun closed = run(withPort({"close-receipt"}));
+            QVERIFY2(closed.exit == 0, qPrintable(closed.err));
+            QCOMPARE(commandsOf(m_sim.requests()), (QList<int>{53, 56}));
+        }
+    }
+
+    // A working folder without seq.ini gets one holding 32, as the main window makes it.
+    void newWorkFolderGetsItsCounter()
+    {
+        const QString folder = m_work.filePath(QStringLiteral("empty"));
+        QFile::remove(QDir(folder).filePath(QStringLiteral("seq.ini")));
+        const CliRun result = run(withPort({"--work-dir", "empty", "status"}));
+        QVERIFY2(result.exit == 0, qPrintable(result.err));
+        QVERIFY2(result.err.contains(QStringLiteral("немаше seq.ini: создаден е со 32")), qPrintable(result.err));
+        QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().first()), 32);
+        QCOMPARE(fileContent(QDir(folder).filePath(QStringLiteral("seq.ini"))), QByteArray("33\r\n"));
     }
 
     void exportWritesTheWorkbook()
@@ -270,14 +307,64 @@ private slots:
         const CliRun result = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
         QCOMPARE(result.exit, 0);
         const QString path = m_work.filePath(QStringLiteral("fptool-01122026-02122026.xlsx"));
-        QCOMPARE(result.out.trimmed(), path);
+        // fpsim holds no records for those days: the rows written and the days without figures.
+        QCOMPARE(result.out, path + QStringLiteral("\nЗапишани редови: 0 од 2 дена. Без податоци: 2026-12-01 – 2026-12-02.\n"));
+        QVERIFY2(result.err.contains(QStringLiteral("Не се прочитани никакви податоци")), qPrintable(result.err));
         QVERIFY(QFile(path).size() > 0);
         QCOMPARE(commandsOf(m_sim.requests()), (QList<int>{146, 146}));
         // Run again: the first workbook stays, the second gets its own name.
         m_sim.clearTrace();
         const CliRun again = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
         QCOMPARE(again.exit, 0);
-        QCOMPARE(again.out.trimmed(), m_work.filePath(QStringLiteral("fptool-01122026-02122026-2.xlsx")));
+        QCOMPARE(again.out.section(u'\n', 0, 0), m_work.filePath(QStringLiteral("fptool-01122026-02122026-2.xlsx")));
+    }
+
+    // Ctrl-C stops the export after the day being read and puts what was read under its name, in one
+    // step; a second Ctrl-C ends it at once. Neither leaves a broken file, nor the folder the
+    // workbook was written in; a file given with --out is replaced whole or not at all.
+    void exportInterrupted_data()
+    {
+        QTest::addColumn<int>("interrupts");
+        QTest::addColumn<bool>("outExists");
+        QTest::newRow("once: the days read are kept") << 1 << false;
+        QTest::newRow("once, --out there: replaced by the new workbook") << 1 << true;
+        QTest::newRow("twice, --out there: left as it was") << 2 << true;
+        QTest::newRow("twice: no file") << 2 << false;
+    }
+    void exportInterrupted()
+    {
+        QFETCH(int, interrupts);
+        QFETCH(bool, outExists);
+        QTemporaryDir folder;
+        const QString out = folder.filePath(QStringLiteral("figures.xlsx"));
+        if (outExists)
+            QVERIFY(writeFile(out, "keep"));
+        QVERIFY(m_sim.control(QStringLiteral("work 146 300")));
+        const QDate today = QDate::currentDate();
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(m_work.path());
+        process.start(QStringLiteral(FPTOOL_CLI),
+                      withPort({"export", today.addDays(-10).toString(Qt::ISODate), today.addDays(-1).toString(Qt::ISODate),
+                                "--daily", "--out", out}));
+        QVERIFY(m_sim.waitForRequests(2, 10000));
+        for (int i = 0; i < interrupts; ++i) {
+            ::kill(pid_t(process.processId()), SIGINT);
+            QTest::qWait(50);
+        }
+        QVERIFY(process.state() == QProcess::NotRunning || process.waitForFinished(20000));
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QCOMPARE(process.exitCode(), 128 + SIGINT);
+        QVERIFY(m_sim.requests().size() < 10);
+        if (interrupts == 1) {
+            QVERIFY2(err.contains(QStringLiteral("Извозот е откажан по")), qPrintable(err));
+            QVERIFY(fileContent(out).startsWith("PK"));  // a whole workbook of the days read
+        } else {
+            QCOMPARE(fileContent(out), outExists ? QByteArray("keep") : QByteArray("<missing>"));
+        }
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QFileInfo::exists(out) ? QStringList{QStringLiteral("figures.xlsx")} : QStringList());
+        QTest::qWait(400);  // the reply to the last request goes by
     }
 
     // One JSON object on stdout: the command, the port, each frame's status, the decoded status,
@@ -291,19 +378,30 @@ private slots:
         QTest::addColumn<int>("errorNumber");  // of the decoded status; -1: no status
         QTest::addColumn<QString>("errorKind");  // empty: "error" is null
         QTest::addColumn<QString>("resultKey");  // a key "result" must have; empty: result is null
+        QTest::addColumn<QStringList>("refusals");  // ids of the last frame's refusal bits
+        QTest::addColumn<QStringList>("warnings");  // ids of its warning bits
+        const QStringList no;
 
-        QTest::newRow("status") << QStringList{"status"} << QStringList{} << 0 << 1 << 0 << QString() << QString();
-        QTest::newRow("rates read") << QStringList{"rates"} << QStringList{} << 0 << 1 << 0 << QString() << QStringLiteral("rates");
+        QTest::newRow("status") << QStringList{"status"} << QStringList{} << 0 << 1 << 0 << QString() << QString() << no << no;
+        QTest::newRow("rates read") << QStringList{"rates"} << QStringList{} << 0 << 1 << 0 << QString() << QStringLiteral("rates")
+                                    << no << no;
         QTest::newRow("receipt") << QStringList{"receipt", "receipt.csv"} << QStringList{} << 0 << 6 << 0 << QString()
-                                 << QStringLiteral("lines");
+                                 << QStringLiteral("lines") << no << no;
         QTest::newRow("device error") << QStringList{"x-report"} << QStringList{"error 66"} << 1 << 1 << 66
-                                      << QStringLiteral("DeviceError") << QString();
+                                      << QStringLiteral("DeviceError") << QString() << no << no;
+        QTest::newRow("refusal") << QStringList{"z-report"} << QStringList{"bit 1 1 on"} << 1 << 1 << 0
+                                 << QStringLiteral("DeviceError") << QString() << QStringList{"notAllowedInThisMode"} << no;
+        QTest::newRow("warning") << QStringList{"x-report"} << QStringList{"bit 2 1 on", "bit 0 2 on"} << 0 << 1 << 0 << QString()
+                                 << QString() << no << QStringList{"clockNotSet", "receiptPaperLow"};
+        QTest::newRow("receipt refused at a line") << QStringList{"receipt", "comma.csv"} << QStringList{} << 1 << 3 << 0
+                                                   << QStringLiteral("DeviceError") << QStringLiteral("refusedFrame")
+                                                   << QStringList{"syntaxError"} << no;
         QTest::newRow("silent device") << QStringList{"status"} << QStringList{"silent on"} << 2 << 0 << -1
-                                       << QStringLiteral("NoAnswer") << QString();
+                                       << QStringLiteral("NoAnswer") << QString() << no << no;
         QTest::newRow("refused input") << QStringList{"service-sum", "1☃"} << QStringList{} << 4 << 0 << -1
-                                       << QStringLiteral("RefusedInput") << QString();
+                                       << QStringLiteral("RefusedInput") << QString() << no << no;
         QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << QStringList{} << 3 << 0 << -1
-                                      << QStringLiteral("PortGone") << QString();
+                                      << QStringLiteral("PortGone") << QString() << no << no;
     }
     void json()
     {
@@ -314,6 +412,8 @@ private slots:
         QFETCH(int, errorNumber);
         QFETCH(QString, errorKind);
         QFETCH(QString, resultKey);
+        QFETCH(QStringList, refusals);
+        QFETCH(QStringList, warnings);
         applyControls(controls);
 
         QStringList line = args.contains(QStringLiteral("--port")) ? args : withPort(args);
@@ -331,6 +431,22 @@ private slots:
         QCOMPARE(frameList.size(), frames);
         for (const QJsonValue& frame : frameList)
             QVERIFY(frame.toObject().value("status").toString().endsWith(u';'));
+        if (!frameList.isEmpty()) {
+            const QJsonObject last = frameList.last().toObject();
+            auto ids = [&last](const char* key) {
+                QStringList list;
+                for (const QJsonValue& bit : last.value(QLatin1String(key)).toArray()) {
+                    // each bit with its caption beside its id
+                    if (!bit.toObject().value("caption").toString().isEmpty())
+                        list << bit.toObject().value("id").toString();
+                }
+                return list;
+            };
+            QCOMPARE(ids("refusals"), refusals);
+            QCOMPARE(ids("warnings"), warnings);
+            QCOMPARE(last.value("refused").toBool(), exit == 1);
+            QCOMPARE(last.value("errorText").isNull(), errorNumber == 0);
+        }
         if (errorNumber < 0) {
             QVERIFY(json.value("status").isNull());
         } else {
@@ -349,6 +465,10 @@ private slots:
             QVERIFY(json.value("result").toObject().contains(resultKey));
         if (exit == 2)
             QTest::qWait(200);
+        if (args.contains(QStringLiteral("receipt")) && (exit == 1 || exit == 2)) {
+            QVERIFY(m_sim.control(QStringLiteral("reset")));
+            QCOMPARE(run(withPort({"close-receipt"})).exit, 0);
+        }
     }
 
     // The trace shows every frame out and in, but never the operator password or the transfer code.
@@ -383,9 +503,9 @@ private slots:
         QTest::addColumn<bool>("usable");
         QTest::addColumn<QByteArray>("sent");  // the first frame's data field
         QTest::addColumn<int>("exit");
-        // The device knows other codes: it refuses the transfer with a status bit only, the
-        // receipt with error 66.
-        QTest::newRow("transfer code set") << QStringList{"transfer"} << true << QByteArray("1234") << 0;
+        // The device knows other codes: it refuses the transfer with a status bit, the receipt with
+        // error 66 too; both are refusals.
+        QTest::newRow("transfer code set") << QStringList{"transfer"} << true << QByteArray("1234") << 1;
         QTest::newRow("operator password set") << QStringList{"receipt", "receipt.csv"} << true << QByteArray("01,4321,1") << 1;
         QTest::newRow("transfer, settings writable by others") << QStringList{"transfer"} << false << QByteArray() << 4;
         QTest::newRow("receipt, settings writable by others") << QStringList{"receipt", "receipt.csv"} << false

@@ -33,12 +33,19 @@ ReceiptInput receipt(const QString& line1, const QString& line3, const QString& 
 }  // namespace
 
 Q_DECLARE_METATYPE(QList<Expected>)
+Q_DECLARE_METATYPE(ReceiptFrame::Role)
 
 class DeviceOperationsTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_work;
     FpsimProcess m_sim;
     int m_seq = 40;
+
+    int sequenceFile() const
+    {
+        QFile seq(QStringLiteral("seq.ini"));
+        return seq.open(QIODevice::ReadOnly) ? seq.readAll().trimmed().toInt() : -1;
+    }
 
     Link link() const
     {
@@ -62,13 +69,13 @@ class DeviceOperationsTest : public QObject {
         if (operation == QLatin1String("status query"))
             return QueryStatus(l);
         if (operation == QLatin1String("receipt, lines 1 and 3"))
-            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Milk")));
+            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Milk"))).result;
         if (operation == QLatin1String("receipt, name the device cannot print"))
-            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Кафе α")));
+            return PrintReceipt(l, receipt(QStringLiteral("Леб"), QStringLiteral("Кафе α"))).result;
         if (operation == QLatin1String("receipt, password too long for a frame"))
-            return PrintReceipt(l, receipt(QString(), QString(), QString(230, u'9')));
+            return PrintReceipt(l, receipt(QString(), QString(), QString(230, u'9'))).result;
         if (operation == QLatin1String("close receipt"))
-            return CloseReceipt(l, 1);
+            return CloseReceipt(l, 1).result;
         if (operation == QLatin1String("clock"))
             return SetDeviceClock(l, QDate(2015, 3, 5), QTime(9, 7, 3, 500));
         if (operation == QLatin1String("fiscal memory, short"))
@@ -121,7 +128,8 @@ private slots:
             << "receipt, name the device cannot print" << QList<Expected>{} << InputField::ItemName;
         QTest::newRow("receipt, password too long for a frame")
             << "receipt, password too long for a frame" << QList<Expected>{} << InputField::OperatorPassword;
-        QTest::newRow("close receipt") << "close receipt" << QList<Expected>{{53, "\tN", 1}, {56, {}, 2}} << none;
+        // No receipt open: the device refuses the payment, and the closing is not sent.
+        QTest::newRow("close receipt, none open") << "close receipt" << QList<Expected>{{53, "\tN", 1}} << none;
         QTest::newRow("clock") << "clock" << QList<Expected>{{61, "05-03-15 09:07:03"}} << none;
         QTest::newRow("fiscal memory, short") << "fiscal memory, short" << QList<Expected>{{79, "010216,090216"}} << none;
         QTest::newRow("fiscal memory, full") << "fiscal memory, full" << QList<Expected>{{94, "010216,090216"}} << none;
@@ -142,8 +150,12 @@ private slots:
         QCOMPARE(result.refused.field, refused);
         QFile seq(QStringLiteral("seq.ini"));
         QVERIFY(seq.open(QIODevice::ReadOnly));
-        // A refused input uses no number; everything else uses one, whatever number of frames.
-        QCOMPARE(seq.readAll(), QByteArray::number(refused == InputField::None ? m_seq + 1 : m_seq) + "\r\n");
+        // A refused input uses no number; everything else uses one, whatever number of frames; one
+        // that stopped at a refusal moves past the last number it sent.
+        int next = refused == InputField::None ? m_seq + 1 : m_seq;
+        if (result.stoppedAt >= 0)
+            next = qMax(next, m_seq + frames.at(result.stoppedAt).offset + 1);
+        QCOMPARE(seq.readAll(), QByteArray::number(next) + "\r\n");
         if (refused == InputField::None) {
             QVERIFY2(result.failure.ok(), qPrintable(result.failure.message));
             QCOMPARE(result.replies.size(), frames.size());
@@ -218,6 +230,87 @@ private slots:
         QCOMPARE(m_sim.requests().size(), 3);
     }
 
+    // A reply that reports a refusal ends the receipt: nothing goes after it, so the device never
+    // prints a receipt without the line it refused; "Затвори сметка" closes what was left open.
+    void receiptStopsAtARefusal_data()
+    {
+        QTest::addColumn<bool>("leaveOneOpen");  // an earlier receipt is still open on the device
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("price3");
+        QTest::addColumn<int>("framesSent");
+        QTest::addColumn<ReceiptFrame::Role>("role");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<bool>("leftOpen");
+        QTest::newRow("price with a comma: line 3 refused") << false << "9582" << "30,00" << 3 << ReceiptFrame::Role::SaleLine << 3 << true;
+        QTest::newRow("wrong password: opening refused") << false << "0000" << "3.00" << 1 << ReceiptFrame::Role::Opening << 0 << false;
+        QTest::newRow("a receipt still open: opening refused") << true << "9582" << "3.00" << 1 << ReceiptFrame::Role::Opening << 0 << true;
+    }
+    void receiptStopsAtARefusal()
+    {
+        QFETCH(bool, leaveOneOpen);
+        QFETCH(QString, password);
+        QFETCH(QString, price3);
+        QFETCH(int, framesSent);
+        QFETCH(ReceiptFrame::Role, role);
+        QFETCH(int, line);
+        QFETCH(bool, leftOpen);
+        if (leaveOneOpen) {
+            ReceiptInput left = receipt(QStringLiteral("Леб"), QStringLiteral("Milk"));
+            left.lines[2].price = QStringLiteral("30,00");
+            QVERIFY(PrintReceipt(link(), left).leftOpen());
+            m_sim.clearTrace();
+        }
+        const int taken = sequenceFile();
+        ReceiptInput input = receipt(QStringLiteral("Леб"), QStringLiteral("Milk"), password);
+        input.lines[2].price = price3;
+        const ReceiptResult printed = PrintReceipt(link(), input);
+        QVERIFY(printed.result.ok());  // answered: the refusal is the device's word, not a failed exchange
+        QCOMPARE(m_sim.requests().size(), framesSent);
+        QCOMPARE(printed.result.replies.size(), framesSent);
+        QCOMPARE(printed.result.stoppedAt, framesSent - 1);
+        QVERIFY(printed.refusedFrame());
+        QCOMPARE(printed.refusedFrame()->role, role);
+        QCOMPARE(printed.refusedFrame()->line, line);
+        if (role == ReceiptFrame::Role::SaleLine)
+            QCOMPARE(printed.refusedFrame()->itemName, QStringLiteral("Milk"));
+        QCOMPARE(printed.leftOpen(), leftOpen);
+        // The counter moved past the refused frame: the next frame is not taken for its repeat.
+        QCOMPARE(sequenceFile(), qMax(taken + 1, taken + framesSent));
+
+        // Closing it: payment and closing both go out and the device has no receipt open afterwards.
+        m_sim.clearTrace();
+        const ReceiptResult closed = CloseReceipt(link(), 0);
+        QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);  // nothing open: the payment is refused
+        QCOMPARE(closed.refusedFrame() != nullptr, !leftOpen);
+        const OperationResult status = QueryStatus(link());
+        QVERIFY(!DecodeReplyStatus(status.replies.first()).bit(2, 3));
+    }
+
+    void exportCountsARefusedDayAsFailed()
+    {
+        // Paper out: every reply reports a fault, and nothing of it reaches the workbook.
+        QVERIFY(m_sim.control(QStringLiteral("bit 2 0 on")));
+        const QDate first = QDate::currentDate().addDays(-3);
+        const ExportOutcome outcome = ExportFigures(link(), {first, first.addDays(1), false});
+        QVERIFY(outcome.rows.isEmpty());
+        QCOMPARE(outcome.failedDays.size(), 2);
+        QCOMPARE(outcome.failedDays.first().why, FailedDay::Why::Refused);
+        QVERIFY(outcome.failedDays.first().status.bit(2, 0));
+        QCOMPARE(outcome.daysWithoutRow(), (QList<QDate>{first, first.addDays(1)}));
+        QVERIFY(outcome.stoppedBy.ok());  // the device talks: the export went on
+    }
+
+    void exportCancelledSaysHowFarItGot()
+    {
+        const QDate first = QDate::currentDate().addDays(-3);
+        const ExportOutcome outcome = ExportFigures(link(), {first, first.addDays(2), false},
+                                                    [](int k, int, const QDate&) { return k < 3; });
+        QVERIFY(outcome.cancelled);
+        QCOMPARE(outcome.daysAsked, 2);
+        QCOMPARE(outcome.rows.size(), 2);
+        QCOMPARE(m_sim.requests().size(), 2);
+    }
+
     void exportStopsWhenThePortIsGone()
     {
         Link gone = link();
@@ -228,7 +321,7 @@ private slots:
         QCOMPARE(outcome.requestsSent, 0);
         QCOMPARE(outcome.failedDays.size(), 5);  // each day once: the first failed, the rest never asked
         QCOMPARE(outcome.failedDays.first().failure.kind, DeviceFailure::Kind::PortGone);
-        QVERIFY(outcome.failedDays.last().failure.ok());
+        QCOMPARE(outcome.failedDays.last().why, FailedDay::Why::NotAsked);
         QCOMPARE(outcome.failedDays.last().date, first.addDays(4));
     }
 };

@@ -247,7 +247,11 @@ private slots:
         }
         QCOMPARE(data, fields);
         QCOMPARE(seqFile(), QStringLiteral("%1\r\n").arg(32 + fields.size()));
-        QCOMPARE(m_messages, QStringList());
+        // fpsim has no records for these days: the workbook is empty, and the message says so.
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци: уредот нема податоци за %1")
+                                              .arg(userDate(start))),
+                 qPrintable(m_messages[0]));
         QCOMPARE(m_opened, QStringList{workbookPath(start, end)});
     }
 
@@ -278,12 +282,12 @@ private slots:
             << QStringList{replyWith(longReply)} << kMarch1 << false
             << QJsonArray{sheetRow(hundredths(eighteen), kMarch1)};
         QTest::newRow("short reply gives no row")
-            << QStringList{replyWith("1,100,200,300")} << kMarch1 << false << QJsonArray{};
+            << QStringList{record(kMarch1, first), replyWith("1,100,200,300")} << march2 << false << QJsonArray{};
         QTest::newRow("empty fourth item gives no row")
             << QStringList{replyWith("1,100,200,300,,500,600,700,800,900,1000,1100,1200,1300,1400,1500,1600")}
-            << kMarch1 << false << QJsonArray{};
-        QTest::newRow("device error shows no status window")
-            << QStringList{QStringLiteral("error 66"), record(kMarch1, first)} << kMarch1 << false
+            << march2 << false << QJsonArray{};
+        QTest::newRow("a warning of the device keeps the row")
+            << QStringList{QStringLiteral("bit 2 1 on"), record(kMarch1, first)} << kMarch1 << false
             << QJsonArray{sheetRow(hundredths(first), kMarch1)};
     }
 
@@ -298,7 +302,10 @@ private slots:
             QVERIFY2(m_sim->control(line), qPrintable(line + ": " + m_sim->lastControlAnswer()));
         runExport({kMarch1, end, wholePeriod, {}, {}});
 
-        QCOMPARE(m_messages, QStringList());
+        // No row at all is said; a day without figures beside others is not.
+        QCOMPARE(m_messages.size(), rows.isEmpty() ? 1 : 0);
+        if (rows.isEmpty())
+            QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци")), qPrintable(m_messages[0]));
         QCOMPARE(m_sim->requests().size(), int(kMarch1.daysTo(end)) + 1);
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
@@ -322,7 +329,9 @@ private slots:
         runExport({kMarch1, kMarch1.addDays(2), false, {}, injectAfterFirst});
 
         QCOMPARE(m_sim->requests().size(), 2);
-        QCOMPARE(m_messages, QStringList{QStringLiteral("'12x4' is not a valid floating point value")});
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].endsWith(QStringLiteral("\n\nError: '12x4' is not a valid floating point value")),
+                 qPrintable(m_messages[0]));
         const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),
@@ -341,6 +350,11 @@ private slots:
         QTest::newRow("replies broken off") << QStringLiteral("partial 5") << QString()
                                             << QStringLiteral("оштетен");
         QTest::newRow("silent device") << QStringLiteral("silent on") << QString() << QStringLiteral("не одговори");
+        // The device's refusal: a failed day like any other, and no status window during an export.
+        QTest::newRow("device error number") << QStringLiteral("error 66") << QString()
+                                             << QStringLiteral("Уредот ја одби наредбата „податоци за табела“ (146): грешка 66 - Грешна фискална лозинка!");
+        QTest::newRow("paper out") << QStringLiteral("bit 2 0 on") << QString()
+                                   << QStringLiteral("(146): Нема хартија (клиентска).");
     }
 
     void failedDays()
@@ -355,7 +369,9 @@ private slots:
         runExport({kMarch1, kMarch1.addDays(2), false, port, {}});
 
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].startsWith(QStringLiteral("3 од 3 дена")), qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци.\n\n3 од 3 дена не беа прочитани: %1 – %2.")
+                                              .arg(userDate(kMarch1), userDate(kMarch1.addDays(2)))),
+                 qPrintable(m_messages[0]));
         QVERIFY2(m_messages[0].contains(firstError), qPrintable(m_messages[0]));
         const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
         QCOMPARE(m_opened, QStringList{path});
@@ -379,7 +395,8 @@ private slots:
         QVERIFY(silenced);
         QCOMPARE(m_sim->requests().size(), 4);  // the fourth went unanswered; no more were asked
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].startsWith(QStringLiteral("5 од 8 дена не беа прочитани: %1, ").arg(userDate(kMarch1.addDays(3)))),
+        QVERIFY2(m_messages[0].startsWith(QStringLiteral("5 од 8 дена не беа прочитани: %1 – %2.")
+                                              .arg(userDate(kMarch1.addDays(3)), userDate(end))),
                  qPrintable(m_messages[0]));
         QVERIFY2(m_messages[0].contains(userDate(end)) && m_messages[0].contains(QStringLiteral("не одговори")),
                  qPrintable(m_messages[0]));
@@ -409,12 +426,30 @@ private slots:
         QVERIFY2(labelSeen.contains(userDate(kMarch1.addDays(1))) && labelSeen.contains(QStringLiteral("2 од 6")),
                  qPrintable(labelSeen));
         QCOMPARE(m_sim->requests().size(), 2);
-        QCOMPARE(m_messages, QStringList());
+        QCOMPARE(m_messages, QStringList{QStringLiteral("Извозот е откажан по 2 од 6 дена. Работната книга ги содржи деновите %1 – %2.")
+                                             .arg(userDate(kMarch1), userDate(kMarch1.addDays(1)))});
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),
                  compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1),
                                     sheetRow(hundredths(figuresFrom(200)), kMarch1.addDays(1))}));
+    }
+
+    // Cancelled before any row: nothing to keep, so no workbook, and the message says so.
+    void cancelBeforeAnyRow()
+    {
+        auto cancelAtOnce = [&](TTestForm& form) {
+            if (auto* progress = form.findChild<QProgressDialog*>(); progress && progress->isVisible())
+                progress->cancel();
+        };
+        QVERIFY(m_sim->control(QStringLiteral("work 146 300")));
+        runExport({kMarch1, kMarch1.addDays(5), false, {}, cancelAtOnce});
+
+        QVERIFY(m_sim->requests().size() <= 1);
+        QCOMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages[0].contains(QStringLiteral("работна книга не е зачувана")), qPrintable(m_messages[0]));
+        QVERIFY(m_opened.isEmpty());
+        QCOMPARE(QDir(m_documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
     }
 
     // A folder that cannot take the workbook stops the export before any request.
@@ -453,13 +488,14 @@ private slots:
     void nothingOpensIt()
     {
         m_openSucceeds = false;
+        QVERIFY(m_sim->control(record(kMarch1, figuresFrom(100))));
         runExport({kMarch1, kMarch1, false, {}, {}});
 
         const QString path = workbookPath(kMarch1, kMarch1);
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(QDir::toNativeSeparators(path)), qPrintable(m_messages[0]));
-        QCOMPARE(compact(readWorkbook(path)), compact(QJsonArray{}));
+        QCOMPARE(readWorkbook(path).size(), 1);
     }
 };
 

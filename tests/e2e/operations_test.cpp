@@ -342,24 +342,103 @@ private slots:
         QCOMPARE(m_form->Edit1->text(), names[0]);  // nothing is cleared
     }
 
-    void receiptGoesOnAfterADeviceError()
+    // A refused frame ends the receipt: the status window, then what was refused; a receipt left open
+    // on the device is closed with "Затвори сметка".
+    void receiptStopsAtARefusal_data()
     {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("price2");
+        QTest::addColumn<Frames>("sent");  // numbered from 0: renumbered from the operation's number
+        QTest::addColumn<QString>("says");
+        QTest::addColumn<bool>("leftOpen");
+        QTest::newRow("wrong password: the opening") << "0000" << "1.00" << frames(0, {{48, "01,0000,1"}})
+                                                     << "Уредот го одби отворањето на сметката." << false;
+        QTest::newRow("price with a comma: sale line 2")
+            << "9582" << "30,00"
+            << frames(0, {{48, "01,9582,1"}, {49, "Hleb\n\tA12.50*1.00"}, {49, "\xCC\xEB\xE5\xEA\xEE\n\tB30,00*1.00"}})
+            << "Уредот ја одби ставката 2 („Млеко“)." << true;
+    }
+    void receiptStopsAtARefusal()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, price2);
+        QFETCH(Frames, sent);
+        QFETCH(QString, says);
+        QFETCH(bool, leftOpen);
         resetReceipt();
-        m_form->Edit13->setText(QStringLiteral("0000"));  // the device refuses this password
+        m_form->Edit13->setText(password);
         m_form->Edit1->setText(QStringLiteral("Hleb"));
         m_form->Edit7->setText(QStringLiteral(" 12.50 "));
+        m_form->Edit2->setText(QStringLiteral("Млеко"));
+        m_form->Edit8->setText(price2);
+        m_form->Edit3->setText(QStringLiteral("Never sent"));
         click("BitBtn1Click");
-        QCOMPARE(m_sim.requests(), frames(m_seq, {{48, "01,0000,1"}, {49, "Hleb\n\tA12.50*1.00"}, {53, "\t"}, {56, ""}}));
-        QVERIFY(!m_boxes->titles.isEmpty());
+        Frames expected;
+        for (const QByteArray& f : sent)
+            expected << BuildFrame(FpsimProcess::requestCmd(f), FpsimProcess::requestData(f), m_seq + int(expected.size()));
+        QCOMPARE(m_sim.requests(), expected);
+        QCOMPARE(m_boxes->titles.size(), 2);
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
+        QVERIFY2(m_boxes->messages.last().startsWith(says), qPrintable(m_boxes->messages.last()));
+        QCOMPARE(m_boxes->messages.last().contains(QStringLiteral("„Затвори сметка“")), leftOpen);
+
+        // "Затвори сметка": payment and closing go out, and nothing is refused when a receipt was open.
+        m_sim.clearTrace();
+        m_boxes = std::make_unique<ModalAnswerer>();
+        click("BitBtn6Click");
+        QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);
+        QCOMPARE(m_boxes->titles.isEmpty(), leftOpen);
     }
 
-    void closeReceipt()
+    void closeReceiptWithNoneOpenStopsAtThePayment()
     {
         m_form->RadioGroup2->setItemIndex(1);
         click("BitBtn6Click");
-        QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}, {56, ""}}));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}}));
+        QCOMPARE(m_boxes->titles.first(), kStatusTitle);
+        QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Ништо по тоа не е испратено.")),
+                 qPrintable(m_boxes->messages.last()));
+        // Past the payment's number: the next frame is not taken for its repeat.
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 2) + "\r\n");
+    }
+
+    // The status window opens when the device refused a command or reports a fault; the status
+    // query, whose reply describes the device, opens it only for a device error number.
+    void statusWindowRule_data()
+    {
+        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("injection");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("X report, paper out") << QByteArray("AdvGlowButton1Click") << "bit 2 0 on" << true;
+        QTest::newRow("X report, paper low") << QByteArray("AdvGlowButton1Click") << "bit 2 1 on" << false;
+        QTest::newRow("X report, receipt open (state)") << QByteArray("AdvGlowButton1Click") << "bit 2 3 on" << false;
+        QTest::newRow("status query, paper out") << QByteArray("AdvGlowButton6Click") << "bit 2 0 on" << false;
+        QTest::newRow("status query, error 66") << QByteArray("AdvGlowButton6Click") << "error 66" << true;
+    }
+    void statusWindowRule()
+    {
+        QFETCH(QByteArray, slot);
+        QFETCH(QString, injection);
+        QFETCH(bool, shown);
+        QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
+        QVERIFY(m_sim.control(injection));
+        click(slot.constData());
+        QCOMPARE(m_boxes->titles, shown ? QStringList{kStatusTitle} : QStringList());
+    }
+
+    void zReportRefusedWhileAReceiptIsOpen()
+    {
+        resetReceipt();
+        m_form->Edit1->setText(QStringLiteral("Hleb"));
+        m_form->Edit7->setText(QStringLiteral("1,00"));  // refused: the receipt stays open
+        click("BitBtn1Click");
+        m_sim.clearTrace();
+        m_boxes = std::make_unique<ModalAnswerer>();
+        click("AdvGlowButton3Click");
+        QCOMPARE(m_sim.requests().size(), 1);
+        QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
+        QVERIFY(m_status->checkBox(1, 1)->isChecked());  // "Недозволена команда во овој режим"
+        click("BitBtn6Click");  // closes it for the tests that follow
     }
 
     // ---- refused input: nothing sent, no number used ----

@@ -67,6 +67,6 @@ int main(int argc, char** argv)
         dialog->grab().save(out + QStringLiteral("/status.png"));
         dialog->reject();
     });
-    status.ShowDeviceStatus(QStringLiteral("255;255;255;237;255;255;"));
+    status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;237;255;255;")));
     return 0;
 }

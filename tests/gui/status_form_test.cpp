@@ -1,5 +1,6 @@
-// The status window: the six status bytes decoded into its check boxes and error field, shown only
-// for a device error number other than 0; captions that do not fit wrap.
+// The status window: the six status bytes decoded into its check boxes and error field, shown for a
+// refusal or fault (or, for the status query, only for a device error number other than 0); captions
+// that do not fit wrap.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -22,65 +23,77 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("shownOnRefusal");      // every command but the status query
+        QTest::addColumn<bool>("shownOnErrorNumber");  // the status query
         const QStringList reserved{"b07", "b17", "b27", "b47", "b57"};
-        QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false;
-        QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true;
-        QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true;
-        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true;
+        QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false << false;
+        QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true << true;
+        QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true << true;
+        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true << true;
         QTest::newRow("109") << "0;0;0;237;0;0;" << QStringList()
-                             << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true;
-        QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true;
-        QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true;
-        QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true;
-        QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true;
-        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << false;
-        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << false;
+                             << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true << true;
+        QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true << true;
+        QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true << true;
+        QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true << true;
+        QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true << true;
+        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << true << false;
+        QTest::newRow("not allowed in this mode, number 0") << "128;130;136;128;128;128;" << QStringList{"b07", "b11", "b17", "b23", "b27", "b47", "b57"}
+                                                            << "0" << true << false;
+        QTest::newRow("paper out") << "0;0;1;0;0;0;" << QStringList{"b20"} << "0" << true << false;
+        QTest::newRow("warnings only: clock, paper low") << "4;0;18;0;8;0;" << QStringList{"b02", "b21", "b24", "b43"} << "0"
+                                                         << false << false;
+        QTest::newRow("state only: receipt open, rates set") << "8;0;8;0;0;16;" << QStringList{"b03", "b23", "b54"} << "0"
+                                                             << false << false;
+        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << true << false;
         QStringList firstThree;
         for (int byte = 0; byte < 3; ++byte)
             for (int bit = 0; bit < 8; ++bit)
                 firstThree << QStringLiteral("b%1%2").arg(byte).arg(bit);
-        QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << false;
-        QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false;
+        QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << true << false;
+        QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false << false;
     }
     void decode()
     {
         QFETCH(QString, text);
         QFETCH(QStringList, checked);
         QFETCH(QString, error);
-        QFETCH(bool, shown);
-        TstatusForm form;
-        for (QCheckBox* box : form.findChildren<QCheckBox*>())
-            box->setChecked(true);  // every box is set, whatever it showed before
+        QFETCH(bool, shownOnRefusal);
+        QFETCH(bool, shownOnErrorNumber);
+        for (const StatusWindowRule rule : {StatusWindowRule::OnRefusal, StatusWindowRule::OnErrorNumber}) {
+            const bool shown = rule == StatusWindowRule::OnRefusal ? shownOnRefusal : shownOnErrorNumber;
+            TstatusForm form;
+            for (QCheckBox* box : form.findChildren<QCheckBox*>())
+                box->setChecked(true);  // every box is set, whatever it showed before
 
-        bool visibleWhileShown = false;
-        QString errorWhileShown;
-        ModalAnswerer answers;
-        answers.then([&](QDialog* dialog) {
-            visibleWhileShown = dialog == &form && form.isVisible();
-            errorWhileShown = form.b3->toPlainText();
-            form.BitBtn1->click();
-        });
-        form.ShowDeviceStatus(text);
+            bool visibleWhileShown = false;
+            QString errorWhileShown;
+            ModalAnswerer answers;
+            answers.then([&](QDialog* dialog) {
+                visibleWhileShown = dialog == &form && form.isVisible();
+                errorWhileShown = form.b3->toPlainText();
+                form.BitBtn1->click();
+            });
+            form.ShowDeviceStatus(DecodeStatusText(text), rule);
 
-        QCOMPARE(answers.titles.size(), shown ? 1 : 0);
-        QCOMPARE(visibleWhileShown, shown);
-        if (shown)
-            QCOMPARE(errorWhileShown, error);
-        QVERIFY(!form.isVisible());
-        QCOMPARE(form.b3->toPlainText(), error);
-        int boxes = 0;
-        for (int byte : {0, 1, 2, 4, 5}) {
-            for (int bit = 0; bit < 8; ++bit) {
-                QCheckBox* box = form.checkBox(byte, bit);
-                QVERIFY(box);
-                QCOMPARE(box->objectName(), QStringLiteral("b%1%2").arg(byte).arg(bit));
-                QCOMPARE(box->isChecked(), checked.contains(box->objectName()));
-                ++boxes;
+            QCOMPARE(answers.titles.size(), shown ? 1 : 0);
+            QCOMPARE(visibleWhileShown, shown);
+            if (shown)
+                QCOMPARE(errorWhileShown, error);
+            QVERIFY(!form.isVisible());
+            QCOMPARE(form.b3->toPlainText(), error);
+            int boxes = 0;
+            for (int byte : {0, 1, 2, 4, 5}) {
+                for (int bit = 0; bit < 8; ++bit) {
+                    QCheckBox* box = form.checkBox(byte, bit);
+                    QVERIFY(box);
+                    QCOMPARE(box->objectName(), QStringLiteral("b%1%2").arg(byte).arg(bit));
+                    QCOMPARE(box->isChecked(), checked.contains(box->objectName()));
+                    ++boxes;
+                }
             }
+            QCOMPARE(boxes, 40);
+            QVERIFY(!form.checkBox(3, 0));
         }
-        QCOMPARE(boxes, 40);
-        QVERIFY(!form.checkBox(3, 0));
     }
 
     void closeBoxHidesIt()
@@ -88,13 +101,13 @@ private slots:
         TstatusForm form;
         ModalAnswerer answers;
         answers.then([](QDialog* dialog) { dialog->close(); });
-        form.ShowDeviceStatus(QStringLiteral("0;0;0;1;0;0;"));
+        form.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;1;0;0;")));
         QCOMPARE(answers.titles, QStringList{QStringLiteral("СТАТУС ОД COM ПОРТА")});
         QVERIFY(!form.isVisible());
 
         // It comes up again at the next error.
         answers.then([](QDialog* dialog) { dialog->reject(); });
-        form.ShowDeviceStatus(QStringLiteral("0;0;0;2;0;0;"));
+        form.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;2;0;0;")));
         QCOMPARE(answers.titles.size(), 2);
     }
 

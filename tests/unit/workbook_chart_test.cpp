@@ -13,8 +13,6 @@
 namespace {
 
 // Saving opens nothing: no desktop program starts from a test.
-const auto kOpenNothing = [](const QString&) { return true; };
-
 constexpr int kFigures = 16;
 constexpr int kDateColumn = 17;
 
@@ -76,7 +74,7 @@ private slots:
             sheet.addWorkbook();
             writeRows(sheet, rows);
             sheet.addSalesChart(rows);
-            QVERIFY(sheet.setVisible(kOpenNothing));
+            sheet.save();
             path = sheet.path();
         }
         const QJsonObject book = readBack(path);
@@ -129,7 +127,7 @@ private slots:
             Spreadsheet sheet(m_dir.path(), QStringLiteral("empty"));
             sheet.addWorkbook();
             sheet.addSalesChart(lastRow);
-            QVERIFY(sheet.setVisible(kOpenNothing));
+            sheet.save();
             path = sheet.path();
         }
         const QJsonObject book = readBack(path);
@@ -155,7 +153,7 @@ private slots:
         sheet.addWorkbook();
         writeRows(sheet, 1);
         if (saveFirst)
-            QVERIFY(sheet.setVisible(kOpenNothing));
+            sheet.save();
         QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet.addSalesChart(lastRow));
     }
 

@@ -1,0 +1,128 @@
+// Where the export's workbook is written and how it gets its name: in a folder of its own, closed to
+// others, then renamed into place, so that nobody can swap the name for a link meanwhile and an
+// interrupted workbook leaves nothing behind.
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "spreadsheet/workbook.h"
+
+Q_DECLARE_METATYPE(ExistingWorkbook)
+
+namespace {
+
+QByteArray content(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+}  // namespace
+
+class WorkbookFileTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void writtenInAFolderOfItsOwn()
+    {
+        QTemporaryDir dir;
+        Spreadsheet sheet(dir.path(), QStringLiteral("book"));
+        sheet.addWorkbook();
+        const QFileInfo work(sheet.workFolder());
+        QCOMPARE(work.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());  // beside: one file system
+        QCOMPARE(work.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                       QFile::WriteOther | QFile::ExeOther),
+                 QFile::Permissions());
+        sheet.setNumber(1, 1, 2.5);
+        sheet.save();
+        QCOMPARE(sheet.path(), QDir(dir.path()).filePath(QStringLiteral("book.xlsx")));
+        QVERIFY(content(sheet.path()).startsWith("PK"));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("book.xlsx")});
+    }
+
+    // Another account swaps the name for a link to a file of the user's while the workbook is
+    // written: the link's target is never written.
+    void linkSwappedInWhileWritten_data()
+    {
+        QTest::addColumn<ExistingWorkbook>("existing");
+        QTest::addColumn<QString>("savedAs");
+        QTest::newRow("default name: the next free name") << ExistingWorkbook::KeepIt << "book-2.xlsx";
+        QTest::newRow("a name given: the link is replaced, not followed") << ExistingWorkbook::ReplaceIt << "book.xlsx";
+    }
+    void linkSwappedInWhileWritten()
+    {
+        QFETCH(ExistingWorkbook, existing);
+        QFETCH(QString, savedAs);
+        QTemporaryDir dir, elsewhere;
+        const QString victim = elsewhere.filePath(QStringLiteral("victim"));
+        QFile v(victim);
+        QVERIFY(v.open(QIODevice::WriteOnly));
+        v.write("precious");
+        v.close();
+
+        Spreadsheet sheet(dir.path(), QStringLiteral("book"), existing);
+        sheet.addWorkbook();
+        sheet.setText(1, 17, QStringLiteral("01.03.2016"));
+        QVERIFY(QFile::link(victim, QDir(dir.path()).filePath(QStringLiteral("book.xlsx"))));
+        sheet.save();
+
+        QCOMPARE(content(victim), QByteArray("precious"));
+        QCOMPARE(sheet.path(), QDir(dir.path()).filePath(savedAs));
+        QVERIFY(!QFileInfo(sheet.path()).isSymLink());
+        QVERIFY(content(sheet.path()).startsWith("PK"));
+    }
+
+    void replacesAFileGivenWhole()
+    {
+        QTemporaryDir dir;
+        const QString path = QDir(dir.path()).filePath(QStringLiteral("book.xlsx"));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+        old.close();
+        {
+            Spreadsheet unsaved(dir.path(), QStringLiteral("book"), ExistingWorkbook::ReplaceIt);
+            unsaved.addWorkbook();
+        }
+        QCOMPARE(content(path), QByteArray("old"));  // not saved: the old file as it was
+
+        Spreadsheet sheet(dir.path(), QStringLiteral("book"), ExistingWorkbook::ReplaceIt);
+        sheet.addWorkbook();
+        sheet.save();
+        QVERIFY(content(path).startsWith("PK"));
+        QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("book.xlsx")});
+    }
+
+    void notSavedLeavesNothing()
+    {
+        QTemporaryDir dir;
+        {
+            Spreadsheet sheet(dir.path(), QStringLiteral("book"));
+            sheet.addWorkbook();
+            sheet.setNumber(1, 1, 1);
+        }
+        QCOMPARE(entries(dir.path()), QStringList());
+    }
+
+    void folderThatCannotTakeIt()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("no/such"));
+        try {
+            Spreadsheet sheet(missing, QStringLiteral("book"));
+            QFAIL("a workbook in a missing folder");
+        } catch (const SpreadsheetError& e) {
+            QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(WorkbookFileTest)
+#include "workbook_file_test.moc"
