@@ -30,10 +30,20 @@ OperationResult refuse(InputField field, int line, const InputProblem& problem)
     return result;
 }
 
+// Which bytes below 32 of a typed receipt field would reach the device.
+enum class Controls {
+    NotChecked,
+    Anywhere,     // item name, operator password: sent untrimmed
+    InsideEnds,   // price, quantity: their ends are trimmed
+};
+
 // The bytes of a typed text, or why they cannot be sent.
-bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused)
+bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused,
+            Controls controls = Controls::NotChecked)
 {
     InputProblem problem = EncodeUserText(text, bytes);
+    if (problem.ok() && controls != Controls::NotChecked)
+        problem = CheckNoControlBytes(controls == Controls::Anywhere ? *bytes : TrimControlAndBlank(*bytes));
     if (problem.ok())
         problem = CheckDataField(*bytes);
     if (problem.ok())
@@ -73,7 +83,7 @@ OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const 
     // of a line the device cannot take.
     OperationResult refused;
     QByteArray password;
-    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &refused))
+    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &refused, Controls::Anywhere))
         return refused;
     FrameRequest opening = frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment));
     opening.secretFrom = 3;  // "01,<password>,1..."
@@ -87,9 +97,9 @@ OperationResult PrintReceipt(const Link& link, const ReceiptInput& input, const 
         if (line.name.isEmpty())
             continue;
         QByteArray name, price, quantity;
-        if (!encode(line.name, InputField::ItemName, i + 1, &name, &refused) ||
-            !encode(line.price, InputField::Price, i + 1, &price, &refused) ||
-            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &refused))
+        if (!encode(line.name, InputField::ItemName, i + 1, &name, &refused, Controls::Anywhere) ||
+            !encode(line.price, InputField::Price, i + 1, &price, &refused, Controls::InsideEnds) ||
+            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &refused, Controls::InsideEnds))
             return refused;
         const QByteArray data = SaleLineField(name, TaxGroupLetter(i + 1, line.cyrillicLetter), price, quantity);
         if (const InputProblem p = CheckDataField(data); !p.ok())
