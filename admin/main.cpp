@@ -18,9 +18,10 @@ namespace {
 
 void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-int usage()
+// The usage: on standard output for --help (exit 0), on standard error after wrong arguments (exit 2).
+int usage(FILE* stream, int exitCode)
 {
-    print(stderr, QStringLiteral(
+    print(stream, QStringLiteral(
         "Употреба: fptool-admin НАРЕДБА\n"
         "  set-password            ја поставува лозинката за најава (се внесува двапати, без приказ)\n"
         "  set-operator-password   ја поставува стандардната лозинка на операторот (четири цифри)\n"
@@ -28,13 +29,15 @@ int usage()
         "  set-answer-time МС      го поставува најкусото време (во милисекунди, од %2 до %3) за кое уредот\n"
         "                          треба да почне да одговара\n"
         "  show                    покажува кои поставки се поставени (без лозинките и шифрите)\n"
+        "  -h, --help              оваа помош\n"
+        "  --version               верзијата на програмата\n"
         "Лозинките и шифрите се читаат само од стандардниот влез: внесете ги кога ќе бидат побарани\n"
         "(без приказ) или пренесете ги на стандардниот влез.\n"
         "Датотека: %1\n")
                       .arg(InstallationSettings::defaultFilePath())
                       .arg(InstallationSettings::kMinimumAnswerLowest)
                       .arg(InstallationSettings::kMinimumAnswerHighest));
-    return 2;
+    return exitCode;
 }
 
 // The terminal's settings from before a hidden prompt; restored on every way out of it, also when a
@@ -243,8 +246,14 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() < 2)
-        return usage();
+        return usage(stderr, 2);
     const QString command = args.at(1);
+    if ((command == QLatin1String("--help") || command == QLatin1String("-h")) && args.size() == 2)
+        return usage(stdout, 0);
+    if (command == QLatin1String("--version") && args.size() == 2) {
+        print(stdout, QStringLiteral("fptool-admin %1\n").arg(QStringLiteral(FPTOOL_VERSION)));
+        return 0;
+    }
     InstallationSettings settings;
     if (command == QLatin1String("set-password") && args.size() == 2)
         return setPassword(settings);
@@ -256,5 +265,5 @@ int main(int argc, char** argv)
         return setAnswerTime(settings, args.at(2));
     if (command == QLatin1String("show") && args.size() == 2)
         return show(settings);
-    return usage();
+    return usage(stderr, 2);
 }

@@ -125,7 +125,8 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
             csv.problem = where + QStringLiteral("група %1 веќе има ред; сметката прима најмногу по еден ред од група").arg(group);
             return csv;
         }
-        line = {name, record.fields[3].trimmed(), record.fields[2].trimmed(), cyrillic == QLatin1String("yes")};
+        // Price and quantity go on as written: the receipt trims their ends as it does the window's.
+        line = {name, record.fields[3], record.fields[2], cyrillic == QLatin1String("yes")};
         ++csv.count;
     }
     if (csv.count == 0)

@@ -150,6 +150,10 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
             .arg(problem.character)
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
+    if (problem.kind == InputProblem::Kind::Control)
+        return QStringLiteral("Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.")
+            .arg(QStringLiteral("%1").arg(problem.character.unicode(), 4, 16, QLatin1Char('0')).toUpper())
+            .arg(caption);
     if (problem.kind == InputProblem::Kind::TooLong)
         return QStringLiteral("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.")
             .arg(caption)

@@ -222,6 +222,25 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     }
 }
 
+// Why the settings folder cannot hold the file, or empty: it must belong to the user and nobody else
+// may write it. The same rule when the file is read and before it is written.
+QString folderProblem(const QString& dir)
+{
+    struct stat folder {};
+    if (::stat(QFile::encodeName(dir).constData(), &folder) != 0)
+        return QStringLiteral("Папката %1 не може да се провери: %2. %3")
+            .arg(dir, QString::fromLocal8Bit(std::strerror(errno)), defaultsOnly());
+    if (folder.st_uid != ::geteuid())
+        return QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
+                              "користат. Преместете ги поставките во своја папка. %2")
+            .arg(dir, defaultsOnly());
+    if (folder.st_mode & (S_IWGRP | S_IWOTH))
+        return QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
+                              "не се користат. Поправете ја со „chmod 700 %1“. %2")
+            .arg(dir, defaultsOnly());
+    return {};
+}
+
 // Owner and mode of the file (already open) and of its folder: a file that another user can write
 // could hold codes that user chose.
 void checkOwnership(const QString& path, const struct stat& file, Loaded* loaded)
@@ -239,24 +258,8 @@ void checkOwnership(const QString& path, const struct stat& file, Loaded* loaded
                                .arg(path, defaultsOnly()));
         return;
     }
-    const QString dir = QFileInfo(path).absolutePath();
-    struct stat folder {};
-    if (::stat(QFile::encodeName(dir).constData(), &folder) != 0) {
-        refuseFile(loaded, QStringLiteral("Папката %1 не може да се провери: %2. %3")
-                               .arg(dir, QString::fromLocal8Bit(std::strerror(errno)), defaultsOnly()));
-        return;
-    }
-    if (folder.st_uid != me) {
-        refuseFile(loaded, QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
-                                          "користат. Преместете ги поставките во своја папка. %2")
-                               .arg(dir, defaultsOnly()));
-        return;
-    }
-    if (folder.st_mode & (S_IWGRP | S_IWOTH)) {
-        refuseFile(loaded, QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
-                                          "не се користат. Поправете ја со „chmod 700 %1“. %2")
-                               .arg(dir, defaultsOnly()));
-    }
+    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+        refuseFile(loaded, problem);
 }
 
 Loaded load(const QString& path)
@@ -350,13 +353,26 @@ InstallationValues InstallationSettings::read() const
 
 bool InstallationSettings::save(const InstallationValues& values, QString* error) const
 {
-    const QFileInfo info(m_filePath);
-    const QString dirPath = info.absolutePath();
-    if (!QDir().mkpath(dirPath)) {
+    // A file in a folder that the reading would refuse would be written only to be refused: the
+    // folder is checked first, by the same rule. A folder that is there is not changed before it
+    // passes; then it (or the new one) becomes owner-only.
+    const QString dirPath = QFileInfo(m_filePath).absolutePath();
+    const bool existed = QFileInfo(dirPath).isDir();
+    if (!existed && !QDir().mkpath(dirPath)) {
         setError(error, QStringLiteral("Не може да се создаде папката %1.").arg(dirPath));
         return false;
     }
-    ::chmod(QFile::encodeName(dirPath).constData(), 0700);
+    QString problem = existed ? folderProblem(dirPath) : QString();
+    if (problem.isEmpty() && ::chmod(QFile::encodeName(dirPath).constData(), 0700) != 0)
+        problem = QStringLiteral("Правата на папката %1 не можат да се постават на 700: %2. Ништо не е запишано; "
+                                     "поставете ги со „chmod 700 %1“.")
+                      .arg(dirPath, QString::fromLocal8Bit(std::strerror(errno)));
+    if (problem.isEmpty())
+        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
+    if (!problem.isEmpty()) {
+        setError(error, problem);
+        return false;
+    }
 
     QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
     if (!values.loginHash.isEmpty())

@@ -43,7 +43,9 @@ public:
     bool checkLoginPassword(const QString& password, QString* problem = nullptr) const;
 
     // Each rewrites the file with the one setting changed; a file that cannot be used is left as it
-    // is, and *error says why.
+    // is, and *error says why. The folder is made owner-only (mode 700) before the file is written;
+    // a folder that the reading would refuse (another user's, or one that others can write) is not
+    // written into, and *error is the reading's message.
     bool setLoginPassword(const QString& password, QString* error);
     bool setDefaultOperatorPassword(const QString& password, QString* error);  // four digits
     bool setTransferCode(const QString& code, QString* error);                 // four digits

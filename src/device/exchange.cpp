@@ -66,6 +66,7 @@ private:
         m_port.clear(QSerialPort::Input);  // nothing received before the frame can answer it
         m_input.clear();
         const QByteArray shown = MaskedFrameForTrace(m_frame, m_request.secretFrom, m_request.secretLength);
+        m_echo.frameWritten(m_frame, shown);
         qCDebug(lcWire).noquote() << "->" << m_portName << shown.toHex(' ');
         if (m_link.onWire)
             m_link.onWire(m_portName, true, shown);
@@ -86,9 +87,10 @@ private:
         const QByteArray bytes = m_port.readAll();
         if (bytes.isEmpty())
             return;
-        qCDebug(lcWire).noquote() << "<-" << m_portName << bytes.toHex(' ');
+        const QByteArray shown = m_echo.received(bytes);
+        qCDebug(lcWire).noquote() << "<-" << m_portName << shown.toHex(' ');
         if (m_link.onWire)
-            m_link.onWire(m_portName, false, bytes);
+            m_link.onWire(m_portName, false, shown);
         m_input += bytes;
         m_silence.start(m_answerMs);  // every byte, SYN too, shows the device is there
         for (;;) {
@@ -190,6 +192,7 @@ private:
     QTimer m_silence;
     QTimer m_limit;
     QByteArray m_frame;
+    EchoMask m_echo;
     QByteArray m_input;
     int m_resends = 0;
     bool m_done = false;
@@ -207,12 +210,44 @@ int AnswerTimeMs(int waitMs, int minimumAnswerMs)
 QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength)
 {
     QByteArray masked = frame;
-    if (secretFrom < 0 || secretLength <= 0)
+    if (secretFrom < 0 || secretLength <= 0 || frame.size() < Frame::kRequestOverhead)
         return masked;
     const qsizetype dataEnd = frame.size() - 6;  // 05, four checksum bytes, 03
     for (qsizetype i = Frame::kDataOffset + secretFrom; i < Frame::kDataOffset + secretFrom + secretLength && i < dataEnd; ++i)
         masked[i] = '*';
+    for (qsizetype i = dataEnd + 1; i < dataEnd + 5; ++i)
+        masked[i] = '*';
     return masked;
+}
+
+void EchoMask::frameWritten(const QByteArray& frame, const QByteArray& shown)
+{
+    m_next = 0;
+    if (frame == shown || frame.size() != shown.size()) {
+        m_frame.clear();
+        m_shown.clear();
+        return;
+    }
+    m_frame = frame;
+    m_shown = shown;
+}
+
+QByteArray EchoMask::received(const QByteArray& bytes)
+{
+    QByteArray out = bytes;
+    for (qsizetype i = 0; i < out.size() && m_next < m_frame.size(); ++i, ++m_next) {
+        const bool maskedPlace = m_shown.at(m_next) != m_frame.at(m_next);
+        if (!maskedPlace && out.at(i) != m_frame.at(m_next)) {
+            m_next = m_frame.size();  // not an echo (any more)
+            break;
+        }
+        out[i] = m_shown.at(m_next);
+    }
+    if (m_next >= m_frame.size()) {
+        m_frame.clear();
+        m_shown.clear();
+    }
+    return out;
 }
 
 Reply SendAndRead(QSerialPort& port, const QString& portName, const FrameRequest& request, int sequence,

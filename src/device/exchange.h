@@ -73,5 +73,26 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
                                   const ReplyObserver& afterEachReply = {},
                                   AfterRefusal afterRefusal = AfterRefusal::GoOn);
 
-// The frame as the wire trace shows it: the secret bytes of its data field replaced by '*'.
+// The frame as the wire trace shows it: the secret bytes of its data field replaced by '*', and with
+// them the four checksum bytes, whose sum would give the secret's digit sum away. A frame without a
+// secret is shown as it is.
 QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength);
+
+// What the trace shows of the bytes received after a frame was written. A line that echoes what it
+// is sent (a half-duplex RS-485 adapter, a loopback) gives the written frame back before any reply:
+// those bytes show with the places the frame's own trace masks. The echo is followed byte by byte
+// across pieces; it ends at the frame's last byte or at the first byte that does not repeat the
+// frame (at a masked place any byte is taken as the echo's, so a garbled digit shows no more of
+// the secret). What the exchange reads is never changed.
+class EchoMask {
+public:
+    // A frame (again) on the line: the echo, if any, starts from its first byte.
+    void frameWritten(const QByteArray& frame, const QByteArray& shown);
+    // The piece as the trace shows it.
+    QByteArray received(const QByteArray& bytes);
+
+private:
+    QByteArray m_frame;  // empty: no echo to follow (none, over, or a frame without secret)
+    QByteArray m_shown;
+    qsizetype m_next = 0;  // the place of the frame the next echoed byte repeats
+};

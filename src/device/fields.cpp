@@ -24,6 +24,19 @@ InputProblem CheckDataField(const QByteArray& data)
     return problem;
 }
 
+InputProblem CheckNoControlBytes(const QByteArray& bytes)
+{
+    InputProblem problem;
+    for (const char c : bytes) {
+        if (static_cast<unsigned char>(c) < 32) {
+            problem.kind = InputProblem::Kind::Control;
+            problem.character = QChar(static_cast<unsigned char>(c));
+            break;
+        }
+    }
+    return problem;
+}
+
 QByteArray TrimControlAndBlank(const QByteArray& bytes)
 {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

@@ -16,9 +16,10 @@ struct InputProblem {
         None,
         Character,  // a character the device's character set lacks
         TooLong,    // the data field does not fit into one frame
+        Control,    // a character below 32 that would still be sent (CheckNoControlBytes)
     };
     Kind kind = Kind::None;
-    QChar character;  // Character: the first one without a byte
+    QChar character;  // Character, Control: the first one refused
     int bytes = 0;    // TooLong: the size of the data field
     bool ok() const { return kind == Kind::None; }
 };
@@ -31,6 +32,11 @@ InputProblem CheckDataField(const QByteArray& data);
 
 // Removes leading and trailing bytes of code 32 or below.
 QByteArray TrimControlAndBlank(const QByteArray& bytes);
+
+// Control for the first byte below 32. A receipt checks its item names and operator password whole
+// (they are sent untrimmed) and its prices and quantities after TrimControlAndBlank: a line feed and
+// a tab there would make a second separator in the sale line, and 01, 03, 05 are the frame's own.
+InputProblem CheckNoControlBytes(const QByteArray& bytes);
 
 // ---- requests ----
 

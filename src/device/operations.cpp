@@ -34,10 +34,20 @@ OperationResult refuse(InputField field, int line, const InputProblem& problem)
     return result;
 }
 
+// Which bytes below 32 of a typed receipt field would reach the device.
+enum class Controls {
+    NotChecked,
+    Anywhere,     // item name, operator password: sent untrimmed
+    InsideEnds,   // price, quantity: their ends are trimmed
+};
+
 // The bytes of a typed text, or why they cannot be sent.
-bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused)
+bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused,
+            Controls controls = Controls::NotChecked)
 {
     InputProblem problem = EncodeUserText(text, bytes);
+    if (problem.ok() && controls != Controls::NotChecked)
+        problem = CheckNoControlBytes(controls == Controls::Anywhere ? *bytes : TrimControlAndBlank(*bytes));
     if (problem.ok())
         problem = CheckDataField(*bytes);
     if (problem.ok())
@@ -101,7 +111,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
     // Every field is checked before the first frame, so a receipt is never printed in part because
     // of a line the device cannot take.
     QByteArray password;
-    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &receipt.result))
+    if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &receipt.result, Controls::Anywhere))
         return receipt;
     FrameRequest opening = frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment));
     opening.secretFrom = 3;  // "01,<password>,1..."
@@ -118,9 +128,9 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
         if (line.name.isEmpty())
             continue;
         QByteArray name, price, quantity;
-        if (!encode(line.name, InputField::ItemName, i + 1, &name, &receipt.result) ||
-            !encode(line.price, InputField::Price, i + 1, &price, &receipt.result) ||
-            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &receipt.result)) {
+        if (!encode(line.name, InputField::ItemName, i + 1, &name, &receipt.result, Controls::Anywhere) ||
+            !encode(line.price, InputField::Price, i + 1, &price, &receipt.result, Controls::InsideEnds) ||
+            !encode(line.quantity, InputField::Quantity, i + 1, &quantity, &receipt.result, Controls::InsideEnds)) {
             receipt.frames.clear();
             return receipt;
         }

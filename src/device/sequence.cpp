@@ -119,13 +119,29 @@ private:
     struct stat m_stat {};
 };
 
+// The line as an error message quotes it: at most kExcerptLength characters, an ellipsis when cut,
+// and each control character as '?', so that the message stays one short line whatever the file holds.
+constexpr qsizetype kExcerptLength = 40;
+
+QString excerpt(const QString& line)
+{
+    QString shown = line.left(kExcerptLength);
+    for (QChar& c : shown) {
+        if (c.category() == QChar::Other_Control)
+            c = u'?';
+    }
+    if (line.size() > kExcerptLength)
+        shown += u'…';
+    return shown;
+}
+
 int toInteger(const QString& text, const QString& path)
 {
     static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+$"));
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!integer.match(text).hasMatch() || !ok)
-        fail(path, QStringLiteral("'%1' is not a valid integer value").arg(text));
+        fail(path, QStringLiteral("'%1' is not a valid integer value").arg(excerpt(text)));
     return value;
 }
 

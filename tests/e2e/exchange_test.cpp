@@ -13,7 +13,13 @@
 #include "operation_text.h"
 #include "serial_link.h"
 
+#include <QLoggingCategory>
+#include <QSocketNotifier>
+#include <QTimer>
+
 #include <cstdio>
+#include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
@@ -59,6 +65,14 @@ FrameRequest frame(int command, const QByteArray& data = {}, int offset = 0, int
 }
 
 const QString kIdle = QStringLiteral("128;128;128;128;128;128;");
+
+// The lines of the logging category fptool.wire while one is installed.
+QStringList* g_wireLines = nullptr;
+void collectWireLines(QtMsgType, const QMessageLogContext& context, const QString& message)
+{
+    if (g_wireLines && context.category && QByteArray(context.category) == "fptool.wire")
+        *g_wireLines += message;
+}
 
 }  // namespace
 
@@ -277,6 +291,63 @@ private slots:
         QVERIFY(AvailablePortNames().contains(m_sim.portName()));
         QCOMPARE(QFileInfo(DevicePathForPort(m_sim.portName())).canonicalFilePath(),
                  QFileInfo(m_sim.ptyPath()).canonicalFilePath());
+    }
+
+    // A line that echoes what it is sent (a half-duplex RS-485 adapter, a loopback) gives the frame
+    // back: the trace of the bytes received masks the operator password in it, and the checksum, as
+    // the trace of the written frame does. The device gets the frame unchanged.
+    void echoedSecretIsMaskedInTheTrace()
+    {
+        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
+        QVERIFY(master >= 0);
+        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
+        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
+        FrameRequest request = frame(Cmd::kOpenReceipt, "01,4711,1");
+        request.secretFrom = 3;
+        request.secretLength = 4;
+        const QByteArray sent = BuildFrame(Cmd::kOpenReceipt, "01,4711,1", m_seq);
+        const QByteArray shown = MaskedFrameForTrace(sent, 3, 4);
+        QVERIFY(shown.endsWith("\x05****\x03"));
+
+        // The echo comes in two pieces, cut inside the password.
+        QByteArray arrived;
+        QSocketNotifier peer(master, QSocketNotifier::Read);
+        connect(&peer, &QSocketNotifier::activated, &peer, [&] {
+            char buffer[256];
+            const ssize_t n = ::read(master, buffer, sizeof buffer);
+            if (n <= 0)
+                return;
+            arrived.append(buffer, n);
+            if (arrived.size() != sent.size())
+                return;
+            QCOMPARE(::write(master, arrived.constData(), 9), ssize_t(9));
+            QTimer::singleShot(30, &peer, [&] {
+                QCOMPARE(::write(master, arrived.constData() + 9, size_t(arrived.size() - 9)), ssize_t(arrived.size() - 9));
+            });
+        });
+
+        QByteArray written, received;
+        Link l = link(terminal);
+        l.onWire = [&](const QString&, bool out, const QByteArray& bytes) { (out ? written : received) += bytes; };
+        QStringList wireLines;
+        g_wireLines = &wireLines;
+        QLoggingCategory::setFilterRules(QStringLiteral("fptool.wire.debug=true"));
+        const QtMessageHandler previous = qInstallMessageHandler(collectWireLines);
+        ExchangeWithDevice(l, {request});
+        qInstallMessageHandler(previous);
+        QLoggingCategory::setFilterRules(QString());
+        g_wireLines = nullptr;
+        ::close(master);
+
+        QCOMPARE(arrived.toHex(' '), sent.toHex(' '));
+        QCOMPARE(written.toHex(' '), shown.toHex(' '));
+        QCOMPARE(received.toHex(' '), shown.toHex(' '));
+        QVERIFY(wireLines.size() >= 3);  // the frame and the pieces of its echo
+        for (const QString& line : wireLines) {
+            QVERIFY2(!line.contains(QLatin1String("34 37 31 31")) && !line.contains(QLatin1String("31 31 2c")),
+                     qPrintable(line));
+            QVERIFY2(line.contains(QLatin1String("2a")), qPrintable(line));
+        }
     }
 
 private:

@@ -476,6 +476,67 @@ private slots:
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 
+    // A character below 32 that would reach the frame: a line feed and tab in a name make a second
+    // separator (the device would read the tax group "D" below), 01, 03, 05 are the frame's own
+    // bytes. Refused in every receipt field, naming the character and the field; nothing is sent.
+    void controlCharactersRefused_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("code");
+        QTest::addColumn<QString>("caption");
+        const QString name = QStringLiteral("Име на артикал/услуга ДДВ обврзници (ред 1)");
+        QTest::newRow("name, line feed and tab with another group") << "Edit1" << QStringLiteral("x\n\tD0.01") << "U+000A" << name;
+        QTest::newRow("name, tab") << "Edit1" << QStringLiteral("a\tb") << "U+0009" << name;
+        QTest::newRow("name, NUL") << "Edit1" << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << "U+0000" << name;
+        QTest::newRow("name, 01") << "Edit2" << QStringLiteral("\x01Леб") << "U+0001" << QStringLiteral("ДДВ обврзници (ред 2)");
+        QTest::newRow("name, 03 at the end") << "Edit3" << QStringLiteral("Леб\x03") << "U+0003" << QStringLiteral("(ред 3)");
+        QTest::newRow("name, 05") << "Edit10" << QStringLiteral("Чај\x05") << "U+0005"
+                                  << QStringLiteral("Име на артикал/услуга НЕ ДДВ обврзници (ред 4)");
+        QTest::newRow("name, ESC") << "Edit1" << QStringLiteral("\x1b[31mЛеб") << "U+001B" << name;
+        QTest::newRow("name, only a line feed") << "Edit1" << QStringLiteral("\n") << "U+000A" << name;
+        QTest::newRow("price, line feed inside") << "Edit7" << QStringLiteral("1\n\tD0.01") << "U+000A" << QStringLiteral("Цена (ред 1)");
+        QTest::newRow("price, ESC inside, blanks around") << "Edit9" << QStringLiteral(" 1\x1b""2 ") << "U+001B"
+                                                          << QStringLiteral("Цена (ред 3)");
+        QTest::newRow("quantity, 05 inside") << "Edit5" << QStringLiteral("1\x05""2") << "U+0005" << QStringLiteral("Количина (ред 2)");
+        QTest::newRow("quantity, tab inside") << "Edit11" << QStringLiteral("\t1\t2\t") << "U+0009" << QStringLiteral("Количина (ред 4)");
+        QTest::newRow("password, 03") << "Edit13" << QStringLiteral("95\x03""82") << "U+0003" << QStringLiteral("Лозинка");
+        QTest::newRow("password, line feed at the end") << "Edit13" << QStringLiteral("9582\n") << "U+000A" << QStringLiteral("Лозинка");
+    }
+    void controlCharactersRefused()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, text);
+        QFETCH(QString, code);
+        QFETCH(QString, caption);
+        resetReceipt();
+        for (QLineEdit* e : {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10})
+            e->setText(QStringLiteral("Леб"));
+        QLineEdit* target = edit(editName);
+        QVERIFY(target);
+        target->setText(text);
+        QCOMPARE(target->text(), text);  // the edit holds the character, as a paste gives it
+        click("BitBtn1Click");
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(code) && message.contains(caption), qPrintable(message));
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+    }
+
+    // Blanks and control characters at the ends of a price or quantity are the device's trimming, not
+    // refused.
+    void controlCharactersAtTheEndsOfPriceAndQuantityAreTrimmed()
+    {
+        resetReceipt();
+        m_form->Edit1->setText(QStringLiteral("Hleb"));
+        m_form->Edit7->setText(QStringLiteral("\t12.50\r\n"));
+        m_form->Edit4->setText(QStringLiteral("\x01 2 \x1b"));
+        click("BitBtn1Click");
+        QCOMPARE(m_boxes->messages, QStringList());
+        QCOMPARE(m_sim.requests(), frames(m_seq, {{48, "01,9582,1"}, {49, "Hleb\n\tA12.50*2"}, {53, "\t"}, {56, ""}}));
+    }
+
     // ---- tax rates ----
 
     void readTaxRates_data()

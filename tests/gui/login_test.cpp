@@ -1,18 +1,11 @@
-// The login window: the password check against the installation setting, Enter, captions, and a
-// password set with fptool-admin; settings files that cannot be used; fptool-admin's handling of
-// secrets and of the terminal.
+// The login window: the password check against the installation setting, Enter, captions; settings
+// files that cannot be used. fptool-admin itself is run in tests/unit/admin_test.cpp.
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QToolButton>
 
 #include <climits>
-#include <csignal>
-#include <fcntl.h>
-#include <stdlib.h>
 #include <sys/stat.h>
-#include <termios.h>
-#include <unistd.h>
 
 #include "forms/main_form.h"
 #include "forms/status_form.h"
@@ -25,33 +18,6 @@ namespace {
 
 const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
 const ModalAnswerer::Answer cancel = [](QDialog* dialog) { dialog->reject(); };
-
-struct AdminRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Runs fptool-admin with these arguments and this standard input (a pipe, not a terminal).
-AdminRun runAdmin(const QStringList& arguments, const QByteArray& input = QByteArray())
-{
-    QProcess admin;
-    admin.start(QStringLiteral(FPTOOL_ADMIN_PATH), arguments);
-    if (!admin.waitForStarted())
-        return {};
-    admin.write(input);
-    admin.closeWriteChannel();
-    if (!admin.waitForFinished())
-        return {};
-    return {admin.exitCode(), QString::fromUtf8(admin.readAllStandardOutput()),
-            QString::fromUtf8(admin.readAllStandardError())};
-}
-
-bool echoOn(int terminal)
-{
-    termios settings {};
-    return ::tcgetattr(terminal, &settings) == 0 && (settings.c_lflag & ECHO);
-}
 
 // Where the glyph of a login button stands against its caption: the rows of the green tick and the
 // rows of the dark caption text in a picture of the button.
@@ -269,44 +235,6 @@ private slots:
         QVERIFY(!form.isVisible());
     }
 
-    void passwordSetWithAdmin()
-    {
-        QFile::remove(InstallationSettings::defaultFilePath());
-        const QString secret = QStringLiteral("Admin-Тајна 9");
-        QProcess admin;
-        admin.start(QStringLiteral(FPTOOL_ADMIN_PATH), {QStringLiteral("set-password")});
-        QVERIFY(admin.waitForStarted());
-        admin.write((secret + QStringLiteral("\n") + secret + QStringLiteral("\n")).toLocal8Bit());
-        admin.closeWriteChannel();
-        QVERIFY(admin.waitForFinished());
-        QCOMPARE(admin.exitCode(), 0);
-
-        QFile file(InstallationSettings::defaultFilePath());
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QByteArray content = file.readAll();
-        QVERIFY(!content.contains(secret.toUtf8()));
-        QVERIFY(!content.contains(secret.toLocal8Bit()));
-
-        InstallationSettings settings;
-        TstatusForm status;
-        TTestForm main(&status, settings);
-        TMainForm form(settings);
-        form.setMainWindow(&main);
-        form.show();
-        ModalAnswerer answers;
-        form.Edit2->setText(secret);
-        QVERIFY(login(form, main, answers));
-
-        // Two different entries change nothing.
-        admin.start(QStringLiteral(FPTOOL_ADMIN_PATH), {QStringLiteral("set-password")});
-        QVERIFY(admin.waitForStarted());
-        admin.write("one\ntwo\n");
-        admin.closeWriteChannel();
-        QVERIFY(admin.waitForFinished());
-        QCOMPARE(admin.exitCode(), 1);
-        QVERIFY(settings.checkLoginPassword(secret));
-    }
-
     // The device codes of a settings file that cannot be used are not replaced by the defaults: the
     // operation says what is wrong and sends nothing (no sequence number is used).
     void unusableSettingsSendNoCode_data()
@@ -342,132 +270,6 @@ private slots:
         QVERIFY(seq.open(QIODevice::ReadOnly));
         QCOMPARE(seq.readAll(), QByteArray("40\r\n"));
         QFile::remove(path);
-    }
-
-    void adminRefusesBadCodes_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QString>("code");
-        QTest::addColumn<int>("exitCode");
-        QTest::newRow("operator, four digits") << "set-operator-password" << "1234" << 0;
-        QTest::newRow("operator, three digits") << "set-operator-password" << "123" << 1;
-        QTest::newRow("transfer, four digits") << "set-transfer-code" << "4321" << 0;
-        QTest::newRow("transfer, a letter") << "set-transfer-code" << "43x1" << 1;
-    }
-    void adminRefusesBadCodes()
-    {
-        QFETCH(QString, command);
-        QFETCH(QString, code);
-        QFETCH(int, exitCode);
-        QFile::remove(InstallationSettings::defaultFilePath());
-        QCOMPARE(runAdmin({command}, code.toLatin1() + '\n').exitCode, exitCode);
-        const InstallationValues values = InstallationSettings().read();
-        const QString stored = command == QLatin1String("set-transfer-code") ? values.transferCode : values.operatorPassword;
-        QCOMPARE(stored == code, exitCode == 0);
-
-        const AdminRun show = runAdmin({QStringLiteral("show")});
-        QCOMPARE(show.exitCode, 0);
-        QVERIFY(!show.out.contains(code));  // never shows a secret
-    }
-
-    // A code on the command line would stay in the process list and the shell history: refused.
-    void adminRefusesCodesAsArguments_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::newRow("operator password") << "set-operator-password";
-        QTest::newRow("transfer code") << "set-transfer-code";
-    }
-    void adminRefusesCodesAsArguments()
-    {
-        QFETCH(QString, command);
-        QFile::remove(InstallationSettings::defaultFilePath());
-        const AdminRun run = runAdmin({command, QStringLiteral("1234")}, "1234\n");
-        QCOMPARE(run.exitCode, 2);
-        QVERIFY2(run.err.contains(QStringLiteral("стандардниот влез")), qPrintable(run.err));
-        QVERIFY(!run.err.contains(QLatin1String("1234")));
-        QVERIFY(!QFile::exists(InstallationSettings::defaultFilePath()));
-    }
-
-    // Bytes that are no UTF-8 would be stored as replacement characters, after which any password of
-    // the same length would log in.
-    void adminRefusesInvalidText_data()
-    {
-        QTest::addColumn<QString>("command");
-        QTest::addColumn<QByteArray>("input");
-        QTest::newRow("password of two bad bytes") << "set-password" << QByteArray("\xff\xfe\n\xff\xfe\n");
-        QTest::newRow("password with a cut letter") << "set-password" << QByteArray("abc\xd0\nabc\xd0\n");
-        QTest::newRow("transfer code") << "set-transfer-code" << QByteArray("\xff""234\n");
-    }
-    void adminRefusesInvalidText()
-    {
-        QFETCH(QString, command);
-        QFETCH(QByteArray, input);
-        QFile::remove(InstallationSettings::defaultFilePath());
-        const AdminRun run = runAdmin({command}, input);
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(run.err.contains(QLatin1String("UTF-8")), qPrintable(run.err));
-        QVERIFY(!QFile::exists(InstallationSettings::defaultFilePath()));
-    }
-
-    void adminAnswerTime()
-    {
-        QFile::remove(InstallationSettings::defaultFilePath());
-        QVERIFY(runAdmin({QStringLiteral("show")}).out.contains(QStringLiteral("500 ms (стандардно)")));
-        QCOMPARE(runAdmin({QStringLiteral("set-answer-time"), QStringLiteral("750")}).exitCode, 0);
-        QCOMPARE(InstallationSettings().read().minimumAnswerMs, 750);
-        for (const char* bad : {"99", "60001", "abc", "-5", ""})
-            QCOMPARE(runAdmin({QStringLiteral("set-answer-time"), QString::fromLatin1(bad)}).exitCode, 1);
-        QCOMPARE(runAdmin({QStringLiteral("set-answer-time")}).exitCode, 2);
-        const AdminRun show = runAdmin({QStringLiteral("show")});
-        QCOMPARE(show.exitCode, 0);
-        QVERIFY2(show.out.contains(QLatin1String("750 ms\n")), qPrintable(show.out));
-
-        // show reports a file it cannot use
-        QCOMPARE(::chmod(QFile::encodeName(InstallationSettings::defaultFilePath()).constData(), 0622), 0);
-        const AdminRun refused = runAdmin({QStringLiteral("show")});
-        QCOMPARE(refused.exitCode, 1);
-        QVERIFY2(refused.err.contains(QLatin1String("chmod 600")), qPrintable(refused.err));
-        QFile::remove(InstallationSettings::defaultFilePath());
-    }
-
-    // The hidden prompt gives the terminal its echo back however the program ends.
-    void adminRestoresTheTerminal_data()
-    {
-        QTest::addColumn<int>("signal");  // 0: the code is typed
-        QTest::newRow("typed") << 0;
-        QTest::newRow("Ctrl-C") << int(SIGINT);
-        QTest::newRow("terminated") << int(SIGTERM);
-        QTest::newRow("hung up") << int(SIGHUP);
-        QTest::newRow("Ctrl-Z") << int(SIGTSTP);
-        QTest::newRow("Ctrl-\\") << int(SIGQUIT);
-    }
-    void adminRestoresTheTerminal()
-    {
-        QFETCH(int, signal);
-        QFile::remove(InstallationSettings::defaultFilePath());
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        QVERIFY(master >= 0);
-        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
-        const QString terminalName = QString::fromLocal8Bit(::ptsname(master));
-        const int terminal = ::open(QFile::encodeName(terminalName).constData(), O_RDWR | O_NOCTTY);
-        QVERIFY(terminal >= 0);
-        QVERIFY(echoOn(terminal));
-
-        QProcess admin;
-        admin.setStandardInputFile(terminalName);
-        admin.start(QStringLiteral(FPTOOL_ADMIN_PATH), {QStringLiteral("set-transfer-code")});
-        QVERIFY(admin.waitForStarted());
-        QTRY_VERIFY(!echoOn(terminal));  // the prompt waits, without echo
-        if (signal == 0)
-            QCOMPARE(::write(master, "1234\n", 5), ssize_t(5));
-        else
-            QCOMPARE(::kill(admin.processId(), signal), 0);
-        QVERIFY(admin.waitForFinished());
-        QVERIFY(echoOn(terminal));
-        QCOMPARE(admin.exitCode(), signal == 0 ? 0 : 128 + signal);
-        QCOMPARE(InstallationSettings().read().transferCodeSet, signal == 0);
-        ::close(terminal);
-        ::close(master);
     }
 };
 

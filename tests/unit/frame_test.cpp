@@ -79,7 +79,75 @@ private slots:
         const QByteArray masked = MaskedFrameForTrace(frame, from, length);
         QCOMPARE(masked.size(), frame.size());
         QCOMPARE(masked.mid(4, masked.size() - 10), shown);
-        QCOMPARE(masked.left(4) + masked.right(6), frame.left(4) + frame.right(6));
+        QCOMPARE(masked.left(4), frame.left(4));
+        // The checksum of a frame with a secret would give away the secret's digit sum (4711 and
+        // 9400 alike give 13): masked with it. 05 and 03 stay.
+        const QByteArray checksum = length > 0 ? QByteArray("****") : frame.mid(frame.size() - 5, 4);
+        QCOMPARE(masked.right(6), '\x05' + checksum + '\x03');
+    }
+
+    // A line that echoes what it is sent gives the written frame back before the reply: the trace
+    // masks the same places in it, however the echo is cut into pieces; the reply after it, and
+    // bytes that are no echo, show as they came.
+    void traceMasksTheEcho_data()
+    {
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<int>("from");       // the secret in the data field; -1: none
+        QTest::addColumn<QList<int>>("cuts");  // where the received bytes are cut into pieces
+        QTest::addColumn<QByteArray>("after");   // bytes that follow the echo (a reply, SYN)
+        QTest::addColumn<int>("garbled");    // a place of the echo that came wrong; -1: none
+        QTest::addColumn<int>("echoed");     // how much of the frame came back; -1: all
+        const QByteArray reply = QByteArray::fromHex("01 2B 20 30 04 80 80 80 80 80 80 05 30 34 30 33 03");
+        QTest::newRow("operator password, whole echo, then the reply")
+            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << -1;
+        QTest::newRow("operator password, echo byte by byte")
+            << QByteArray("01,4711,1") << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}
+            << reply << -1 << -1;
+        QTest::newRow("cut inside the secret and the checksum, reply in the last piece")
+            << QByteArray("01,4711,1,R") << 3 << QList<int>{9, 17} << reply << -1 << -1;
+        QTest::newRow("transfer code, SYN after the echo") << QByteArray("4711") << 0 << QList<int>{6} << QByteArray("\x16\x16")
+                                                           << -1 << -1;
+        QTest::newRow("a garbled digit hides the rest all the same")
+            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << 8 << -1;
+        QTest::newRow("echo breaks off after the secret, the reply follows")
+            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << 12;
+        QTest::newRow("no secret: the echo as it came") << QByteArray("3") << -1 << QList<int>{5} << reply << -1 << -1;
+        QTest::newRow("no echo: the reply as it came") << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << 0;
+    }
+    void traceMasksTheEcho()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, from);
+        QFETCH(QList<int>, cuts);
+        QFETCH(QByteArray, after);
+        QFETCH(int, garbled);
+        QFETCH(int, echoed);
+        const QByteArray frame = BuildFrame(Cmd::kOpenReceipt, data, 32);
+        const int length = from < 0 ? 0 : 4;
+        const QByteArray shown = MaskedFrameForTrace(frame, from, length);
+        QByteArray echo = echoed < 0 ? frame : frame.left(echoed);
+        if (garbled >= 0)
+            echo[garbled] = '0';
+        const QByteArray received = echo + after;
+
+        // A first frame without an echo must not disturb the one that follows (a resend).
+        EchoMask mask;
+        mask.frameWritten(frame, shown);
+        QCOMPARE(mask.received(after), after);
+        mask.frameWritten(frame, shown);
+
+        QByteArray traced;
+        qsizetype begin = 0;
+        for (const int cut : cuts + QList<int>{int(received.size())}) {
+            traced += mask.received(received.mid(begin, cut - begin));
+            begin = cut;
+        }
+        QCOMPARE(traced.size(), received.size());
+        const QByteArray expectedEcho = shown.left(echo.size());
+        QCOMPARE(traced.left(echo.size()).toHex(' '), expectedEcho.toHex(' '));
+        QCOMPARE(traced.mid(echo.size()), after);
+        if (length > 0)
+            QVERIFY(!traced.contains("4711") && !traced.contains("711"));
     }
 
     // The reply as the device sends it: 01 LEN SEQ CMD data 04 status 05 checksum 03.

@@ -57,6 +57,16 @@ private slots:
         QTest::newRow("not a number") << QByteArray("abc\r\n") << "'abc' is not a valid integer value";
         QTest::newRow("trailing text") << QByteArray("40x") << "'40x' is not a valid integer value";
         QTest::newRow("out of range") << QByteArray("99999999999") << "'99999999999' is not a valid integer value";
+        // The message quotes a short excerpt of the line, its control characters replaced: a file of
+        // 4 KiB with NUL and ESC in it must not reach a message box or a terminal as it is.
+        QTest::newRow("control characters") << QByteArray("4\x1b[2J\x00""0\x7f\x9b\r\n", 10)
+                                            << "'4?[2J?0?" "?' is not a valid integer value";
+        QTest::newRow("forty characters, not cut") << QByteArray(40, 'x') << QStringLiteral("'%1' is not a valid integer value").arg(QString(40, u'x'));
+        QTest::newRow("long line, cut") << QByteArray(4096, 'x') + "\x1b"
+                                        << QStringLiteral("'%1…' is not a valid integer value").arg(QString(40, u'x'));
+        QTest::newRow("NUL and ESC early in 4 KiB") << QByteArray("12\0\x1b]0;owned\x07", 13) + QByteArray(4080, '9')
+                                                    << QStringLiteral("'12??]0;owned?%1…' is not a valid integer value")
+                                                           .arg(QString(27, u'9'));
     }
     void failureLeavesFileUnchanged()
     {
