@@ -111,7 +111,7 @@ private slots:
         ReceiptInput input;
         input.operatorPassword = QStringLiteral("9582");
         input.lines = parsed.lines;
-        const OperationResult result = PrintReceipt(link, input);
+        const OperationResult result = PrintReceipt(link, input).result;
         QCOMPARE(result.refused.field, field);
         if (field == InputField::None) {
             QVERIFY(!result.failure.ok());  // went on to the port, which is not there
