@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <csignal>
+#include <sys/stat.h>
 
 #include "fpsim_fixture.h"
 #include "frame.h"
@@ -107,6 +108,9 @@ private slots:
         // The device reads "55,50" as no price: it refuses that line.
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("comma.csv")), "Леб,A,30.00,1,no\nМлеко,B,\"55,50\",1,no\nЧај,C,1.00,1,no\n"));
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("empty"))));
+        // Receipt files that are no receipt: a FIFO nobody writes, a device without end, a huge file.
+        QCOMPARE(::mkfifo(QFile::encodeName(m_work.filePath(QStringLiteral("fifo.csv"))).constData(), 0600), 0);
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("huge.csv")), QByteArray(70 * 1024, 'x')));
     }
     void init()
     {
@@ -160,6 +164,12 @@ private slots:
         QTest::newRow("rates read") << QStringList{"rates"} << true << QStringList{"rates 18.00,5.00,0.00,7.50"}
                                     << QList<int>{97} << QByteArray("") << QStringLiteral("A\t18.00\nB\t5.00\nC\t0.00\nD\t7.50\n")
                                     << QString() << 0;
+        // Text from the device reaches the terminal with its control characters shown as "·": no
+        // escape sequence of a reply sets the terminal's title or colours.
+        QTest::newRow("rates read, escape sequences cleaned")
+            << QStringList{"rates"} << true
+            << QStringList{QStringLiteral("reply 97 ") + QString::fromLatin1(QByteArray("\x1b]0;pwned\x07" "18.00,\x1b[31m5.00,0,0").toHex())}
+            << QList<int>{97} << QByteArray("") << QStringLiteral("A\t·]0;pwned·18.00\nB\t·[31m5.00\n") << QString() << 0;
         QTest::newRow("rates written") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true << none << QList<int>{96}
                                        << QByteArray("18.00,5.00,0.00,0.00") << QStringLiteral("Успешна промена!") << QString() << 0;
         QTest::newRow("fm-report short") << QStringList{"fm-report", "2026-12-01", "2026-12-05"} << true << none
@@ -228,6 +238,12 @@ private slots:
                                            << any << QString() << QStringLiteral("„E“") << 4;
         QTest::newRow("receipt file missing") << QStringList{"receipt", "nosuch.csv"} << true << none << QList<int>{}
                                               << any << QString() << QStringLiteral("nosuch.csv") << 4;
+        QTest::newRow("receipt file a FIFO") << QStringList{"receipt", "fifo.csv"} << true << none << QList<int>{}
+                                             << any << QString() << QStringLiteral("не е обична датотека") << 4;
+        QTest::newRow("receipt file a device") << QStringList{"receipt", "/dev/zero"} << true << none << QList<int>{}
+                                               << any << QString() << QStringLiteral("не е обична датотека") << 4;
+        QTest::newRow("receipt file over 64 KiB") << QStringList{"receipt", "huge.csv"} << true << none << QList<int>{}
+                                                  << any << QString() << QStringLiteral("поголема од 64 KiB") << 4;
         QTest::newRow("payment unknown") << QStringList{"receipt", "receipt.csv", "--payment", "gold"} << true << none
                                          << QList<int>{} << any << QString() << QStringLiteral("gold") << 4;
         QTest::newRow("three rates") << QStringList{"rates", "18,5,0"} << true << none << QList<int>{} << any << QString()
@@ -267,6 +283,7 @@ private slots:
                                                      .arg(result.out, result.err)));
         QVERIFY2(result.out.contains(out), qPrintable(result.out));
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        QVERIFY2(!result.out.contains(QChar(0x1b)) && !result.err.contains(QChar(0x1b)), "no escape reaches the terminal");
 
         const QList<QByteArray> requests = m_sim.requests();
         QCOMPARE(commandsOf(requests), frames);
@@ -288,6 +305,16 @@ private slots:
             QVERIFY2(closed.exit == 0, qPrintable(closed.err));
             QCOMPARE(commandsOf(m_sim.requests()), (QList<int>{53, 56}));
         }
+    }
+
+    void exportItemThatIsNoNumberIsPrintedCleaned()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("reply 146 ") +
+                              QString::fromLatin1(QByteArray("1,100,200,300,400,\x1b]2;x\x07,6,7,8,9,10,11,12,13,14,15,16").toHex())));
+        const CliRun result = run(withPort({"export", "2026-12-01", "2026-12-01", "--out", "nan.xlsx"}));
+        QCOMPARE(result.exit, 2);
+        QVERIFY2(result.err.contains(QStringLiteral("„·]2;x·“ наместо број")), qPrintable(result.err));
+        QVERIFY(!result.err.contains(QChar(0x1b)) && !result.err.contains(QChar(0x07)));
     }
 
     // A working folder without seq.ini gets one holding 32, as the main window makes it.
