@@ -54,6 +54,7 @@ int RunFptool(QApplication& app)
 {
     app.setApplicationName(QStringLiteral("fptool"));
     app.setWindowIcon(DrawAppIcon());
+    KeepWindowsOnScreen(app);
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;
