@@ -15,8 +15,10 @@ add_custom_command(
   DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog
   COMMENT "Compressing the Debian change log")
 add_custom_target(fptool-package-doc ALL DEPENDS ${CMAKE_BINARY_DIR}/debian/changelog.gz)
-install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${FPTOOL_DOC_DIR})
-install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${FPTOOL_DOC_DIR})
+install(FILES ${CMAKE_CURRENT_LIST_DIR}/debian/copyright DESTINATION ${FPTOOL_DOC_DIR}
+        PERMISSIONS ${FPTOOL_FILE_PERMISSIONS})
+install(FILES ${CMAKE_BINARY_DIR}/debian/changelog.gz DESTINATION ${FPTOOL_DOC_DIR}
+        PERMISSIONS ${FPTOOL_FILE_PERMISSIONS})
 
 # CPack (and `make install`) package and install what the build made, as `cmake --install` does,
 # without building every target, tests included, first: scripts/package builds what it installs.
@@ -39,8 +41,9 @@ bytes decoded bit by bit, the device clock, the four VAT rates, sales and
 storno receipts, service sums, and an export of device figures into a
 spreadsheet. The interface is Macedonian, with English captions on request.
 
-The package also holds fptool-admin, which sets the installation's passwords,
-and fpsim, a virtual fiscal device on a pseudo-terminal.")
+The package also holds fptool-cli, which runs every operation from a terminal
+or a script, fptool-admin, which sets the installation's passwords, and fpsim,
+a virtual fiscal device on a pseudo-terminal.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${FPTOOL_PACKAGE_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
@@ -49,4 +52,6 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Opening the saved workbook goes through the desktop's default application.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS xdg-utils)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
+# The package's folders are 0755 also when it is built under a permissive umask.
+set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS ${CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS})
 include(CPack)

@@ -6,8 +6,12 @@
 #include "forms/widgets.h"
 #include "settings.h"
 #include "setup_file.h"
+#include "user_folder.h"
 
 #include <QApplication>
+
+#include <cstdio>
+#include <cstring>
 
 FptoolWindows::~FptoolWindows() = default;
 
@@ -50,10 +54,64 @@ QWidget* FptoolWindows::applicationWindow() const
     return login ? static_cast<QWidget*>(login.get()) : static_cast<QWidget*>(main.get());
 }
 
-int RunFptool(QApplication& app)
+StartOptions ReadStartOptions(int argc, const char* const* argv)
+{
+    StartOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const char* argument = argv[i];
+        if (std::strcmp(argument, "--help") == 0 || std::strcmp(argument, "-h") == 0)
+            options.help = true;
+        else if (std::strcmp(argument, "--version") == 0)
+            options.version = true;
+        else if (std::strcmp(argument, "--user-folder") == 0)
+            options.userFolder = true;
+    }
+    return options;
+}
+
+QString StartHelpText()
+{
+    const QString folder = UserWorkFolder();
+    return QStringLiteral(
+               "Употреба: fptool [--user-folder] [опции на Qt, на пример -platform xcb]\n"
+               "\n"
+               "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
+               "\n"
+               "Опции:\n"
+               "  --user-folder  работи во личната папка на корисникот: %1\n"
+               "                 ($XDG_DATA_HOME/fptool, инаку ~/.local/share/fptool). Ако ја нема, ја прави\n"
+               "                 достапна само за корисникот, со setup.ini без најава и со македонски натписи.\n"
+               "                 Така го пушта менито.\n"
+               "  -h, --help     ја печати оваа помош\n"
+               "  --version      ја печати верзијата\n"
+               "\n"
+               "Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,\n"
+               "Language:English ги дава натписите на англиски) и seq.ini (бројач на рамки, го прави\n"
+               "главниот прозорец). Без --user-folder работната папка е папката од која е пуштен fptool;\n"
+               "ако таму нема setup.ini, fptool кажува каде ја барал и завршува со излезен код 1.\n"
+               "\n"
+               "Поставките на инсталацијата (лозинки, код за трансфер) се во\n"
+               "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n")
+        .arg(folder.isEmpty() ? QStringLiteral("(не се најде домашна папка)") : folder);
+}
+
+QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }
+
+int RunFptool(QApplication& app, const StartOptions& options)
 {
     app.setApplicationName(QStringLiteral("fptool"));
+    app.setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
     app.setWindowIcon(DrawAppIcon());
+    KeepWindowsOnScreen(app);
+    // After QApplication: a file named by a relative path in Qt's own options is found as given.
+    if (options.userFolder) {
+        QString problem;
+        if (!EnterUserWorkFolder(&problem)) {
+            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            ShowError(nullptr, problem);
+            return 1;
+        }
+    }
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;

@@ -1,5 +1,7 @@
 #pragma once
 // The program's start: setup.ini first, then the windows, then the message loop.
+#include <QString>
+
 #include <memory>
 
 class QApplication;
@@ -29,5 +31,21 @@ public:
     std::unique_ptr<TstatusForm> status;
 };
 
-// The whole run; returns the exit code (1 when setup.ini cannot be read).
-int RunFptool(QApplication& app);
+// fptool's own options. Everything else on the command line (-platform, -style ...) is Qt's.
+struct StartOptions {
+    bool help = false;        // -h, --help: StartHelpText() on stdout, exit code 0
+    bool version = false;     // --version: "fptool <version>" on stdout, exit code 0
+    bool userFolder = false;  // --user-folder: work in UserWorkFolder() (what the menu entry starts)
+};
+
+// Picks fptool's options out of the command line; needs no QApplication (nor a display).
+StartOptions ReadStartOptions(int argc, const char* const* argv);
+// The answer to --help, in Macedonian: the options and where the files are.
+QString StartHelpText();
+// The answer to --version.
+QString VersionText();
+
+// The whole run; returns the exit code. With options.userFolder the per-user folder is made and
+// entered first (EnterUserWorkFolder); when that fails, an error box says why and the result is 1.
+// Then setup.ini of the working folder: 1 when it cannot be read.
+int RunFptool(QApplication& app, const StartOptions& options = {});

@@ -4,9 +4,18 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
+    // --help and --version answer without a display: before QApplication.
+    const StartOptions options = ReadStartOptions(argc, argv);
+    if (options.help || options.version) {
+        const QString text = options.help ? StartHelpText() : VersionText();
+        std::fputs(text.toUtf8().constData(), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    }
     QApplication app(argc, argv);
-    return RunFptool(app);
+    return RunFptool(app, options);
 }

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
@@ -310,10 +311,66 @@ void UseFormFont(QWidget* window)
     window->setFont(font);
 }
 
+QPoint PlaceInArea(const QSize& frameSize, const QRect& area)
+{
+    return QPoint(area.left() + qMax(0, (area.width() - frameSize.width()) / 2),
+                  area.top() + qMax(0, (area.height() - frameSize.height()) / 2));
+}
+
+QPoint KeepInArea(const QRect& frame, const QRect& area)
+{
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        if (length > areaLength)
+            return areaStart;
+        return qBound(areaStart, start, areaStart + areaLength - length);
+    };
+    return QPoint(axis(frame.x(), frame.width(), area.x(), area.width()),
+                  axis(frame.y(), frame.height(), area.y(), area.height()));
+}
+
+namespace {
+
+// Moves each window that is being shown inside its screen's available area.
+class WindowKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto* window = static_cast<QWidget*>(watched);
+        const Qt::WindowType type = window->windowType();
+        if (!window->isWindow() || (type != Qt::Window && type != Qt::Dialog))
+            return false;
+        if (const QScreen* screen = window->screen()) {
+            const QRect frame = window->frameGeometry();
+            const QPoint inside = KeepInArea(frame, screen->availableGeometry());
+            if (inside != frame.topLeft())
+                window->move(inside);
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void KeepWindowsOnScreen(QApplication& app)
+{
+    static QPointer<WindowKeeper> keeper;
+    if (!keeper) {
+        keeper = new WindowKeeper(&app);
+        app.installEventFilter(keeper);
+    }
+}
+
 void CenterOnScreen(QWidget* window)
 {
+    // move() places a top-level window by its frame; before its first showing the frame is not
+    // known yet and the frame geometry is the window's own.
     if (const QScreen* screen = window->screen())
-        window->move(screen->availableGeometry().center() - window->rect().center());
+        window->move(PlaceInArea(window->frameGeometry().size(), screen->availableGeometry()));
 }
 
 void ShowMessage(QWidget* parent, const QString& text)

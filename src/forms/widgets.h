@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+class QApplication;
 class QButtonGroup;
 class QProgressDialog;
 class QRadioButton;
@@ -70,8 +71,20 @@ QIcon DrawAppIcon();
 QFont FormFont(int pixelSize = 11, bool bold = false);
 // Gives a window (and the application) the form font.
 void UseFormFont(QWidget* window);
-// Puts a window in the middle of its screen.
+// Where a window of this outer size (frame included) goes in a screen's available area: in the
+// middle; on an axis where it is larger than the area, at the area's start (left, top), so that its
+// title bar and first controls can be reached. Never outside the area's top-left corner.
+QPoint PlaceInArea(const QSize& frameSize, const QRect& area);
+// Where a window with this outer geometry goes so that it lies inside the area: moved by the least
+// amount on an axis where it fits, at the area's start on an axis where it does not. A window
+// inside the area stays where it is.
+QPoint KeepInArea(const QRect& frame, const QRect& area);
+// Moves a window to PlaceInArea() of its screen's available area; its size stays.
 void CenterOnScreen(QWidget* window);
+// From now on every window of the application (windows and dialogs, not popups) is kept inside its
+// screen's available area when it is shown (KeepInArea), also those that Qt places itself, such as a
+// dialog centred over a parent larger than the screen. Sizes stay. Called once by the program's start.
+void KeepWindowsOnScreen(QApplication& app);
 
 // A modal progress dialog for long work (the export, the port probe): a cancel button "Откажи",
 // shown at once, kept open until closed.

@@ -1,0 +1,199 @@
+// Where the windows open: inside the available area of their screen, also when a scale factor makes
+// them larger than that area (then at its top-left corner, so that the title bar and the first
+// controls can be reached), with their sizes unchanged. Runs on a 1280 x 800 offscreen screen at
+// QT_SCALE_FACTOR=2, a screen of 640 x 400 for the windows.
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+
+#include "app_start.h"
+#include "forms/main_form.h"
+#include "forms/status_form.h"
+#include "forms/test_form.h"
+#include "forms/widgets.h"
+#include "modal_answerer.h"
+#include "settings.h"
+#include "test_folder.h"
+
+namespace {
+
+// Starts inside the area; an axis on which the window fits lies wholly inside, an axis on which it
+// does not starts at the area's start.
+QString placementFault(const QRect& frame, const QRect& area)
+{
+    const auto axis = [](int start, int length, int areaStart, int areaLength) {
+        if (length > areaLength)
+            return start == areaStart;
+        return start >= areaStart && start + length <= areaStart + areaLength;
+    };
+    if (axis(frame.x(), frame.width(), area.x(), area.width()) &&
+        axis(frame.y(), frame.height(), area.y(), area.height()))
+        return {};
+    return QStringLiteral("frame %1,%2 %3x%4 in the area %5,%6 %7x%8")
+        .arg(frame.x()).arg(frame.y()).arg(frame.width()).arg(frame.height())
+        .arg(area.x()).arg(area.y()).arg(area.width()).arg(area.height());
+}
+
+}  // namespace
+
+class WindowPlacementTest : public QObject {
+    Q_OBJECT
+    TestFolder m_folder;
+
+    QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+
+private slots:
+    void initTestCase()
+    {
+        // The screen given to the offscreen platform, seen through the scale factor.
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), QSize(640, 400));
+        TestFolder::writeSetup("");
+    }
+
+    void placeInArea_data()
+    {
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("fits: centred") << QSize(200, 100) << QRect(0, 0, 640, 400) << QPoint(220, 150);
+        QTest::newRow("fits exactly") << QSize(640, 400) << QRect(0, 0, 640, 400) << QPoint(0, 0);
+        QTest::newRow("too wide: at the left edge") << QSize(1043, 100) << QRect(0, 0, 640, 400) << QPoint(0, 150);
+        QTest::newRow("too high: at the top") << QSize(200, 499) << QRect(0, 0, 640, 400) << QPoint(220, 0);
+        QTest::newRow("too large: top-left") << QSize(1043, 499) << QRect(0, 0, 640, 400) << QPoint(0, 0);
+        QTest::newRow("panel above, second screen")
+            << QSize(1043, 499) << QRect(1280, 32, 640, 368) << QPoint(1280, 32);
+        QTest::newRow("area off the origin, fits") << QSize(100, 50) << QRect(-500, 20, 300, 200) << QPoint(-400, 95);
+    }
+    void placeInArea()
+    {
+        QFETCH(QSize, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        QCOMPARE(PlaceInArea(frame, area), expected);
+    }
+
+    void keepInArea_data()
+    {
+        QTest::addColumn<QRect>("frame");
+        QTest::addColumn<QRect>("area");
+        QTest::addColumn<QPoint>("expected");
+        const QRect area(0, 0, 640, 400);
+        QTest::newRow("inside: stays") << QRect(10, 20, 200, 100) << area << QPoint(10, 20);
+        QTest::newRow("over the right edge by a pixel") << QRect(365, 122, 276, 256) << area << QPoint(364, 122);
+        QTest::newRow("left of the area") << QRect(-404, 50, 200, 100) << area << QPoint(0, 50);
+        QTest::newRow("below the area") << QRect(10, 380, 200, 100) << area << QPoint(10, 300);
+        QTest::newRow("too wide, centred off the left") << QRect(-201, 0, 1043, 100) << area << QPoint(0, 0);
+        QTest::newRow("too large, anywhere") << QRect(300, 300, 1043, 499) << area << QPoint(0, 0);
+        QTest::newRow("second screen") << QRect(1200, -10, 200, 100) << QRect(1280, 0, 640, 400) << QPoint(1280, 0);
+    }
+    void keepInArea()
+    {
+        QFETCH(QRect, frame);
+        QFETCH(QRect, area);
+        QFETCH(QPoint, expected);
+        QCOMPARE(KeepInArea(frame, area), expected);
+    }
+
+    // Every window of the program, shown by the program's own start: the login window, the main
+    // window with the port dialog that its showing brings up, and the status window.
+    void windowsStartInsideTheScreen()
+    {
+        TestFolder::writeSetup("L:DA\n");
+        const Seen login = runUntilShown<TMainForm>();
+        QCOMPARE(login.size, QSize(273, 158));
+        QVERIFY2(placementFault(login.frame, area()).isEmpty(), qPrintable(placementFault(login.frame, area())));
+
+        TestFolder::writeSetup("");
+        QRect portDialog;
+        ModalAnswerer answers;
+        answers.then([&](QDialog* dialog) {
+            portDialog = dialog->frameGeometry();
+            dialog->reject();
+        });
+        const Seen main = runUntilShown<TTestForm>();
+        QCOMPARE(main.size, QSize(1043, 499));
+        QCOMPARE(main.frame.topLeft(), area().topLeft());
+        QVERIFY2(placementFault(main.frame, area()).isEmpty(), qPrintable(placementFault(main.frame, area())));
+        QVERIFY(!portDialog.isNull());
+        QVERIFY2(placementFault(portDialog, area()).isEmpty(), qPrintable(placementFault(portDialog, area())));
+
+        TstatusForm status;
+        QRect statusFrame;
+        QSize statusSize;
+        answers.then([&](QDialog* dialog) {
+            statusFrame = dialog->frameGeometry();
+            statusSize = dialog->size();
+            status.BitBtn1->click();
+        });
+        status.ShowDeviceStatus(QStringLiteral("0;0;0;66;0;0;"));
+        QVERIFY(!statusFrame.isNull());
+        QCOMPARE(statusSize.width(), 706);
+        QVERIFY(statusSize.height() >= 385);
+        QVERIFY2(placementFault(statusFrame, area()).isEmpty(), qPrintable(placementFault(statusFrame, area())));
+    }
+
+private:
+    struct Seen {
+        QRect frame;
+        QSize size;
+    };
+
+    // Runs the program's start until its window of this class is on the screen with no dialog over it, notes
+    // where it is, and closes it.
+    template <typename Window>
+    Seen runUntilShown()
+    {
+        Seen seen;
+        QTimer poll;
+        poll.setInterval(5);
+        connect(&poll, &QTimer::timeout, this, [&] {
+            if (QApplication::activeModalWidget() && !qobject_cast<Window*>(QApplication::activeModalWidget()))
+                return;
+            for (QWidget* window : QApplication::topLevelWidgets()) {
+                auto* shown = qobject_cast<Window*>(window);
+                // Exposed: its show steps (the port dialog of the main window) are behind it.
+                if (shown && shown->windowHandle() && shown->windowHandle()->isExposed()) {
+                    seen = {shown->frameGeometry(), shown->size()};
+                    poll.stop();
+                    shown->close();
+                    return;
+                }
+            }
+        });
+        poll.start();
+        const int code = RunFptool(*qApp);
+        if (code != 0)
+            qWarning("fptool ended with %d", code);
+        return seen;
+    }
+};
+
+// The screen and the scale factor are fixed before the application starts.
+int main(int argc, char** argv)
+{
+    QTemporaryDir configFolder;
+    if (!configFolder.isValid())
+        qFatal("no temporary folder");
+    const QString config = configFolder.filePath(QStringLiteral("screens.json"));
+    const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("wide")},
+                             {QStringLiteral("x"), 0},
+                             {QStringLiteral("y"), 0},
+                             {QStringLiteral("width"), 1280},
+                             {QStringLiteral("height"), 800},
+                             {QStringLiteral("logicalDpi"), 96},
+                             {QStringLiteral("logicalBaseDpi"), 96},
+                             {QStringLiteral("dpr"), 1}};
+    TestFolder::writeFile(config,
+                          QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}).toJson());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    qputenv("QT_SCALE_FACTOR", "2");
+    QApplication app(argc, argv);
+    WindowPlacementTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "window_placement_test.moc"
