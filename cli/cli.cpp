@@ -13,6 +13,7 @@
 #include "spreadsheet/workbook.h"
 #include "status.h"
 #include "status_bits.h"
+#include "user_folder.h"
 #include "wire_trace.h"
 
 #include <QDate>
@@ -78,8 +79,10 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
                              command, port, frames, status, result, error, exitCode
   --trace                    секоја рамка кон уредот и од него на стандардниот излез
                              за грешки: време, hex и дешифрирано (тајните се скриени)
-  --work-dir ПАПКА           папката на seq.ini (стандардно: тековната папка);
-                             seq.ini што недостасува се создава со 32
+  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             што ја користи fptool пуштен од менито, па двата делат
+                             еден бројач; seq.ini што недостасува се создава со 32
   -h, --help                 оваа помош
   --version                  верзијата на програмата
 
@@ -93,8 +96,10 @@ const char* const kHelp = R"(Употреба: fptool-cli [опции] НАРЕ�
   3  портот не може да се отвори (зафатен, без дозвола, го нема), или бројачот
      seq.ini не може да се прочита или запише: ништо не стигна до уредот
   4  погрешни аргументи или одбиен внес: ништо не е испратено
+  128+N  export запрен со сигналот N (130 за Ctrl-C)
 
-Пораките одат на стандардниот излез за грешки, на македонски.
+Пораките одат на стандардниот излез за грешки, на македонски; резултатите, помошта
+и верзијата на стандардниот излез.
 )";
 
 enum class Command {
@@ -496,8 +501,13 @@ Link Run::link() const
     Link link;
     link.portName = m_args.value("port");
     link.sequenceFile = QDir(m_workDir).filePath(QStringLiteral("seq.ini"));
-    // A new working folder gets its counter as the main window makes it; when that fails, the
-    // exchange says why.
+    // The per-user folder is made on first use; a new working folder gets its counter as the main
+    // window makes it. When either fails, the exchange says why.
+    if (!m_args.has("work-dir")) {
+        QString problem;
+        if (!MakeUserWorkFolder(&problem))
+            writeErr(problem);
+    }
     if (!QFileInfo::exists(link.sequenceFile)) {
         try {
             EnsureSequenceFile(link.sequenceFile);
@@ -619,8 +629,9 @@ QJsonObject Run::json(int exitCode) const
 
 int Run::execute()
 {
-    m_workDir = m_args.has("work-dir") ? m_args.value("work-dir") : QDir::currentPath();
-    if (!QFileInfo(m_workDir).isDir())
+    // The window started from the menu and the command line share one counter: the per-user folder.
+    m_workDir = m_args.has("work-dir") ? m_args.value("work-dir") : UserWorkFolder();
+    if (m_args.has("work-dir") && !QFileInfo(m_workDir).isDir())
         return refuse(QStringLiteral("Папката „%1“ (--work-dir) не постои.").arg(m_workDir));
 
     const int count = int(m_args.positional.size());

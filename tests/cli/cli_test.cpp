@@ -55,12 +55,14 @@ class CliTest : public QObject {
     FpsimProcess m_sim;
     int m_seq = 30;
     QString m_configHome;  // XDG_CONFIG_HOME of the program: the installation settings
+    QString m_dataHome;    // XDG_DATA_HOME of the program: its default working folder is in it
 
     QProcessEnvironment environment() const
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
+        env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);  // the per-user folder: <m_dataHome>/fptool
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -82,7 +84,8 @@ class CliTest : public QObject {
         result.err = QString::fromUtf8(process.readAllStandardError());
         return result;
     }
-    QString seqPath() const { return m_work.filePath(QStringLiteral("seq.ini")); }
+    // seq.ini of the default working folder.
+    QString seqPath() const { return m_work.filePath(QStringLiteral("fptool/seq.ini")); }
     QStringList withPort(const QStringList& args) const
     {
         return QStringList{QStringLiteral("--port"), m_sim.portName()} + args;
@@ -98,6 +101,8 @@ private slots:
     {
         QVERIFY(m_work.isValid());
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("config"))));
+        m_dataHome = m_work.path();
+        QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("fptool"))));
         QVERIFY(m_sim.start({QStringLiteral("--seed-days"), QStringLiteral("10")}));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("receipt.csv")),
                           "name,group,price,quantity,cyrillic\r\n\"Леб, бел\",A,30.00,2,no\r\nМлеко,B,55.50,1.000,yes\r\n"
@@ -317,16 +322,32 @@ private slots:
         QVERIFY(!result.err.contains(QChar(0x1b)) && !result.err.contains(QChar(0x07)));
     }
 
-    // A working folder without seq.ini gets one holding 32, as the main window makes it.
+    // A working folder without seq.ini gets one holding 32, as the main window makes it. By default
+    // it is the per-user folder that fptool started from the menu uses too, made closed to others.
+    void newWorkFolderGetsItsCounter_data()
+    {
+        QTest::addColumn<QStringList>("workDir");  // empty: the default
+        QTest::addColumn<QString>("folder");       // below the test's folder
+        QTest::newRow("--work-dir") << QStringList{"--work-dir", "empty"} << "empty";
+        QTest::newRow("default: the per-user folder, made on first use") << QStringList() << "fresh-data/fptool";
+    }
     void newWorkFolderGetsItsCounter()
     {
-        const QString folder = m_work.filePath(QStringLiteral("empty"));
-        QFile::remove(QDir(folder).filePath(QStringLiteral("seq.ini")));
-        const CliRun result = run(withPort({"--work-dir", "empty", "status"}));
+        QFETCH(QStringList, workDir);
+        QFETCH(QString, folder);
+        const QString path = m_work.filePath(folder);
+        QFile::remove(QDir(path).filePath(QStringLiteral("seq.ini")));
+        m_dataHome = m_work.filePath(QStringLiteral("fresh-data"));
+        const CliRun result = run(withPort(workDir + QStringList{"status"}));
+        m_dataHome = m_work.path();
         QVERIFY2(result.exit == 0, qPrintable(result.err));
         QVERIFY2(result.err.contains(QStringLiteral("немаше seq.ini: создаден е со 32")), qPrintable(result.err));
         QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().first()), 32);
-        QCOMPARE(fileContent(QDir(folder).filePath(QStringLiteral("seq.ini"))), QByteArray("33\r\n"));
+        QCOMPARE(fileContent(QDir(path).filePath(QStringLiteral("seq.ini"))), QByteArray("33\r\n"));
+        if (workDir.isEmpty())
+            QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                       QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
+                     QFile::Permissions());
     }
 
     void exportWritesTheWorkbook()

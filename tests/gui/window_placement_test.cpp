@@ -129,7 +129,7 @@ private slots:
             statusSize = dialog->size();
             status.BitBtn1->click();
         });
-        status.ShowDeviceStatus(QStringLiteral("0;0;0;66;0;0;"));
+        status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
         QVERIFY(!statusFrame.isNull());
         QCOMPARE(statusSize.width(), 706);
         QVERIFY(statusSize.height() >= 385);
