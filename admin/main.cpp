@@ -1,6 +1,7 @@
 // fptool-admin: sets fptool's login password, default operator password, manual-transfer code and the
 // least time a device gets to begin its answer. Secrets are read from standard input only.
-#include "settings.h"
+#include "platform/process.h"
+#include "settings/installation_settings.h"
 
 #include <QCoreApplication>
 #include <QStringDecoder>

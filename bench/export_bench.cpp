@@ -12,7 +12,7 @@
 #include <cstdio>
 
 #include "bench_util.h"
-#include "operations.h"
+#include "device/operations.h"
 
 int main(int argc, char** argv)
 {

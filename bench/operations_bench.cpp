@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "bench_util.h"
-#include "operations.h"
+#include "device/operations.h"
 
 namespace {
 

@@ -1,19 +1,20 @@
 #include "cli.h"
 
-#include "operation_text.h"
-#include "operations.h"
+#include "text/operation_text.h"
+#include "device/operations.h"
 #include "platform/files.h"
 #include "platform/interrupt.h"
-#include "probe.h"
+#include "device/probe.h"
 #include "receipt_csv.h"
-#include "sequence.h"
-#include "serial_link.h"
-#include "settings.h"
+#include "device/sequence.h"
+#include "device/serial_link.h"
+#include "settings/device_link.h"
+#include "settings/installation_settings.h"
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
-#include "status.h"
-#include "status_bits.h"
-#include "user_folder.h"
+#include "device/status.h"
+#include "device/status_bits.h"
+#include "settings/user_folder.h"
 #include "wire_trace.h"
 
 #include <QDate>
@@ -456,12 +457,12 @@ QJsonObject failureJson(const DeviceFailure& failure)
 // One run: what it did, what it says, and the exit code.
 class Run {
 public:
-    explicit Run(const Arguments& args) : m_args(args) {}
+    Run(const Arguments& args, WireTrace& trace) : m_args(args), m_trace(trace) {}
 
     int execute();
 
 private:
-    Link link() const;
+    Link link();
     int refuse(const QString& text);  // before anything is sent
     int refuseField(const RefusedInput& refused);
     int fail(const DeviceFailure& failure);
@@ -487,6 +488,7 @@ private:
     int exportFigures();
 
     const Arguments& m_args;
+    WireTrace& m_trace;
     QString m_workDir;
     QJsonObject m_result;
     QJsonValue m_error = QJsonValue::Null;
@@ -496,11 +498,9 @@ public:
     QJsonObject json(int exitCode) const;
 };
 
-Link Run::link() const
+Link Run::link()
 {
-    Link link;
-    link.portName = m_args.value("port");
-    link.sequenceFile = QDir(m_workDir).filePath(QStringLiteral("seq.ini"));
+    Link link = DeviceLink(m_args.value("port"), InstallationSettings(), m_workDir);
     // The per-user folder is made on first use; a new working folder gets its counter as the main
     // window makes it. When either fails, the exchange says why.
     if (!m_args.has("work-dir")) {
@@ -516,8 +516,7 @@ Link Run::link() const
         } catch (const DeviceError&) {
         }
     }
-    link.minimumAnswerMs = InstallationSettings().read().usableMinimumAnswerMs();
-    WireTap::attach(link);
+    m_trace.attach(link);
     return link;
 }
 
@@ -553,7 +552,7 @@ int Run::deviceVerdict(bool describeRefusals)
 {
     int code = CliExit::kDone;
     QStringList said;  // one line for each different thing the device said
-    for (const TracedReply& reply : WireTap::replies()) {
+    for (const TracedReply& reply : m_trace.replies()) {
         m_lastStatus = reply.statusText;
         const DecodedStatus status = DecodeStatusText(reply.statusText);
         QString text;
@@ -604,7 +603,7 @@ int Run::settingsOr(InstallationValues* values)
 QJsonObject Run::json(int exitCode) const
 {
     QJsonArray frames;
-    for (const TracedReply& reply : WireTap::replies()) {
+    for (const TracedReply& reply : m_trace.replies()) {
         const DecodedStatus status = DecodeStatusText(reply.statusText);
         frames.append(QJsonObject{{QStringLiteral("command"), reply.command},
                                   {QStringLiteral("sequence"), reply.sequence},
@@ -615,7 +614,7 @@ QJsonObject Run::json(int exitCode) const
                                   {QStringLiteral("errorNumber"), status.errorNumber()},
                                   {QStringLiteral("errorText"), errorTextJson(status)}});
     }
-    const QString lastStatus = WireTap::replies().isEmpty() ? QString() : WireTap::replies().last().statusText;
+    const QString lastStatus = m_trace.replies().isEmpty() ? QString() : m_trace.replies().last().statusText;
     return QJsonObject{
         {QStringLiteral("command"), m_args.commandName},
         {QStringLiteral("port"), m_args.has("port") ? QJsonValue(m_args.value("port")) : QJsonValue::Null},
@@ -696,8 +695,7 @@ int Run::ports()
         // A counter that cannot be used stops every query the same way: say what to fix.
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
-        writeErr(names.isEmpty() ? QStringLiteral("Нема ниту еден порт.")
-                                 : QStringLiteral("Ниту еден порт не одговори на барањето за статус. Проверете дали уредот е вклучен и поврзан."));
+        writeErr(NoPortAnsweredText(int(results.size()), int(names.size())));
     }
     return code;
 }
@@ -764,10 +762,9 @@ int Run::rates()
                                                      : QString();
     m_result = QJsonObject{{QStringLiteral("verdict"), verdict.isEmpty() ? QJsonValue::Null : QJsonValue(verdict)}};
     if (written.verdict == 'P') {
-        writeOut(QStringLiteral("Успешна промена!\n"));
+        writeOut(TaxRatesVerdictText(written.verdict) + u'\n');
     } else {
-        writeErr(written.verdict == 'F' ? QStringLiteral("Неуспешна промена!")
-                                        : QStringLiteral("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „rates“."));
+        writeErr(TaxRatesVerdictText(written.verdict));
         if (code == CliExit::kDone)
             code = CliExit::kDeviceError;
     }
@@ -1032,10 +1029,10 @@ int RunCli(const QStringList& arguments)
         return CliExit::kDone;
     }
     g_json = args.has("json");
-    WireTap::install(args.has("trace"));
-    Run run(args);
+    WireTrace trace(args.has("trace"));
+    Run run(args, trace);
     const int code = run.execute();
-    WireTap::flush();
+    trace.flush();
     if (args.has("json")) {
         std::fputs((QJsonDocument(run.json(code)).toJson(QJsonDocument::Compact) + '\n').constData(), stdout);
         std::fflush(stdout);

@@ -1,6 +1,6 @@
 // fptool-cli: the device operations from a terminal or a script.
 #include "cli.h"
-#include "settings.h"
+#include "platform/process.h"
 
 #include <QCoreApplication>
 

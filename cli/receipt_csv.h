@@ -1,6 +1,6 @@
 #pragma once
 // The lines of a receipt from a CSV file: name,group,price,quantity,cyrillic per line.
-#include "operations.h"
+#include "device/operations.h"
 
 #include <QByteArray>
 #include <QString>

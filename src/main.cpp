@@ -1,6 +1,6 @@
 // fptool: tests and operates a fiscal cash-register printer over a serial port.
-#include "app_start.h"
-#include "settings.h"
+#include "forms/app_start.h"
+#include "platform/process.h"
 
 #include <QApplication>
 

@@ -1,9 +1,10 @@
 #include "port_dialog.h"
 
-#include "operation_text.h"
-#include "probe.h"
-#include "serial_link.h"
-#include "settings.h"
+#include "text/operation_text.h"
+#include "device/probe.h"
+#include "device/serial_link.h"
+#include "settings/device_link.h"
+#include "settings/installation_settings.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -163,8 +164,7 @@ void PortDialog::FindDevice()
     if (ports.isEmpty())
         return;
 
-    Link base;
-    base.minimumAnswerMs = InstallationSettings().read().usableMinimumAnswerMs();
+    const Link base = DeviceLink({}, InstallationSettings());
 
     const QString title = QStringLiteral("Барај уред");
     QList<ProbeResult> results;
@@ -192,11 +192,7 @@ void PortDialog::FindDevice()
     }
     if (cancelled && results.isEmpty())
         return;
-    QString text = cancelled ? QStringLiteral("Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.")
-                                   .arg(results.size())
-                                   .arg(ports.size())
-                             : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(ports.size());
-    text += QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.");
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()));
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
         text += QStringLiteral("\n\n") + FailureMessage(results.first().failure);

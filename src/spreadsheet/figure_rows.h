@@ -1,7 +1,7 @@
 #pragma once
 // The rows of the figures export in a workbook: columns 1 to 16 the figures, column 17 the day in the
 // user's short date format, from row 1 without a heading; the sales chart beside them.
-#include "operations.h"
+#include "device/operations.h"
 #include "spreadsheet/workbook.h"
 
 // Throws SpreadsheetError.

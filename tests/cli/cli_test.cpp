@@ -14,10 +14,10 @@
 #include <sys/stat.h>
 
 #include "fpsim_fixture.h"
-#include "frame.h"
+#include "device/frame.h"
 #include "mute_port.h"
-#include "serial_link.h"
-#include "settings.h"
+#include "device/serial_link.h"
+#include "settings/installation_settings.h"
 
 namespace {
 
@@ -652,7 +652,7 @@ private slots:
         const CliRun result = run({QStringLiteral("ports"), QStringLiteral("--probe"), QStringLiteral("fpsim0")});
         QCOMPARE(result.exit, 2);
         QVERIFY(result.out.contains(QStringLiteral("fpsim0\tне одговори")));
-        QVERIFY(result.err.contains(QStringLiteral("Ниту еден порт не одговори")));
+        QVERIFY(result.err.contains(QStringLiteral("Ниту еден од 1 порти не одговори")));
         QTest::qWait(200);
     }
 };

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "fpsim_fixture.h"
-#include "frame.h"
-#include "operations.h"
+#include "device/frame.h"
+#include "device/operations.h"
 
 using Frames = QList<QByteArray>;
 Q_DECLARE_METATYPE(InputField)

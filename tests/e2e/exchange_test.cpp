@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "exchange.h"
+#include "device/exchange.h"
 #include "fpsim_fixture.h"
-#include "frame.h"
-#include "operation_text.h"
-#include "serial_link.h"
+#include "device/frame.h"
+#include "text/operation_text.h"
+#include "device/serial_link.h"
 
 #include <QLoggingCategory>
 #include <QSocketNotifier>

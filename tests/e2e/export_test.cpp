@@ -20,10 +20,10 @@
 #include <functional>
 #include <memory>
 
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "fpsim_fixture.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 #include "spreadsheet/workbook.h"
 
 namespace {

@@ -18,12 +18,12 @@
 #include <QTimer>
 
 #include "fpsim_fixture.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "forms/widgets.h"
-#include "frame.h"
+#include "device/frame.h"
 #include "modal_answerer.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 
 using Frames = QList<QByteArray>;
 

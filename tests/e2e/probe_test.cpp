@@ -14,9 +14,9 @@
 
 #include "fpsim_fixture.h"
 #include "forms/port_dialog.h"
-#include "frame.h"
+#include "device/frame.h"
 #include "mute_port.h"
-#include "probe.h"
+#include "device/probe.h"
 
 class ProbeTest : public QObject {
     Q_OBJECT

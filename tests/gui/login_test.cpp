@@ -7,11 +7,11 @@
 #include <climits>
 #include <sys/stat.h>
 
-#include "forms/main_form.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/login_window.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "modal_answerer.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 #include "test_folder.h"
 
 namespace {

@@ -12,11 +12,11 @@
 #include <QWindow>
 
 #include "forms/port_dialog.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "modal_answerer.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 #include "test_folder.h"
 
 namespace {

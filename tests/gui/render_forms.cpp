@@ -1,11 +1,11 @@
 // Renders the windows to PNG files for a look at their layout: render_forms <folder>.
-#include "app_start.h"
-#include "forms/main_form.h"
+#include "forms/app_start.h"
+#include "forms/login_window.h"
 #include "forms/port_dialog.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "modal_answerer.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 
 #include <QApplication>
 #include <QComboBox>

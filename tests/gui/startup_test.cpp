@@ -2,13 +2,13 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-#include "app_start.h"
-#include "forms/main_form.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "forms/app_start.h"
+#include "forms/login_window.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "modal_answerer.h"
-#include "settings.h"
+#include "settings/installation_settings.h"
 #include "test_folder.h"
 
 #include <sys/stat.h>

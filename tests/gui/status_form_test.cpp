@@ -8,7 +8,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include "forms/status_form.h"
+#include "forms/status_window.h"
 #include "forms/widgets.h"
 #include "modal_answerer.h"
 #include "test_folder.h"

@@ -5,9 +5,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app_start.h"
-#include "setup_file.h"
-#include "user_folder.h"
+#include "forms/app_start.h"
+#include "settings/setup_file.h"
+#include "settings/user_folder.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

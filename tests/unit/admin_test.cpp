@@ -15,7 +15,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-#include "settings.h"
+#include "settings/installation_settings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // The figures export: request fields over a period and the figures read from replies.
-#include "export_fields.h"
+#include "device/export_fields.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // The device character set, the request data fields and the values read from replies.
 #include <QTest>
 
-#include "charset.h"
-#include "fields.h"
+#include "device/charset.h"
+#include "device/fields.h"
 
 using Rates = std::array<std::optional<QByteArray>, 4>;
 Q_DECLARE_METATYPE(Rates)

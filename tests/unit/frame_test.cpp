@@ -1,8 +1,8 @@
 // Request frames, checksum digits and the status text of replies.
 #include <QTest>
 
-#include "exchange.h"
-#include "frame.h"
+#include "device/exchange.h"
+#include "device/frame.h"
 
 class FrameTest : public QObject {
     Q_OBJECT

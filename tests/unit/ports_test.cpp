@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "serial_link.h"
+#include "device/serial_link.h"
 
 #include <unistd.h>
 

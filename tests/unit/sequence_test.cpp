@@ -4,8 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "device_error.h"
-#include "sequence.h"
+#include "device/device_error.h"
+#include "device/sequence.h"
 
 class SequenceTest : public QObject {
     Q_OBJECT

@@ -6,7 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "settings.h"
+#include "platform/process.h"
+#include "settings/installation_settings.h"
 
 #include <sys/prctl.h>
 #include <sys/resource.h>

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "setup_file.h"
+#include "settings/setup_file.h"
 
 #include <sys/stat.h>
 

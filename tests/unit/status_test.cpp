@@ -1,7 +1,7 @@
 // Decoding the status text into bits and the device error number.
 #include <QTest>
 
-#include "status.h"
+#include "device/status.h"
 
 class StatusTest : public QObject {
     Q_OBJECT

@@ -1,7 +1,7 @@
 #pragma once
 // The figures export: figures read from the device day by day over a period, written into a new
 // workbook that then opens for the user.
-#include "operations.h"
+#include "device/operations.h"
 #include "spreadsheet/workbook.h"
 
 class QWidget;

@@ -1,12 +1,13 @@
 // The device operations of the main window: reports, status query, receipt, tax rates, clock,
 // fiscal-memory report and service sums. Each handler reads its controls, calls one operation of the
 // device layer and shows what came back.
-#include "test_form.h"
+#include "main_window.h"
 
 #include "operation_gate.h"
-#include "operation_text.h"
-#include "settings.h"
-#include "status_form.h"
+#include "settings/device_link.h"
+#include "text/operation_text.h"
+#include "settings/installation_settings.h"
+#include "status_window.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -39,10 +40,7 @@ void TTestForm::operate(const std::function<void()>& work)
 
 Link TTestForm::link() const
 {
-    Link link;
-    link.portName = Label9->text();
-    link.minimumAnswerMs = m_settings.read().usableMinimumAnswerMs();
-    return link;
+    return DeviceLink(Label9->text(), m_settings);
 }
 
 void TTestForm::showStatus(const Reply& reply, StatusWindowRule rule)
@@ -209,9 +207,9 @@ void TTestForm::BitBtn2Click()
             return;
         // The device's verdict first, then its status.
         if (written.verdict == 'P')
-            inform(QStringLiteral("Успешна промена!"));
+            inform(TaxRatesVerdictText(written.verdict));
         else if (written.verdict == 'F')
-            inform(QStringLiteral("Неуспешна промена!"), true);
+            inform(TaxRatesVerdictText(written.verdict), true);
         showStatus(written.result.replies.last());
     });
 }

@@ -1,8 +1,8 @@
-#include "main_form.h"
+#include "login_window.h"
 
-#include "settings.h"
-#include "setup_file.h"
-#include "test_form.h"
+#include "settings/installation_settings.h"
+#include "settings/setup_file.h"
+#include "main_window.h"
 #include "widgets.h"
 
 #include <QEventLoop>

@@ -60,6 +60,3 @@ private:
     QString m_filePath;
 };
 
-// Switches core dumps off for the process (setrlimit RLIMIT_CORE 0 and prctl PR_SET_DUMPABLE 0), so
-// that codes and passwords in memory never land in a core file. Called first thing by every program.
-void DisableCoreDumps();

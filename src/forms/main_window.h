@@ -2,7 +2,7 @@
 // The main window: every device operation starts here.
 #include <QWidget>
 
-#include "operations.h"
+#include "device/operations.h"
 #include "port_dialog.h"
 #include "spreadsheet/workbook.h"
 

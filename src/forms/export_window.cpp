@@ -1,11 +1,11 @@
 // Spreadsheet export of device figures (button BitBtn3): the progress dialog, the workbook and the
 // closing message. Reading the figures is the device layer's ExportFigures.
-#include "export_operation.h"
+#include "export_window.h"
 
 #include "operation_gate.h"
-#include "operation_text.h"
+#include "text/operation_text.h"
 #include "spreadsheet/figure_rows.h"
-#include "test_form.h"
+#include "main_window.h"
 #include "widgets.h"
 
 #include <QApplication>

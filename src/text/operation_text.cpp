@@ -1,8 +1,8 @@
 #include "operation_text.h"
 
-#include "charset.h"
-#include "frame.h"
-#include "status.h"
+#include "device/charset.h"
+#include "device/frame.h"
+#include "device/status.h"
 
 #include <QStringList>
 
@@ -312,4 +312,25 @@ QString WorkbookNotOpenedText(const QString& path)
     return QStringLiteral("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. "
                           "Отворете ја со програма за табели (на пример LibreOffice Calc).")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString TaxRatesVerdictText(char verdict)
+{
+    switch (verdict) {
+    case 'P': return QStringLiteral("Успешна промена!");
+    case 'F': return QStringLiteral("Неуспешна промена!");
+    default: return QStringLiteral("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).");
+    }
+}
+
+QString NoPortAnsweredText(int asked, int listed)
+{
+    if (listed == 0)
+        return QStringLiteral("Нема ниту еден порт.");
+    const QString none = asked < listed
+                             ? QStringLiteral("Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.")
+                                   .arg(asked)
+                                   .arg(listed)
+                             : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(listed);
+    return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.");
 }

@@ -2,7 +2,7 @@
 // The status window: the six status bytes of the last reply, bit by bit, and the device error number.
 #include <QDialog>
 
-#include "status.h"
+#include "device/status.h"
 
 #include <array>
 

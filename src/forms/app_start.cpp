@@ -1,12 +1,12 @@
 #include "app_start.h"
 
-#include "forms/main_form.h"
-#include "forms/status_form.h"
-#include "forms/test_form.h"
+#include "login_window.h"
+#include "status_window.h"
+#include "main_window.h"
 #include "forms/widgets.h"
-#include "settings.h"
-#include "setup_file.h"
-#include "user_folder.h"
+#include "settings/installation_settings.h"
+#include "settings/setup_file.h"
+#include "settings/user_folder.h"
 
 #include <QApplication>
 

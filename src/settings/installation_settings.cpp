@@ -1,4 +1,4 @@
-#include "settings.h"
+#include "installation_settings.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,8 +13,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <sys/prctl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -502,13 +500,6 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
     loaded.values.minimumAnswerMs = ms;
     loaded.values.minimumAnswerSet = true;
     return save(loaded.values, error);
-}
-
-void DisableCoreDumps()
-{
-    const struct rlimit none {0, 0};
-    ::setrlimit(RLIMIT_CORE, &none);
-    ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
 
 int InstallationValues::usableMinimumAnswerMs() const

@@ -1,6 +1,6 @@
-#include "status_form.h"
+#include "status_window.h"
 
-#include "status_bits.h"
+#include "device/status_bits.h"
 #include "widgets.h"
 
 #include <QCheckBox>

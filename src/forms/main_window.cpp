@@ -1,14 +1,14 @@
 // The main window: its controls, what happens each time it is shown, the port choice and the exit
 // command. The device operations live in test_form_operations.cpp and export_operation.cpp.
-#include "test_form.h"
+#include "main_window.h"
 
-#include "device_error.h"
+#include "device/device_error.h"
 #include "operation_gate.h"
-#include "operation_text.h"
-#include "sequence.h"
-#include "settings.h"
-#include "setup_file.h"
-#include "status_form.h"
+#include "text/operation_text.h"
+#include "device/sequence.h"
+#include "settings/installation_settings.h"
+#include "settings/setup_file.h"
+#include "status_window.h"
 #include "widgets.h"
 
 #include <QApplication>

@@ -2,8 +2,8 @@
 // What the user reads about an operation that went wrong: the "Error: " line of the failing
 // component, and a Macedonian explanation that says what happened, on which port, and what to do.
 // Shared by the windows and the command line.
-#include "device_error.h"
-#include "operations.h"
+#include "device/device_error.h"
+#include "device/operations.h"
 
 #include <QDate>
 #include <QList>
@@ -65,3 +65,13 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
 
 // A saved workbook that nothing could open: where it is, and what to open it with.
 QString WorkbookNotOpenedText(const QString& path);
+
+// ---- tax rates and the port probe ----
+
+// The device's verdict on the rates written: "Успешна промена!" ('P'), "Неуспешна промена!" ('F'),
+// and for no verdict that the device did not say (the window shows nothing then).
+QString TaxRatesVerdictText(char verdict);
+
+// No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
+// cancel), and what to do; "no port at all" when there was none to ask.
+QString NoPortAnsweredText(int asked, int listed);

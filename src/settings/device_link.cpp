@@ -1,0 +1,16 @@
+#include "device_link.h"
+
+#include "device/sequence.h"
+#include "installation_settings.h"
+
+#include <QDir>
+
+Link DeviceLink(const QString& portName, const InstallationSettings& settings, const QString& workFolder)
+{
+    Link link;
+    link.portName = portName;
+    link.sequenceFile = workFolder.isEmpty() ? QString::fromLatin1(kSequenceFile)
+                                             : QDir(workFolder).filePath(QString::fromLatin1(kSequenceFile));
+    link.minimumAnswerMs = settings.read().usableMinimumAnswerMs();
+    return link;
+}
