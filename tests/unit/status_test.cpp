@@ -1,6 +1,9 @@
-// Decoding the status text into bits and the device error number.
+// Decoding the status bytes into bits and the device error number, and what each bit means: a
+// refusal or fault, a warning, or state.
+#include <QSet>
 #include <QTest>
 
+#include "device/frame.h"
 #include "device/status.h"
 
 class StatusTest : public QObject {
@@ -42,6 +45,72 @@ private slots:
         QVERIFY(status.bit(0, 7));
         QVERIFY(!status.bit(0, 1));
         QCOMPARE(status.errorNumber(), 0);
+    }
+
+    // The refusals and faults, the warnings, and the state, bit by bit.
+    void bitMeaning_data()
+    {
+        QTest::addColumn<int>("byte");
+        QTest::addColumn<QList<int>>("refusals");
+        QTest::addColumn<QList<int>>("warnings");
+        QTest::newRow("byte 0") << 0 << QList<int>{0, 1, 4, 5} << QList<int>{2};
+        QTest::newRow("byte 1") << 1 << QList<int>{0, 1, 5, 6} << QList<int>{2};
+        QTest::newRow("byte 2: paper out / paper low") << 2 << QList<int>{0, 2} << QList<int>{1, 4};
+        QTest::newRow("byte 4") << 4 << QList<int>{0, 2, 4, 5} << QList<int>{3};
+        QTest::newRow("byte 5") << 5 << QList<int>{0} << QList<int>{};
+    }
+    void bitMeaning()
+    {
+        QFETCH(int, byte);
+        QFETCH(QList<int>, refusals);
+        QFETCH(QList<int>, warnings);
+        for (int bit = 0; bit < 8; ++bit) {
+            const StatusBitMeaning expected = refusals.contains(bit) ? StatusBitMeaning::Refusal
+                                              : warnings.contains(bit) ? StatusBitMeaning::Warning
+                                                                       : StatusBitMeaning::State;
+            QCOMPARE(StatusBitMeaningOf(byte, bit), expected);
+            QVERIFY(!StatusBitCaption(byte, bit).isEmpty());
+        }
+    }
+
+    void bitIdsAreUniqueAndStable()
+    {
+        QStringList ids;
+        for (const int byte : {0, 1, 2, 4, 5})
+            for (int bit = 0; bit < 8; ++bit)
+                ids << StatusBitId(byte, bit);
+        QCOMPARE(QSet<QString>(ids.begin(), ids.end()).size(), ids.size());
+        QCOMPARE(StatusBitId(0, 0), QStringLiteral("syntaxError"));
+        QCOMPARE(StatusBitId(1, 1), QStringLiteral("notAllowedInThisMode"));
+        QCOMPARE(StatusBitId(2, 1), QStringLiteral("receiptPaperLow"));
+        QCOMPARE(StatusBitId(3, 0), QString());  // byte 3 is the error number
+    }
+
+    // What a reply says: refused for a refusal bit or an error number; warnings alone are carried out.
+    void refusedOrWarned_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("warns");
+        QTest::newRow("idle, reserved bits only") << "128;128;128;128;128;128;" << false << false;
+        QTest::newRow("not allowed in this mode") << "128;130;128;128;128;128;" << true << false;
+        QTest::newRow("error number alone") << "128;128;128;219;128;128;" << true << false;
+        QTest::newRow("paper low") << "128;128;130;128;128;128;" << false << true;
+        QTest::newRow("receipt open, rates set: state") << "128;128;136;128;128;144;" << false << false;
+        QTest::newRow("paper out and paper low") << "128;128;131;128;128;128;" << true << true;
+    }
+    void refusedOrWarned()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QFETCH(bool, warns);
+        const DecodedStatus status = DecodeStatusText(text);
+        QCOMPARE(status.refused(), refused);
+        QCOMPARE(status.warns(), warns);
+        Reply reply;  // the same bytes in a reply decode the same
+        for (int i = 0; i < 6; ++i)
+            reply.status[size_t(i)] = quint8(status.bytes[size_t(i)]);
+        QCOMPARE(DecodeReplyStatus(reply).refused(), refused);
     }
 
     void knownMessages()
