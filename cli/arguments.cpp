@@ -79,6 +79,9 @@ const char* const kHelpText = R"(Употреба: fptool-cli [опции] НА�
 и верзијата на стандардниот излез.
 )";
 
+// The first word a parser reads, which it skips.
+const QString kProgram = QStringLiteral("fptool-cli");
+
 const std::array<std::pair<const char*, CliCommand>, 13> kCommands{{
     {"ports", CliCommand::Ports},
     {"status", CliCommand::Status},
@@ -213,10 +216,10 @@ QString typedWord(const QStringList& words, const QString& name)
     return QStringLiteral("--") + name;
 }
 
-// What is wrong with the words a parser read with these options, in the order of the old parser:
-// an unknown option, an option without its value, a value given to an option that takes none.
-// Empty when nothing is, or when every unknown name is some command's own option: where that is
-// wrong is told once the command is known.
+// What is wrong with the words a parser read with these options, first found first: an unknown
+// option, an option without its value, a value given to an option that takes none. Empty when
+// nothing is, or when every unknown name is some command's own option: that one is told once the
+// command is known ("does not belong to the command").
 QString syntaxProblem(const QCommandLineParser& parser, bool read, const QStringList& words,
                       const QList<QCommandLineOption>& options)
 {
@@ -236,7 +239,7 @@ QString syntaxProblem(const QCommandLineParser& parser, bool read, const QString
             break;
         if (!word.startsWith(u'-') || !word.contains(u'='))
             continue;
-        if (!word.startsWith(QLatin1String("--")))  // "-h=1": no option is written so
+        if (!word.startsWith(QLatin1String("--")))  // a single dash takes no value: "-h=1" is no option
             return QStringLiteral("Непозната опција „%1“.").arg(unmarked(word));
         const QString name = word.mid(2).section(u'=', 0, 0);
         for (const QCommandLineOption& option : options) {
@@ -245,6 +248,21 @@ QString syntaxProblem(const QCommandLineParser& parser, bool read, const QString
         }
     }
     return {};
+}
+
+// Whether a "--" just before the command at `commandAt` ended the options: then no word after the
+// command is an option either. A "--" that is an option's value ("--port --") ends nothing: the
+// words before it leave that option waiting for its value.
+bool optionsEndedBeforeCommand(const QList<QCommandLineOption>& options, const QStringList& words, qsizetype commandAt)
+{
+    if (commandAt <= 0 || commandAt > words.size() || words[commandAt - 1] != QLatin1String("--"))
+        return false;
+    QCommandLineParser before;
+    before.addOptions(options);
+    before.parse(QStringList{kProgram} + words.mid(0, commandAt - 1));
+    return std::none_of(options.begin(), options.end(), [&](const QCommandLineOption& option) {
+        return !option.valueName().isEmpty() && timesGiven(before, option) > before.values(option).size();
+    });
 }
 
 CommandLine refused(const QString& problem, const QString& commandName = QString())
@@ -260,18 +278,17 @@ CommandLine refused(const QString& problem, const QString& commandName = QString
 
 CommandLine ParseCommandLine(const QStringList& typed)
 {
-    const QString program = QStringLiteral("fptool-cli");
     QStringList words;
     for (const QString& word : typed)
         words << markValue(word);
 
-    // First stage: the options before the command. A command's own option is read there too, as it
-    // always was, and must belong to the command that follows.
+    // First stage: the options before the command. A command's own option is read there too
+    // ("--full fm-report ...") and must belong to the command that follows.
     const QList<QCommandLineOption> firstOptions = globalOptions() + commandOptions();
     QCommandLineParser first;
     first.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
     first.addOptions(firstOptions);
-    const bool firstRead = first.parse(QStringList{program} + words);
+    const bool firstRead = first.parse(QStringList{kProgram} + words);
     if (const QString problem = syntaxProblem(first, firstRead, words, firstOptions); !problem.isEmpty())
         return refused(problem);
     const QStringList fromCommand = first.positionalArguments();  // the command and every word after it
@@ -284,16 +301,9 @@ CommandLine ParseCommandLine(const QStringList& typed)
     QCommandLineParser second;
     second.addOptions(secondOptions);
     QStringList afterCommand = fromCommand.mid(1);
-    // A "--" just before the command ended the options for the words after it too.
-    const qsizetype commandAt = words.size() - fromCommand.size();
-    bool dashesWereValue = false;
-    for (const QCommandLineOption& option : firstOptions) {
-        if (!option.valueName().isEmpty() && first.values(option).contains(QLatin1String("--")))
-            dashesWereValue = true;
-    }
-    if (!fromCommand.isEmpty() && commandAt > 0 && words[commandAt - 1] == QLatin1String("--") && !dashesWereValue)
+    if (!fromCommand.isEmpty() && optionsEndedBeforeCommand(firstOptions, words, words.size() - fromCommand.size()))
         afterCommand.prepend(QStringLiteral("--"));
-    const bool secondRead = second.parse(QStringList{program} + afterCommand);
+    const bool secondRead = second.parse(QStringList{kProgram} + afterCommand);
     if (const QString problem = syntaxProblem(second, secondRead, afterCommand, secondOptions); !problem.isEmpty())
         return refused(problem);
 

@@ -144,7 +144,7 @@ Link CommandRun::link()
         try {
             EnsureSequenceFile(link.sequenceFile);
             m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
-                         .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
+                              .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
         } catch (const DeviceError&) {
         }
     }
@@ -290,7 +290,7 @@ int CommandRun::ports()
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(QStringLiteral("%1\tодговори\t%2\t(грешка %3)\n")
-                         .arg(result.port, ExtractStatusText(result.reply), DecodeReplyStatus(result.reply).errorText()));
+                           .arg(result.port, ExtractStatusText(result.reply), DecodeReplyStatus(result.reply).errorText()));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
             m_out.text(QStringLiteral("%1\tне одговори\t%2\n").arg(result.port, FailureKindName(result.failure.kind)));
@@ -353,7 +353,7 @@ int CommandRun::rates()
         for (size_t i = 0; i < 4; ++i) {
             rates[QLatin1String(groups[i])] = read.rates[i] ? QJsonValue(*read.rates[i]) : QJsonValue::Null;
             m_out.text(QStringLiteral("%1\t%2\n").arg(QLatin1String(groups[i]),
-                                                    read.rates[i] ? PrintableDeviceText(*read.rates[i]) : QStringLiteral("-")));
+                                                      read.rates[i] ? PrintableDeviceText(*read.rates[i]) : QStringLiteral("-")));
         }
         m_out.setResult(QJsonObject{{QStringLiteral("rates"), rates}});
         return code;
@@ -579,10 +579,10 @@ int CommandRun::exportFigures()
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
         const QList<QDate> without = read.daysWithoutRow();
         m_out.text(QStringLiteral("Запишани редови: %1 од %2 дена.%3\n")
-                     .arg(read.rows.size())
-                     .arg(read.days)
-                     .arg(without.isEmpty() ? QString()
-                                            : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, isoDay))));
+                       .arg(read.rows.size())
+                       .arg(read.days)
+                       .arg(without.isEmpty() ? QString()
+                                              : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, isoDay))));
     }
     return code;
 }

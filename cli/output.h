@@ -12,10 +12,7 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 struct CliArguments;
-struct Link;
 
 class CliOutput {
 public:
