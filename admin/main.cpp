@@ -1,19 +1,18 @@
 // fptool-admin: sets fptool's login password, default operator password, manual-transfer code and the
 // least time a device gets to begin its answer. Secrets are read from standard input only.
 #include "platform/process.h"
+#include "platform/terminal.h"
 #include "settings/installation_settings.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <string>
-#include <termios.h>
-#include <unistd.h>
 
 namespace {
 
@@ -41,55 +40,6 @@ int usage(FILE* stream, int exitCode)
     return exitCode;
 }
 
-// The terminal's settings from before a hidden prompt; restored on every way out of it, also when a
-// signal ends the program while the prompt waits.
-termios g_savedTerminal {};
-volatile sig_atomic_t g_terminalQuiet = 0;
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP};
-
-extern "C" void restoreTerminalAndExit(int signal)
-{
-    if (g_terminalQuiet)
-        ::tcsetattr(STDIN_FILENO, TCSANOW, &g_savedTerminal);
-    const char lineEnd = '\n';
-    [[maybe_unused]] const ssize_t written = ::write(STDERR_FILENO, &lineEnd, 1);
-    ::_exit(128 + signal);
-}
-
-// Echo off for the life of the object; the previous state comes back when it ends or a signal ends
-// the program.
-class QuietTerminal {
-public:
-    QuietTerminal()
-    {
-        if (::tcgetattr(STDIN_FILENO, &g_savedTerminal) != 0)
-            return;
-        struct sigaction action {};
-        action.sa_handler = restoreTerminalAndExit;
-        sigemptyset(&action.sa_mask);
-        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
-            ::sigaction(kEndingSignals[i], &action, &m_previous[i]);
-        g_terminalQuiet = 1;
-        termios quiet = g_savedTerminal;
-        quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &quiet);
-    }
-    ~QuietTerminal()
-    {
-        if (!g_terminalQuiet)
-            return;
-        ::tcsetattr(STDIN_FILENO, TCSAFLUSH, &g_savedTerminal);
-        g_terminalQuiet = 0;
-        for (size_t i = 0; i < std::size(kEndingSignals); ++i)
-            ::sigaction(kEndingSignals[i], &m_previous[i], nullptr);
-    }
-    QuietTerminal(const QuietTerminal&) = delete;
-    QuietTerminal& operator=(const QuietTerminal&) = delete;
-
-private:
-    struct sigaction m_previous[std::size(kEndingSignals)] {};
-};
-
 void wipe(std::string& secret)
 {
     volatile char* p = secret.data();
@@ -109,7 +59,7 @@ void wipe(QString& secret)
 bool readLine(const QString& prompt, std::string* line)
 {
     line->reserve(1024);  // no reallocation that would leave a copy behind for ordinary input
-    if (!::isatty(STDIN_FILENO))
+    if (!StandardInputIsTerminal())
         return static_cast<bool>(std::getline(std::cin, *line));
     print(stderr, prompt);
     std::fflush(stderr);
@@ -177,15 +127,16 @@ int setPassword(InstallationSettings& settings)
     return finish(ok, error, QStringLiteral("Лозинката за најава е поставена."));
 }
 
-int setCode(InstallationSettings& settings, const QStringList& args, bool transfer)
+// words: the command and what follows it.
+int setCode(InstallationSettings& settings, const QStringList& words, bool transfer)
 {
-    if (args.size() > 2) {
+    if (words.size() > 1) {
         // A code on the command line stays in the process list and the shell's history.
         print(stderr, QStringLiteral("Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата "
                                      "на командите. Повикајте „fptool-admin %1“ без шифра и внесете ја кога ќе биде "
                                      "побарана, или пренесете ја на стандардниот влез (на пр. од датотека: "
                                      "fptool-admin %1 < датотека).\n")
-                          .arg(args.at(1)));
+                          .arg(words.first()));
         return 2;
     }
     QString code, error;
@@ -245,26 +196,41 @@ int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
     QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments();
-    if (args.size() < 2)
+
+    // Options only before the command: what follows it is its arguments as they are (a number of
+    // milliseconds may be "-5", a code given there is refused with its own message).
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption version(QStringLiteral("version"), QString());
+    parser.addOptions({help, version});
+    if (!parser.parse(app.arguments()))
         return usage(stderr, 2);
-    const QString command = args.at(1);
-    if ((command == QLatin1String("--help") || command == QLatin1String("-h")) && args.size() == 2)
-        return usage(stdout, 0);
-    if (command == QLatin1String("--version") && args.size() == 2) {
+    const QStringList words = parser.positionalArguments();
+    const bool alone = app.arguments().size() == 2;  // --help and --version take nothing with them
+    if (parser.isSet(help) || parser.isSet(version)) {
+        if (!alone)
+            return usage(stderr, 2);
+        if (parser.isSet(help))
+            return usage(stdout, 0);
         print(stdout, QStringLiteral("fptool-admin %1\n").arg(QStringLiteral(FPTOOL_VERSION)));
         return 0;
     }
+    if (words.isEmpty())
+        return usage(stderr, 2);
+
+    const QString command = words.first();
     InstallationSettings settings;
-    if (command == QLatin1String("set-password") && args.size() == 2)
+    if (command == QLatin1String("set-password") && words.size() == 1)
         return setPassword(settings);
     if (command == QLatin1String("set-operator-password"))
-        return setCode(settings, args, false);
+        return setCode(settings, words, false);
     if (command == QLatin1String("set-transfer-code"))
-        return setCode(settings, args, true);
-    if (command == QLatin1String("set-answer-time") && args.size() == 3)
-        return setAnswerTime(settings, args.at(2));
-    if (command == QLatin1String("show") && args.size() == 2)
+        return setCode(settings, words, true);
+    if (command == QLatin1String("set-answer-time") && words.size() == 2)
+        return setAnswerTime(settings, words.at(1));
+    if (command == QLatin1String("show") && words.size() == 1)
         return show(settings);
     return usage(stderr, 2);
 }

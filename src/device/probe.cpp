@@ -15,8 +15,8 @@ QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const 
         result.port = ports[k];
         result.answered = queried.ok();
         result.failure = queried.failure;
-        if (result.answered)
-            result.statusText = queried.statusText();
+        if (result.answered && !queried.replies.isEmpty())
+            result.reply = queried.replies.last();
         results.append(result);
     }
     return results;

@@ -12,7 +12,7 @@
 struct ProbeResult {
     QString port;
     bool answered = false;  // a whole, checked reply to the status query came
-    QString statusText;     // answered: the six status bytes as "v0;v1;...;"
+    Reply reply;            // answered: that reply (DecodeReplyStatus reads its status bytes)
     DeviceFailure failure;  // not answered: why
 };
 

@@ -183,6 +183,14 @@ private slots:
                                         << QList<int>{94} << QByteArray("011226,051226") << idle << QString() << 0;
         QTest::newRow("service-sum out") << QStringList{"service-sum", "-12.50"} << true << none << QList<int>{70}
                                          << QByteArray("-12.50") << idle << QString() << 0;
+        QTest::newRow("a negative amount after --") << QStringList{"service-sum", "--", "-12.50"} << true << none
+                                                    << QList<int>{70} << QByteArray("-12.50") << idle << QString() << 0;
+        QTest::newRow("--port=NAME, global options after the command")
+            << QStringList{"service-sum", "-1.00", "--port=fpsim0", "--work-dir", "fptool"} << false << none << QList<int>{70}
+            << QByteArray("-1.00") << idle << QString() << 0;
+        QTest::newRow("a command's option before the command") << QStringList{"--full", "fm-report", "2026-12-01", "2026-12-05"}
+                                                               << true << none << QList<int>{94} << QByteArray("011226,051226")
+                                                               << idle << QString() << 0;
         QTest::newRow("receipt from CSV") << QStringList{"receipt", "receipt.csv"} << true << none
                                           << QList<int>{48, 49, 49, 49, 53, 56} << QByteArray("01,9582,1") << idle
                                           << QString() << 0;
@@ -265,8 +273,28 @@ private slots:
                                                    << any << QString() << QStringLiteral("--full") << 4;
         QTest::newRow("argument too many") << QStringList{"z-report", "now"} << true << none << QList<int>{} << any
                                            << QString() << QStringLiteral("z-report") << 4;
+        QTest::newRow("unknown option") << QStringList{"status", "--colour=red"} << true << none << QList<int>{} << any
+                                        << QString() << QStringLiteral("Непозната опција „--colour=red“.") << 4;
+        QTest::newRow("option without its value") << QStringList{"export", "2026-12-01", "2026-12-02", "--out"} << true
+                                                  << none << QList<int>{} << any << QString()
+                                                  << QStringLiteral("На опцијата --out ѝ недостасува вредност.") << 4;
+        QTest::newRow("flag given a value") << QStringList{"--json=yes", "status"} << true << none << QList<int>{} << any
+                                            << QString() << QStringLiteral("Опцијата --json не прима вредност.") << 4;
+        QTest::newRow("option given twice") << QStringList{"status", "--port", "fpsim0"} << true << none << QList<int>{}
+                                            << any << QString() << QStringLiteral("Опцијата --port е дадена двапати.") << 4;
+        QTest::newRow("option with a value of another command") << QStringList{"status", "--payment", "card"} << true << none
+                                                                << QList<int>{} << any << QString()
+                                                                << QStringLiteral("--payment не важи за наредбата status") << 4;
+        QTest::newRow("option of another command before the command") << QStringList{"--storno", "close-receipt"} << true
+                                                                      << none << QList<int>{} << any << QString()
+                                                                      << QStringLiteral("--storno не важи за наредбата close-receipt") << 4;
+        QTest::newRow("-- ends the options, also after the command") << QStringList{"--", "z-report", "--full"} << true
+                                                                     << none << QList<int>{} << any << QString()
+                                                                     << QStringLiteral("Погрешен број аргументи за z-report") << 4;
         QTest::newRow("help") << QStringList{"--help"} << false << none << QList<int>{} << any
                               << QStringLiteral("Излезни кодови") << QString() << 0;
+        QTest::newRow("-h after the command") << QStringList{"status", "-h"} << false << none << QList<int>{} << any
+                                              << QStringLiteral("Излезни кодови") << QString() << 0;
         QTest::newRow("version") << QStringList{"--version"} << false << none << QList<int>{} << any
                                  << QStringLiteral("fptool-cli %1\n").arg(QStringLiteral(FPTOOL_VERSION)) << QString() << 0;
     }
@@ -517,6 +545,35 @@ private slots:
             QVERIFY(m_sim.control(QStringLiteral("reset")));
             QCOMPARE(run(withPort({"close-receipt"})).exit, 0);
         }
+    }
+
+    // Bad arguments with --json: the refusal as the one JSON object on stdout, its text the message
+    // on stderr; "command" once the command was read. Nothing is sent.
+    void badArgumentsJson_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QString>("command");  // empty: null
+        QTest::newRow("unknown option") << QStringList{"--json", "--bogus", "status"} << QString();
+        QTest::newRow("no command") << QStringList{"--json", "--port", "fpsim0"} << QString();
+        QTest::newRow("option of another command") << QStringList{"--json", "--port", "fpsim0", "status", "--full"}
+                                                   << QStringLiteral("status");
+        QTest::newRow("--json after the command, no --port") << QStringList{"status", "--json"} << QStringLiteral("status");
+    }
+    void badArgumentsJson()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QString, command);
+        const CliRun result = run(args);
+        QCOMPARE(result.exit, 4);
+        QJsonParseError parseError;
+        const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8(), &parseError).object();
+        QVERIFY2(parseError.error == QJsonParseError::NoError, qPrintable(result.out));
+        QCOMPARE(json.value("command"), command.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(command));
+        QCOMPARE(json.value("exitCode").toInt(), 4);
+        const QJsonObject error = json.value("error").toObject();
+        QCOMPARE(error.value("kind").toString(), QStringLiteral("BadArguments"));
+        QCOMPARE(result.err, error.value("text").toString() + QStringLiteral(" Видете fptool-cli --help.\n"));
+        QVERIFY(m_sim.requests().isEmpty());
     }
 
     // The trace shows every frame out and in, but never the operator password or the transfer code.

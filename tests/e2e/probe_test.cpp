@@ -67,7 +67,7 @@ private slots:
         QCOMPARE(results[0].failure.kind, DeviceFailure::Kind::NoAnswer);
         QCOMPARE(results[1].failure.kind, DeviceFailure::Kind::PortGone);
         QVERIFY(results[2].answered);
-        QCOMPARE(results[2].statusText, QStringLiteral("128;128;128;128;128;128;"));
+        QCOMPARE(ExtractStatusText(results[2].reply), QStringLiteral("128;128;128;128;128;128;"));
         QCOMPARE(FirstAnsweringPort(results), m_sim.portName());
 
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));

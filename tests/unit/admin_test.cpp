@@ -87,6 +87,8 @@ private slots:
         QTest::newRow("no command") << QStringList{} << 2 << false << usage;
         QTest::newRow("unknown command") << QStringList{"set-everything"} << 2 << false << usage;
         QTest::newRow("--help with more") << QStringList{"--help", "show"} << 2 << false << usage;
+        QTest::newRow("unknown option") << QStringList{"--all", "show"} << 2 << false << usage;
+        QTest::newRow("--version after the command") << QStringList{"show", "--version"} << 2 << false << usage;
     }
     void helpAndVersion()
     {

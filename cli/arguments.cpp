@@ -1,0 +1,394 @@
+#include "arguments.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace {
+
+const char* const kHelpText = R"(Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
+
+Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
+(име од листата на порти, име на виртуелен порт или патека до уредот);
+потребен е за секоја наредба освен ports.
+
+Наредби:
+  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
+                             секој порт (или само наведените) го прашува за статус
+                             и кажува кој одговори
+  status                     статус на уредот: шесте бајти по бит, со натпис, и
+                             бројот на грешка на уредот со неговиот текст
+  x-report                   контролен X извештај
+  operators-report           извештај по оператори
+  z-report                   дневен Z извештај
+  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
+  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
+                             го поставува часовникот на уредот (стандардно: сега)
+  rates                      ги чита четирите ДДВ стапки
+  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
+  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
+                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
+  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
+  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
+                             печати сметка со редовите од CSV датотека (UTF-8):
+                             назив,група,цена,количина,кирилица
+                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
+                             кирилица yes/no (буква на групата на кирилица);
+                             најмногу еден ред по група; прв ред „name,...“ е заглавие;
+                             секое поле се проверува пред да се испрати првата рамка;
+                             ако уредот одбие рамка, ништо по неа не се праќа
+  close-receipt [--payment cash|invoice|card]
+                             плаќање и затворање на отворена сметка
+  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
+                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД);
+                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
+                             папка, без да се пребрише постоечка датотека; --out
+                             постоечка датотека ја заменува со целата нова табела;
+                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
+
+Опции:
+  --port ИМЕ                 портот на уредот
+  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    секоја рамка кон уредот и од него на стандардниот излез
+                             за грешки: време, hex и дешифрирано (тајните се скриени)
+  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             што ја користи fptool пуштен од менито, па двата делат
+                             еден бројач; seq.ini што недостасува се создава со 32
+  -h, --help                 оваа помош
+  --version                  верзијата на програмата
+
+Излезни кодови:
+  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
+     се наведуваат)
+  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
+     или број на грешка во статусот), или ги одби стапките
+  2  уредот не одговори или неговиот одговор е оштетен
+     (ports --probe: ниту еден порт не одговори)
+  3  портот не може да се отвори (зафатен, без дозвола, го нема), или бројачот
+     seq.ini не може да се прочита или запише: ништо не стигна до уредот
+  4  погрешни аргументи или одбиен внес: ништо не е испратено
+  128+N  export запрен со сигналот N (130 за Ctrl-C)
+
+Пораките одат на стандардниот излез за грешки, на македонски; резултатите, помошта
+и верзијата на стандардниот излез.
+)";
+
+// The first word a parser reads, which it skips.
+const QString kProgram = QStringLiteral("fptool-cli");
+
+const std::array<std::pair<const char*, CliCommand>, 13> kCommands{{
+    {"ports", CliCommand::Ports},
+    {"status", CliCommand::Status},
+    {"x-report", CliCommand::XReport},
+    {"operators-report", CliCommand::OperatorsReport},
+    {"z-report", CliCommand::ZReport},
+    {"transfer", CliCommand::Transfer},
+    {"clock", CliCommand::Clock},
+    {"rates", CliCommand::Rates},
+    {"fm-report", CliCommand::FmReport},
+    {"service-sum", CliCommand::ServiceSum},
+    {"receipt", CliCommand::Receipt},
+    {"close-receipt", CliCommand::CloseReceipt},
+    {"export", CliCommand::Export},
+}};
+
+std::optional<CliCommand> commandNamed(const QString& name)
+{
+    for (const auto& [word, command] : kCommands) {
+        if (name == QLatin1String(word))
+            return command;
+    }
+    return std::nullopt;
+}
+
+QCommandLineOption flag(const char* name) { return QCommandLineOption(QLatin1String(name), QString()); }
+QCommandLineOption valued(const char* name, const char* valueName)
+{
+    return QCommandLineOption(QLatin1String(name), QString(), QString::fromUtf8(valueName));
+}
+
+const QCommandLineOption kPort = valued("port", "ИМЕ");
+const QCommandLineOption kJson = flag("json");
+const QCommandLineOption kTrace = flag("trace");
+const QCommandLineOption kWorkDir = valued("work-dir", "ПАПКА");
+const QCommandLineOption kHelp(QStringList{QStringLiteral("h"), QStringLiteral("help")}, QString());
+const QCommandLineOption kVersion = flag("version");
+
+const QCommandLineOption kProbe = flag("probe");
+const QCommandLineOption kFull = flag("full");
+const QCommandLineOption kStorno = flag("storno");
+const QCommandLineOption kPayment = valued("payment", "cash|invoice|card");
+const QCommandLineOption kDaily = flag("daily");
+const QCommandLineOption kOut = valued("out", "ДАТОТЕКА.xlsx");
+
+// The options of every command: where the device is, how the run reports, help and version.
+QList<QCommandLineOption> globalOptions() { return {kPort, kJson, kTrace, kWorkDir, kHelp, kVersion}; }
+
+// The options of one command only.
+QList<QCommandLineOption> ownOptions(CliCommand command)
+{
+    switch (command) {
+    case CliCommand::Ports: return {kProbe};
+    case CliCommand::FmReport: return {kFull};
+    case CliCommand::Receipt: return {kStorno, kPayment};
+    case CliCommand::CloseReceipt: return {kPayment};
+    case CliCommand::Export: return {kDaily, kOut};
+    default: return {};
+    }
+}
+
+bool sameOption(const QCommandLineOption& a, const QCommandLineOption& b) { return a.names() == b.names(); }
+
+bool contains(const QList<QCommandLineOption>& options, const QCommandLineOption& option)
+{
+    return std::any_of(options.begin(), options.end(), [&](const QCommandLineOption& o) { return sameOption(o, option); });
+}
+
+// Every option that belongs to some command only, each once.
+QList<QCommandLineOption> commandOptions()
+{
+    QList<QCommandLineOption> options;
+    for (const auto& [word, command] : kCommands) {
+        for (const QCommandLineOption& option : ownOptions(command)) {
+            if (!contains(options, option))
+                options << option;
+        }
+    }
+    return options;
+}
+
+bool isCommandOption(const QString& name)
+{
+    for (const QCommandLineOption& option : commandOptions()) {
+        if (option.names().contains(name))
+            return true;
+    }
+    return false;
+}
+
+// QCommandLineParser takes every word that begins with '-' for options ("-50.00" for -5, -0, ...).
+// Here a word of '-' and a digit is a value: it passes the parser behind a mark that no argument
+// holds (a lone surrogate never comes out of decoding a command line) and loses the mark after.
+const QChar kValueMark(char16_t(0xD800));
+
+QString markValue(const QString& word)
+{
+    const bool negativeNumber = word.size() > 1 && word[0] == u'-' && word[1].isDigit();
+    return negativeNumber ? kValueMark + word : word;
+}
+
+QString unmarked(const QString& word) { return word.startsWith(kValueMark) ? word.mid(1) : word; }
+
+QStringList unmarked(const QStringList& words)
+{
+    QStringList plain;
+    for (const QString& word : words)
+        plain << unmarked(word);
+    return plain;
+}
+
+// How many times one of a parser's options was given.
+int timesGiven(const QCommandLineParser& parser, const QCommandLineOption& option)
+{
+    int times = 0;
+    for (const QString& name : parser.optionNames())
+        times += option.names().contains(name) ? 1 : 0;
+    return times;
+}
+
+// The word that gave an option name, as typed: "--colour=red", or "-xy" for the letter x or y.
+QString typedWord(const QStringList& words, const QString& name)
+{
+    for (const QString& word : words) {
+        if (word == QLatin1String("--"))
+            break;
+        if (word.startsWith(QLatin1String("--")) ? word.mid(2).section(u'=', 0, 0) == name
+                                                  : word.startsWith(u'-') && name.size() == 1 &&
+                                                        word.mid(1).section(u'=', 0, 0).contains(name))
+            return word;
+    }
+    return QStringLiteral("--") + name;
+}
+
+// What is wrong with the words a parser read with these options, first found first: an unknown
+// option, an option without its value, a value given to an option that takes none. Empty when
+// nothing is, or when every unknown name is some command's own option: that one is told once the
+// command is known ("does not belong to the command").
+QString syntaxProblem(const QCommandLineParser& parser, bool read, const QStringList& words,
+                      const QList<QCommandLineOption>& options)
+{
+    if (read)
+        return {};
+    for (const QString& name : parser.unknownOptionNames()) {
+        if (!isCommandOption(name))
+            return QStringLiteral("Непозната опција „%1“.").arg(unmarked(typedWord(words, name)));
+    }
+    for (const QCommandLineOption& option : options) {
+        const QString& name = option.names().constLast();
+        if (!option.valueName().isEmpty() && timesGiven(parser, option) > parser.values(name).size())
+            return QStringLiteral("На опцијата --%1 ѝ недостасува вредност.").arg(name);
+    }
+    for (const QString& word : words) {
+        if (word == QLatin1String("--"))
+            break;
+        if (!word.startsWith(u'-') || !word.contains(u'='))
+            continue;
+        if (!word.startsWith(QLatin1String("--")))  // a single dash takes no value: "-h=1" is no option
+            return QStringLiteral("Непозната опција „%1“.").arg(unmarked(word));
+        const QString name = word.mid(2).section(u'=', 0, 0);
+        for (const QCommandLineOption& option : options) {
+            if (option.valueName().isEmpty() && option.names().contains(name))
+                return QStringLiteral("Опцијата --%1 не прима вредност.").arg(option.names().constLast());
+        }
+    }
+    return {};
+}
+
+// Whether a "--" just before the command at `commandAt` ended the options: then no word after the
+// command is an option either. A "--" that is an option's value ("--port --") ends nothing: the
+// words before it leave that option waiting for its value.
+bool optionsEndedBeforeCommand(const QList<QCommandLineOption>& options, const QStringList& words, qsizetype commandAt)
+{
+    if (commandAt <= 0 || commandAt > words.size() || words[commandAt - 1] != QLatin1String("--"))
+        return false;
+    QCommandLineParser before;
+    before.addOptions(options);
+    before.parse(QStringList{kProgram} + words.mid(0, commandAt - 1));
+    return std::none_of(options.begin(), options.end(), [&](const QCommandLineOption& option) {
+        return !option.valueName().isEmpty() && timesGiven(before, option) > before.values(option).size();
+    });
+}
+
+CommandLine refused(const QString& problem, const QString& commandName = QString())
+{
+    CommandLine line;
+    line.outcome = CommandLine::Outcome::Refused;
+    line.problem = problem;
+    line.commandName = commandName;
+    return line;
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(const QStringList& typed)
+{
+    QStringList words;
+    for (const QString& word : typed)
+        words << markValue(word);
+
+    // First stage: the options before the command. A command's own option is read there too
+    // ("--full fm-report ...") and must belong to the command that follows.
+    const QList<QCommandLineOption> firstOptions = globalOptions() + commandOptions();
+    QCommandLineParser first;
+    first.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    first.addOptions(firstOptions);
+    const bool firstRead = first.parse(QStringList{kProgram} + words);
+    if (const QString problem = syntaxProblem(first, firstRead, words, firstOptions); !problem.isEmpty())
+        return refused(problem);
+    const QStringList fromCommand = first.positionalArguments();  // the command and every word after it
+
+    // Second stage: the words after the command, with its own options and the global ones (an unknown
+    // command: with every option, so that only the command is wrong).
+    const QString commandName = fromCommand.isEmpty() ? QString() : unmarked(fromCommand.first());
+    const std::optional<CliCommand> command = commandNamed(commandName);
+    const QList<QCommandLineOption> secondOptions = globalOptions() + (command ? ownOptions(*command) : commandOptions());
+    QCommandLineParser second;
+    second.addOptions(secondOptions);
+    QStringList afterCommand = fromCommand.mid(1);
+    if (!fromCommand.isEmpty() && optionsEndedBeforeCommand(firstOptions, words, words.size() - fromCommand.size()))
+        afterCommand.prepend(QStringLiteral("--"));
+    const bool secondRead = second.parse(QStringList{kProgram} + afterCommand);
+    if (const QString problem = syntaxProblem(second, secondRead, afterCommand, secondOptions); !problem.isEmpty())
+        return refused(problem);
+
+    // Each option once, from both stages together; the value as given.
+    auto given = [&](const QCommandLineOption& option) { return timesGiven(first, option) + timesGiven(second, option); };
+    auto value = [&](const QCommandLineOption& option) -> std::optional<QString> {
+        if (timesGiven(first, option))
+            return unmarked(first.value(option));
+        if (timesGiven(second, option))
+            return unmarked(second.value(option));
+        return std::nullopt;
+    };
+    for (const QCommandLineOption& option : firstOptions) {
+        if (!sameOption(option, kHelp) && !sameOption(option, kVersion) && given(option) > 1)
+            return refused(QStringLiteral("Опцијата --%1 е дадена двапати.").arg(option.names().constLast()));
+    }
+
+    CommandLine line;
+    if (given(kHelp)) {
+        line.outcome = CommandLine::Outcome::Help;
+        return line;
+    }
+    if (given(kVersion)) {
+        line.outcome = CommandLine::Outcome::Version;
+        return line;
+    }
+    if (fromCommand.isEmpty())
+        return refused(QStringLiteral("Недостасува наредба."));
+    if (!command)
+        return refused(QStringLiteral("Непозната наредба „%1“.").arg(commandName), commandName);
+
+    // A command's option given to another command: before it (first stage) or after it (second).
+    const QList<QCommandLineOption> own = ownOptions(*command);
+    for (const QCommandLineOption& option : commandOptions()) {
+        if (timesGiven(first, option) && !contains(own, option))
+            return refused(QStringLiteral("Опцијата --%1 не важи за наредбата %2.").arg(option.names().constLast(), commandName),
+                           commandName);
+    }
+    if (!second.unknownOptionNames().isEmpty())
+        return refused(QStringLiteral("Опцијата --%1 не важи за наредбата %2.").arg(second.unknownOptionNames().constFirst(), commandName),
+                       commandName);
+
+    CliArguments& args = line.arguments;
+    args.commandName = commandName;
+    args.command = *command;
+    args.words = unmarked(second.positionalArguments());
+    args.port = value(kPort);
+    args.json = given(kJson) > 0;
+    args.trace = given(kTrace) > 0;
+    args.workDir = value(kWorkDir);
+    args.probe = given(kProbe) > 0;
+    args.full = given(kFull) > 0;
+    args.storno = given(kStorno) > 0;
+    args.payment = value(kPayment);
+    args.daily = given(kDaily) > 0;
+    args.out = value(kOut);
+
+    if (args.command == CliCommand::Ports) {
+        if (args.port)
+            return refused(QStringLiteral("Наредбата ports не прима --port."), commandName);
+    } else if (args.port.value_or(QString()).isEmpty()) {
+        return refused(QStringLiteral("Недостасува --port ИМЕ (на пример --port ttyUSB0)."), commandName);
+    }
+    line.outcome = CommandLine::Outcome::Run;
+    return line;
+}
+
+QString CliHelpText() { return QString::fromUtf8(kHelpText); }
+
+bool ReadIsoDate(const QString& text, QDate* date)
+{
+    static const QRegularExpression form(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
+    if (!form.match(text).hasMatch())
+        return false;
+    *date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
+    return date->isValid();
+}
+
+bool ReadClockText(const QString& text, QDate* date, QTime* time)
+{
+    static const QRegularExpression form(QStringLiteral("^(\\d{2})-(\\d{2})-(\\d{2}) (\\d{2}):(\\d{2}):(\\d{2})$"));
+    const QRegularExpressionMatch m = form.match(text);
+    if (!m.hasMatch())
+        return false;
+    *date = QDate(2000 + m.captured(3).toInt(), m.captured(2).toInt(), m.captured(1).toInt());
+    *time = QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    return date->isValid() && time->isValid();
+}

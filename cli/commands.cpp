@@ -1,0 +1,595 @@
+#include "commands.h"
+
+#include "arguments.h"
+#include "cli.h"
+#include "output.h"
+#include "receipt_csv.h"
+#include "wire_trace.h"
+
+#include "device/operations.h"
+#include "device/probe.h"
+#include "device/sequence.h"
+#include "device/serial_link.h"
+#include "device/status.h"
+#include "device/status_bits.h"
+#include "platform/files.h"
+#include "platform/interrupt.h"
+#include "settings/device_link.h"
+#include "settings/installation_settings.h"
+#include "settings/user_folder.h"
+#include "spreadsheet/figure_rows.h"
+#include "spreadsheet/workbook.h"
+#include "text/operation_text.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonObject>
+
+#include <memory>
+
+namespace {
+
+int exitCodeFor(DeviceFailure::Kind kind)
+{
+    using K = DeviceFailure::Kind;
+    switch (kind) {
+    case K::None: return CliExit::kDone;
+    case K::SequenceFile:
+    case K::PortOpen:
+    case K::PortGone:
+    case K::PortSetup: return CliExit::kNoPort;
+    default: return CliExit::kNoAnswer;
+    }
+}
+
+// The refused field as the user knows it from the command line.
+QString fieldCaption(const RefusedInput& refused)
+{
+    const QString group = QString(QChar(u'A' + qBound(1, refused.line, 4) - 1));
+    switch (refused.field) {
+    case InputField::OperatorPassword: return QStringLiteral("Лозинка на операторот");
+    case InputField::ItemName: return QStringLiteral("Назив (група %1)").arg(group);
+    case InputField::Quantity: return QStringLiteral("Количина (група %1)").arg(group);
+    case InputField::Price: return QStringLiteral("Цена (група %1)").arg(group);
+    case InputField::SaleLine: return QStringLiteral("Ред на сметката (група %1)").arg(group);
+    case InputField::TaxRate: return QStringLiteral("ДДВ стапка %1").arg(group);
+    case InputField::TaxRates: return QStringLiteral("ДДВ стапки");
+    case InputField::ServiceSum: return QStringLiteral("Сума");
+    case InputField::None: break;
+    }
+    return {};
+}
+
+// The export's progress drawn over the line before: "\r[#####.........]", done parts of all.
+QString progressBar(int done, int all)
+{
+    constexpr int kWidth = 30;
+    const int filled = all > 0 ? done * kWidth / all : kWidth;
+    return QStringLiteral("\r[%1%2]").arg(QString(filled, u'#'), QString(kWidth - filled, u'.'));
+}
+
+// The decoded status as the status window shows it, for the terminal.
+QString statusLines(const DecodedStatus& status)
+{
+    QString text;
+    for (int byte = 0; byte < 6; ++byte) {
+        text += QStringLiteral("Бајт %1\n").arg(byte);
+        if (byte == 3) {
+            text += QStringLiteral("  %1: %2\n").arg(StatusErrorNumberCaption(), status.errorText());
+            continue;
+        }
+        for (int bit = 7; bit >= 0; --bit)
+            text += QStringLiteral("  [%1] %2.%3 %4\n")
+                        .arg(QChar(status.bit(byte, bit) ? u'x' : u' '))
+                        .arg(byte)
+                        .arg(bit)
+                        .arg(StatusBitCaption(byte, bit));
+    }
+    return text;
+}
+
+// One run of a command: the link it makes, what it tells the output, and the exit code.
+class CommandRun {
+public:
+    CommandRun(const CliArguments& args, CliOutput& out, WireTrace& trace) : m_args(args), m_out(out), m_trace(trace) {}
+
+    int execute();
+
+private:
+    // The link to the device (made once per operation): the trace and the output watch it.
+    Link link();
+    int refuse(const QString& text);  // before anything is sent
+    int refuseField(const RefusedInput& refused);
+    int fail(const DeviceFailure& failure);
+    // The outcome of one operation: refused field, failure, or the device's status.
+    int finish(const OperationResult& result);
+    // 0, or 1 when a reply reports a refusal, a fault or a device error number; names them (and the
+    // warnings of the other replies) on stderr.
+    int deviceVerdict(bool describeRefusals = true);
+    int settingsOr(InstallationValues* values);
+
+    int ports();
+    int status();
+    int report(ReportKind kind);
+    int transfer();
+    int clock();
+    int rates();
+    int fmReport();
+    int serviceSum();
+    int receipt();
+    int closeReceipt();
+    int finishReceipt(const ReceiptResult& receipt);
+    bool payment(int* index, QString* name);
+    int exportFigures();
+
+    const CliArguments& m_args;
+    CliOutput& m_out;
+    WireTrace& m_trace;
+    QString m_workDir;
+};
+
+Link CommandRun::link()
+{
+    Link link = DeviceLink(m_args.port.value_or(QString()), InstallationSettings(), m_workDir);
+    // The per-user folder is made on first use; a new working folder gets its counter as the main
+    // window makes it. When either fails, the exchange says why.
+    if (!m_args.workDir.has_value()) {
+        QString problem;
+        if (!MakeUserWorkFolder(&problem))
+            m_out.message(problem);
+    }
+    if (!QFileInfo::exists(link.sequenceFile)) {
+        try {
+            EnsureSequenceFile(link.sequenceFile);
+            m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
+                              .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
+        } catch (const DeviceError&) {
+        }
+    }
+    m_trace.attach(link);
+    m_out.watch(link);
+    return link;
+}
+
+int CommandRun::refuse(const QString& text)
+{
+    m_out.message(text);
+    m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("RefusedInput")}, {QStringLiteral("text"), text}});
+    return CliExit::kRefused;
+}
+
+int CommandRun::refuseField(const RefusedInput& refused)
+{
+    const QString text = RefusedInputText(refused.problem, fieldCaption(refused));
+    m_out.message(text);
+    QJsonObject error{{QStringLiteral("kind"), QStringLiteral("RefusedInput")},
+                      {QStringLiteral("field"), InputFieldName(refused.field)},
+                      {QStringLiteral("text"), text}};
+    if (refused.line > 0)
+        error[QStringLiteral("line")] = refused.line;
+    m_out.setError(error);
+    return CliExit::kRefused;
+}
+
+int CommandRun::fail(const DeviceFailure& failure)
+{
+    m_out.message(FailureText(failure));
+    m_out.message(ErrorLine(failure));
+    m_out.setError(FailureJson(failure));
+    return exitCodeFor(failure.kind);
+}
+
+int CommandRun::deviceVerdict(bool describeRefusals)
+{
+    int code = CliExit::kDone;
+    QStringList said;  // one line for each different thing the device said
+    for (const Reply& reply : m_out.replies()) {
+        const DecodedStatus status = DecodeReplyStatus(reply);
+        QString text;
+        if (status.refused()) {
+            text = DeviceRefusalText(reply.command, status);
+            if (code == CliExit::kDone) {
+                code = CliExit::kDeviceError;
+                m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("DeviceError")},
+                                           {QStringLiteral("command"), reply.command},
+                                           {QStringLiteral("refusals"), StatusBitsJson(status, StatusBitMeaning::Refusal)},
+                                           {QStringLiteral("errorNumber"), status.errorNumber()},
+                                           {QStringLiteral("errorText"), ErrorTextJson(status)},
+                                           {QStringLiteral("text"), text}});
+            }
+            if (!describeRefusals)
+                text.clear();
+        } else {
+            text = DeviceWarningText(status);
+        }
+        if (!text.isEmpty() && !said.contains(text)) {
+            said << text;
+            m_out.message(text);
+        }
+    }
+    return code;
+}
+
+int CommandRun::finish(const OperationResult& result)
+{
+    if (result.refused.refused())
+        return refuseField(result.refused);
+    const int verdict = deviceVerdict();
+    if (!result.failure.ok())
+        return fail(result.failure);
+    if (!m_out.replies().isEmpty()) {
+        const Reply& last = m_out.replies().last();
+        m_out.text(QStringLiteral("Статус: %1 (грешка %2)\n").arg(ExtractStatusText(last), DecodeReplyStatus(last).errorText()));
+    }
+    return verdict;
+}
+
+int CommandRun::settingsOr(InstallationValues* values)
+{
+    *values = InstallationSettings().read();
+    if (!values->problem.isEmpty())
+        return refuse(values->problem);
+    return CliExit::kDone;
+}
+
+int CommandRun::execute()
+{
+    // The window started from the menu and the command line share one counter: the per-user folder.
+    m_workDir = m_args.workDir ? *m_args.workDir : UserWorkFolder();
+    if (m_args.workDir && !QFileInfo(m_workDir).isDir())
+        return refuse(QStringLiteral("Папката „%1“ (--work-dir) не постои.").arg(m_workDir));
+
+    const int count = int(m_args.words.size());
+    auto arity = [&](int least, int most) {
+        return count >= least && count <= most;
+    };
+    auto wrongArity = [&] {
+        return refuse(QStringLiteral("Погрешен број аргументи за %1. Видете fptool-cli --help.").arg(m_args.commandName));
+    };
+
+    switch (m_args.command) {
+    case CliCommand::Ports: return m_args.probe || arity(0, 0) ? ports() : wrongArity();
+    case CliCommand::Status: return arity(0, 0) ? status() : wrongArity();
+    case CliCommand::XReport: return arity(0, 0) ? report(ReportKind::X) : wrongArity();
+    case CliCommand::OperatorsReport: return arity(0, 0) ? report(ReportKind::Operators) : wrongArity();
+    case CliCommand::ZReport: return arity(0, 0) ? report(ReportKind::Z) : wrongArity();
+    case CliCommand::Transfer: return arity(0, 0) ? transfer() : wrongArity();
+    case CliCommand::Clock: return arity(0, 2) ? clock() : wrongArity();
+    case CliCommand::Rates: return arity(0, 1) ? rates() : wrongArity();
+    case CliCommand::FmReport: return arity(2, 2) ? fmReport() : wrongArity();
+    case CliCommand::ServiceSum: return arity(1, 1) ? serviceSum() : wrongArity();
+    case CliCommand::Receipt: return arity(1, 1) ? receipt() : wrongArity();
+    case CliCommand::CloseReceipt: return arity(0, 0) ? closeReceipt() : wrongArity();
+    case CliCommand::Export: return arity(2, 2) ? exportFigures() : wrongArity();
+    }
+    return wrongArity();
+}
+
+int CommandRun::ports()
+{
+    // With --probe, the ports named after it, or else every port listed.
+    const QStringList names = m_args.words.isEmpty() ? AvailablePortNames() : m_args.words;
+    QJsonArray list;
+    if (!m_args.probe) {
+        for (const QString& name : names) {
+            m_out.text(name + u'\n');
+            list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), DevicePathForPort(name)}});
+        }
+        m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
+        return CliExit::kDone;
+    }
+    Link base = link();
+    const QList<ProbeResult> results = ProbePorts(names, base);
+    int code = CliExit::kNoAnswer;
+    for (const ProbeResult& result : results) {
+        QJsonObject entry{{QStringLiteral("name"), result.port},
+                          {QStringLiteral("path"), DevicePathForPort(result.port)},
+                          {QStringLiteral("answered"), result.answered}};
+        if (result.answered) {
+            code = CliExit::kDone;
+            m_out.text(QStringLiteral("%1\tодговори\t%2\t(грешка %3)\n")
+                           .arg(result.port, ExtractStatusText(result.reply), DecodeReplyStatus(result.reply).errorText()));
+            entry[QStringLiteral("status")] = StatusJson(result.reply);
+        } else {
+            m_out.text(QStringLiteral("%1\tне одговори\t%2\n").arg(result.port, FailureKindName(result.failure.kind)));
+            entry[QStringLiteral("error")] = FailureJson(result.failure);
+        }
+        list.append(entry);
+    }
+    m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
+    if (code != CliExit::kDone) {
+        // A counter that cannot be used stops every query the same way: say what to fix.
+        if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
+            return fail(results.first().failure);
+        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size())));
+    }
+    return code;
+}
+
+int CommandRun::status()
+{
+    const OperationResult result = QueryStatus(link());
+    const int code = finish(result);
+    if (result.ok() && !result.replies.isEmpty())
+        m_out.text(statusLines(DecodeReplyStatus(result.replies.last())));
+    return code;
+}
+
+int CommandRun::report(ReportKind kind)
+{
+    return finish(PrintReport(link(), kind));
+}
+
+int CommandRun::transfer()
+{
+    InstallationValues settings;
+    if (const int code = settingsOr(&settings))
+        return code;
+    return finish(StartManualTransfer(link(), settings.transferCode));
+}
+
+int CommandRun::clock()
+{
+    QDate date = QDate::currentDate();
+    QTime time = QTime::currentTime();
+    const QString text = m_args.words.join(u' ');
+    if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
+        return refuse(QStringLiteral("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
+    m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
+    return finish(SetDeviceClock(link(), date, time));
+}
+
+int CommandRun::rates()
+{
+    static const char* const groups[4] = {"A", "B", "C", "D"};
+    if (m_args.words.isEmpty()) {
+        const TaxRatesRead read = ReadTaxRates(link());
+        const int code = finish(read.result);
+        if (!read.result.ok())
+            return code;
+        QJsonObject rates;
+        for (size_t i = 0; i < 4; ++i) {
+            rates[QLatin1String(groups[i])] = read.rates[i] ? QJsonValue(*read.rates[i]) : QJsonValue::Null;
+            m_out.text(QStringLiteral("%1\t%2\n").arg(QLatin1String(groups[i]),
+                                                      read.rates[i] ? PrintableDeviceText(*read.rates[i]) : QStringLiteral("-")));
+        }
+        m_out.setResult(QJsonObject{{QStringLiteral("rates"), rates}});
+        return code;
+    }
+    const QStringList pieces = m_args.words.first().split(u',');
+    if (pieces.size() != 4)
+        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка: A,B,C,D (на пример 18.00,5.00,0.00,0.00)."));
+    const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
+    int code = finish(written.result);
+    if (!written.result.ok())
+        return code;
+    const QString verdict = written.verdict == 'P' ? QStringLiteral("accepted")
+                            : written.verdict == 'F' ? QStringLiteral("refused")
+                                                     : QString();
+    m_out.setResult(QJsonObject{{QStringLiteral("verdict"), verdict.isEmpty() ? QJsonValue::Null : QJsonValue(verdict)}});
+    if (written.verdict == 'P') {
+        m_out.text(TaxRatesVerdictText(written.verdict) + u'\n');
+    } else {
+        m_out.message(TaxRatesVerdictText(written.verdict));
+        if (code == CliExit::kDone)
+            code = CliExit::kDeviceError;
+    }
+    return code;
+}
+
+int CommandRun::fmReport()
+{
+    QDate from, to;
+    for (int i = 0; i < 2; ++i) {
+        if (!ReadIsoDate(m_args.words[i], i == 0 ? &from : &to))
+            return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
+    }
+    return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
+}
+
+int CommandRun::serviceSum()
+{
+    return finish(PrintServiceSum(link(), m_args.words.first()));
+}
+
+bool CommandRun::payment(int* index, QString* name)
+{
+    *name = m_args.payment.value_or(QStringLiteral("cash"));
+    const QStringList payments{QStringLiteral("cash"), QStringLiteral("invoice"), QStringLiteral("card")};
+    *index = int(payments.indexOf(*name));
+    return *index >= 0;
+}
+
+int CommandRun::receipt()
+{
+    // A receipt has four lines at most: anything near this limit is not a receipt file.
+    constexpr qint64 kMostReceiptBytes = 64 * 1024;
+    const QString path = m_args.words.first();
+    const FileRead file = ReadRegularFile(path, kMostReceiptBytes);
+    switch (file.outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::Missing: return refuse(QStringLiteral("Датотеката „%1“ не постои.").arg(path));
+    case FileRead::Outcome::NotRegular:
+        return refuse(QStringLiteral("„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.").arg(path));
+    case FileRead::Outcome::TooLarge:
+        return refuse(QStringLiteral("Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. "
+                                     "Проверете дали е тоа вистинската датотека.")
+                          .arg(path)
+                          .arg(kMostReceiptBytes / 1024));
+    case FileRead::Outcome::Failed:
+        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorText(file.error)));
+    }
+    const ReceiptCsv csv = ParseReceiptCsv(file.content);
+    if (!csv.ok())
+        return refuse(QStringLiteral("%1, %2. Ништо не е испратено.").arg(path, csv.problem));
+
+    ReceiptInput input;
+    input.storno = m_args.storno;
+    QString paymentName;
+    if (!payment(&input.payment, &paymentName))
+        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
+    input.lines = csv.lines;
+
+    InstallationValues settings;
+    if (const int code = settingsOr(&settings))
+        return code;
+    input.operatorPassword = settings.operatorPassword;
+    m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
+                           {QStringLiteral("storno"), input.storno},
+                           {QStringLiteral("payment"), paymentName}});
+    return finishReceipt(PrintReceipt(link(), input));
+}
+
+int CommandRun::closeReceipt()
+{
+    int index = 0;
+    QString paymentName;
+    if (!payment(&index, &paymentName))
+        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
+    m_out.setResult(QJsonObject{{QStringLiteral("payment"), paymentName}});
+    return finishReceipt(CloseReceipt(link(), index));
+}
+
+int CommandRun::finishReceipt(const ReceiptResult& receipt)
+{
+    const int code = finish(receipt.result);
+    if (const ReceiptFrame* refused = receipt.refusedFrame()) {
+        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.port.value_or(QString()))));
+        static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
+        QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
+        if (refused->role == ReceiptFrame::Role::SaleLine) {
+            frame[QStringLiteral("line")] = refused->line;
+            frame[QStringLiteral("itemName")] = refused->itemName;
+        }
+        m_out.result()[QStringLiteral("refusedFrame")] = frame;
+        m_out.result()[QStringLiteral("leftOpen")] = receipt.leftOpen();
+    }
+    return code;
+}
+
+int CommandRun::exportFigures()
+{
+    ExportRequest request;
+    for (int i = 0; i < 2; ++i) {
+        if (!ReadIsoDate(m_args.words[i], i == 0 ? &request.start : &request.end))
+            return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
+    }
+    request.wholePeriod = !m_args.daily;
+
+    // The default name never replaces a file; a name given with --out is replaced by the whole new
+    // workbook. Either way the workbook appears under its name only once it is complete.
+    QString folder = QDir::currentPath();
+    QString baseName = DefaultWorkbookName(request);
+    ExistingWorkbook existing = ExistingWorkbook::KeepIt;
+    if (m_args.out) {
+        const QFileInfo out(*m_args.out);
+        if (out.suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0 || out.completeBaseName().isEmpty())
+            return refuse(QStringLiteral("Датотеката на --out мора да завршува на .xlsx."));
+        if (out.isDir())
+            return refuse(QStringLiteral("„%1“ (--out) е папка.").arg(*m_args.out));
+        folder = out.absolutePath();
+        baseName = out.completeBaseName();
+        existing = ExistingWorkbook::ReplaceIt;
+    }
+    std::unique_ptr<Spreadsheet> sheet;
+    try {
+        sheet = std::make_unique<Spreadsheet>(folder, baseName, existing);
+        sheet->addWorkbook();
+    } catch (const SpreadsheetError& e) {
+        return refuse(e.message());
+    }
+
+    // Ctrl-C stops the export after the day being read and keeps what was read; a second one ends
+    // it at once and leaves no file.
+    InterruptRequest interrupt;
+    interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
+    const ExportOutcome read = ExportFigures(link(), request, [this](int k, int n, const QDate& day) {
+        if (InterruptRequest::requested())
+            return false;
+        m_out.progress(progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(day.toString(QStringLiteral("yyyy-MM-dd"))));
+        return true;
+    });
+    m_out.progress(progressBar(read.daysAsked, read.days) + QStringLiteral(" %1/%2\n").arg(read.daysAsked).arg(read.days));
+
+    // What was read is kept, also after a failed day, a cancel or an item that is no figure; a
+    // cancel before any row leaves no file.
+    QString saveProblem;
+    if (!(read.cancelled && read.rows.isEmpty())) {
+        try {
+            WriteFigureRows(*sheet, read.rows);
+            sheet->save();
+        } catch (const SpreadsheetError& e) {
+            saveProblem = e.message();
+        }
+    }
+
+    const DayFormatter isoDay = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
+    auto dayList = [&isoDay](const QList<QDate>& days) {
+        QJsonArray list;
+        for (const QDate& day : days)
+            list.append(isoDay(day));
+        return list;
+    };
+    QList<QDate> failed;
+    for (const FailedDay& day : read.failedDays)
+        failed << day.date;
+    m_out.setResult(QJsonObject{{QStringLiteral("file"), sheet->saved() ? QJsonValue(sheet->path()) : QJsonValue::Null},
+                           {QStringLiteral("days"), read.days},
+                           {QStringLiteral("daysAsked"), read.daysAsked},
+                           {QStringLiteral("requestsSent"), read.requestsSent},
+                           {QStringLiteral("rows"), int(read.rows.size())},
+                           {QStringLiteral("failedDays"), dayList(failed)},
+                           {QStringLiteral("daysWithoutFigures"), dayList(read.daysWithoutFigures)},
+                           {QStringLiteral("cancelled"), read.cancelled}});
+
+    int code = deviceVerdict(false);  // a refused day is told below, with the other failed days
+    if (const QString problems = ExportProblemsText(read, isoDay); !problems.isEmpty())
+        m_out.message(problems);
+    if (read.cancelled) {
+        code = InterruptRequest::exitCode();
+        m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("Cancelled")},
+                              {QStringLiteral("text"), QStringLiteral("Извозот е откажан по %1 од %2 дена.")
+                                                           .arg(read.daysAsked)
+                                                           .arg(read.days)}});
+    } else if (!read.stoppedBy.ok()) {
+        m_out.setError(FailureJson(read.stoppedBy));
+        code = exitCodeFor(read.stoppedBy.kind);
+    } else {
+        for (const FailedDay& day : read.failedDays) {
+            if (day.why == FailedDay::Why::Failed) {
+                m_out.setError(FailureJson(day.failure));
+                code = exitCodeFor(day.failure.kind);
+                break;
+            }
+        }
+    }
+    if (code == CliExit::kDone && !read.notANumber.isNull()) {
+        m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")},
+                              {QStringLiteral("text"), QStringLiteral("Одговорот за %1 носи „%2“ наместо број.")
+                                                           .arg(isoDay(read.notANumberDate), PrintableDeviceText(read.notANumber))}});
+        code = CliExit::kNoAnswer;
+    }
+    if (!saveProblem.isEmpty()) {
+        m_out.message(saveProblem);
+        return code == CliExit::kDone ? refuse(saveProblem) : code;
+    }
+    if (sheet->saved()) {
+        m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
+        const QList<QDate> without = read.daysWithoutRow();
+        m_out.text(QStringLiteral("Запишани редови: %1 од %2 дена.%3\n")
+                       .arg(read.rows.size())
+                       .arg(read.days)
+                       .arg(without.isEmpty() ? QString()
+                                              : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, isoDay))));
+    }
+    return code;
+}
+
+}  // namespace
+
+int RunCommand(const CliArguments& arguments, CliOutput& output, WireTrace& trace)
+{
+    return CommandRun(arguments, output, trace).execute();
+}

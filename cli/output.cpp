@@ -1,0 +1,207 @@
+#include "output.h"
+
+#include "arguments.h"
+#include "cli.h"
+
+#include "device/exchange.h"
+#include "device/frame.h"
+#include "device/status_bits.h"
+#include "platform/terminal.h"
+#include "text/operation_text.h"
+
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+void writeStdout(const QByteArray& bytes)
+{
+    std::fputs(bytes.constData(), stdout);
+    std::fflush(stdout);
+}
+
+void writeStderr(const QString& text)
+{
+    std::fputs(text.toUtf8().constData(), stderr);
+    std::fflush(stderr);
+}
+
+QString meaningName(StatusBitMeaning meaning)
+{
+    switch (meaning) {
+    case StatusBitMeaning::Refusal: return QStringLiteral("refusal");
+    case StatusBitMeaning::Warning: return QStringLiteral("warning");
+    case StatusBitMeaning::State: break;
+    }
+    return QStringLiteral("state");
+}
+
+// One answered frame, for the JSON's "frames".
+QJsonObject frameJson(const Reply& reply)
+{
+    const DecodedStatus status = DecodeReplyStatus(reply);
+    return QJsonObject{{QStringLiteral("command"), reply.command},
+                       {QStringLiteral("sequence"), reply.sequence},
+                       {QStringLiteral("status"), ExtractStatusText(reply)},
+                       {QStringLiteral("refused"), status.refused()},
+                       {QStringLiteral("refusals"), StatusBitsJson(status, StatusBitMeaning::Refusal)},
+                       {QStringLiteral("warnings"), StatusBitsJson(status, StatusBitMeaning::Warning)},
+                       {QStringLiteral("errorNumber"), status.errorNumber()},
+                       {QStringLiteral("errorText"), ErrorTextJson(status)}};
+}
+
+}  // namespace
+
+CliOutput::CliOutput(bool json) : m_json(json), m_progress(StandardErrorIsTerminal()) {}
+
+void CliOutput::text(const QString& text) const
+{
+    if (!m_json)
+        writeStdout(text.toUtf8());
+}
+
+void CliOutput::message(const QString& line) const { writeStderr(line + u'\n'); }
+
+void CliOutput::progress(const QString& text) const
+{
+    if (m_progress)
+        writeStderr(text);
+}
+
+void CliOutput::watch(Link& link)
+{
+    link.onReply = [this, before = std::move(link.onReply)](const Reply& reply) {
+        if (before)
+            before(reply);
+        m_replies.append(reply);
+    };
+}
+
+void CliOutput::writeJson(const CliArguments& arguments, int exitCode) const
+{
+    if (!m_json)
+        return;
+    QJsonArray frames;
+    for (const Reply& reply : m_replies)
+        frames.append(frameJson(reply));
+    const QJsonObject object{
+        {QStringLiteral("command"), arguments.commandName},
+        {QStringLiteral("port"), arguments.port ? QJsonValue(*arguments.port) : QJsonValue::Null},
+        {QStringLiteral("frames"), frames},
+        {QStringLiteral("status"), m_replies.isEmpty() ? QJsonValue::Null : QJsonValue(StatusJson(m_replies.last()))},
+        {QStringLiteral("result"), m_result.isEmpty() ? QJsonValue::Null : QJsonValue(m_result)},
+        {QStringLiteral("error"), m_error},
+        {QStringLiteral("exitCode"), exitCode},
+    };
+    writeStdout(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void WriteArgumentsRefused(const QString& problem, const QString& commandName, bool json)
+{
+    writeStderr(problem + QStringLiteral(" Видете fptool-cli --help.\n"));
+    if (!json)
+        return;
+    const QJsonObject error{{QStringLiteral("kind"), QStringLiteral("BadArguments")}, {QStringLiteral("text"), problem}};
+    const QJsonObject object{
+        {QStringLiteral("command"), commandName.isEmpty() ? QJsonValue::Null : QJsonValue(commandName)},
+        {QStringLiteral("error"), error},
+        {QStringLiteral("exitCode"), CliExit::kRefused}};
+    writeStdout(QJsonDocument(object).toJson(QJsonDocument::Compact) + '\n');
+}
+
+void WriteHelpOrVersion(const QString& text) { writeStdout(text.toUtf8()); }
+
+QString FailureKindName(DeviceFailure::Kind kind)
+{
+    using K = DeviceFailure::Kind;
+    switch (kind) {
+    case K::None: return QStringLiteral("None");
+    case K::SequenceFile: return QStringLiteral("SequenceFile");
+    case K::PortOpen: return QStringLiteral("PortOpen");
+    case K::PortGone: return QStringLiteral("PortGone");
+    case K::PortSetup: return QStringLiteral("PortSetup");
+    case K::PortWrite: return QStringLiteral("PortWrite");
+    case K::PortRead: return QStringLiteral("PortRead");
+    case K::NoAnswer: return QStringLiteral("NoAnswer");
+    case K::Damaged: return QStringLiteral("Damaged");
+    case K::Refused: return QStringLiteral("Refused");
+    case K::NotExecuted: return QStringLiteral("NotExecuted");
+    }
+    return {};
+}
+
+QJsonObject FailureJson(const DeviceFailure& failure)
+{
+    QJsonObject error{{QStringLiteral("kind"), FailureKindName(failure.kind)},
+                      {QStringLiteral("message"), failure.message},
+                      {QStringLiteral("text"), FailureText(failure)}};
+    if (!failure.port.isEmpty())
+        error[QStringLiteral("port")] = failure.port;
+    if (!failure.path.isEmpty())
+        error[QStringLiteral("path")] = failure.path;
+    if (failure.command >= 0)
+        error[QStringLiteral("command")] = failure.command;
+    if (failure.systemCode)
+        error[QStringLiteral("systemCode")] = failure.systemCode;
+    return error;
+}
+
+QString InputFieldName(InputField field)
+{
+    switch (field) {
+    case InputField::None: return QStringLiteral("None");
+    case InputField::OperatorPassword: return QStringLiteral("OperatorPassword");
+    case InputField::ItemName: return QStringLiteral("ItemName");
+    case InputField::Quantity: return QStringLiteral("Quantity");
+    case InputField::Price: return QStringLiteral("Price");
+    case InputField::SaleLine: return QStringLiteral("SaleLine");
+    case InputField::TaxRate: return QStringLiteral("TaxRate");
+    case InputField::TaxRates: return QStringLiteral("TaxRates");
+    case InputField::ServiceSum: return QStringLiteral("ServiceSum");
+    }
+    return {};
+}
+
+QJsonArray StatusBitsJson(const DecodedStatus& status, StatusBitMeaning meaning)
+{
+    QJsonArray bits;
+    for (const StatusBitRef& b : status.setBits(meaning))
+        bits.append(QJsonObject{{QStringLiteral("id"), StatusBitId(b.byte, b.bit)},
+                                {QStringLiteral("byte"), b.byte},
+                                {QStringLiteral("bit"), b.bit},
+                                {QStringLiteral("caption"), StatusBitCaption(b.byte, b.bit)}});
+    return bits;
+}
+
+QJsonValue ErrorTextJson(const DecodedStatus& status)
+{
+    return status.errorNumber() == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(status.errorText());
+}
+
+QJsonObject StatusJson(const Reply& reply)
+{
+    const DecodedStatus status = DecodeReplyStatus(reply);
+    QJsonArray bytes;
+    QJsonArray bits;
+    for (int byte = 0; byte < 6; ++byte) {
+        bytes.append(status.bytes[size_t(byte)]);
+        if (byte == 3)
+            continue;
+        for (int bit = 0; bit < 8; ++bit)
+            bits.append(QJsonObject{{QStringLiteral("byte"), byte},
+                                    {QStringLiteral("bit"), bit},
+                                    {QStringLiteral("id"), StatusBitId(byte, bit)},
+                                    {QStringLiteral("caption"), StatusBitCaption(byte, bit)},
+                                    {QStringLiteral("meaning"), meaningName(StatusBitMeaningOf(byte, bit))},
+                                    {QStringLiteral("set"), status.bit(byte, bit)}});
+    }
+    return QJsonObject{{QStringLiteral("text"), ExtractStatusText(reply)},
+                       {QStringLiteral("bytes"), bytes},
+                       {QStringLiteral("bits"), bits},
+                       {QStringLiteral("refused"), status.refused()},
+                       {QStringLiteral("refusals"), StatusBitsJson(status, StatusBitMeaning::Refusal)},
+                       {QStringLiteral("warnings"), StatusBitsJson(status, StatusBitMeaning::Warning)},
+                       {QStringLiteral("errorNumber"), status.errorNumber()},
+                       {QStringLiteral("errorText"), ErrorTextJson(status)}};
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The terminal a command-line program runs in: whether a standard stream is one, and a prompt whose
+// typing is not shown. POSIX here (isatty, termios, sigaction). A Windows implementation must do the
+// same with the console: _isatty / GetConsoleMode to tell a console from a file or a pipe; echo off
+// with SetConsoleMode (ENABLE_ECHO_INPUT cleared on the console input handle), and the previous mode
+// restored on Ctrl-C, Ctrl-Break or a closed console window by a console control handler
+// (SetConsoleCtrlHandler), which then ends the process with the same exit code as below.
+
+bool StandardInputIsTerminal();
+bool StandardErrorIsTerminal();
+
+// While it lives, a terminal on standard input does not show what is typed. The terminal's previous
+// settings come back when it ends, and also when a signal ends the program meanwhile (SIGINT,
+// SIGTERM, SIGHUP, SIGQUIT, SIGTSTP): then a line end goes to standard error and the program ends at
+// once with 128 + the signal. The signals' previous handling comes back when it ends. Does nothing
+// when standard input is no terminal. One at a time.
+class QuietTerminal {
+public:
+    QuietTerminal();
+    ~QuietTerminal();
+    QuietTerminal(const QuietTerminal&) = delete;
+    QuietTerminal& operator=(const QuietTerminal&) = delete;
+
+private:
+    bool m_quiet = false;
+};
