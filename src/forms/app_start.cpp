@@ -28,30 +28,31 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
     auto windows = std::make_unique<FptoolWindows>();
     windows->settings = std::make_unique<InstallationSettings>();
     if (setup.login == QLatin1String("DA"))
-        windows->login = std::make_unique<TMainForm>(*windows->settings);
+        windows->loginWindow = std::make_unique<LoginWindow>(*windows->settings);
     // The status window exists before the main window so that the main window can hand it the
     // status texts; it stays hidden until a decoding shows it.
-    windows->status = std::make_unique<TstatusForm>();
-    windows->main = std::make_unique<TTestForm>(windows->status.get(), *windows->settings);
-    if (windows->login)
-        windows->login->setMainWindow(windows->main.get());
+    windows->statusWindow = std::make_unique<StatusWindow>();
+    windows->mainWindow = std::make_unique<MainWindow>(windows->statusWindow.get(), *windows->settings);
+    if (windows->loginWindow)
+        windows->loginWindow->setMainWindow(windows->mainWindow.get());
     // setup.ini is read once here; its first showing of each window takes this reading.
-    if (windows->login)
-        HandSetupToFirstShowing(windows->login.get(), setup);
-    HandSetupToFirstShowing(windows->main.get(), setup);
+    if (windows->loginWindow)
+        HandSetupToFirstShowing(windows->loginWindow.get(), setup);
+    HandSetupToFirstShowing(windows->mainWindow.get(), setup);
 
     // The exit command found "DA": the login window goes too, and with it the program.
-    TMainForm* login = windows->login.get();
-    QObject::connect(windows->main.get(), &TTestForm::exitApplicationRequested, windows->main.get(), [login] {
-        if (login)
-            login->close();
-    });
+    LoginWindow* login = windows->loginWindow.get();
+    QObject::connect(windows->mainWindow.get(), &MainWindow::exitApplicationRequested, windows->mainWindow.get(),
+                     [login] {
+                         if (login)
+                             login->close();
+                     });
     return windows;
 }
 
 QWidget* FptoolWindows::applicationWindow() const
 {
-    return login ? static_cast<QWidget*>(login.get()) : static_cast<QWidget*>(main.get());
+    return loginWindow ? static_cast<QWidget*>(loginWindow.get()) : static_cast<QWidget*>(mainWindow.get());
 }
 
 StartOptions ReadStartOptions(int argc, const char* const* argv)

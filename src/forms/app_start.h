@@ -7,9 +7,9 @@
 class QApplication;
 class QWidget;
 class InstallationSettings;
-class TMainForm;
-class TTestForm;
-class TstatusForm;
+class LoginWindow;
+class MainWindow;
+class StatusWindow;
 
 // The three windows of one run; they live until the program ends.
 class FptoolWindows {
@@ -26,9 +26,9 @@ public:
     QWidget* applicationWindow() const;
 
     std::unique_ptr<InstallationSettings> settings;
-    std::unique_ptr<TMainForm> login;  // may be empty
-    std::unique_ptr<TTestForm> main;
-    std::unique_ptr<TstatusForm> status;
+    std::unique_ptr<LoginWindow> loginWindow;  // may be empty
+    std::unique_ptr<MainWindow> mainWindow;
+    std::unique_ptr<StatusWindow> statusWindow;
 };
 
 // fptool's own options. Everything else on the command line (-platform, -style ...) is Qt's.

@@ -1,18 +1,13 @@
-// Spreadsheet export of device figures (button BitBtn3): the progress dialog, the workbook and the
-// closing message. Reading the figures is the device layer's ExportFigures.
+// Spreadsheet export of device figures (the main window's export button): the progress dialog, the
+// workbook and the closing message. Reading the figures is the device layer's ExportFigures.
 #include "export_window.h"
 
 #include "operation_gate.h"
 #include "text/operation_text.h"
 #include "spreadsheet/figure_rows.h"
-#include "main_window.h"
 #include "widgets.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
-#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -51,9 +46,11 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         progress.show();
         outcome.read = ExportFigures(link, request, [&progress](int k, int n, const QDate& day) {
             progress.setMaximum(n);
-            progress.setValue(k - 1);
             progress.setLabelText(QStringLiteral("Се читаат податоците за %1 (%2 од %3)").arg(userDate(day)).arg(k).arg(n));
-            QCoreApplication::processEvents();  // the cancel button
+            // A new value past the first runs the pending events (the dialog is modal), and with
+            // them a click on the cancel button; during a day's exchange the wait for the reply
+            // does the same.
+            progress.setValue(k - 1);
             return !progress.wasCanceled();
         });
         progress.setValue(progress.maximum());
@@ -82,15 +79,4 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
     if (!outcome.workbookPath.isEmpty() && !(desktop.open && desktop.open(outcome.workbookPath)))
         QMessageBox::information(parent, kTitle, WorkbookNotOpenedText(outcome.workbookPath));
     return outcome;
-}
-
-void TTestForm::BitBtn3Click()
-{
-    operate([this] {
-        ExportRequest request;
-        request.start = AdvDateTimePicker1->date();
-        request.end = AdvDateTimePicker2->date();
-        request.wholePeriod = CheckBox1->isChecked();
-        ExportFiguresToWorkbook(link(), request, m_desktop, this);
-    });
 }

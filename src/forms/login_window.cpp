@@ -14,7 +14,7 @@
 
 #include <algorithm>
 
-TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
+LoginWindow::LoginWindow(const InstallationSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
 {
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("Логирање"));
@@ -22,44 +22,44 @@ TMainForm::TMainForm(const InstallationSettings& settings, QWidget* parent) : QW
     UseFormFont(this);
     setFixedSize(273, 158);
 
-    Label22 = new QLabel(QStringLiteral("Лозинка"), this);
-    Label22->setObjectName(QStringLiteral("Label22"));
-    Label22->setFont(FormFont(16, true));
-    QPalette navy = Label22->palette();
+    auto* passwordLabel = new QLabel(QStringLiteral("Лозинка"), this);
+    passwordLabel->setObjectName(QStringLiteral("Label22"));
+    passwordLabel->setFont(FormFont(16, true));
+    QPalette navy = passwordLabel->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    Label22->setPalette(navy);
-    Label22->setGeometry(18, 26, 90, 22);
+    passwordLabel->setPalette(navy);
+    passwordLabel->setGeometry(18, 26, 90, 22);
 
-    Edit2 = new QLineEdit(this);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setEchoMode(QLineEdit::Password);
-    Edit2->setFont(FormFont(16, true));
-    Edit2->setGeometry(110, 22, 145, 28);
-    Edit2->installEventFilter(this);
+    m_passwordEdit = new QLineEdit(this);
+    m_passwordEdit->setObjectName(QStringLiteral("Edit2"));
+    m_passwordEdit->setEchoMode(QLineEdit::Password);
+    m_passwordEdit->setFont(FormFont(16, true));
+    m_passwordEdit->setGeometry(110, 22, 145, 28);
+    m_passwordEdit->installEventFilter(this);
 
-    BitBtn2 = new GlyphButton(QStringLiteral("Влез"), DrawGlyph(Glyph::Enter), this);
-    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setGeometry(30, 80, 89, 57);
-    BitBtn1 = new GlyphButton(QStringLiteral("Излез"), DrawGlyph(Glyph::Exit), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(154, 80, 89, 57);
+    m_loginButton = new GlyphButton(QStringLiteral("Влез"), DrawGlyph(Glyph::Enter), this);
+    m_loginButton->setObjectName(QStringLiteral("BitBtn2"));
+    m_loginButton->setGeometry(30, 80, 89, 57);
+    m_closeButton = new GlyphButton(QStringLiteral("Излез"), DrawGlyph(Glyph::Exit), this);
+    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_closeButton->setGeometry(154, 80, 89, 57);
 
-    setTabOrder(Edit2, BitBtn2);
-    setTabOrder(BitBtn2, BitBtn1);
-    connect(BitBtn2, &QToolButton::clicked, this, &TMainForm::BitBtn2Click);
-    connect(BitBtn1, &QToolButton::clicked, this, &TMainForm::BitBtn1Click);
+    setTabOrder(m_passwordEdit, m_loginButton);
+    setTabOrder(m_loginButton, m_closeButton);
+    connect(m_loginButton, &QToolButton::clicked, this, &LoginWindow::onLoginClicked);
+    connect(m_closeButton, &QToolButton::clicked, this, &LoginWindow::onCloseClicked);
 }
 
-void TMainForm::showEvent(QShowEvent* event)
+void LoginWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         CenterOnScreen(this);
-        FormShow();
+        onShown();
     }
     QWidget::showEvent(event);
 }
 
-void TMainForm::FormShow()
+void LoginWindow::onShown()
 {
     SetupSettings setup;
     try {
@@ -69,30 +69,30 @@ void TMainForm::FormShow()
         return;
     }
     if (setup.language == QLatin1String("English")) {
-        BitBtn2->setText(QStringLiteral("Ok"));
-        BitBtn1->setText(QStringLiteral("Exit"));
+        m_loginButton->setText(QStringLiteral("Ok"));
+        m_closeButton->setText(QStringLiteral("Exit"));
     }
-    Edit2->setFocus();
+    m_passwordEdit->setFocus();
 }
 
-bool TMainForm::eventFilter(QObject* watched, QEvent* event)
+bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit2 && event->type() == QEvent::KeyPress)
-        return Edit2KeyDown(static_cast<QKeyEvent*>(event)->key());
+    if (watched == m_passwordEdit && event->type() == QEvent::KeyPress)
+        return onPasswordKeyPressed(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
 
-bool TMainForm::Edit2KeyDown(int key)
+bool LoginWindow::onPasswordKeyPressed(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    BitBtn2->setFocus();
+    m_loginButton->setFocus();
     return true;
 }
 
-void TMainForm::BitBtn2Click()
+void LoginWindow::onLoginClicked()
 {
-    QString typed = Edit2->text();
+    QString typed = m_passwordEdit->text();
     QString problem;
     if (!m_settings.checkLoginPassword(typed, &problem)) {
         if (problem.isEmpty())
@@ -103,7 +103,7 @@ void TMainForm::BitBtn2Click()
     }
     // The password has done its work: out of the field, and this copy overwritten (once the field
     // has let go of it, this is the only holder of the buffer).
-    Edit2->clear();
+    m_passwordEdit->clear();
     if (!typed.isEmpty())
         std::fill(typed.begin(), typed.end(), QChar(u'\0'));
     showMainWindowModally();
@@ -130,11 +130,11 @@ private:
 
 }  // namespace
 
-void TMainForm::showMainWindowModally()
+void LoginWindow::showMainWindowModally()
 {
     if (!m_mainWindow)
         return;
-    QPointer<TTestForm> window = m_mainWindow;
+    QPointer<MainWindow> window = m_mainWindow;
     window->setWindowModality(Qt::ApplicationModal);
     window->show();
     if (window->isVisible()) {
@@ -146,4 +146,4 @@ void TMainForm::showMainWindowModally()
         window->setWindowModality(Qt::NonModal);
 }
 
-void TMainForm::BitBtn1Click() { close(); }
+void LoginWindow::onCloseClicked() { close(); }

@@ -1,40 +1,41 @@
 #pragma once
-// The login window: a password in front of the main window.
+// The login window: a password in front of the main window. Each control keeps the name it has in the
+// window's design as its objectName.
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QToolButton;
 class InstallationSettings;
-class TTestForm;
+class MainWindow;
 
-class TMainForm : public QWidget {
+class LoginWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit TMainForm(const InstallationSettings& settings, QWidget* parent = nullptr);
+    explicit LoginWindow(const InstallationSettings& settings, QWidget* parent = nullptr);
 
     // The main window that a correct password shows.
-    void setMainWindow(TTestForm* mainWindow) { m_mainWindow = mainWindow; }
-
-    QLabel* Label22 = nullptr;
-    QLineEdit* Edit2 = nullptr;      // the password, masked
-    QToolButton* BitBtn2 = nullptr;  // "Влез"
-    QToolButton* BitBtn1 = nullptr;  // "Излез"
-
-public slots:
-    void FormShow();
-    void BitBtn2Click();
-    void BitBtn1Click();
+    void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
 
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
+private slots:
+    // Each showing: setup.ini read (English captions), the focus in the password field.
+    void onShown();
+    void onLoginClicked();
+    void onCloseClicked();
+
 private:
-    // Enter in the password field moves the focus to the login button; nothing else.
-    bool Edit2KeyDown(int key);
+    // Enter in the password field moves the focus to the login button and checks nothing; other keys
+    // go to the field. Returns whether the key was taken.
+    bool onPasswordKeyPressed(int key);
     void showMainWindowModally();
 
     const InstallationSettings& m_settings;
-    TTestForm* m_mainWindow = nullptr;
+    MainWindow* m_mainWindow = nullptr;
+
+    QLineEdit* m_passwordEdit = nullptr;  // masked
+    QToolButton* m_loginButton = nullptr;
+    QToolButton* m_closeButton = nullptr;
 };

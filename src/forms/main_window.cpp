@@ -1,5 +1,5 @@
 // The main window: its controls, what happens each time it is shown, the port choice and the exit
-// command. The device operations live in test_form_operations.cpp and export_operation.cpp.
+// command. The device operations live in main_window_operations.cpp.
 #include "main_window.h"
 
 #include "device/device_error.h"
@@ -19,7 +19,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QRegularExpression>
 #include <QShowEvent>
 #include <QTimeEdit>
@@ -136,10 +135,10 @@ QDateEdit* datePicker(QWidget* parent, const char* name, const QRect& geometry)
 
 }  // namespace
 
-TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settings, QWidget* parent)
-    : QWidget(parent), m_statusForm(statusForm), m_settings(settings), m_designedPortName(DesignedPortName())
+MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
+    : QWidget(parent), m_statusWindow(statusWindow), m_settings(settings)
 {
-    m_comPort.portName = m_designedPortName;
+    m_portSettings.portName = DesignedPortName();
 
     setObjectName(QStringLiteral("TestForm"));
     setWindowTitle(QStringLiteral("Извештаи и подесување"));
@@ -153,123 +152,124 @@ TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settin
     setAutoFillBackground(true);
     setStyleSheet(QString::fromLatin1(kStyle));
 
-    // Port display and the large buttons.
-    Label10 = label(this, "Label10", QStringLiteral("Избран порт"), 85, 18);
-    Label9 = label(this, "Label9", QString(), 80, 37, 72, 22);
-    Label9->setAlignment(Qt::AlignCenter);
-    Label9->setFont(FormFont(16, true));
-    AdvGlowButton5 = glowButton(this, "AdvGlowButton5", QStringLiteral("Избери порт"), 36, 67);
-    AdvGlowButton1 = glowButton(this, "AdvGlowButton1", QStringLiteral("Контролен X"), 304, 18);
-    AdvGlowButton2 = glowButton(this, "AdvGlowButton2", QStringLiteral("По оператори"), 304, 74);
-    AdvGlowButton3 = glowButton(this, "AdvGlowButton3", QStringLiteral("Дневен Z"), 487, 18);
-    AdvGlowButton4 = glowButton(this, "AdvGlowButton4", QStringLiteral("Рачен трансфер"), 487, 74);
-    AdvGlowButton6 = glowButton(this, "AdvGlowButton6", QStringLiteral("Статус на ФА"), 32, 419);
+    // The current port and the large buttons.
+    m_currentPortTitle = label(this, "Label10", QStringLiteral("Избран порт"), 85, 18);
+    m_currentPortLabel = label(this, "Label9", QString(), 80, 37, 72, 22);
+    m_currentPortLabel->setAlignment(Qt::AlignCenter);
+    m_currentPortLabel->setFont(FormFont(16, true));
+    m_portChoiceButton = glowButton(this, "AdvGlowButton5", QStringLiteral("Избери порт"), 36, 67);
+    m_xReportButton = glowButton(this, "AdvGlowButton1", QStringLiteral("Контролен X"), 304, 18);
+    m_operatorsReportButton = glowButton(this, "AdvGlowButton2", QStringLiteral("По оператори"), 304, 74);
+    m_zReportButton = glowButton(this, "AdvGlowButton3", QStringLiteral("Дневен Z"), 487, 18);
+    m_manualTransferButton = glowButton(this, "AdvGlowButton4", QStringLiteral("Рачен трансфер"), 487, 74);
+    m_statusQueryButton = glowButton(this, "AdvGlowButton6", QStringLiteral("Статус на ФА"), 32, 419);
 
-    Image1 = named(new ClickableImage(this), "Image1");
-    Image1->setGeometry(746, 18, 50, 50);
-    Image1->setPixmap(DrawExitPicture(50));
-    Image1->setToolTip(QStringLiteral("Излез"));
+    m_exitImage = named(new ClickableImage(this), "Image1");
+    m_exitImage->setGeometry(746, 18, 50, 50);
+    m_exitImage->setPixmap(DrawExitPicture(50));
+    m_exitImage->setToolTip(QStringLiteral("Излез"));
 
-    // Date and time.
-    AdvGroupBox3 = group(this, "AdvGroupBox3", QStringLiteral("Датум и час"), QRect(16, 135, 217, 81));
-    Label11 = label(AdvGroupBox3, "Label11", QStringLiteral("Датум"), 10, 25);
-    AdvDateTimePicker3 = datePicker(AdvGroupBox3, "AdvDateTimePicker3", QRect(72, 21, 108, 22));
-    Label18 = label(AdvGroupBox3, "Label18", QStringLiteral("Час"), 10, 53);
-    AdvDateTimePicker4 = named(new QTimeEdit(QTime::currentTime(), AdvGroupBox3), "AdvDateTimePicker4");
-    AdvDateTimePicker4->setDisplayFormat(systemTimeFormat());
-    AdvDateTimePicker4->setGeometry(72, 49, 108, 22);
-    BitBtn4 = glyphButton(AdvGroupBox3, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
-                          QRect(185, 47, 26, 26));
+    // The device clock.
+    m_clockGroup = group(this, "AdvGroupBox3", QStringLiteral("Датум и час"), QRect(16, 135, 217, 81));
+    m_clockDateLabel = label(m_clockGroup, "Label11", QStringLiteral("Датум"), 10, 25);
+    m_clockDatePicker = datePicker(m_clockGroup, "AdvDateTimePicker3", QRect(72, 21, 108, 22));
+    m_clockTimeLabel = label(m_clockGroup, "Label18", QStringLiteral("Час"), 10, 53);
+    m_clockTimePicker = named(new QTimeEdit(QTime::currentTime(), m_clockGroup), "AdvDateTimePicker4");
+    m_clockTimePicker->setDisplayFormat(systemTimeFormat());
+    m_clockTimePicker->setGeometry(72, 49, 108, 22);
+    m_setClockButton = glyphButton(m_clockGroup, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
+                                   QRect(185, 47, 26, 26));
 
-    // Fiscal-memory period report and the spreadsheet export.
-    AdvGroupBox1 = group(this, "AdvGroupBox1", QStringLiteral("Од фискална меморија"), QRect(16, 222, 217, 113));
-    Label25 = label(AdvGroupBox1, "Label25", QStringLiteral("Од датум"), 10, 25);
-    AdvDateTimePicker1 = datePicker(AdvGroupBox1, "AdvDateTimePicker1", QRect(72, 21, 108, 22));
-    Label26 = label(AdvGroupBox1, "Label26", QStringLiteral("До датум"), 10, 53);
-    AdvDateTimePicker2 = datePicker(AdvGroupBox1, "AdvDateTimePicker2", QRect(72, 49, 108, 22));
-    CheckBox1 = checkBox(AdvGroupBox1, "CheckBox1", QStringLiteral("Краток"), QRect(10, 82, 110, 18));
-    CheckBox1->setChecked(true);
-    BitBtn10 = glyphButton(AdvGroupBox1, "BitBtn10", Glyph::Print,
-                           QStringLiteral("Печати извештај од фискална меморија"), QRect(185, 78, 26, 26));
-    BitBtn3 = glyphButton(this, "BitBtn3", Glyph::Sheet, QString(), QRect(151, 300, 26, 26));
-    BitBtn3->raise();
+    // The fiscal-memory period report and the spreadsheet export.
+    m_fiscalMemoryGroup = group(this, "AdvGroupBox1", QStringLiteral("Од фискална меморија"), QRect(16, 222, 217, 113));
+    m_periodStartLabel = label(m_fiscalMemoryGroup, "Label25", QStringLiteral("Од датум"), 10, 25);
+    m_periodStartPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker1", QRect(72, 21, 108, 22));
+    m_periodEndLabel = label(m_fiscalMemoryGroup, "Label26", QStringLiteral("До датум"), 10, 53);
+    m_periodEndPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker2", QRect(72, 49, 108, 22));
+    m_shortReportCheck = checkBox(m_fiscalMemoryGroup, "CheckBox1", QStringLiteral("Краток"), QRect(10, 82, 110, 18));
+    m_shortReportCheck->setChecked(true);
+    m_fiscalMemoryReportButton = glyphButton(m_fiscalMemoryGroup, "BitBtn10", Glyph::Print,
+                                             QStringLiteral("Печати извештај од фискална меморија"),
+                                             QRect(185, 78, 26, 26));
+    m_exportButton = glyphButton(this, "BitBtn3", Glyph::Sheet, QString(), QRect(151, 300, 26, 26));
+    m_exportButton->raise();
 
     // Service sums.
-    AdvGroupBox2 = group(this, "AdvGroupBox2", QStringLiteral("Службени пари"), QRect(16, 341, 217, 52));
-    Label28 = label(AdvGroupBox2, "Label28", QStringLiteral("Сума"), 10, 25);
-    Edit22 = edit(AdvGroupBox2, "Edit22", QString(), QRect(72, 21, 108, 22));
-    BitBtn13 = glyphButton(AdvGroupBox2, "BitBtn13", Glyph::Money, QStringLiteral("Печати службени пари"),
-                           QRect(185, 19, 26, 26));
+    m_serviceSumGroup = group(this, "AdvGroupBox2", QStringLiteral("Службени пари"), QRect(16, 341, 217, 52));
+    m_serviceSumLabel = label(m_serviceSumGroup, "Label28", QStringLiteral("Сума"), 10, 25);
+    m_serviceSumEdit = edit(m_serviceSumGroup, "Edit22", QString(), QRect(72, 21, 108, 22));
+    m_serviceSumButton = glyphButton(m_serviceSumGroup, "BitBtn13", Glyph::Money, QStringLiteral("Печати службени пари"),
+                                     QRect(185, 19, 26, 26));
 
     // The receipt.
-    AdvGroupBox4 = group(this, "AdvGroupBox4", QStringLiteral("Сметка"), QRect(257, 135, 561, 287));
-    QWidget* r = AdvGroupBox4;
-    Label4 = label(r, "Label4", QStringLiteral("Име на артикал/услуга ДДВ обврзници"), 45, 20);
-    Label5 = label(r, "Label5", QStringLiteral("Количина"), 285, 20);
-    Label6 = label(r, "Label6", QStringLiteral("Цена"), 365, 20);
-    Label8 = label(r, "Label8", QStringLiteral("Име на артикал/услуга НЕ ДДВ обврзници"), 45, 118);
-    struct Line {
-        QLabel*& tax; const char* taxName; const char* rate;
-        QLineEdit*& name; const char* nameName;
-        QLineEdit*& quantity; const char* quantityName;
-        QLineEdit*& price; const char* priceName;
-        QCheckBox*& alphabet; const char* alphabetName;
+    m_receiptGroup = group(this, "AdvGroupBox4", QStringLiteral("Сметка"), QRect(257, 135, 561, 287));
+    QWidget* r = m_receiptGroup;
+    m_vatItemsTitle = label(r, "Label4", QStringLiteral("Име на артикал/услуга ДДВ обврзници"), 45, 20);
+    m_quantityTitle = label(r, "Label5", QStringLiteral("Количина"), 285, 20);
+    m_priceTitle = label(r, "Label6", QStringLiteral("Цена"), 365, 20);
+    m_nonVatItemsTitle = label(r, "Label8", QStringLiteral("Име на артикал/услуга НЕ ДДВ обврзници"), 45, 118);
+    struct LineDesign {
+        const char* taxName;
+        const char* rate;
+        const char* nameName;
+        const char* quantityName;
+        const char* priceName;
+        const char* cyrillicName;
         int y;
     };
-    const Line lines[] = {
-        {Label1, "Label1", "18%", Edit1, "Edit1", Edit4, "Edit4", Edit7, "Edit7", CheckBox3, "CheckBox3", 38},
-        {Label2, "Label2", "5%", Edit2, "Edit2", Edit5, "Edit5", Edit8, "Edit8", CheckBox4, "CheckBox4", 64},
-        {Label3, "Label3", "0%", Edit3, "Edit3", Edit6, "Edit6", Edit9, "Edit9", CheckBox5, "CheckBox5", 90},
-        {Label7, "Label7", "0%", Edit10, "Edit10", Edit11, "Edit11", Edit12, "Edit12", CheckBox6, "CheckBox6", 136},
+    const LineDesign lines[] = {
+        {"Label1", "18%", "Edit1", "Edit4", "Edit7", "CheckBox3", 38},
+        {"Label2", "5%", "Edit2", "Edit5", "Edit8", "CheckBox4", 64},
+        {"Label3", "0%", "Edit3", "Edit6", "Edit9", "CheckBox5", 90},
+        {"Label7", "0%", "Edit10", "Edit11", "Edit12", "CheckBox6", 136},
     };
-    for (const Line& line : lines) {
-        line.tax = label(r, line.taxName, QString::fromLatin1(line.rate), 10, line.y + 3, 32, 16);
-        line.name = edit(r, line.nameName, QString(), QRect(45, line.y, 230, 22), true);
-        line.quantity = edit(r, line.quantityName, QStringLiteral("1.00"), QRect(285, line.y, 70, 22), true);
-        line.price = edit(r, line.priceName, QStringLiteral("0.00"), QRect(365, line.y, 80, 22), true);
-        line.alphabet = checkBox(r, line.alphabetName, QStringLiteral("Македонски"), QRect(455, line.y + 2, 100, 18));
+    for (size_t i = 0; i < m_receiptLines.size(); ++i) {
+        const LineDesign& design = lines[i];
+        ReceiptLine& line = m_receiptLines[i];
+        line.taxLabel = label(r, design.taxName, QString::fromLatin1(design.rate), 10, design.y + 3, 32, 16);
+        line.nameEdit = edit(r, design.nameName, QString(), QRect(45, design.y, 230, 22), true);
+        line.quantityEdit = edit(r, design.quantityName, QStringLiteral("1.00"), QRect(285, design.y, 70, 22), true);
+        line.priceEdit = edit(r, design.priceName, QStringLiteral("0.00"), QRect(365, design.y, 80, 22), true);
+        line.cyrillicCheck = checkBox(r, design.cyrillicName, QStringLiteral("Македонски"), QRect(455, design.y + 2, 100, 18));
     }
 
-    RadioGroup2 = new RadioGroup(QStringLiteral("Вид на плаќање"), r);
-    RadioGroup2->setObjectName(QStringLiteral("RadioGroup2"));
-    RadioGroup2->setProperty("fptoolGroup", true);
-    RadioGroup2->setGeometry(10, 170, 200, 100);
-    RadioGroup2->setItems({QStringLiteral("Во готово"), QStringLiteral("Фактура/Картичка"),
-                           QStringLiteral("Платежна картичка")});
-    RadioGroup2->setItemIndex(0);
-    CheckBox2 = checkBox(r, "CheckBox2", QStringLiteral("Сторно сметка"), QRect(225, 180, 165, 18));
-    Label12 = label(r, "Label12", QStringLiteral("Лозинка"), 225, 222);
+    m_paymentGroup = named(new RadioGroup(QStringLiteral("Вид на плаќање"), r), "RadioGroup2");
+    m_paymentGroup->setProperty("fptoolGroup", true);
+    m_paymentGroup->setGeometry(10, 170, 200, 100);
+    m_paymentGroup->setItems({QStringLiteral("Во готово"), QStringLiteral("Фактура/Картичка"),
+                              QStringLiteral("Платежна картичка")});
+    m_paymentGroup->setItemIndex(0);
+    m_stornoCheck = checkBox(r, "CheckBox2", QStringLiteral("Сторно сметка"), QRect(225, 180, 165, 18));
+    m_operatorPasswordLabel = label(r, "Label12", QStringLiteral("Лозинка"), 225, 222);
     const InstallationValues installation = m_settings.read();  // a file that cannot be used fills in nothing
-    Edit13 = edit(r, "Edit13", installation.problem.isEmpty() ? installation.operatorPassword : QString(),
-                  QRect(290, 216, 95, 28));
-    Edit13->setFont(FormFont(16, true));
-    Edit13->setEchoMode(QLineEdit::Password);
-    BitBtn1 = named(new QPushButton(QStringLiteral("Печати сметка"), r), "BitBtn1");
-    BitBtn1->setGeometry(400, 176, 150, 44);
-    BitBtn1->setFont(FormFont(13, true));
-    BitBtn1->setIcon(DrawGlyph(Glyph::Receipt, 20));
-    BitBtn1->setIconSize(QSize(20, 20));
-    BitBtn6 = named(new QPushButton(QStringLiteral("Затвори сметка"), r), "BitBtn6");
-    BitBtn6->setGeometry(400, 228, 150, 36);
-    BitBtn6->setIcon(DrawGlyph(Glyph::Exit, 16));
+    m_operatorPasswordEdit = edit(r, "Edit13", installation.problem.isEmpty() ? installation.operatorPassword : QString(),
+                                  QRect(290, 216, 95, 28));
+    m_operatorPasswordEdit->setFont(FormFont(16, true));
+    m_operatorPasswordEdit->setEchoMode(QLineEdit::Password);
+    m_printReceiptButton = named(new QPushButton(QStringLiteral("Печати сметка"), r), "BitBtn1");
+    m_printReceiptButton->setGeometry(400, 176, 150, 44);
+    m_printReceiptButton->setFont(FormFont(13, true));
+    m_printReceiptButton->setIcon(DrawGlyph(Glyph::Receipt, 20));
+    m_printReceiptButton->setIconSize(QSize(20, 20));
+    m_closeReceiptButton = named(new QPushButton(QStringLiteral("Затвори сметка"), r), "BitBtn6");
+    m_closeReceiptButton->setGeometry(400, 228, 150, 36);
+    m_closeReceiptButton->setIcon(DrawGlyph(Glyph::Exit, 16));
 
     // Tax rates (Macedonian in both languages).
-    AdvGroupBox6 = group(this, "AdvGroupBox6", QStringLiteral("ДДВ стапки"), QRect(835, 135, 161, 190));
-    BitBtn5 = named(new QPushButton(QStringLiteral("Од"), AdvGroupBox6), "BitBtn5");
-    BitBtn5->setGeometry(40, 22, 80, 25);
-    QLabel** rateLabels[] = {&Label15, &Label16, &Label17, &Label19};
-    QLineEdit** rateEdits[] = {&Edit14, &Edit15, &Edit16, &Edit17};
+    m_taxRatesGroup = group(this, "AdvGroupBox6", QStringLiteral("ДДВ стапки"), QRect(835, 135, 161, 190));
+    m_readTaxRatesButton = named(new QPushButton(QStringLiteral("Од"), m_taxRatesGroup), "BitBtn5");
+    m_readTaxRatesButton->setGeometry(40, 22, 80, 25);
     const char* rateLabelNames[] = {"Label15", "Label16", "Label17", "Label19"};
     const char* rateEditNames[] = {"Edit14", "Edit15", "Edit16", "Edit17"};
     const QString rateCaptions[] = {QStringLiteral("Група А"), QStringLiteral("Група Б"), QStringLiteral("Група В"),
                                     QStringLiteral("Група Г")};
-    for (int i = 0; i < 4; ++i) {
-        const int y = 54 + i * 26;
-        *rateLabels[i] = label(AdvGroupBox6, rateLabelNames[i], rateCaptions[i], 12, y + 3);
-        *rateEdits[i] = edit(AdvGroupBox6, rateEditNames[i], QString(), QRect(75, y, 70, 22));
+    for (size_t i = 0; i < m_taxRateEdits.size(); ++i) {
+        const int y = 54 + int(i) * 26;
+        m_taxRateLabels[i] = label(m_taxRatesGroup, rateLabelNames[i], rateCaptions[i], 12, y + 3);
+        m_taxRateEdits[i] = edit(m_taxRatesGroup, rateEditNames[i], QString(), QRect(75, y, 70, 22));
     }
-    BitBtn2 = named(new QPushButton(QStringLiteral("Во"), AdvGroupBox6), "BitBtn2");
-    BitBtn2->setGeometry(40, 160, 80, 25);
+    m_writeTaxRatesButton = named(new QPushButton(QStringLiteral("Во"), m_taxRatesGroup), "BitBtn2");
+    m_writeTaxRatesButton->setGeometry(40, 160, 80, 25);
 
     // The banner.
     auto* panel = named(new QFrame(this), "Panel1");
@@ -279,40 +279,39 @@ TTestForm::TTestForm(TstatusForm* statusForm, const InstallationSettings& settin
     light.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
     panel->setPalette(light);
     panel->setAutoFillBackground(true);
-    Panel1 = panel;
-    Image2 = named(new QLabel(panel), "Image2");
-    Image2->setGeometry(panel->contentsRect());
-    Image2->setPixmap(DrawBanner(panel->contentsRect().size()));
+    auto* banner = named(new QLabel(panel), "Image2");
+    banner->setGeometry(panel->contentsRect());
+    banner->setPixmap(DrawBanner(panel->contentsRect().size()));
 
-    connect(AdvGlowButton5, &QPushButton::clicked, this, &TTestForm::AdvGlowButton5Click);
-    connect(Image1, &ClickableImage::clicked, this, &TTestForm::Image1Click);
-    connect(AdvGlowButton1, &QPushButton::clicked, this, &TTestForm::AdvGlowButton1Click);
-    connect(AdvGlowButton2, &QPushButton::clicked, this, &TTestForm::AdvGlowButton2Click);
-    connect(AdvGlowButton3, &QPushButton::clicked, this, &TTestForm::AdvGlowButton3Click);
-    connect(AdvGlowButton4, &QPushButton::clicked, this, &TTestForm::AdvGlowButton4Click);
-    connect(AdvGlowButton6, &QPushButton::clicked, this, &TTestForm::AdvGlowButton6Click);
-    connect(BitBtn1, &QPushButton::clicked, this, &TTestForm::BitBtn1Click);
-    connect(BitBtn6, &QPushButton::clicked, this, &TTestForm::BitBtn6Click);
-    connect(BitBtn5, &QPushButton::clicked, this, &TTestForm::BitBtn5Click);
-    connect(BitBtn2, &QPushButton::clicked, this, &TTestForm::BitBtn2Click);
-    connect(BitBtn4, &QToolButton::clicked, this, &TTestForm::BitBtn4Click);
-    connect(BitBtn10, &QToolButton::clicked, this, &TTestForm::BitBtn10Click);
-    connect(BitBtn13, &QToolButton::clicked, this, &TTestForm::BitBtn13Click);
-    connect(BitBtn3, &QToolButton::clicked, this, &TTestForm::BitBtn3Click);
+    connect(m_portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
+    connect(m_exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
+    connect(m_xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);
+    connect(m_operatorsReportButton, &QPushButton::clicked, this, &MainWindow::onOperatorsReportClicked);
+    connect(m_zReportButton, &QPushButton::clicked, this, &MainWindow::onZReportClicked);
+    connect(m_manualTransferButton, &QPushButton::clicked, this, &MainWindow::onManualTransferClicked);
+    connect(m_statusQueryButton, &QPushButton::clicked, this, &MainWindow::onStatusQueryClicked);
+    connect(m_printReceiptButton, &QPushButton::clicked, this, &MainWindow::onPrintReceiptClicked);
+    connect(m_closeReceiptButton, &QPushButton::clicked, this, &MainWindow::onCloseReceiptClicked);
+    connect(m_readTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onReadTaxRatesClicked);
+    connect(m_writeTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onWriteTaxRatesClicked);
+    connect(m_setClockButton, &QToolButton::clicked, this, &MainWindow::onSetClockClicked);
+    connect(m_fiscalMemoryReportButton, &QToolButton::clicked, this, &MainWindow::onFiscalMemoryReportClicked);
+    connect(m_serviceSumButton, &QToolButton::clicked, this, &MainWindow::onServiceSumClicked);
+    connect(m_exportButton, &QToolButton::clicked, this, &MainWindow::onExportClicked);
 
-    setTabOrder(AdvGlowButton5, AdvGlowButton1);
+    setTabOrder(m_portChoiceButton, m_xReportButton);
 }
 
-void TTestForm::showEvent(QShowEvent* event)
+void MainWindow::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         CenterOnScreen(this);
-        FormShow();
+        onShown();
     }
     QWidget::showEvent(event);
 }
 
-void TTestForm::FormShow()
+void MainWindow::onShown()
 {
     SetupSettings setup;
     try {
@@ -327,77 +326,80 @@ void TTestForm::FormShow()
     }
     if (setup.language == QLatin1String("English"))
         setEnglishCaptions();
-    AdvGlowButton5Click();
-    AdvDateTimePicker1->setDate(QDate::currentDate());
-    AdvDateTimePicker2->setDate(QDate::currentDate());
-    AdvDateTimePicker3->setDate(QDate::currentDate());
-    AdvDateTimePicker4->setTime(QTime::currentTime());
+    onPortChoiceClicked();
+    m_periodStartPicker->setDate(QDate::currentDate());
+    m_periodEndPicker->setDate(QDate::currentDate());
+    m_clockDatePicker->setDate(QDate::currentDate());
+    m_clockTimePicker->setTime(QTime::currentTime());
 }
 
-void TTestForm::setEnglishCaptions()
+void MainWindow::setEnglishCaptions()
 {
     setWindowTitle(QStringLiteral("Test program"));
-    AdvGlowButton5->setText(QStringLiteral("COM Port"));
-    AdvGlowButton6->setText(QStringLiteral("Check status"));
-    AdvGlowButton1->setText(QStringLiteral("X report"));
-    AdvGlowButton3->setText(QStringLiteral("Z report"));
-    AdvGlowButton2->setText(QStringLiteral("Operators report"));
-    AdvGlowButton4->setText(QStringLiteral("Manual transfer"));
-    AdvGroupBox4->setTitle(QStringLiteral("Receipt"));
-    AdvGroupBox3->setTitle(QStringLiteral("Date and time"));
-    AdvGroupBox1->setTitle(QStringLiteral("Periodical report"));
-    AdvGroupBox2->setTitle(QStringLiteral("Service issued sums"));
-    Label28->setText(QStringLiteral("Sum"));
-    Label25->setText(QStringLiteral("From:"));
-    Label26->setText(QStringLiteral("To:"));
-    CheckBox1->setText(QStringLiteral("Short"));
-    Label11->setText(QStringLiteral("Date"));
-    Label18->setText(QStringLiteral("Time"));
-    Label4->setText(QStringLiteral("Product,service name - registered for VAT"));
-    Label8->setText(QStringLiteral("Product,service name - NOT registered for VAT "));
-    Label5->setText(QStringLiteral("Quantity"));
-    Label6->setText(QStringLiteral("Price"));
-    for (QCheckBox* box : {CheckBox3, CheckBox4, CheckBox5, CheckBox6})
-        box->setText(QStringLiteral("Macedonian"));
-    CheckBox2->setText(QStringLiteral("Storno-refund receipt"));
-    Label10->setText(QStringLiteral("Current port"));
-    BitBtn1->setText(QStringLiteral("Print receipt"));
-    BitBtn6->setText(QStringLiteral("Close receipt"));
-    RadioGroup2->setTitle(QStringLiteral("Payment"));
-    RadioGroup2->setItemCaption(0, QStringLiteral("Cash"));
-    RadioGroup2->setItemCaption(1, QStringLiteral("Credit Card"));
-    RadioGroup2->setItemCaption(2, QStringLiteral("Other"));
-    Label12->setText(QStringLiteral("Password"));
-    for (QLabel* l : {Label28, Label25, Label26, Label11, Label18, Label4, Label8, Label5, Label6, Label10, Label12})
+    m_portChoiceButton->setText(QStringLiteral("COM Port"));
+    m_statusQueryButton->setText(QStringLiteral("Check status"));
+    m_xReportButton->setText(QStringLiteral("X report"));
+    m_zReportButton->setText(QStringLiteral("Z report"));
+    m_operatorsReportButton->setText(QStringLiteral("Operators report"));
+    m_manualTransferButton->setText(QStringLiteral("Manual transfer"));
+    m_receiptGroup->setTitle(QStringLiteral("Receipt"));
+    m_clockGroup->setTitle(QStringLiteral("Date and time"));
+    m_fiscalMemoryGroup->setTitle(QStringLiteral("Periodical report"));
+    m_serviceSumGroup->setTitle(QStringLiteral("Service issued sums"));
+    m_serviceSumLabel->setText(QStringLiteral("Sum"));
+    m_periodStartLabel->setText(QStringLiteral("From:"));
+    m_periodEndLabel->setText(QStringLiteral("To:"));
+    m_shortReportCheck->setText(QStringLiteral("Short"));
+    m_clockDateLabel->setText(QStringLiteral("Date"));
+    m_clockTimeLabel->setText(QStringLiteral("Time"));
+    m_vatItemsTitle->setText(QStringLiteral("Product,service name - registered for VAT"));
+    m_nonVatItemsTitle->setText(QStringLiteral("Product,service name - NOT registered for VAT "));
+    m_quantityTitle->setText(QStringLiteral("Quantity"));
+    m_priceTitle->setText(QStringLiteral("Price"));
+    for (const ReceiptLine& line : m_receiptLines)
+        line.cyrillicCheck->setText(QStringLiteral("Macedonian"));
+    m_stornoCheck->setText(QStringLiteral("Storno-refund receipt"));
+    m_currentPortTitle->setText(QStringLiteral("Current port"));
+    m_printReceiptButton->setText(QStringLiteral("Print receipt"));
+    m_closeReceiptButton->setText(QStringLiteral("Close receipt"));
+    m_paymentGroup->setTitle(QStringLiteral("Payment"));
+    m_paymentGroup->setItemCaption(0, QStringLiteral("Cash"));
+    m_paymentGroup->setItemCaption(1, QStringLiteral("Credit Card"));
+    m_paymentGroup->setItemCaption(2, QStringLiteral("Other"));
+    m_operatorPasswordLabel->setText(QStringLiteral("Password"));
+    for (QLabel* l : {m_serviceSumLabel, m_periodStartLabel, m_periodEndLabel, m_clockDateLabel, m_clockTimeLabel,
+                      m_vatItemsTitle, m_nonVatItemsTitle, m_quantityTitle, m_priceTitle, m_currentPortTitle,
+                      m_operatorPasswordLabel})
         l->adjustSize();
 }
 
-void TTestForm::AdvGlowButton5Click()
+void MainWindow::onPortChoiceClicked()
 {
     // Never inside a running operation: its port must not change under it.
     operate([this] {
-        PortDialog dialog(m_comPort, this);
+        PortDialog dialog(m_portSettings, this);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();
         if (accepted)
-            m_comPort = dialog.settings();
-        if (m_comPort.portName.isEmpty())
+            m_portSettings = dialog.settings();
+        if (m_portSettings.portName.isEmpty())
             ShowMessage(this, QStringLiteral("Нема избрано порт!"));
         else
-            showCurrentPort(m_comPort.portName);
+            setCurrentPort(m_portSettings.portName);
     });
 }
 
-void TTestForm::showCurrentPort(const QString& portName)
+void MainWindow::setCurrentPort(const QString& portName)
 {
+    m_currentPort = portName;
     // 72 px wide and centred; a longer name widens the label about the same centre.
-    Label9->setText(portName);
-    const int width = qMax(72, Label9->fontMetrics().horizontalAdvance(portName) + 6);
-    Label9->setGeometry(80 + 36 - width / 2, 37, width, Label9->height());
+    m_currentPortLabel->setText(portName);
+    const int width = qMax(72, m_currentPortLabel->fontMetrics().horizontalAdvance(portName) + 6);
+    m_currentPortLabel->setGeometry(80 + 36 - width / 2, 37, width, m_currentPortLabel->height());
 }
 
-void TTestForm::Image1Click()
+void MainWindow::onExitClicked()
 {
     QString login;
     try {

@@ -1,11 +1,14 @@
 #pragma once
-// The main window: every device operation starts here.
+// The main window: every device operation starts here. Each control keeps the name it has in the
+// window's design as its objectName (set where the control is made), so that tests and readers find
+// it by that name.
 #include <QWidget>
 
 #include "device/operations.h"
 #include "port_dialog.h"
 #include "spreadsheet/workbook.h"
 
+#include <array>
 #include <functional>
 
 class QCheckBox;
@@ -14,96 +17,23 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 class QTimeEdit;
 class QToolButton;
-class TstatusForm;
+class StatusWindow;
 class ClickableImage;
 class RadioGroup;
 class InstallationSettings;
 
-class TTestForm : public QWidget {
+class MainWindow : public QWidget {
     Q_OBJECT
 public:
-    TTestForm(TstatusForm* statusForm, const InstallationSettings& settings, QWidget* parent = nullptr);
+    MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent = nullptr);
 
-    // Controls, named as in the window's design (objectName too).
-    QLabel* Label9 = nullptr;  // the current port
-    QLabel* Label10 = nullptr;
-    QPushButton* AdvGlowButton1 = nullptr;  // X report
-    QPushButton* AdvGlowButton2 = nullptr;  // operators report
-    QPushButton* AdvGlowButton3 = nullptr;  // daily Z report
-    QPushButton* AdvGlowButton4 = nullptr;  // manual transfer
-    QPushButton* AdvGlowButton5 = nullptr;  // port choice
-    QPushButton* AdvGlowButton6 = nullptr;  // status query
-    ClickableImage* Image1 = nullptr;       // exit command
-
-    QGroupBox* AdvGroupBox3 = nullptr;  // date and time
-    QLabel* Label11 = nullptr;
-    QDateEdit* AdvDateTimePicker3 = nullptr;
-    QLabel* Label18 = nullptr;
-    QTimeEdit* AdvDateTimePicker4 = nullptr;
-    QToolButton* BitBtn4 = nullptr;
-
-    QGroupBox* AdvGroupBox1 = nullptr;  // fiscal memory
-    QLabel* Label25 = nullptr;
-    QDateEdit* AdvDateTimePicker1 = nullptr;
-    QLabel* Label26 = nullptr;
-    QDateEdit* AdvDateTimePicker2 = nullptr;
-    QCheckBox* CheckBox1 = nullptr;
-    QToolButton* BitBtn10 = nullptr;
-    QToolButton* BitBtn3 = nullptr;  // spreadsheet export
-
-    QGroupBox* AdvGroupBox2 = nullptr;  // service sums
-    QLabel* Label28 = nullptr;
-    QLineEdit* Edit22 = nullptr;
-    QToolButton* BitBtn13 = nullptr;
-
-    QGroupBox* AdvGroupBox4 = nullptr;  // receipt
-    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label7 = nullptr;
-    QLabel *Label4 = nullptr, *Label5 = nullptr, *Label6 = nullptr, *Label8 = nullptr;
-    QLineEdit *Edit1 = nullptr, *Edit2 = nullptr, *Edit3 = nullptr, *Edit10 = nullptr;   // names
-    QLineEdit *Edit4 = nullptr, *Edit5 = nullptr, *Edit6 = nullptr, *Edit11 = nullptr;   // quantities
-    QLineEdit *Edit7 = nullptr, *Edit8 = nullptr, *Edit9 = nullptr, *Edit12 = nullptr;   // prices
-    QCheckBox *CheckBox3 = nullptr, *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr;
-    RadioGroup* RadioGroup2 = nullptr;  // payment
-    QCheckBox* CheckBox2 = nullptr;     // storno
-    QLabel* Label12 = nullptr;
-    QLineEdit* Edit13 = nullptr;        // operator password (masked)
-    QPushButton* BitBtn1 = nullptr;     // print receipt
-    QPushButton* BitBtn6 = nullptr;     // close receipt
-
-    QGroupBox* AdvGroupBox6 = nullptr;  // tax rates
-    QPushButton* BitBtn5 = nullptr;     // read
-    QLabel *Label15 = nullptr, *Label16 = nullptr, *Label17 = nullptr, *Label19 = nullptr;
-    QLineEdit *Edit14 = nullptr, *Edit15 = nullptr, *Edit16 = nullptr, *Edit17 = nullptr;
-    QPushButton* BitBtn2 = nullptr;     // write
-
-    QWidget* Panel1 = nullptr;
-    QLabel* Image2 = nullptr;
+    // The port every operation opens: empty until the first port choice, then the last port chosen.
+    const QString& currentPort() const { return m_currentPort; }
 
     // Where the export saves its workbook and how it opens it (tests give their own).
     void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
-
-public slots:
-    void FormShow();
-    void AdvGlowButton5Click();  // port choice
-    void Image1Click();          // exit command
-
-    // Device operations (test_form_operations.cpp, export_operation.cpp).
-    void AdvGlowButton1Click();
-    void AdvGlowButton2Click();
-    void AdvGlowButton3Click();
-    void AdvGlowButton4Click();
-    void AdvGlowButton6Click();
-    void BitBtn1Click();
-    void BitBtn6Click();
-    void BitBtn5Click();
-    void BitBtn2Click();
-    void BitBtn4Click();
-    void BitBtn10Click();
-    void BitBtn13Click();
-    void BitBtn3Click();
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
@@ -112,7 +42,42 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    // Each showing: seq.ini made when missing, setup.ini read (English captions), the port choice,
+    // the pickers set to now.
+    void onShown();
+    void onPortChoiceClicked();
+    void onExitClicked();  // the exit command
+
+    // Device operations (main_window_operations.cpp).
+    void onXReportClicked();
+    void onOperatorsReportClicked();
+    void onZReportClicked();
+    void onManualTransferClicked();
+    void onStatusQueryClicked();
+    void onPrintReceiptClicked();
+    void onCloseReceiptClicked();
+    void onReadTaxRatesClicked();
+    void onWriteTaxRatesClicked();
+    void onSetClockClicked();
+    void onFiscalMemoryReportClicked();
+    void onServiceSumClicked();
+    void onExportClicked();
+
 private:
+    // One line of the receipt.
+    struct ReceiptLine {
+        QLabel* taxLabel = nullptr;         // its tax group's rate
+        QLineEdit* nameEdit = nullptr;      // item name
+        QLineEdit* quantityEdit = nullptr;
+        QLineEdit* priceEdit = nullptr;
+        QCheckBox* cyrillicCheck = nullptr; // the tax-group letter in Cyrillic
+    };
+
+    void setEnglishCaptions();
+    // The port chosen becomes the current port, and the label shows it.
+    void setCurrentPort(const QString& portName);
+
     // Runs a handler's work as one operation: never inside another one (see OperationGate).
     void operate(const std::function<void()>& work);
     // The current port and the installation's answer time.
@@ -132,12 +97,65 @@ private:
     // A modal box inside an operation, with the ordinary cursor while it is up.
     void inform(const QString& text, bool warning = false);
 
-    TstatusForm* m_statusForm;
+    StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;
-    QString m_designedPortName;  // the window's own port component: "COM1" on Windows, else the first serial port
-
-    void setEnglishCaptions();
-    void showCurrentPort(const QString& portName);
-    PortSettings m_comPort;  // the window's own port component; only its port name is used
+    PortSettings m_portSettings;  // what the port dialog last confirmed; only its port name is used
+    QString m_currentPort;        // the port every operation opens
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
+
+    // The current port and the large buttons.
+    QLabel* m_currentPortTitle = nullptr;
+    QLabel* m_currentPortLabel = nullptr;  // shows the current port
+    QPushButton* m_portChoiceButton = nullptr;
+    QPushButton* m_xReportButton = nullptr;
+    QPushButton* m_operatorsReportButton = nullptr;
+    QPushButton* m_zReportButton = nullptr;
+    QPushButton* m_manualTransferButton = nullptr;
+    QPushButton* m_statusQueryButton = nullptr;
+    ClickableImage* m_exitImage = nullptr;  // the exit command
+
+    // The device clock.
+    QGroupBox* m_clockGroup = nullptr;
+    QLabel* m_clockDateLabel = nullptr;
+    QDateEdit* m_clockDatePicker = nullptr;
+    QLabel* m_clockTimeLabel = nullptr;
+    QTimeEdit* m_clockTimePicker = nullptr;
+    QToolButton* m_setClockButton = nullptr;
+
+    // The fiscal-memory period: its report and the spreadsheet export.
+    QGroupBox* m_fiscalMemoryGroup = nullptr;
+    QLabel* m_periodStartLabel = nullptr;
+    QDateEdit* m_periodStartPicker = nullptr;
+    QLabel* m_periodEndLabel = nullptr;
+    QDateEdit* m_periodEndPicker = nullptr;
+    QCheckBox* m_shortReportCheck = nullptr;  // short report; the export's whole-period requests
+    QToolButton* m_fiscalMemoryReportButton = nullptr;
+    QToolButton* m_exportButton = nullptr;
+
+    // Service sums.
+    QGroupBox* m_serviceSumGroup = nullptr;
+    QLabel* m_serviceSumLabel = nullptr;
+    QLineEdit* m_serviceSumEdit = nullptr;
+    QToolButton* m_serviceSumButton = nullptr;
+
+    // The receipt.
+    QGroupBox* m_receiptGroup = nullptr;
+    QLabel* m_vatItemsTitle = nullptr;     // over the names of lines 1 to 3
+    QLabel* m_quantityTitle = nullptr;
+    QLabel* m_priceTitle = nullptr;
+    QLabel* m_nonVatItemsTitle = nullptr;  // over the name of line 4
+    std::array<ReceiptLine, 4> m_receiptLines{};
+    RadioGroup* m_paymentGroup = nullptr;  // the payment kind, by item index
+    QCheckBox* m_stornoCheck = nullptr;
+    QLabel* m_operatorPasswordLabel = nullptr;
+    QLineEdit* m_operatorPasswordEdit = nullptr;  // masked
+    QPushButton* m_printReceiptButton = nullptr;
+    QPushButton* m_closeReceiptButton = nullptr;
+
+    // Tax rates (Macedonian captions in both languages).
+    QGroupBox* m_taxRatesGroup = nullptr;
+    QPushButton* m_readTaxRatesButton = nullptr;
+    std::array<QLabel*, 4> m_taxRateLabels{};  // groups А, Б, В, Г
+    std::array<QLineEdit*, 4> m_taxRateEdits{};
+    QPushButton* m_writeTaxRatesButton = nullptr;
 };

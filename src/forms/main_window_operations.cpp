@@ -1,8 +1,9 @@
 // The device operations of the main window: reports, status query, receipt, tax rates, clock,
-// fiscal-memory report and service sums. Each handler reads its controls, calls one operation of the
+// fiscal-memory report, service sums and the spreadsheet export. Each handler reads its controls, calls one operation of the
 // device layer and shows what came back.
 #include "main_window.h"
 
+#include "export_window.h"
 #include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
@@ -33,28 +34,28 @@ void withArrowCursor(Show show)
 
 // ---- what every handler shares ----
 
-void TTestForm::operate(const std::function<void()>& work)
+void MainWindow::operate(const std::function<void()>& work)
 {
     OperationGate::instance().run(work);
 }
 
-Link TTestForm::link() const
+Link MainWindow::link() const
 {
-    return DeviceLink(Label9->text(), m_settings);
+    return DeviceLink(m_currentPort, m_settings);
 }
 
-void TTestForm::showStatus(const Reply& reply, StatusWindowRule rule)
+void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
 {
-    withArrowCursor([&] { m_statusForm->ShowDeviceStatus(DecodeReplyStatus(reply), rule); });
+    withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule); });
 }
 
-ReplyObserver TTestForm::statusAfterEachReply()
+ReplyObserver MainWindow::statusAfterEachReply()
 {
     // Each frame's status before the next frame goes out.
     return [this](int, const Reply& reply) { showStatus(reply); };
 }
 
-void TTestForm::inform(const QString& text, bool warning)
+void MainWindow::inform(const QString& text, bool warning)
 {
     withArrowCursor([&] {
         if (warning)
@@ -64,30 +65,29 @@ void TTestForm::inform(const QString& text, bool warning)
     });
 }
 
-void TTestForm::refuse(const QString& message)
+void MainWindow::refuse(const QString& message)
 {
     withArrowCursor([&] { QMessageBox::warning(this, windowTitle(), message); });
 }
 
-QString TTestForm::fieldCaption(const RefusedInput& refused) const
+QString MainWindow::fieldCaption(const RefusedInput& refused) const
 {
     const QString row = QStringLiteral(" (ред %1)").arg(refused.line);
-    QLabel* const rateLabels[] = {Label15, Label16, Label17, Label19};
     switch (refused.field) {
-    case InputField::OperatorPassword: return Label12->text();
+    case InputField::OperatorPassword: return m_operatorPasswordLabel->text();
     case InputField::ItemName:
-    case InputField::SaleLine: return (refused.line == 4 ? Label8 : Label4)->text() + row;
-    case InputField::Quantity: return Label5->text() + row;
-    case InputField::Price: return Label6->text() + row;
-    case InputField::TaxRate: return rateLabels[qBound(1, refused.line, 4) - 1]->text();
-    case InputField::TaxRates: return AdvGroupBox6->title();
-    case InputField::ServiceSum: return Label28->text();
+    case InputField::SaleLine: return (refused.line == 4 ? m_nonVatItemsTitle : m_vatItemsTitle)->text() + row;
+    case InputField::Quantity: return m_quantityTitle->text() + row;
+    case InputField::Price: return m_priceTitle->text() + row;
+    case InputField::TaxRate: return m_taxRateLabels[qBound(1, refused.line, 4) - 1]->text();
+    case InputField::TaxRates: return m_taxRatesGroup->title();
+    case InputField::ServiceSum: return m_serviceSumLabel->text();
     case InputField::None: break;
     }
     return {};
 }
 
-void TTestForm::showOutcome(const OperationResult& result, bool showStatusOfLastReply, StatusWindowRule rule)
+void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLastReply, StatusWindowRule rule)
 {
     if (result.refused.refused()) {
         refuse(RefusedInputText(result.refused.problem, fieldCaption(result.refused)));
@@ -102,7 +102,7 @@ void TTestForm::showOutcome(const OperationResult& result, bool showStatusOfLast
         showStatus(result.replies.last(), rule);
 }
 
-void TTestForm::showReceiptOutcome(const ReceiptResult& receipt)
+void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 {
     showOutcome(receipt.result, false);  // each reply's status was shown as it came
     const QString refusal = ReceiptRefusalText(receipt, QStringLiteral("„Затвори сметка“"));
@@ -112,22 +112,22 @@ void TTestForm::showReceiptOutcome(const ReceiptResult& receipt)
 
 // ---- reports and status query ----
 
-void TTestForm::AdvGlowButton1Click()
+void MainWindow::onXReportClicked()
 {
     operate([this] { showOutcome(PrintReport(link(), ReportKind::X)); });
 }
 
-void TTestForm::AdvGlowButton2Click()
+void MainWindow::onOperatorsReportClicked()
 {
     operate([this] { showOutcome(PrintReport(link(), ReportKind::Operators)); });
 }
 
-void TTestForm::AdvGlowButton3Click()
+void MainWindow::onZReportClicked()
 {
     operate([this] { showOutcome(PrintReport(link(), ReportKind::Z)); });
 }
 
-void TTestForm::AdvGlowButton4Click()
+void MainWindow::onManualTransferClicked()
 {
     operate([this] {
         const InstallationValues settings = m_settings.read();
@@ -137,7 +137,7 @@ void TTestForm::AdvGlowButton4Click()
     });
 }
 
-void TTestForm::AdvGlowButton6Click()
+void MainWindow::onStatusQueryClicked()
 {
     // The status query's reply describes the device: its window opens for a device error number only.
     operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::OnErrorNumber); });
@@ -145,63 +145,58 @@ void TTestForm::AdvGlowButton6Click()
 
 // ---- receipt ----
 
-void TTestForm::BitBtn1Click()
+void MainWindow::onPrintReceiptClicked()
 {
     operate([this] {
         ReceiptInput input;
-        input.operatorPassword = Edit13->text();
+        input.operatorPassword = m_operatorPasswordEdit->text();
         if (input.operatorPassword.isEmpty()) {
             const InstallationValues settings = m_settings.read();
             if (!settings.problem.isEmpty())
                 return refuse(settings.problem);
             input.operatorPassword = settings.operatorPassword;
         }
-        input.storno = CheckBox2->isChecked();
-        input.payment = RadioGroup2->itemIndex();
-        const std::array<std::tuple<QLineEdit*, QLineEdit*, QLineEdit*, QCheckBox*>, 4> lines{{
-            {Edit1, Edit4, Edit7, CheckBox3},
-            {Edit2, Edit5, Edit8, CheckBox4},
-            {Edit3, Edit6, Edit9, CheckBox5},
-            {Edit10, Edit11, Edit12, CheckBox6},
-        }};
-        for (size_t i = 0; i < lines.size(); ++i) {
-            const auto& [name, quantity, price, letter] = lines[i];
-            input.lines[i] = {name->text(), quantity->text(), price->text(), letter->isChecked()};
+        input.storno = m_stornoCheck->isChecked();
+        input.payment = m_paymentGroup->itemIndex();
+        for (size_t i = 0; i < m_receiptLines.size(); ++i) {
+            const ReceiptLine& line = m_receiptLines[i];
+            input.lines[i] = {line.nameEdit->text(), line.quantityEdit->text(), line.priceEdit->text(),
+                              line.cyrillicCheck->isChecked()};
         }
         showReceiptOutcome(PrintReceipt(link(), input, statusAfterEachReply()));
     });
 }
 
-void TTestForm::BitBtn6Click()
+void MainWindow::onCloseReceiptClicked()
 {
     operate([this] {
-        showReceiptOutcome(CloseReceipt(link(), RadioGroup2->itemIndex(), statusAfterEachReply()));
+        showReceiptOutcome(CloseReceipt(link(), m_paymentGroup->itemIndex(), statusAfterEachReply()));
     });
 }
 
 // ---- tax rates ----
 
-void TTestForm::BitBtn5Click()
+void MainWindow::onReadTaxRatesClicked()
 {
     operate([this] {
         const TaxRatesRead read = ReadTaxRates(link());
         showOutcome(read.result, false);
         if (!read.result.ok())
             return;
-        QLineEdit* const edits[] = {Edit14, Edit15, Edit16, Edit17};
         for (size_t i = 0; i < read.rates.size(); ++i) {
             if (read.rates[i])
-                edits[i]->setText(*read.rates[i]);
+                m_taxRateEdits[i]->setText(*read.rates[i]);
         }
         showStatus(read.result.replies.last());
     });
 }
 
-void TTestForm::BitBtn2Click()
+void MainWindow::onWriteTaxRatesClicked()
 {
     operate([this] {
         const TaxRatesWritten written =
-            WriteTaxRates(link(), {Edit14->text(), Edit15->text(), Edit16->text(), Edit17->text()});
+            WriteTaxRates(link(), {m_taxRateEdits[0]->text(), m_taxRateEdits[1]->text(),
+                                   m_taxRateEdits[2]->text(), m_taxRateEdits[3]->text()});
         showOutcome(written.result, false);
         if (!written.result.ok())
             return;
@@ -216,22 +211,35 @@ void TTestForm::BitBtn2Click()
 
 // ---- clock, fiscal memory, service sums ----
 
-void TTestForm::BitBtn4Click()
+void MainWindow::onSetClockClicked()
 {
     operate([this] {
-        showOutcome(SetDeviceClock(link(), AdvDateTimePicker3->date(), AdvDateTimePicker4->time()));
+        showOutcome(SetDeviceClock(link(), m_clockDatePicker->date(), m_clockTimePicker->time()));
     });
 }
 
-void TTestForm::BitBtn10Click()
+void MainWindow::onFiscalMemoryReportClicked()
 {
     operate([this] {
-        showOutcome(PrintFiscalMemoryReport(link(), AdvDateTimePicker1->date(), AdvDateTimePicker2->date(),
-                                            CheckBox1->isChecked()));
+        showOutcome(PrintFiscalMemoryReport(link(), m_periodStartPicker->date(), m_periodEndPicker->date(),
+                                            m_shortReportCheck->isChecked()));
     });
 }
 
-void TTestForm::BitBtn13Click()
+void MainWindow::onServiceSumClicked()
 {
-    operate([this] { showOutcome(PrintServiceSum(link(), Edit22->text())); });
+    operate([this] { showOutcome(PrintServiceSum(link(), m_serviceSumEdit->text())); });
+}
+
+// ---- spreadsheet export ----
+
+void MainWindow::onExportClicked()
+{
+    operate([this] {
+        ExportRequest request;
+        request.start = m_periodStartPicker->date();
+        request.end = m_periodEndPicker->date();
+        request.wholePeriod = m_shortReportCheck->isChecked();
+        ExportFiguresToWorkbook(link(), request, m_desktop, this);
+    });
 }

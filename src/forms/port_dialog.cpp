@@ -7,7 +7,6 @@
 #include "settings/installation_settings.h"
 #include "widgets.h"
 
-#include <QApplication>
 #include <QMessageBox>
 #include <QProgressDialog>
 
@@ -77,31 +76,31 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-    portBox = addList(form, QStringLiteral("Port"), QStringLiteral("Port"));
-    portBox->addItems(ports);
-    portBox->setCurrentIndex(portBox->findText(current.portName, Qt::MatchExactly));
+    m_portList = addList(form, QStringLiteral("Port"), QStringLiteral("Port"));
+    m_portList->addItems(ports);
+    m_portList->setCurrentIndex(m_portList->findText(current.portName, Qt::MatchExactly));
 
-    baudRateBox = addList(form, QStringLiteral("Baud rate"), QStringLiteral("BaudRate"));
+    m_baudRateList = addList(form, QStringLiteral("Baud rate"), QStringLiteral("BaudRate"));
     QList<std::pair<QString, qint32>> rates;
     for (qint32 rate : {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200})
         rates.append({QString::number(rate), rate});
-    fill(baudRateBox, rates, current.baudRate);
+    fill(m_baudRateList, rates, current.baudRate);
 
-    dataBitsBox = addList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"));
-    fill<QSerialPort::DataBits>(dataBitsBox,
+    m_dataBitsList = addList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"));
+    fill<QSerialPort::DataBits>(m_dataBitsList,
                                 {{QStringLiteral("5"), QSerialPort::Data5}, {QStringLiteral("6"), QSerialPort::Data6},
                                  {QStringLiteral("7"), QSerialPort::Data7}, {QStringLiteral("8"), QSerialPort::Data8}},
                                 current.dataBits);
 
-    stopBitsBox = addList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"));
-    fill<QSerialPort::StopBits>(stopBitsBox,
+    m_stopBitsList = addList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"));
+    fill<QSerialPort::StopBits>(m_stopBitsList,
                                 {{QStringLiteral("1"), QSerialPort::OneStop},
                                  {QStringLiteral("1.5"), QSerialPort::OneAndHalfStop},
                                  {QStringLiteral("2"), QSerialPort::TwoStop}},
                                 current.stopBits);
 
-    parityBox = addList(form, QStringLiteral("Parity"), QStringLiteral("Parity"));
-    fill<QSerialPort::Parity>(parityBox,
+    m_parityList = addList(form, QStringLiteral("Parity"), QStringLiteral("Parity"));
+    fill<QSerialPort::Parity>(m_parityList,
                               {{QStringLiteral("None"), QSerialPort::NoParity},
                                {QStringLiteral("Odd"), QSerialPort::OddParity},
                                {QStringLiteral("Even"), QSerialPort::EvenParity},
@@ -109,34 +108,34 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
                                {QStringLiteral("Space"), QSerialPort::SpaceParity}},
                               current.parity);
 
-    flowControlBox = addList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"));
-    fill<QSerialPort::FlowControl>(flowControlBox,
+    m_flowControlList = addList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"));
+    fill<QSerialPort::FlowControl>(m_flowControlList,
                                    {{QStringLiteral("None"), QSerialPort::NoFlowControl},
                                     {QStringLiteral("Hardware"), QSerialPort::HardwareControl},
                                     {QStringLiteral("Software"), QSerialPort::SoftwareControl}},
                                    current.flowControl);
 
-    okButton = new QPushButton(QStringLiteral("Добро"));
-    okButton->setObjectName(QStringLiteral("OkButton"));
-    okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
-    okButton->setDefault(true);
-    cancelButton = new QPushButton(QStringLiteral("Отказ"));
-    cancelButton->setObjectName(QStringLiteral("CancelButton"));
-    cancelButton->setIcon(DrawGlyph(Glyph::Exit, 16));
-    connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    m_okButton = new QPushButton(QStringLiteral("Добро"));
+    m_okButton->setObjectName(QStringLiteral("OkButton"));
+    m_okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
+    m_okButton->setDefault(true);
+    m_cancelButton = new QPushButton(QStringLiteral("Отказ"));
+    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setIcon(DrawGlyph(Glyph::Exit, 16));
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    probeButton = new QPushButton(QStringLiteral("Барај уред"));
-    probeButton->setObjectName(QStringLiteral("ProbeButton"));
-    probeButton->setToolTip(QStringLiteral("Го прашува секој порт за статус и го избира првиот на кој уредот одговори"));
-    probeButton->setEnabled(!ports.isEmpty());
-    connect(probeButton, &QPushButton::clicked, this, &PortDialog::FindDevice);
+    m_findDeviceButton = new QPushButton(QStringLiteral("Барај уред"));
+    m_findDeviceButton->setObjectName(QStringLiteral("ProbeButton"));
+    m_findDeviceButton->setToolTip(QStringLiteral("Го прашува секој порт за статус и го избира првиот на кој уредот одговори"));
+    m_findDeviceButton->setEnabled(!ports.isEmpty());
+    connect(m_findDeviceButton, &QPushButton::clicked, this, &PortDialog::onFindDeviceClicked);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addWidget(probeButton);
+    buttons->addWidget(m_findDeviceButton);
     buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
+    buttons->addWidget(m_okButton);
+    buttons->addWidget(m_cancelButton);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
@@ -147,20 +146,20 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
 PortSettings PortDialog::settings() const
 {
     PortSettings result = m_current;
-    result.portName = portBox->currentIndex() < 0 ? QString() : portBox->currentText();
-    result.baudRate = selected(baudRateBox, m_current.baudRate);
-    result.dataBits = selected(dataBitsBox, m_current.dataBits);
-    result.stopBits = selected(stopBitsBox, m_current.stopBits);
-    result.parity = selected(parityBox, m_current.parity);
-    result.flowControl = selected(flowControlBox, m_current.flowControl);
+    result.portName = m_portList->currentIndex() < 0 ? QString() : m_portList->currentText();
+    result.baudRate = selected(m_baudRateList, m_current.baudRate);
+    result.dataBits = selected(m_dataBitsList, m_current.dataBits);
+    result.stopBits = selected(m_stopBitsList, m_current.stopBits);
+    result.parity = selected(m_parityList, m_current.parity);
+    result.flowControl = selected(m_flowControlList, m_current.flowControl);
     return result;
 }
 
-void PortDialog::FindDevice()
+void PortDialog::onFindDeviceClicked()
 {
     QStringList ports;
-    for (int i = 0; i < portBox->count(); ++i)
-        ports << portBox->itemText(i);
+    for (int i = 0; i < m_portList->count(); ++i)
+        ports << m_portList->itemText(i);
     if (ports.isEmpty())
         return;
 
@@ -175,9 +174,11 @@ void PortDialog::FindDevice()
         progress.setMaximum(int(ports.size()));
         progress.show();
         results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {
-            progress.setValue(k - 1);
             progress.setLabelText(QStringLiteral("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
-            QCoreApplication::processEvents();  // the cancel button
+            // A new value past the first runs the pending events (the dialog is modal), and with
+            // them a click on the cancel button; during a port's query the wait for the reply does
+            // the same.
+            progress.setValue(k - 1);
             cancelled = progress.wasCanceled();
             return !cancelled;
         });
@@ -187,7 +188,7 @@ void PortDialog::FindDevice()
 
     const QString found = FirstAnsweringPort(results);
     if (!found.isEmpty()) {
-        portBox->setCurrentIndex(portBox->findText(found, Qt::MatchExactly));
+        m_portList->setCurrentIndex(m_portList->findText(found, Qt::MatchExactly));
         return;
     }
     if (cancelled && results.isEmpty())

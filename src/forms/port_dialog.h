@@ -35,24 +35,25 @@ public:
 
     static QStringList AvailablePortList();
 
-    QComboBox* portBox = nullptr;
-    QComboBox* baudRateBox = nullptr;
-    QComboBox* dataBitsBox = nullptr;
-    QComboBox* stopBitsBox = nullptr;
-    QComboBox* parityBox = nullptr;
-    QComboBox* flowControlBox = nullptr;
-    QPushButton* probeButton = nullptr;   // "Барај уред"
-    QPushButton* okButton = nullptr;      // "Добро"
-    QPushButton* cancelButton = nullptr;  // "Отказ"
-
-    // "Барај уред": sends the status query on every listed port in turn, with a progress dialog that
-    // can cancel, and selects the first port that answered; says so when none did. The queries use
-    // seq.ini of the working folder and the installation's minimum answer time.
-    void FindDevice();
-
 protected:
     void showEvent(QShowEvent* event) override;
 
+private slots:
+    // "Барај уред": sends the status query on every listed port in turn, with a progress dialog that
+    // can cancel, and selects the first port that answered; says so when none did. The queries use
+    // seq.ini of the working folder and the installation's minimum answer time.
+    void onFindDeviceClicked();
+
 private:
     PortSettings m_current;
+
+    QComboBox* m_portList = nullptr;
+    QComboBox* m_baudRateList = nullptr;
+    QComboBox* m_dataBitsList = nullptr;
+    QComboBox* m_stopBitsList = nullptr;
+    QComboBox* m_parityList = nullptr;
+    QComboBox* m_flowControlList = nullptr;
+    QPushButton* m_findDeviceButton = nullptr;
+    QPushButton* m_okButton = nullptr;
+    QPushButton* m_cancelButton = nullptr;
 };

@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
+StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("statusForm"));
     setWindowTitle(QStringLiteral("СТАТУС ОД COM ПОРТА"));
@@ -99,35 +99,35 @@ TstatusForm::TstatusForm(QWidget* parent) : QDialog(parent)
     }
 
     QGroupBox* errorGroup = m_groups[3];
-    Label1 = new QLabel(StatusErrorNumberCaption(), errorGroup);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(12, 20, 165, 16);
-    b3 = new QPlainTextEdit(errorGroup);
-    b3->setObjectName(QStringLiteral("b3"));
-    b3->setGeometry(15, 38, 154, 71);
-    b3->setFont(FormFont(13, true));
-    b3->setReadOnly(true);
-    b3->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    b3->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    b3->document()->setDocumentMargin(2);
-    Label2 = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
-    Label2->setObjectName(QStringLiteral("Label2"));
-    Label2->setGeometry(12, 112, 165, 34);
-    Label2->setWordWrap(true);
+    auto* errorNumberTitle = new QLabel(StatusErrorNumberCaption(), errorGroup);
+    errorNumberTitle->setObjectName(QStringLiteral("Label1"));
+    errorNumberTitle->setGeometry(12, 20, 165, 16);
+    m_errorNumberText = new QPlainTextEdit(errorGroup);
+    m_errorNumberText->setObjectName(QStringLiteral("b3"));
+    m_errorNumberText->setGeometry(15, 38, 154, 71);
+    m_errorNumberText->setFont(FormFont(13, true));
+    m_errorNumberText->setReadOnly(true);
+    m_errorNumberText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_errorNumberText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_errorNumberText->document()->setDocumentMargin(2);
+    auto* instructionsNote = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
+    instructionsNote->setObjectName(QStringLiteral("Label2"));
+    instructionsNote->setGeometry(12, 112, 165, 34);
+    instructionsNote->setWordWrap(true);
 
     for (QGroupBox* group : m_groups)
         group->setEnabled(false);
 
-    BitBtn1 = new QPushButton(QStringLiteral("Излез"), this);
-    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setGeometry(296, 352, 89, 25);
-    BitBtn1->setIcon(DrawGlyph(Glyph::Exit, 16));
-    BitBtn1->setDefault(true);
-    connect(BitBtn1, &QPushButton::clicked, this, &TstatusForm::BitBtn1Click);
+    m_exitButton = new QPushButton(QStringLiteral("Излез"), this);
+    m_exitButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_exitButton->setGeometry(296, 352, 89, 25);
+    m_exitButton->setIcon(DrawGlyph(Glyph::Exit, 16));
+    m_exitButton->setDefault(true);
+    connect(m_exitButton, &QPushButton::clicked, this, &StatusWindow::onExitClicked);
     layoutBits();
 }
 
-void TstatusForm::layoutBits()
+void StatusWindow::layoutBits()
 {
     int contentBottom[2] = {kFirstBitTop + 8 * kBitPitch, kFirstBitTop + 8 * kBitPitch};
     for (int byte : {0, 1, 2, 4, 5}) {
@@ -147,35 +147,28 @@ void TstatusForm::layoutBits()
     for (int byte = 0; byte < 6; ++byte)
         m_groups[byte]->setGeometry(kGroupLeft[byte % 3], tops[byte / 3], kGroupWidth[byte % 3], heights[byte / 3]);
     const int buttonTop = qMax(352, tops[1] + heights[1] + kGroupGap);
-    BitBtn1->move(296, buttonTop);
+    m_exitButton->move(296, buttonTop);
     setFixedSize(706, qMax(385, buttonTop + 33));
 }
 
-void TstatusForm::changeEvent(QEvent* event)
+void StatusWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange && BitBtn1)
+    if (event->type() == QEvent::FontChange && m_exitButton)
         layoutBits();  // the captions' widths changed with the font
 }
 
-QCheckBox* TstatusForm::checkBox(int byte, int bit) const
-{
-    if (byte < 0 || byte > 5 || bit < 0 || bit > 7)
-        return nullptr;
-    return m_bits[byte][bit];
-}
-
-void TstatusForm::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule)
+void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule)
 {
     for (int byte : {0, 1, 2, 4, 5}) {
         for (int bit = 0; bit < 8; ++bit)
             m_bits[byte][bit]->setChecked(status.bit(byte, bit));
     }
-    b3->setPlainText(status.errorText());
+    m_errorNumberText->setPlainText(status.errorText());
     if (StatusWindowOpens(status, rule)) {
         CenterOnScreen(this);
         exec();
     }
 }
 
-void TstatusForm::BitBtn1Click() { reject(); }  // hides the window and ends its modal loop
+void StatusWindow::onExitClicked() { reject(); }  // hides the window and ends its modal loop

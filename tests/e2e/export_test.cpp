@@ -20,8 +20,10 @@
 #include <functional>
 #include <memory>
 
-#include "forms/status_window.h"
+#include "../gui/find_control.h"
+#include "../gui/port_choice.h"
 #include "forms/main_window.h"
+#include "forms/status_window.h"
 #include "fpsim_fixture.h"
 #include "settings/installation_settings.h"
 #include "spreadsheet/workbook.h"
@@ -99,23 +101,24 @@ class ExportTest : public QObject {
         bool wholePeriod = false;
         QString port;  // empty: fpsim's
         // Called every 10 ms while the export runs.
-        std::function<void(TTestForm&)> whileRunning;
+        std::function<void(MainWindow&)> whileRunning;
     };
 
-    // Clicks BitBtn3 of a main window set up as given; answers message boxes as they come.
+    // Clicks the export button (BitBtn3) of a main window set up as given; answers message boxes as
+    // they come.
     void runExport(const Export& e)
     {
-        TstatusForm status;
+        StatusWindow status;
         InstallationSettings settings(m_work->filePath(QStringLiteral("settings.ini")));
-        TTestForm form(&status, settings);
+        MainWindow form(&status, settings);
         form.setSpreadsheetDesktop({m_documents, [this](const QString& path) {
                                         m_opened << path;
                                         return m_openSucceeds;
                                     }});
-        form.Label9->setText(e.port.isEmpty() ? m_sim->portName() : e.port);
-        form.AdvDateTimePicker1->setDate(e.start);
-        form.AdvDateTimePicker2->setDate(e.end);
-        form.CheckBox1->setChecked(e.wholePeriod);
+        QVERIFY(ChoosePort(form, e.port.isEmpty() ? m_sim->portName() : e.port));
+        FindControl<QDateEdit>(form, "AdvDateTimePicker1")->setDate(e.start);
+        FindControl<QDateEdit>(form, "AdvDateTimePicker2")->setDate(e.end);
+        FindControl<QCheckBox>(form, "CheckBox1")->setChecked(e.wholePeriod);
 
         QTimer answerer;
         answerer.setInterval(10);
@@ -132,7 +135,7 @@ class ExportTest : public QObject {
             }
         });
         answerer.start();
-        form.BitBtn3Click();
+        FindControl<QAbstractButton>(form, "BitBtn3")->click();
         answerer.stop();
     }
 
@@ -319,7 +322,7 @@ private slots:
         for (int d = 0; d < 3; ++d)
             QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
         bool injected = false;
-        auto injectAfterFirst = [&](TTestForm&) {
+        auto injectAfterFirst = [&](MainWindow&) {
             if (!injected && m_sim->requests().size() >= 1) {
                 injected = true;
                 QVERIFY(m_sim->control(replyWith("1,100,200,300,400,500,600,12x4,800,900,1000,1100,"
@@ -386,7 +389,7 @@ private slots:
         for (int d = 0; d < 8; ++d)
             QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
         bool silenced = false;
-        auto silenceAfterThird = [&](TTestForm&) {
+        auto silenceAfterThird = [&](MainWindow&) {
             if (!silenced && m_sim->requests().size() >= 3)
                 silenced = m_sim->control(QStringLiteral("silent on"));
         };
@@ -412,7 +415,7 @@ private slots:
         for (int d = 0; d < 6; ++d)
             QVERIFY(m_sim->control(record(kMarch1.addDays(d), figuresFrom(100 * (d + 1)))));
         QString labelSeen;
-        auto cancelAtSecond = [&](TTestForm& form) {
+        auto cancelAtSecond = [&](MainWindow& form) {
             auto* progress = form.findChild<QProgressDialog*>();
             if (!progress || !labelSeen.isEmpty() || m_sim->requests().size() < 2)
                 return;
@@ -438,7 +441,7 @@ private slots:
     // Cancelled before any row: nothing to keep, so no workbook, and the message says so.
     void cancelBeforeAnyRow()
     {
-        auto cancelAtOnce = [&](TTestForm& form) {
+        auto cancelAtOnce = [&](MainWindow& form) {
             if (auto* progress = form.findChild<QProgressDialog*>(); progress && progress->isVisible())
                 progress->cancel();
         };

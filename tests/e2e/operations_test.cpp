@@ -17,12 +17,14 @@
 #include <QTimeEdit>
 #include <QTimer>
 
-#include "fpsim_fixture.h"
-#include "forms/status_window.h"
-#include "forms/main_window.h"
-#include "forms/widgets.h"
 #include "device/frame.h"
+#include "find_control.h"
+#include "forms/main_window.h"
+#include "forms/status_window.h"
+#include "forms/widgets.h"
+#include "fpsim_fixture.h"
 #include "modal_answerer.h"
+#include "port_choice.h"
 #include "settings/installation_settings.h"
 
 using Frames = QList<QByteArray>;
@@ -36,8 +38,8 @@ class OperationsTest : public QObject {
     QTemporaryDir m_work;
     FpsimProcess m_sim;
     std::unique_ptr<InstallationSettings> m_settings;
-    std::unique_ptr<TstatusForm> m_status;
-    std::unique_ptr<TTestForm> m_form;
+    std::unique_ptr<StatusWindow> m_status;
+    std::unique_ptr<MainWindow> m_form;
     std::unique_ptr<ModalAnswerer> m_boxes;
     int m_nextSequence = 30;
     int m_seq = 0;
@@ -54,31 +56,47 @@ class OperationsTest : public QObject {
         QFile f(QStringLiteral("seq.ini"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
-    // Shows the window on the screen (its show steps run: the port dialog is cancelled), on fpsim's port.
+    // Makes fpsim's port the current port, by the port choice, unless it is already.
+    void chooseTheDevicePort()
+    {
+        if (m_form->currentPort() != m_sim.portName())
+            QVERIFY(ChoosePort(*m_form, m_sim.portName()));
+    }
+    // Shows the window on the screen (its show steps run: the port dialog is cancelled, so the port
+    // chosen before stays), on fpsim's port.
     void showForm()
     {
         QFile setup(QStringLiteral("setup.ini"));
         QVERIFY(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
         setup.close();
-        m_form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
-        m_form->Label9->setText(m_sim.portName());
+        m_boxes.reset();
+        {
+            ModalAnswerer cancelPortDialog;
+            m_form->show();
+            QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+            QCOMPARE(cancelPortDialog.unanswered, 1);
+        }
+        QCOMPARE(m_form->currentPort(), m_sim.portName());
         m_boxes = std::make_unique<ModalAnswerer>();
     }
-    void click(const char* slot) { QVERIFY(QMetaObject::invokeMethod(m_form.get(), slot)); }
-    QLineEdit* edit(const QString& name) const { return m_form->findChild<QLineEdit*>(name); }
+    QAbstractButton* button(const QString& name) const { return FindControl<QAbstractButton>(*m_form, name); }
+    void click(const QString& buttonName) { button(buttonName)->click(); }
+    QLineEdit* edit(const QString& name) const { return FindControl<QLineEdit>(*m_form, name); }
+    QCheckBox* check(const QString& name) const { return FindControl<QCheckBox>(*m_form, name); }
+    QString statusErrorNumber() const { return FindControl<QPlainTextEdit>(*m_status, "b3")->toPlainText(); }
+    RadioGroup* paymentGroup() const { return FindControl<RadioGroup>(*m_form, "RadioGroup2"); }
     void resetReceipt()
     {
-        for (QLineEdit* e : {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10})
-            e->clear();
-        for (QLineEdit* e : {m_form->Edit4, m_form->Edit5, m_form->Edit6, m_form->Edit11})
-            e->setText(QStringLiteral("1.00"));
-        for (QLineEdit* e : {m_form->Edit7, m_form->Edit8, m_form->Edit9, m_form->Edit12})
-            e->setText(QStringLiteral("0.00"));
-        for (QCheckBox* c : {m_form->CheckBox2, m_form->CheckBox3, m_form->CheckBox4, m_form->CheckBox5, m_form->CheckBox6})
-            c->setChecked(false);
-        m_form->RadioGroup2->setItemIndex(0);
-        m_form->Edit13->setText(QStringLiteral("9582"));
+        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit10"})
+            edit(name)->clear();
+        for (const char* quantity : {"Edit4", "Edit5", "Edit6", "Edit11"})
+            edit(quantity)->setText(QStringLiteral("1.00"));
+        for (const char* price : {"Edit7", "Edit8", "Edit9", "Edit12"})
+            edit(price)->setText(QStringLiteral("0.00"));
+        for (const char* box : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+            check(box)->setChecked(false);
+        paymentGroup()->setItemIndex(0);
+        edit("Edit13")->setText(QStringLiteral("9582"));
     }
     // The frames of one operation: each frame's sequence number counts on from the first.
     static Frames frames(int first, const QList<std::pair<int, QByteArray>>& commands)
@@ -96,9 +114,8 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_work.path().toLocal8Bit());
         QVERIFY(m_sim.start());
         m_settings = std::make_unique<InstallationSettings>();
-        m_status = std::make_unique<TstatusForm>();
-        m_form = std::make_unique<TTestForm>(m_status.get(), *m_settings);
-        m_form->Label9->setText(m_sim.portName());
+        m_status = std::make_unique<StatusWindow>();
+        m_form = std::make_unique<MainWindow>(m_status.get(), *m_settings);
     }
     void init()
     {
@@ -106,8 +123,8 @@ private slots:
         m_sim.clearTrace();
         m_nextSequence = m_nextSequence >= 120 ? 30 : m_nextSequence + 8;
         setSequence(m_nextSequence);
+        chooseTheDevicePort();
         m_boxes = std::make_unique<ModalAnswerer>();
-        m_form->Label9->setText(m_sim.portName());
     }
     void cleanup()
     {
@@ -119,21 +136,21 @@ private slots:
 
     void reports_data()
     {
-        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("X report") << QByteArray("AdvGlowButton1Click") << 69 << QByteArray("3");
-        QTest::newRow("operators report") << QByteArray("AdvGlowButton2Click") << 105 << QByteArray("3");
-        QTest::newRow("daily Z report") << QByteArray("AdvGlowButton3Click") << 69 << QByteArray("1");
-        QTest::newRow("manual transfer, default code") << QByteArray("AdvGlowButton4Click") << 173 << QByteArray("8047");
-        QTest::newRow("status query") << QByteArray("AdvGlowButton6Click") << 74 << QByteArray();
+        QTest::newRow("X report") << QStringLiteral("AdvGlowButton1") << 69 << QByteArray("3");
+        QTest::newRow("operators report") << QStringLiteral("AdvGlowButton2") << 105 << QByteArray("3");
+        QTest::newRow("daily Z report") << QStringLiteral("AdvGlowButton3") << 69 << QByteArray("1");
+        QTest::newRow("manual transfer, default code") << QStringLiteral("AdvGlowButton4") << 173 << QByteArray("8047");
+        QTest::newRow("status query") << QStringLiteral("AdvGlowButton6") << 74 << QByteArray();
     }
     void reports()
     {
-        QFETCH(QByteArray, slot);
+        QFETCH(QString, button);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
-        click(slot.constData());
+        click(button);
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
         QCOMPARE(m_boxes->titles, QStringList());  // an idle device: nothing to show
@@ -143,16 +160,16 @@ private slots:
     {
         // fpsim works on the Z report for about a second, sending SYN meanwhile.
         QVERIFY(m_sim.control(QStringLiteral("error 91")));
-        click("AdvGlowButton3Click");
+        click("AdvGlowButton3");
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
-        QCOMPARE(m_status->b3->toPlainText(), QStringLiteral("91 - Не е пуштен дневен Z извештај."));
+        QCOMPARE(statusErrorNumber(), QStringLiteral("91 - Не е пуштен дневен Z извештај."));
     }
 
     void transferSendsTheConfiguredCode()
     {
         QString error;
         QVERIFY2(m_settings->setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
-        click("AdvGlowButton4Click");
+        click("AdvGlowButton4");
         QVERIFY(m_settings->setTransferCode(QStringLiteral("8047"), &error));
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(173, "1234", m_seq)});
     }
@@ -173,7 +190,7 @@ private slots:
         QFETCH(QString, says);
         QFETCH(QString, errorLine);
         QVERIFY(m_sim.control(injection));
-        click("AdvGlowButton6Click");
+        click("AdvGlowButton6");
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
@@ -191,10 +208,10 @@ private slots:
         bool clicked = false;
         QTimer::singleShot(150, m_form.get(), [&] {
             // A real click through the window, while the Z report is being printed.
-            QTest::mouseClick(m_form->AdvGlowButton6, Qt::LeftButton);
+            QTest::mouseClick(button("AdvGlowButton6"), Qt::LeftButton);
             clicked = true;
         });
-        click("AdvGlowButton3Click");
+        click("AdvGlowButton3");
         QVERIFY(clicked);
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
@@ -208,10 +225,10 @@ private slots:
         // one sent afterwards.
         QVERIFY(m_sim.control(QStringLiteral("work 69 700")));
         showForm();
-        m_form->Edit22->clear();
-        m_form->AdvGlowButton1->setFocus();
+        edit("Edit22")->clear();
+        button("AdvGlowButton1")->setFocus();
         QTimer::singleShot(150, m_form.get(), [&] {
-            QTest::mouseClick(m_form->Edit22, Qt::LeftButton);
+            QTest::mouseClick(edit("Edit22"), Qt::LeftButton);
             for (const QChar c : QStringLiteral("12.5")) {
                 // As the window system delivers keys: to the window, for whatever has the focus.
                 for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
@@ -219,12 +236,12 @@ private slots:
                     QCoreApplication::sendEvent(m_form->windowHandle(), &key);
                 }
             }
-            QTest::mouseClick(m_form->BitBtn13, Qt::LeftButton);
+            QTest::mouseClick(button("BitBtn13"), Qt::LeftButton);
         });
-        click("AdvGlowButton1Click");
+        click("AdvGlowButton1");
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "3", m_seq), BuildFrame(70, "12.5", m_seq + 1)}));
-        QCOMPARE(m_form->Edit22->text(), QStringLiteral("12.5"));
+        QCOMPARE(edit("Edit22")->text(), QStringLiteral("12.5"));
         m_form->hide();
     }
 
@@ -232,11 +249,11 @@ private slots:
     {
         QVERIFY(m_sim.control(QStringLiteral("work 69 600")));
         QTimer::singleShot(100, m_form.get(), [&] {
-            QAccessibleInterface* button = QAccessible::queryAccessibleInterface(m_form->AdvGlowButton1);
-            QVERIFY(button && button->actionInterface());
-            button->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QAccessibleInterface* xReport = QAccessible::queryAccessibleInterface(button("AdvGlowButton1"));
+            QVERIFY(xReport && xReport->actionInterface());
+            xReport->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         });
-        click("AdvGlowButton3Click");
+        click("AdvGlowButton3");
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(69, "3", m_seq + 1)}));
         QCOMPARE(m_boxes->titles, QStringList());  // no "port in use": nothing ran inside the report
@@ -252,7 +269,7 @@ private slots:
             QCoreApplication::sendEvent(m_form->windowHandle(), &close);
             visibleAfterClose = m_form->isVisible();
         });
-        QMetaObject::invokeMethod(m_form.get(), "AdvGlowButton3Click", Qt::QueuedConnection);
+        QMetaObject::invokeMethod(button("AdvGlowButton3"), &QAbstractButton::click, Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 5000);
         QVERIFY(visibleAfterClose);  // the report went on; the window closed only after it
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
@@ -260,17 +277,19 @@ private slots:
 
     void missingPortShowsTheErrorAndUsesTheNumber()
     {
-        m_form->Label9->setText(QStringLiteral("ttyNoSuchPort"));
+        m_boxes.reset();
+        QVERIFY(ChoosePort(*m_form, QStringLiteral("ttyNoSuchPort")));
+        m_boxes = std::make_unique<ModalAnswerer>();
         resetReceipt();
-        m_form->Edit1->setText(QStringLiteral("Hleb"));
-        click("BitBtn1Click");
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        click("BitBtn1");
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY2(m_boxes->messages.first().endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")) &&
                      m_boxes->messages.first().contains(QStringLiteral("ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
-        QCOMPARE(m_form->Edit1->text(), QStringLiteral("Hleb"));
+        QCOMPARE(edit("Edit1")->text(), QStringLiteral("Hleb"));
     }
 
     // ---- receipt ----
@@ -325,21 +344,21 @@ private slots:
         QFETCH(Frames, expected);
         resetReceipt();
         setSequence(first);
-        QLineEdit* nameEdits[] = {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10};
-        QCheckBox* letters[] = {m_form->CheckBox3, m_form->CheckBox4, m_form->CheckBox5, m_form->CheckBox6};
+        QLineEdit* nameEdits[] = {edit("Edit1"), edit("Edit2"), edit("Edit3"), edit("Edit10")};
+        QCheckBox* letters[] = {check("CheckBox3"), check("CheckBox4"), check("CheckBox5"), check("CheckBox6")};
         for (int i = 0; i < 4; ++i) {
             nameEdits[i]->setText(names[i]);
             letters[i]->setChecked(cyrillicLetters[i]);
         }
-        m_form->CheckBox2->setChecked(storno);
-        m_form->RadioGroup2->setItemIndex(payment);
-        m_form->Edit13->setText(password);
+        check("CheckBox2")->setChecked(storno);
+        paymentGroup()->setItemIndex(payment);
+        edit("Edit13")->setText(password);
 
-        click("BitBtn1Click");
+        click("BitBtn1");
         QCOMPARE(m_sim.requests(), expected);
         QCOMPARE(sequenceFile(), QByteArray::number(first + 1) + "\r\n");
         QCOMPARE(m_boxes->titles, QStringList());
-        QCOMPARE(m_form->Edit1->text(), names[0]);  // nothing is cleared
+        QCOMPARE(edit("Edit1")->text(), names[0]);  // nothing is cleared
     }
 
     // A refused frame ends the receipt: the status window, then what was refused; a receipt left open
@@ -366,13 +385,13 @@ private slots:
         QFETCH(QString, says);
         QFETCH(bool, leftOpen);
         resetReceipt();
-        m_form->Edit13->setText(password);
-        m_form->Edit1->setText(QStringLiteral("Hleb"));
-        m_form->Edit7->setText(QStringLiteral(" 12.50 "));
-        m_form->Edit2->setText(QStringLiteral("Млеко"));
-        m_form->Edit8->setText(price2);
-        m_form->Edit3->setText(QStringLiteral("Never sent"));
-        click("BitBtn1Click");
+        edit("Edit13")->setText(password);
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit7")->setText(QStringLiteral(" 12.50 "));
+        edit("Edit2")->setText(QStringLiteral("Млеко"));
+        edit("Edit8")->setText(price2);
+        edit("Edit3")->setText(QStringLiteral("Never sent"));
+        click("BitBtn1");
         Frames expected;
         for (const QByteArray& f : sent)
             expected << BuildFrame(FpsimProcess::requestCmd(f), FpsimProcess::requestData(f), m_seq + int(expected.size()));
@@ -385,15 +404,15 @@ private slots:
         // "Затвори сметка": payment and closing go out, and nothing is refused when a receipt was open.
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
-        click("BitBtn6Click");
+        click("BitBtn6");
         QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);
         QCOMPARE(m_boxes->titles.isEmpty(), leftOpen);
     }
 
     void closeReceiptWithNoneOpenStopsAtThePayment()
     {
-        m_form->RadioGroup2->setItemIndex(1);
-        click("BitBtn6Click");
+        paymentGroup()->setItemIndex(1);
+        click("BitBtn6");
         QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}}));
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
         QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Ништо по тоа не е испратено.")),
@@ -406,69 +425,69 @@ private slots:
     // query, whose reply describes the device, opens it only for a device error number.
     void statusWindowRule_data()
     {
-        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("X report, paper out") << QByteArray("AdvGlowButton1Click") << "bit 2 0 on" << true;
-        QTest::newRow("X report, paper low") << QByteArray("AdvGlowButton1Click") << "bit 2 1 on" << false;
-        QTest::newRow("X report, receipt open (state)") << QByteArray("AdvGlowButton1Click") << "bit 2 3 on" << false;
-        QTest::newRow("status query, paper out") << QByteArray("AdvGlowButton6Click") << "bit 2 0 on" << false;
-        QTest::newRow("status query, error 66") << QByteArray("AdvGlowButton6Click") << "error 66" << true;
+        QTest::newRow("X report, paper out") << QStringLiteral("AdvGlowButton1") << "bit 2 0 on" << true;
+        QTest::newRow("X report, paper low") << QStringLiteral("AdvGlowButton1") << "bit 2 1 on" << false;
+        QTest::newRow("X report, receipt open (state)") << QStringLiteral("AdvGlowButton1") << "bit 2 3 on" << false;
+        QTest::newRow("status query, paper out") << QStringLiteral("AdvGlowButton6") << "bit 2 0 on" << false;
+        QTest::newRow("status query, error 66") << QStringLiteral("AdvGlowButton6") << "error 66" << true;
     }
     void statusWindowRule()
     {
-        QFETCH(QByteArray, slot);
+        QFETCH(QString, button);
         QFETCH(QString, injection);
         QFETCH(bool, shown);
         QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
         QVERIFY(m_sim.control(injection));
-        click(slot.constData());
+        click(button);
         QCOMPARE(m_boxes->titles, shown ? QStringList{kStatusTitle} : QStringList());
     }
 
     void zReportRefusedWhileAReceiptIsOpen()
     {
         resetReceipt();
-        m_form->Edit1->setText(QStringLiteral("Hleb"));
-        m_form->Edit7->setText(QStringLiteral("1,00"));  // refused: the receipt stays open
-        click("BitBtn1Click");
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit7")->setText(QStringLiteral("1,00"));  // refused: the receipt stays open
+        click("BitBtn1");
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
-        click("AdvGlowButton3Click");
+        click("AdvGlowButton3");
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
-        QVERIFY(m_status->checkBox(1, 1)->isChecked());  // "Недозволена команда во овој режим"
-        click("BitBtn6Click");  // closes it for the tests that follow
+        QVERIFY(FindControl<QCheckBox>(*m_status, "b11")->isChecked());  // "Недозволена команда во овој режим"
+        click("BitBtn6");  // closes it for the tests that follow
     }
 
     // ---- refused input: nothing sent, no number used ----
 
     void refusedInput_data()
     {
-        QTest::addColumn<QByteArray>("slot");
+        QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Greek letter in an item name") << QByteArray("BitBtn1Click") << "Edit2" << "Кафе α";
-        QTest::newRow("name too long for a frame") << QByteArray("BitBtn1Click") << "Edit10" << QString(210, u'x');
-        QTest::newRow("price with a character the device lacks") << QByteArray("BitBtn1Click") << "Edit8" << "1€½";
-        QTest::newRow("password") << QByteArray("BitBtn1Click") << "Edit13" << "ß123";
-        QTest::newRow("tax rate") << QByteArray("BitBtn2Click") << "Edit16" << "5％";
-        QTest::newRow("service sum") << QByteArray("BitBtn13Click") << "Edit22" << "100 ✓";
+        QTest::newRow("Greek letter in an item name") << QStringLiteral("BitBtn1") << "Edit2" << "Кафе α";
+        QTest::newRow("name too long for a frame") << QStringLiteral("BitBtn1") << "Edit10" << QString(210, u'x');
+        QTest::newRow("price with a character the device lacks") << QStringLiteral("BitBtn1") << "Edit8" << "1€½";
+        QTest::newRow("password") << QStringLiteral("BitBtn1") << "Edit13" << "ß123";
+        QTest::newRow("tax rate") << QStringLiteral("BitBtn2") << "Edit16" << "5％";
+        QTest::newRow("service sum") << QStringLiteral("BitBtn13") << "Edit22" << "100 ✓";
     }
     void refusedInput()
     {
-        QFETCH(QByteArray, slot);
+        QFETCH(QString, button);
         QFETCH(QString, editName);
         QFETCH(QString, text);
         resetReceipt();
-        m_form->Edit1->setText(QStringLiteral("Fine line"));
-        m_form->Edit2->setText(QStringLiteral("Second"));
-        m_form->Edit10->setText(QStringLiteral("Fourth"));
+        edit("Edit1")->setText(QStringLiteral("Fine line"));
+        edit("Edit2")->setText(QStringLiteral("Second"));
+        edit("Edit10")->setText(QStringLiteral("Fourth"));
         QLineEdit* target = edit(editName);
         QVERIFY(target);
         const QString before = target->text();
         target->setText(text);
-        click(slot.constData());
+        click(button);
         target->setText(before);
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY(!m_boxes->messages.first().isEmpty());
@@ -510,13 +529,13 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, caption);
         resetReceipt();
-        for (QLineEdit* e : {m_form->Edit1, m_form->Edit2, m_form->Edit3, m_form->Edit10})
+        for (QLineEdit* e : {edit("Edit1"), edit("Edit2"), edit("Edit3"), edit("Edit10")})
             e->setText(QStringLiteral("Леб"));
         QLineEdit* target = edit(editName);
         QVERIFY(target);
         target->setText(text);
         QCOMPARE(target->text(), text);  // the edit holds the character, as a paste gives it
-        click("BitBtn1Click");
+        click("BitBtn1");
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(code) && message.contains(caption), qPrintable(message));
@@ -529,10 +548,10 @@ private slots:
     void controlCharactersAtTheEndsOfPriceAndQuantityAreTrimmed()
     {
         resetReceipt();
-        m_form->Edit1->setText(QStringLiteral("Hleb"));
-        m_form->Edit7->setText(QStringLiteral("\t12.50\r\n"));
-        m_form->Edit4->setText(QStringLiteral("\x01 2 \x1b"));
-        click("BitBtn1Click");
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit7")->setText(QStringLiteral("\t12.50\r\n"));
+        edit("Edit4")->setText(QStringLiteral("\x01 2 \x1b"));
+        click("BitBtn1");
         QCOMPARE(m_boxes->messages, QStringList());
         QCOMPARE(m_sim.requests(), frames(m_seq, {{48, "01,9582,1"}, {49, "Hleb\n\tA12.50*2"}, {53, "\t"}, {56, ""}}));
     }
@@ -556,10 +575,10 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("rates 18.00,5.00,0.00,0.00")));
         if (!replyData.isEmpty())
             QVERIFY(m_sim.control(QStringLiteral("reply 97 ") + QString::fromLatin1(replyData.toHex())));
-        QLineEdit* rateEdits[] = {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17};
+        QLineEdit* rateEdits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
         for (QLineEdit* e : rateEdits)
             e->setText(QStringLiteral("old"));
-        click("BitBtn5Click");
+        click("BitBtn5");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(97, {}, m_seq)});
         for (int i = 0; i < 4; ++i)
             QCOMPARE(rateEdits[i]->text(), edits[i]);
@@ -575,10 +594,10 @@ private slots:
     {
         QFETCH(QString, injection);
         QVERIFY(m_sim.control(injection));
-        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
             e->setText(QStringLiteral("kept"));
-        click("BitBtn5Click");
-        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+        click("BitBtn5");
+        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
             QCOMPARE(e->text(), QStringLiteral("kept"));
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
@@ -608,10 +627,10 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, injection);
         QVERIFY(m_sim.control(injection));
-        QLineEdit* edits[] = {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17};
+        QLineEdit* edits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
         for (int i = 0; i < 4; ++i)
             edits[i]->setText(rates[i]);
-        click("BitBtn2Click");
+        click("BitBtn2");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(96, data, m_seq)});
         QCOMPARE(m_boxes->messages, messages);
     }
@@ -619,13 +638,13 @@ private slots:
     void writeTaxRatesVerdictComesBeforeTheStatusWindow()
     {
         QVERIFY(m_sim.control(QStringLiteral("error 98")));
-        for (QLineEdit* e : {m_form->Edit14, m_form->Edit15, m_form->Edit16, m_form->Edit17})
+        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
             e->setText(QStringLiteral("1.00"));
-        click("BitBtn2Click");
+        click("BitBtn2");
         QCOMPARE(m_boxes->messages.size(), 2);
         QCOMPARE(m_boxes->messages.first(), QStringLiteral("Успешна промена!"));
         QCOMPARE(m_boxes->titles.last(), kStatusTitle);
-        QCOMPARE(m_status->b3->toPlainText(), QStringLiteral("98 - Истечена крипто карта."));
+        QCOMPARE(statusErrorNumber(), QStringLiteral("98 - Истечена крипто карта."));
     }
 
     // ---- clock ----
@@ -642,9 +661,9 @@ private slots:
         QFETCH(QString, injection);
         QFETCH(QString, message);
         QVERIFY(m_sim.control(injection));
-        m_form->AdvDateTimePicker3->setDate(QDate(2015, 3, 5));
-        m_form->AdvDateTimePicker4->setTime(QTime(9, 7, 3, 500));
-        click("BitBtn4Click");
+        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3")->setDate(QDate(2015, 3, 5));
+        FindControl<QTimeEdit>(*m_form, "AdvDateTimePicker4")->setTime(QTime(9, 7, 3, 500));
+        click("BitBtn4");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, "05-03-15 09:07:03", m_seq)});
         QCOMPARE(m_boxes->messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
@@ -654,7 +673,7 @@ private slots:
     void writeTaxRatesWithoutAnswerSaysNoVerdict()
     {
         QVERIFY(m_sim.control(QStringLiteral("silent on")));
-        click("BitBtn2Click");
+        click("BitBtn2");
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY(!m_boxes->messages.contains(QStringLiteral("Успешна промена!")));
         QVERIFY(m_boxes->messages.first().endsWith(QStringLiteral("Error: Device timeout (Error: 110)")));
@@ -681,10 +700,10 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
-        m_form->CheckBox1->setChecked(shortReport);
-        m_form->AdvDateTimePicker1->setDate(from);
-        m_form->AdvDateTimePicker2->setDate(to);
-        click("BitBtn10Click");
+        check("CheckBox1")->setChecked(shortReport);
+        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker1")->setDate(from);
+        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker2")->setDate(to);
+        click("BitBtn10");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
     }
 
@@ -701,10 +720,10 @@ private slots:
     {
         QFETCH(QString, sum);
         QFETCH(QByteArray, data);
-        m_form->Edit22->setText(sum);
-        click("BitBtn13Click");
+        edit("Edit22")->setText(sum);
+        click("BitBtn13");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, data, m_seq)});
-        QCOMPARE(m_form->Edit22->text(), sum);
+        QCOMPARE(edit("Edit22")->text(), sum);
     }
 };
 

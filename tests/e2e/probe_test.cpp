@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "../gui/find_control.h"
 #include "fpsim_fixture.h"
 #include "forms/port_dialog.h"
 #include "device/frame.h"
@@ -116,9 +117,10 @@ private slots:
             }
         });
         poll.start(5);
-        QCOMPARE(dialog.probeButton->text(), QStringLiteral("Барај уред"));
-        dialog.probeButton->click();
-        QCOMPARE(dialog.portBox->currentText(), selected);
+        auto* findDevice = FindControl<QPushButton>(dialog, "ProbeButton");
+        QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
+        findDevice->click();
+        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
         QCOMPARE(dialog.settings().portName, selected);
         QVERIFY(progressShown);
         if (message.isEmpty()) {
@@ -131,6 +133,40 @@ private slots:
         for (const QByteArray& request : m_sim.requests())
             QCOMPARE(FpsimProcess::requestCmd(request), int(Cmd::kStatus));
         QCOMPARE(m_mute->received().size(), qsizetype(Frame::kRequestOverhead));
+    }
+
+    // "Откажи" while the first port is asked: the ports after it are not asked, the choice stays,
+    // and the message counts only the port that was asked.
+    void dialogButtonCancelled()
+    {
+        PortSettings current;
+        current.portName = QStringLiteral("mute0");
+        PortDialog dialog(current, nullptr, {QStringLiteral("mute0"), m_sim.portName()});
+        dialog.show();
+        QStringList messages;
+        bool cancelClicked = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* progress = qobject_cast<QProgressDialog*>(modal); progress && !cancelClicked) {
+                auto* cancel = progress->findChild<QPushButton*>();
+                QVERIFY(cancel);
+                cancel->click();
+                cancelClicked = true;
+            }
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                messages << box->text();
+                box->reject();
+            }
+        });
+        poll.start(5);
+        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        QVERIFY(cancelClicked);
+        QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), QStringLiteral("mute0"));
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages.first().contains(QStringLiteral("(1 од 2)")), qPrintable(messages.first()));
     }
 };
 

@@ -7,6 +7,7 @@
 #include <climits>
 #include <sys/stat.h>
 
+#include "find_control.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
@@ -52,7 +53,7 @@ class LoginTest : public QObject {
     TestFolder m_folder;
 
     // Clicks the login button; when the main window comes up, records it and closes it.
-    bool login(TMainForm& form, TTestForm& main, ModalAnswerer& answers)
+    bool login(LoginWindow& form, MainWindow& main, ModalAnswerer& answers)
     {
         bool shown = false;
         QObject watcher;
@@ -63,7 +64,7 @@ class LoginTest : public QObject {
                 main.close();
             });
         });
-        form.BitBtn2->click();
+        FindControl<QAbstractButton>(form, "BitBtn2")->click();
         return shown;
     }
 
@@ -95,12 +96,13 @@ private slots:
         if (!configured.isEmpty())
             QVERIFY(settings.setLoginPassword(configured, nullptr));
 
-        TstatusForm status;
-        TTestForm main(&status, settings);
-        TMainForm form(settings);
+        StatusWindow status;
+        MainWindow main(&status, settings);
+        LoginWindow form(settings);
         form.setMainWindow(&main);
         form.show();
-        form.Edit2->setText(typed);
+        auto* password = FindControl<QLineEdit>(form, "Edit2");
+        password->setText(typed);
 
         ModalAnswerer answers;
         if (!accepted)
@@ -110,9 +112,9 @@ private slots:
         if (!accepted) {
             QCOMPARE(answers.messages.size(), 1);
             QVERIFY2(answers.messages.first().contains(message), qPrintable(answers.messages.first()));
-            QCOMPARE(form.Edit2->text(), typed);  // the field keeps its text
+            QCOMPARE(password->text(), typed);  // the field keeps its text
         } else {
-            QVERIFY(form.Edit2->text().isEmpty());  // the checked password does not stay in the field
+            QVERIFY(password->text().isEmpty());  // the checked password does not stay in the field
         }
         QVERIFY(form.isVisible());  // active again after the main window closed
         QVERIFY(!main.isVisible());
@@ -122,20 +124,22 @@ private slots:
     {
         InstallationSettings settings;
         QVERIFY(settings.setLoginPassword(QStringLiteral("right"), nullptr));
-        TMainForm form(settings);
+        LoginWindow form(settings);
         form.show();
-        QCOMPARE(form.focusWidget(), form.Edit2);
+        auto* password = FindControl<QLineEdit>(form, "Edit2");
+        auto* loginButton = FindControl<QAbstractButton>(form, "BitBtn2");
+        QCOMPARE(form.focusWidget(), password);
 
         ModalAnswerer answers;
-        QTest::keyClicks(form.Edit2, QStringLiteral("wrong"));
-        QTest::keyClick(form.Edit2, Qt::Key_Return);
+        QTest::keyClicks(password, QStringLiteral("wrong"));
+        QTest::keyClick(password, Qt::Key_Return);
         QVERIFY(answers.titles.isEmpty());  // a box would have come up inside the key press
-        QCOMPARE(form.focusWidget(), form.BitBtn2);
-        QCOMPARE(form.Edit2->text(), QStringLiteral("wrong"));
+        QCOMPARE(form.focusWidget(), loginButton);
+        QCOMPARE(password->text(), QStringLiteral("wrong"));
 
         // Only activating the button checks the password.
         answers.then(closeBox);
-        QTest::keyClick(form.BitBtn2, Qt::Key_Return);
+        QTest::keyClick(loginButton, Qt::Key_Return);
         QTRY_COMPARE(answers.messages, QStringList{QStringLiteral("Погрешна лозинка!")});
     }
 
@@ -154,19 +158,21 @@ private slots:
         QFETCH(QString, close);
         TestFolder::writeSetup(setup);
         InstallationSettings settings;
-        TMainForm form(settings);
+        LoginWindow form(settings);
         form.show();
-        QCOMPARE(form.BitBtn2->text(), login);
-        QCOMPARE(form.BitBtn1->text(), close);
+        auto* loginButton = FindControl<QAbstractButton>(form, "BitBtn2");
+        auto* closeButton = FindControl<QAbstractButton>(form, "BitBtn1");
+        QCOMPARE(loginButton->text(), login);
+        QCOMPARE(closeButton->text(), close);
         QCOMPARE(form.windowTitle(), QStringLiteral("Логирање"));
-        QCOMPARE(form.Label22->text(), QStringLiteral("Лозинка"));
-        QCOMPARE(form.Edit2->echoMode(), QLineEdit::Password);
+        QCOMPARE(FindControl<QLabel>(form, "Label22")->text(), QStringLiteral("Лозинка"));
+        QCOMPARE(FindControl<QLineEdit>(form, "Edit2")->echoMode(), QLineEdit::Password);
         QCOMPARE(form.size(), QSize(273, 158));
-        QCOMPARE(form.BitBtn2->size(), QSize(89, 57));
-        QCOMPARE(form.BitBtn1->size(), QSize(89, 57));
+        QCOMPARE(loginButton->size(), QSize(89, 57));
+        QCOMPARE(closeButton->size(), QSize(89, 57));
 
         // The glyph stands below the caption.
-        const GlyphRows rows = glyphRows(form.BitBtn2);
+        const GlyphRows rows = glyphRows(loginButton);
         QVERIFY(rows.glyphBottom >= 0 && rows.textBottom >= 0);
         QVERIFY2(rows.glyphTop > rows.textBottom,
                  qPrintable(QStringLiteral("glyph %1..%2, caption %3..%4")
@@ -198,12 +204,12 @@ private slots:
         file.close();
         QCOMPARE(::chmod(QFile::encodeName(path).constData(), mode), 0);
 
-        TstatusForm status;
-        TTestForm main(&status, settings);
-        TMainForm form(settings);
+        StatusWindow status;
+        MainWindow main(&status, settings);
+        LoginWindow form(settings);
         form.setMainWindow(&main);
         form.show();
-        form.Edit2->setText(QStringLiteral("right"));
+        FindControl<QLineEdit>(form, "Edit2")->setText(QStringLiteral("right"));
         ModalAnswerer answers;
         answers.then(closeBox);
         QVERIFY(!login(form, main, answers));
@@ -217,21 +223,21 @@ private slots:
     {
         QFile::remove(QStringLiteral("setup.ini"));
         InstallationSettings settings;
-        TMainForm form(settings);
+        LoginWindow form(settings);
         ModalAnswerer answers;
         answers.then(closeBox);
         form.show();
         QCOMPARE(answers.titles.size(), 1);
         QVERIFY(form.isVisible());
-        QCOMPARE(form.BitBtn2->text(), QStringLiteral("Влез"));
+        QCOMPARE(FindControl<QAbstractButton>(form, "BitBtn2")->text(), QStringLiteral("Влез"));
     }
 
     void closeButtonClosesTheWindow()
     {
         InstallationSettings settings;
-        TMainForm form(settings);
+        LoginWindow form(settings);
         form.show();
-        form.BitBtn1->click();
+        FindControl<QAbstractButton>(form, "BitBtn1")->click();
         QVERIFY(!form.isVisible());
     }
 
@@ -257,13 +263,14 @@ private slots:
         file.close();
         TestFolder::writeFile(QStringLiteral("seq.ini"), "40\r\n");
 
-        TstatusForm status;
-        TTestForm main(&status, settings);
-        QVERIFY(main.Edit13->text().isEmpty());  // no default in place of the unreadable password
-        main.Edit1->setText(QStringLiteral("Леб"));
+        StatusWindow status;
+        MainWindow main(&status, settings);
+        // No default in place of the unreadable password.
+        QVERIFY(FindControl<QLineEdit>(main, "Edit13")->text().isEmpty());
+        FindControl<QLineEdit>(main, "Edit1")->setText(QStringLiteral("Леб"));
         ModalAnswerer answers;
         answers.then(closeBox);
-        main.findChild<QAbstractButton*>(button)->click();
+        FindControl<QAbstractButton>(main, button)->click();
         QCOMPARE(answers.messages.size(), 1);
         QVERIFY2(answers.messages.first().contains(QStringLiteral("оштетена")), qPrintable(answers.messages.first()));
         QFile seq(QStringLiteral("seq.ini"));

@@ -11,11 +11,13 @@
 #include <QToolButton>
 #include <QWindow>
 
+#include "find_control.h"
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "modal_answerer.h"
+#include "port_choice.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
 
@@ -32,13 +34,15 @@ PortDialog* portDialog(QDialog* dialog)
 ModalAnswerer::Answer pickPort(const QString& name)
 {
     return [name](QDialog* dialog) {
-        PortDialog* port = portDialog(dialog);
-        port->portBox->setCurrentIndex(port->portBox->findText(name));
-        port->okButton->click();
+        auto* list = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"));
+        list->setCurrentIndex(list->findText(name));
+        FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
     };
 }
 
-const ModalAnswerer::Answer cancelPort = [](QDialog* dialog) { portDialog(dialog)->cancelButton->click(); };
+const ModalAnswerer::Answer cancelPort = [](QDialog* dialog) {
+    FindControl<QPushButton>(portDialog(dialog), QStringLiteral("CancelButton"))->click();
+};
 const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
 
 // The caption a control shows: text, title, or the window title for "".
@@ -47,10 +51,8 @@ QString captionOf(QWidget* window, const QString& name)
     if (name.isEmpty())
         return window->windowTitle();
     if (name.startsWith(QLatin1String("RadioGroup2_")))
-        return window->findChild<RadioGroup*>(QStringLiteral("RadioGroup2"))->item(name.mid(12).toInt())->text();
-    QWidget* control = window->findChild<QWidget*>(name);
-    if (!control)
-        return QStringLiteral("<no control %1>").arg(name);
+        return FindControl<RadioGroup>(window, QStringLiteral("RadioGroup2"))->item(name.mid(12).toInt())->text();
+    QWidget* control = FindControl(window, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
     if (auto* group = qobject_cast<QGroupBox*>(control))
@@ -66,10 +68,10 @@ class MainWindowTest : public QObject {
     Q_OBJECT
     TestFolder m_folder;
     InstallationSettings m_settings;
-    TstatusForm m_status;
+    StatusWindow m_status;
 
     // Shows the window (its show steps run) with the given answers to the dialogs that come up.
-    void showWith(TTestForm& form, ModalAnswerer& answers)
+    void showWith(MainWindow& form, ModalAnswerer& answers)
     {
         form.show();
         QCOMPARE(answers.unanswered, 0);
@@ -107,10 +109,9 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QRect, geometry);
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         QCOMPARE(form.size(), QSize(1043, 499));
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control);
+        QWidget* control = FindControl(form, name);
         const QPoint topLeft = control->mapTo(&form, QPoint(0, 0));
         QCOMPARE(topLeft, geometry.topLeft());
         if (geometry.width() > 0)
@@ -179,7 +180,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, macedonian);
         QFETCH(QString, english);
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         QCOMPARE(captionOf(&form, name), macedonian);
 
         TestFolder::writeSetup("Language:English\r\n");
@@ -198,16 +199,17 @@ private slots:
 
     void hintsStayMacedonian()
     {
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         TestFolder::writeSetup("Language:English\r\n");
         ModalAnswerer answers;
         answers.then(cancelPort);
         showWith(form, answers);
-        QCOMPARE(form.Image1->toolTip(), QStringLiteral("Излез"));
-        QCOMPARE(form.BitBtn4->toolTip(), QStringLiteral("Промена на датум и/или час"));
-        QCOMPARE(form.BitBtn10->toolTip(), QStringLiteral("Печати извештај од фискална меморија"));
-        QCOMPARE(form.BitBtn13->toolTip(), QStringLiteral("Печати службени пари"));
-        QVERIFY(form.BitBtn3->toolTip().isEmpty() && form.BitBtn3->text().isEmpty());
+        QCOMPARE(FindControl(form, "Image1")->toolTip(), QStringLiteral("Излез"));
+        QCOMPARE(FindControl(form, "BitBtn4")->toolTip(), QStringLiteral("Промена на датум и/или час"));
+        QCOMPARE(FindControl(form, "BitBtn10")->toolTip(), QStringLiteral("Печати извештај од фискална меморија"));
+        QCOMPARE(FindControl(form, "BitBtn13")->toolTip(), QStringLiteral("Печати службени пари"));
+        auto* exportButton = FindControl<QAbstractButton>(form, "BitBtn3");
+        QVERIFY(exportButton->toolTip().isEmpty() && exportButton->text().isEmpty());
         QCOMPARE(m_status.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
     }
 
@@ -215,44 +217,52 @@ private slots:
     {
         InstallationSettings settings;
         QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("1357"), nullptr));
-        TTestForm form(&m_status, settings);
-        QCOMPARE(form.Edit13->text(), QStringLiteral("1357"));
-        QCOMPARE(form.Edit13->echoMode(), QLineEdit::Password);
-        QVERIFY(form.CheckBox1->isChecked());
-        QVERIFY(!form.CheckBox2->isChecked());
-        QCOMPARE(form.RadioGroup2->itemIndex(), 0);
-        for (QCheckBox* box : {form.CheckBox3, form.CheckBox4, form.CheckBox5, form.CheckBox6})
-            QVERIFY(!box->isChecked());
-        for (QLineEdit* quantity : {form.Edit4, form.Edit5, form.Edit6, form.Edit11})
-            QCOMPARE(quantity->text(), QStringLiteral("1.00"));
-        for (QLineEdit* price : {form.Edit7, form.Edit8, form.Edit9, form.Edit12})
-            QCOMPARE(price->text(), QStringLiteral("0.00"));
-        for (QLineEdit* empty : {form.Edit1, form.Edit2, form.Edit3, form.Edit10, form.Edit14, form.Edit15, form.Edit16,
-                                 form.Edit17, form.Edit22})
-            QVERIFY(empty->text().isEmpty());
-        QVERIFY(form.Label9->text().isEmpty());
+        MainWindow form(&m_status, settings);
+        const auto edit = [&form](const char* name) { return FindControl<QLineEdit>(form, name); };
+        const auto check = [&form](const char* name) { return FindControl<QCheckBox>(form, name); };
+        QCOMPARE(edit("Edit13")->text(), QStringLiteral("1357"));
+        QCOMPARE(edit("Edit13")->echoMode(), QLineEdit::Password);
+        QVERIFY(check("CheckBox1")->isChecked());
+        QVERIFY(!check("CheckBox2")->isChecked());
+        QCOMPARE(FindControl<RadioGroup>(form, "RadioGroup2")->itemIndex(), 0);
+        for (const char* box : {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+            QVERIFY(!check(box)->isChecked());
+        for (const char* quantity : {"Edit4", "Edit5", "Edit6", "Edit11"})
+            QCOMPARE(edit(quantity)->text(), QStringLiteral("1.00"));
+        for (const char* price : {"Edit7", "Edit8", "Edit9", "Edit12"})
+            QCOMPARE(edit(price)->text(), QStringLiteral("0.00"));
+        for (const char* empty : {"Edit1", "Edit2", "Edit3", "Edit10", "Edit14", "Edit15", "Edit16", "Edit17", "Edit22"})
+            QVERIFY(edit(empty)->text().isEmpty());
+        QVERIFY(FindControl<QLabel>(form, "Label9")->text().isEmpty());
+        QVERIFY(form.currentPort().isEmpty());
         QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("9582"), nullptr));
     }
 
     void radioGroupIndex()
     {
-        TTestForm form(&m_status, m_settings);
-        form.RadioGroup2->item(2)->click();
-        QCOMPARE(form.RadioGroup2->itemIndex(), 2);
-        form.RadioGroup2->setItemIndex(-1);
-        QCOMPARE(form.RadioGroup2->itemIndex(), -1);
-        form.RadioGroup2->setItemIndex(1);
-        QCOMPARE(form.RadioGroup2->itemIndex(), 1);
+        MainWindow form(&m_status, m_settings);
+        auto* payment = FindControl<RadioGroup>(form, "RadioGroup2");
+        payment->item(2)->click();
+        QCOMPARE(payment->itemIndex(), 2);
+        payment->setItemIndex(-1);
+        QCOMPARE(payment->itemIndex(), -1);
+        payment->setItemIndex(1);
+        QCOMPARE(payment->itemIndex(), 1);
     }
 
     void showSteps()
     {
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
+        const QList<QDateEdit*> datePickers = {FindControl<QDateEdit>(form, "AdvDateTimePicker1"),
+                                               FindControl<QDateEdit>(form, "AdvDateTimePicker2"),
+                                               FindControl<QDateEdit>(form, "AdvDateTimePicker3")};
+        auto* timePicker = FindControl<QTimeEdit>(form, "AdvDateTimePicker4");
+        auto* itemName = FindControl<QLineEdit>(form, "Edit1");
         const QDate old(2001, 2, 3);
-        for (QDateEdit* picker : {form.AdvDateTimePicker1, form.AdvDateTimePicker2, form.AdvDateTimePicker3})
+        for (QDateEdit* picker : datePickers)
             picker->setDate(old);
-        form.AdvDateTimePicker4->setTime(QTime(3, 4, 5));
-        form.Edit1->setText(QStringLiteral("typed"));
+        timePicker->setTime(QTime(3, 4, 5));
+        itemName->setText(QStringLiteral("typed"));
 
         bool visibleDuringDialog = true;
         ModalAnswerer answers;
@@ -270,10 +280,10 @@ private slots:
         QCOMPARE(answers.titles, QStringList{QStringLiteral("Избор на порт")});
         QVERIFY(!visibleDuringDialog);  // the dialog comes before the window itself
         QVERIFY(form.windowHandle()->isVisible());
-        for (QDateEdit* picker : {form.AdvDateTimePicker1, form.AdvDateTimePicker2, form.AdvDateTimePicker3})
+        for (QDateEdit* picker : datePickers)
             QCOMPARE(picker->date(), QDate::currentDate());
-        QVERIFY(form.AdvDateTimePicker4->time() >= before && form.AdvDateTimePicker4->time() <= after);
-        QCOMPARE(form.Edit1->text(), QStringLiteral("typed"));
+        QVERIFY(timePicker->time() >= before && timePicker->time() <= after);
+        QCOMPARE(itemName->text(), QStringLiteral("typed"));
 
         // An existing seq.ini is left alone.
         form.hide();
@@ -287,17 +297,18 @@ private slots:
 
     void unreadableSetupSkipsTheRest()
     {
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         QFile::remove(QStringLiteral("setup.ini"));
         const QDate old(2001, 2, 3);
-        form.AdvDateTimePicker3->setDate(old);
+        auto* clockDate = FindControl<QDateEdit>(form, "AdvDateTimePicker3");
+        clockDate->setDate(old);
         ModalAnswerer answers;
         answers.then(closeBox);
         showWith(form, answers);
         QCOMPARE(answers.titles.size(), 1);  // the error box, no port dialog
         QVERIFY(answers.messages.first().contains(QLatin1String("setup.ini")));
         QVERIFY(form.isVisible());
-        QCOMPARE(form.AdvDateTimePicker3->date(), old);
+        QCOMPARE(clockDate->date(), old);
         QCOMPARE(form.windowTitle(), QStringLiteral("Извештаи и подесување"));
     }
 
@@ -316,7 +327,7 @@ private slots:
         QFETCH(QString, port);
         QFETCH(QString, message);
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
         if (action == 0)
             answers.then(cancelPort);
@@ -325,14 +336,15 @@ private slots:
         if (!message.isEmpty())
             answers.then(closeBox);
         showWith(form, answers);
-        QCOMPARE(form.Label9->text(), port);
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), port);
+        QCOMPARE(form.currentPort(), port);
         QCOMPARE(answers.messages.value(1), message);
     }
 
     void portKeptAcrossShowings()
     {
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
         answers.then(pickPort(QStringLiteral("fptool-test0")));
         showWith(form, answers);
@@ -341,17 +353,18 @@ private slots:
         // The next dialog offers the chosen port; cancelling keeps it, and so does an empty choice.
         QString offered;
         answers.then([&](QDialog* dialog) {
-            offered = portDialog(dialog)->portBox->currentText();
+            offered = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"))->currentText();
             cancelPort(dialog);
         });
         showWith(form, answers);
         QCOMPARE(offered, QStringLiteral("fptool-test0"));
-        QCOMPARE(form.Label9->text(), QStringLiteral("fptool-test0"));
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0"));
 
         answers.then(pickPort(QString())).then(closeBox);
-        form.AdvGlowButton5->click();
+        FindControl<QAbstractButton>(form, "AdvGlowButton5")->click();
         QCOMPARE(answers.messages.last(), QStringLiteral("Нема избрано порт!"));
-        QCOMPARE(form.Label9->text(), QStringLiteral("fptool-test0"));
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0"));
+        QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
     }
 
     void portDialogSelections()
@@ -360,22 +373,24 @@ private slots:
         current.portName = QStringLiteral("not-a-port");
         current.baudRate = 9600;
         PortDialog dialog(current, nullptr, {QStringLiteral("ttyS0"), QStringLiteral("fpsim0")});
+        const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
-        QCOMPARE(dialog.portBox->currentIndex(), -1);  // not listed: no selection
-        QCOMPARE(dialog.baudRateBox->currentText(), QStringLiteral("9600"));
-        QCOMPARE(dialog.dataBitsBox->currentText(), QStringLiteral("8"));
-        QCOMPARE(dialog.stopBitsBox->currentText(), QStringLiteral("1"));
-        QCOMPARE(dialog.parityBox->currentText(), QStringLiteral("None"));
-        QCOMPARE(dialog.flowControlBox->currentText(), QStringLiteral("None"));
+        QCOMPARE(list("Port")->currentIndex(), -1);  // not listed: no selection
+        QCOMPARE(list("BaudRate")->currentText(), QStringLiteral("9600"));
+        QCOMPARE(list("DataBits")->currentText(), QStringLiteral("8"));
+        QCOMPARE(list("StopBits")->currentText(), QStringLiteral("1"));
+        QCOMPARE(list("Parity")->currentText(), QStringLiteral("None"));
+        QCOMPARE(list("FlowControl")->currentText(), QStringLiteral("None"));
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
             QVERIFY(!box->isEditable());
-        QVERIFY(dialog.okButton->isDefault());
-        QCOMPARE(dialog.okButton->text(), QStringLiteral("Добро"));
-        QCOMPARE(dialog.cancelButton->text(), QStringLiteral("Отказ"));
+        auto* ok = FindControl<QPushButton>(dialog, "OkButton");
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->text(), QStringLiteral("Добро"));
+        QCOMPARE(FindControl<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Отказ"));
 
         QVERIFY(dialog.settings().portName.isEmpty());
-        dialog.portBox->setCurrentIndex(1);
-        dialog.parityBox->setCurrentIndex(dialog.parityBox->findText(QStringLiteral("Even")));
+        list("Port")->setCurrentIndex(1);
+        list("Parity")->setCurrentIndex(list("Parity")->findText(QStringLiteral("Even")));
         const PortSettings chosen = dialog.settings();
         QCOMPARE(chosen.portName, QStringLiteral("fpsim0"));
         QCOMPARE(chosen.parity, QSerialPort::EvenParity);
@@ -385,19 +400,18 @@ private slots:
     void deviceButtonsAnswer()
     {
         // With a port that cannot be opened every device button tells the user so, with the port.
-        TTestForm form(&m_status, m_settings);
+        MainWindow form(&m_status, m_settings);
         QStringList opened;
         form.setSpreadsheetDesktop({m_folder.path(QString()), [&opened](const QString& path) {
                                         opened << path;
                                         return true;
                                     }});
-        form.Label9->setText(QStringLiteral("fptool-no-such-port"));
+        QVERIFY(ChoosePort(form, QStringLiteral("fptool-no-such-port")));
         TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
-        const QList<QAbstractButton*> buttons = {
-            form.AdvGlowButton1, form.AdvGlowButton2, form.AdvGlowButton3, form.AdvGlowButton4, form.AdvGlowButton6,
-            form.BitBtn1, form.BitBtn6, form.BitBtn5, form.BitBtn2, form.BitBtn4, form.BitBtn10, form.BitBtn13,
-            form.BitBtn3};
-        for (QAbstractButton* button : buttons) {
+        for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3", "AdvGlowButton4",
+                                 "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2", "BitBtn4", "BitBtn10",
+                                 "BitBtn13", "BitBtn3"}) {
+            auto* button = FindControl<QAbstractButton>(form, name);
             ModalAnswerer answers;
             button->click();
             answers.messages.removeAll(QString());  // the export's progress dialog

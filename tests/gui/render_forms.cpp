@@ -1,7 +1,7 @@
 // Renders the windows to PNG files for a look at their layout: render_forms <folder>.
+#include "find_control.h"
 #include "forms/app_start.h"
 #include "forms/login_window.h"
-#include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
 #include "modal_answerer.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv)
         ModalAnswerer answers;
         answers.then([&](QDialog* dialog) {
             dialog->grab().save(out + QStringLiteral("/port_dialog.png"));
-            auto* ports = static_cast<PortDialog*>(dialog)->portBox;
+            auto* ports = FindControl<QComboBox>(dialog, "Port");
             ports->setCurrentIndex(language == "en" ? -1 : ports->findText(QStringLiteral("fpsim-long-name0")));
             dialog->accept();
         });
@@ -53,15 +53,15 @@ int main(int argc, char** argv)
             });
         }
         auto windows = FptoolWindows::Create();
-        windows->main->show();
-        windows->main->grab().save(out + QStringLiteral("/main_%1.png").arg(QString::fromLatin1(language)));
-        windows->main->hide();
-        windows->login->show();
-        windows->login->grab().save(out + QStringLiteral("/login_%1.png").arg(QString::fromLatin1(language)));
-        windows->login->hide();
+        windows->mainWindow->show();
+        windows->mainWindow->grab().save(out + QStringLiteral("/main_%1.png").arg(QString::fromLatin1(language)));
+        windows->mainWindow->hide();
+        windows->loginWindow->show();
+        windows->loginWindow->grab().save(out + QStringLiteral("/login_%1.png").arg(QString::fromLatin1(language)));
+        windows->loginWindow->hide();
     }
 
-    TstatusForm status;
+    StatusWindow status;
     ModalAnswerer answers;
     answers.then([&](QDialog* dialog) {
         dialog->grab().save(out + QStringLiteral("/status.png"));

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "find_control.h"
 #include "forms/app_start.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
@@ -73,10 +74,10 @@ private slots:
     {
         TestFolder::writeSetup("L:DA\r\nLanguage:English\r\n");
         const auto windows = FptoolWindows::Create();
-        QVERIFY(windows && windows->login);
+        QVERIFY(windows && windows->loginWindow);
         QVERIFY(QFile::remove(QStringLiteral("setup.ini")));
-        TTestForm* main = windows->main.get();
-        TMainForm* login = windows->login.get();
+        MainWindow* main = windows->mainWindow.get();
+        LoginWindow* login = windows->loginWindow.get();
 
         QString mainTitle;
         ModalAnswerer answers;
@@ -89,9 +90,10 @@ private slots:
             });
         });
         login->show();
-        QCOMPARE(login->BitBtn2->text(), QStringLiteral("Ok"));
-        login->Edit2->setText(QStringLiteral("pw"));
-        login->BitBtn2->click();  // returns when the main window is closed
+        auto* loginButton = FindControl<QAbstractButton>(login, "BitBtn2");
+        QCOMPARE(loginButton->text(), QStringLiteral("Ok"));
+        FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
+        loginButton->click();  // returns when the main window is closed
         QCOMPARE(mainTitle, QStringLiteral("Test program"));
         QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
 
@@ -122,12 +124,12 @@ private slots:
         TestFolder::writeSetup(setup);
         const auto windows = FptoolWindows::Create();
         QVERIFY(windows);
-        QCOMPARE(bool(windows->login), login);
-        QVERIFY(windows->main && windows->status);
-        QCOMPARE(windows->applicationWindow(),
-                 login ? static_cast<QWidget*>(windows->login.get()) : static_cast<QWidget*>(windows->main.get()));
-        QVERIFY(!windows->status->isVisible());
-        QVERIFY(!windows->main->isVisible());
+        QCOMPARE(bool(windows->loginWindow), login);
+        QVERIFY(windows->mainWindow && windows->statusWindow);
+        QCOMPARE(windows->applicationWindow(), login ? static_cast<QWidget*>(windows->loginWindow.get())
+                                                     : static_cast<QWidget*>(windows->mainWindow.get()));
+        QVERIFY(!windows->statusWindow->isVisible());
+        QVERIFY(!windows->mainWindow->isVisible());
     }
 
     void exitCommand_data()
@@ -162,8 +164,8 @@ private slots:
         TestFolder::writeSetup(atStart);
         const auto windows = FptoolWindows::Create();
         QVERIFY(windows);
-        TTestForm* main = windows->main.get();
-        TMainForm* login = windows->login.get();
+        MainWindow* main = windows->mainWindow.get();
+        LoginWindow* login = windows->loginWindow.get();
 
         bool loginAfter = false, mainAfter = false;
         ModalAnswerer answers;
@@ -175,7 +177,7 @@ private slots:
                     QFile::remove(QStringLiteral("setup.ini"));
                 else
                     TestFolder::writeSetup(atExit);
-                QTest::mouseClick(main->Image1, Qt::LeftButton);
+                QTest::mouseClick(FindControl(main, "Image1"), Qt::LeftButton);
                 loginAfter = login && login->isVisible();
                 mainAfter = main->isVisible();
                 main->hide();  // ends the modal showing where the command left it open
@@ -186,8 +188,8 @@ private slots:
 
         windows->applicationWindow()->show();
         if (login) {
-            login->Edit2->setText(QStringLiteral("pw"));
-            login->BitBtn2->click();  // returns when the main window is closed
+            FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
+            FindControl<QAbstractButton>(login, "BitBtn2")->click();  // returns when the main window is closed
         } else {
             QTRY_VERIFY(!main->isVisible());
         }
@@ -195,7 +197,7 @@ private slots:
         QCOMPARE(answers.titles.size(), 1 + errorBoxes);
         QCOMPARE(loginAfter, loginOpen);
         QCOMPARE(mainAfter, mainOpen);
-        QVERIFY(!windows->status->isVisible());
+        QVERIFY(!windows->statusWindow->isVisible());
     }
 };
 

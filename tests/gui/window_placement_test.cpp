@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include "find_control.h"
 #include "forms/app_start.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
@@ -103,7 +104,7 @@ private slots:
     void windowsStartInsideTheScreen()
     {
         TestFolder::writeSetup("L:DA\n");
-        const Seen login = runUntilShown<TMainForm>();
+        const Seen login = runUntilShown<LoginWindow>();
         QCOMPARE(login.size, QSize(273, 158));
         QVERIFY2(placementFault(login.frame, area()).isEmpty(), qPrintable(placementFault(login.frame, area())));
 
@@ -114,20 +115,20 @@ private slots:
             portDialog = dialog->frameGeometry();
             dialog->reject();
         });
-        const Seen main = runUntilShown<TTestForm>();
+        const Seen main = runUntilShown<MainWindow>();
         QCOMPARE(main.size, QSize(1043, 499));
         QCOMPARE(main.frame.topLeft(), area().topLeft());
         QVERIFY2(placementFault(main.frame, area()).isEmpty(), qPrintable(placementFault(main.frame, area())));
         QVERIFY(!portDialog.isNull());
         QVERIFY2(placementFault(portDialog, area()).isEmpty(), qPrintable(placementFault(portDialog, area())));
 
-        TstatusForm status;
+        StatusWindow status;
         QRect statusFrame;
         QSize statusSize;
         answers.then([&](QDialog* dialog) {
             statusFrame = dialog->frameGeometry();
             statusSize = dialog->size();
-            status.BitBtn1->click();
+            FindControl<QPushButton>(status, "BitBtn1")->click();
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
         QVERIFY(!statusFrame.isNull());

@@ -8,12 +8,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
+#include "find_control.h"
 #include "forms/status_window.h"
 #include "forms/widgets.h"
 #include "modal_answerer.h"
 #include "test_folder.h"
 
-class StatusFormTest : public QObject {
+class StatusWindowTest : public QObject {
     Q_OBJECT
     TestFolder m_folder;
 
@@ -61,7 +62,8 @@ private slots:
         QFETCH(bool, shownOnErrorNumber);
         for (const StatusWindowRule rule : {StatusWindowRule::OnRefusal, StatusWindowRule::OnErrorNumber}) {
             const bool shown = rule == StatusWindowRule::OnRefusal ? shownOnRefusal : shownOnErrorNumber;
-            TstatusForm form;
+            StatusWindow form;
+            auto* errorNumber = FindControl<QPlainTextEdit>(form, "b3");
             for (QCheckBox* box : form.findChildren<QCheckBox*>())
                 box->setChecked(true);  // every box is set, whatever it showed before
 
@@ -70,8 +72,8 @@ private slots:
             ModalAnswerer answers;
             answers.then([&](QDialog* dialog) {
                 visibleWhileShown = dialog == &form && form.isVisible();
-                errorWhileShown = form.b3->toPlainText();
-                form.BitBtn1->click();
+                errorWhileShown = errorNumber->toPlainText();
+                FindControl<QAbstractButton>(form, "BitBtn1")->click();
             });
             form.ShowDeviceStatus(DecodeStatusText(text), rule);
 
@@ -80,25 +82,20 @@ private slots:
             if (shown)
                 QCOMPARE(errorWhileShown, error);
             QVERIFY(!form.isVisible());
-            QCOMPARE(form.b3->toPlainText(), error);
-            int boxes = 0;
+            QCOMPARE(errorNumber->toPlainText(), error);
             for (int byte : {0, 1, 2, 4, 5}) {
                 for (int bit = 0; bit < 8; ++bit) {
-                    QCheckBox* box = form.checkBox(byte, bit);
-                    QVERIFY(box);
-                    QCOMPARE(box->objectName(), QStringLiteral("b%1%2").arg(byte).arg(bit));
-                    QCOMPARE(box->isChecked(), checked.contains(box->objectName()));
-                    ++boxes;
+                    const QString name = QStringLiteral("b%1%2").arg(byte).arg(bit);
+                    QCOMPARE(FindControl<QCheckBox>(form, name)->isChecked(), checked.contains(name));
                 }
             }
-            QCOMPARE(boxes, 40);
-            QVERIFY(!form.checkBox(3, 0));
+            QCOMPARE(form.findChildren<QCheckBox*>().size(), 40);  // none for byte 3
         }
     }
 
     void closeBoxHidesIt()
     {
-        TstatusForm form;
+        StatusWindow form;
         ModalAnswerer answers;
         answers.then([](QDialog* dialog) { dialog->close(); });
         form.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;1;0;0;")));
@@ -129,11 +126,10 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QString, caption);
-        TstatusForm form;
+        StatusWindow form;
         QCOMPARE(form.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
         QCOMPARE(form.size(), QSize(706, 385));
-        auto* control = form.findChild<QWidget*>(name);
-        QVERIFY(control);
+        QWidget* control = FindControl(form, name);
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), caption);
         else
@@ -141,34 +137,37 @@ private slots:
         // Bits stand one under the other, bit 7 on top, 16 px apart; nothing reaches out of its group.
         if (name.startsWith(QLatin1Char('b'))) {
             const int bit = name.at(2).digitValue();
-            const QWidget* top = form.findChild<QWidget*>(name.left(2) + QLatin1Char('7'));
+            const QWidget* top = FindControl(form, name.left(2) + QLatin1Char('7'));
             QCOMPARE(control->y() - top->y(), (7 - bit) * 16);
         }
         QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() || control == form.Label2);
+        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() || name == QLatin1String("Label2"));
 
         const QList<QGroupBox*> groups = form.findChildren<QGroupBox*>();
         QCOMPARE(groups.size(), 6);
         for (QGroupBox* group : groups)
             QVERIFY(!group->isEnabled());
-        QCOMPARE(form.BitBtn1->geometry(), QRect(296, 352, 89, 25));
-        QCOMPARE(form.b3->size(), QSize(154, 71));
+        QCOMPARE(FindControl(form, "BitBtn1")->geometry(), QRect(296, 352, 89, 25));
+        QCOMPARE(FindControl(form, "b3")->size(), QSize(154, 71));
     }
 
     // With a font in which captions are wider than their boxes, a long caption wraps onto further
     // lines instead of being cut; the rows that fit keep their 16 px, and nothing overlaps.
     void longCaptionsWrap()
     {
-        TstatusForm form;
+        StatusWindow form;
         form.setFont(FormFont(13));
+        const auto bitBox = [&form](int byte, int bit) {
+            return FindControl<QCheckBox>(form, QStringLiteral("b%1%2").arg(byte).arg(bit));
+        };
         int wrapped = 0;
         QList<QRect> groups;
         for (int byte : {0, 1, 2, 4, 5}) {
-            const QWidget* group = form.checkBox(byte, 0)->parentWidget();
+            const QWidget* group = bitBox(byte, 0)->parentWidget();
             groups << group->geometry();
             const QCheckBox* above = nullptr;
             for (int bit = 7; bit >= 0; --bit) {
-                const QCheckBox* box = form.checkBox(byte, bit);
+                const QCheckBox* box = bitBox(byte, bit);
                 QStyleOptionButton option;
                 option.initFrom(box);
                 option.rect = QRect(0, 0, box->width(), 16);
@@ -187,15 +186,16 @@ private slots:
             }
         }
         QVERIFY(wrapped > 0);
-        groups << form.b3->parentWidget()->geometry();
+        groups << FindControl(form, "b3")->parentWidget()->geometry();
+        const QWidget* exitButton = FindControl(form, "BitBtn1");
         for (int i = 0; i < groups.size(); ++i) {
             for (int j = i + 1; j < groups.size(); ++j)
                 QVERIFY(!groups[i].intersects(groups[j]));
-            QVERIFY(groups[i].bottom() < form.BitBtn1->y());
+            QVERIFY(groups[i].bottom() < exitButton->y());
         }
-        QVERIFY(form.rect().contains(form.BitBtn1->geometry()));
+        QVERIFY(form.rect().contains(exitButton->geometry()));
     }
 };
 
-QTEST_MAIN(StatusFormTest)
-#include "status_form_test.moc"
+QTEST_MAIN(StatusWindowTest)
+#include "status_window_test.moc"
