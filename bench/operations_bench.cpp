@@ -21,10 +21,8 @@ struct Operation {
     std::function<OperationResult(const Link&)> run;
     int pauseMs;  // the fixed pause that followed each of its frames
     bool longWork;  // prints for seconds: fewer runs
-    // Not measured: a status query first, where the operation's own numbering would otherwise repeat
-    // the number of the previous frame (two receipts closed in a row: the device takes the second
-    // payment for a repeat of the first closing).
-    bool queryFirst = false;
+    // Not measured: what the device needs before it (a receipt open for "close receipt").
+    std::function<void(const Link&)> prepare = {};
 };
 
 ReceiptInput fourLines()
@@ -36,6 +34,15 @@ ReceiptInput fourLines()
                     {QStringLiteral("Book"), QStringLiteral("1.00"), QStringLiteral("450.00"), false},
                     {QStringLiteral("Service"), QStringLiteral("1.00"), QStringLiteral("100.00"), false}}};
     return input;
+}
+
+// A receipt left open on the device: its line is refused ("1,00" is no price), nothing follows it.
+void leaveAReceiptOpen(const Link& link)
+{
+    ReceiptInput input;
+    input.operatorPassword = QStringLiteral("9582");
+    input.lines[0] = {QStringLiteral("Леб"), QStringLiteral("1.00"), QStringLiteral("1,00"), false};
+    PrintReceipt(link, input);
 }
 
 }  // namespace
@@ -61,8 +68,9 @@ int main(int argc, char** argv)
         {"daily Z report", [](const Link& l) { return PrintReport(l, ReportKind::Z); }, Wait::kZReportMs, true},
         {"manual transfer", [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }, Wait::kTransferMs, true},
         {"status query", [](const Link& l) { return QueryStatus(l); }, Wait::kDefaultMs, false},
-        {"print receipt, 4 lines", [](const Link& l) { return PrintReceipt(l, fourLines()); }, Wait::kDefaultMs, false},
-        {"close receipt", [](const Link& l) { return CloseReceipt(l, 0); }, Wait::kCloseReceiptMs, false, true},
+        {"print receipt, 4 lines", [](const Link& l) { return PrintReceipt(l, fourLines()).result; }, Wait::kDefaultMs, false},
+        {"close receipt", [](const Link& l) { return CloseReceipt(l, 0).result; }, Wait::kCloseReceiptMs, false,
+         leaveAReceiptOpen},
         {"read tax rates", [](const Link& l) { return ReadTaxRates(l).result; }, Wait::kDefaultMs, false},
         {"write tax rates",
          [](const Link& l) {
@@ -83,8 +91,8 @@ int main(int argc, char** argv)
         QList<double> ratios, times, floors, fixed;
         const int n = op.longWork ? qMax(1, runs / 3) : runs;
         for (int i = 0; i < n; ++i) {
-            if (op.queryFirst)
-                QueryStatus(link);
+            if (op.prepare)
+                op.prepare(link);
             sim.clearTrace();
             QElapsedTimer timer;
             timer.start();

@@ -20,8 +20,8 @@
 #include <functional>
 #include <memory>
 
-#include "../gui/find_control.h"
-#include "../gui/port_choice.h"
+#include "find_control.h"
+#include "port_choice.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
 #include "fpsim_fixture.h"

@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "../gui/find_control.h"
+#include "find_control.h"
 #include "fpsim_fixture.h"
 #include "forms/port_dialog.h"
 #include "device/frame.h"
