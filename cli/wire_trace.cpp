@@ -2,7 +2,6 @@
 
 #include "device/charset.h"
 #include "device/exchange.h"
-#include "device/frame.h"
 
 #include <QTime>
 
@@ -20,91 +19,69 @@ QString printable(const QByteArray& data)
     return text;
 }
 
-QByteArray spaced(const QByteArray& bytes) { return bytes.toHex(' ').toUpper(); }
+QString replyText(const Reply& reply)
+{
+    return QStringLiteral("SEQ %1 CMD %2 \"%3\" статус %4")
+        .arg(reply.sequence)
+        .arg(reply.command)
+        .arg(printable(reply.data), ExtractStatusText(reply));
+}
 
 }  // namespace
 
 WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace) {}
 
-void WireTrace::writeLine(const QString& direction, const QString& port, const QByteArray& hex, const QString& decoded) const
+void WireTrace::writeLine(const QString& direction, const QString& port, const QByteArray& bytes, const QString& decoded) const
 {
-    if (!m_writeTrace)
-        return;
     const QString line = QStringLiteral("%1 %2 %3 %4  [%5]\n")
                              .arg(QTime::currentTime().toString(QStringLiteral("HH:mm:ss.zzz")), direction, port,
-                                  QString::fromLatin1(hex), decoded);
+                                  QString::fromLatin1(bytes.toHex(' ').toUpper()), decoded);
     std::fputs(line.toUtf8().constData(), stderr);
     std::fflush(stderr);
 }
 
-// Bytes that came but make no whole reply (yet): written as they are before the next frame goes out
-// and at the end.
-void WireTrace::flushInput(const QString& port)
+// One line for each event: the frame out; a SYN, a NAK, a reply, bytes that are no reply, or bytes
+// that made no whole reply in.
+void WireTrace::write(const QString& port, const WireEvent& event) const
 {
-    if (!m_input.isEmpty())
-        writeLine(QStringLiteral("<-"), port, spaced(m_input), QStringLiteral("неполно"));
-    m_input.clear();
-}
-
-void WireTrace::frameSent(const QString& port, const QByteArray& frame)
-{
-    flushInput(port);  // the exchange drops what came before a frame too
-    m_lastPort = port;
-    if (frame.size() < Frame::kRequestOverhead) {
-        writeLine(QStringLiteral("->"), port, spaced(frame), QStringLiteral("?"));
-        return;
-    }
-    m_sentSequence = quint8(frame[2]);
-    m_sentCommand = quint8(frame[3]);
-    const QByteArray data = frame.mid(Frame::kDataOffset, frame.size() - Frame::kRequestOverhead);
-    writeLine(QStringLiteral("->"), port, spaced(frame),
-              QStringLiteral("SEQ %1 CMD %2 \"%3\"").arg(m_sentSequence).arg(m_sentCommand).arg(printable(data)));
-}
-
-// One line for each whole piece of what came: a SYN, a NAK, a reply, or bytes that are no reply.
-void WireTrace::bytesReceived(const QString& port, const QByteArray& bytes)
-{
-    m_input += bytes;
-    m_lastPort = port;
-    while (!m_input.isEmpty()) {
-        const ReplyScan scan = ScanReply(m_input);
-        if (scan.kind == ReplyScan::Kind::NeedMore)
-            return;
-        if (scan.kind == ReplyScan::Kind::Damaged) {
-            writeLine(QStringLiteral("<-"), port, spaced(m_input), QStringLiteral("оштетено: %1").arg(scan.problem));
-            m_input.clear();
-            return;
-        }
-        const QByteArray piece = m_input.left(scan.length);
-        m_input.remove(0, scan.length);
-        if (scan.kind == ReplyScan::Kind::Syn) {
-            writeLine(QStringLiteral("<-"), port, spaced(piece), QStringLiteral("SYN"));
-        } else if (scan.kind == ReplyScan::Kind::Nak) {
-            writeLine(QStringLiteral("<-"), port, spaced(piece), QStringLiteral("NAK"));
-        } else {
-            const QString status = ExtractStatusText(scan.reply);
-            const bool answers = scan.reply.sequence == m_sentSequence && scan.reply.command == m_sentCommand;
-            writeLine(QStringLiteral("<-"), port, spaced(piece),
-                      QStringLiteral("%1SEQ %2 CMD %3 \"%4\" статус %5")
-                          .arg(answers ? QString() : QStringLiteral("не е одговор на оваа рамка: "))
-                          .arg(scan.reply.sequence)
-                          .arg(scan.reply.command)
-                          .arg(printable(scan.reply.data), status));
-        }
+    using Kind = WireEvent::Kind;
+    const QString in = QStringLiteral("<-");
+    switch (event.kind) {
+    case Kind::FrameSent:
+        writeLine(QStringLiteral("->"), port, event.bytes,
+                  QStringLiteral("SEQ %1 CMD %2 \"%3\"").arg(event.sequence).arg(event.command).arg(printable(event.data)));
+        break;
+    case Kind::Syn:
+        writeLine(in, port, event.bytes, QStringLiteral("SYN"));
+        break;
+    case Kind::Nak:
+        writeLine(in, port, event.bytes, QStringLiteral("NAK"));
+        break;
+    case Kind::Reply:
+        writeLine(in, port, event.bytes, replyText(event.reply));
+        break;
+    case Kind::LateReply:
+    case Kind::OtherCommand:
+        writeLine(in, port, event.bytes, QStringLiteral("не е одговор на оваа рамка: ") + replyText(event.reply));
+        break;
+    case Kind::Damaged:
+        writeLine(in, port, event.bytes, QStringLiteral("оштетено: %1").arg(event.problem));
+        break;
+    case Kind::Leftover:
+        writeLine(in, port, event.bytes, QStringLiteral("неполно"));
+        break;
     }
 }
 
 void WireTrace::attach(Link& link)
 {
-    link.onWire = [this](const QString& port, bool written, const QByteArray& bytes) {
-        if (written)
-            frameSent(port, bytes);
-        else
-            bytesReceived(port, bytes);
+    link.onWire = [this](const QString& port, const WireEvent& event) {
+        if (m_writeTrace)
+            write(port, event);
     };
     link.onReply = [this](const Reply& reply) {
         m_replies.append({reply.command, reply.sequence, ExtractStatusText(reply), reply.data});
     };
 }
 
-void WireTrace::flush() { flushInput(m_lastPort); }
+void WireTrace::flush() {}

@@ -1,46 +1,27 @@
 #include "frame.h"
 
-char NibbleToHex(int value)
-{
-    return value < 10 ? char('0' + value) : char('A' + value - 10);
-}
-
 QByteArray BuildFrame(int command, const QByteArray& data, int sequence)
 {
-    const int len = data.size() + 36;
-    int sum = len + sequence + command + Frame::kDataEnd;
-    for (const char c : data)
-        sum += static_cast<unsigned char>(c);
-
-    QByteArray digits;
-    for (int s = sum; s > 0; s /= 16)
-        digits.prepend(NibbleToHex(s % 16));
-    if (digits.size() == 3)
-        digits.prepend('0');
-    if (digits.size() == 2)
-        digits.prepend("00");
-
     QByteArray frame;
-    frame.reserve(data.size() + Frame::kRequestOverhead);
+    frame.reserve(Frame::requestLength(int(data.size())));
     frame += Frame::kStart;
-    frame += char(len);
+    frame += char(int(data.size()) + Frame::kRequestLenBase);
     frame += char(sequence);
     frame += char(command);
     frame += data;
     frame += Frame::kDataEnd;
-    for (const char d : digits)
-        frame += d > 0x40 ? char(d - 7) : d;  // 'A'..'F' travel as 3A..3F
+    frame += ChecksumBytes(QByteArrayView(frame).sliced(1));  // LEN to the 05
     frame += Frame::kEnd;
     return frame;
 }
 
-QByteArray ChecksumBytes(const QByteArray& lenToDataEnd)
+QByteArray ChecksumBytes(QByteArrayView lenToDataEnd)
 {
     unsigned sum = 0;
     for (const char c : lenToDataEnd)
         sum += static_cast<unsigned char>(c);
-    QByteArray out(4, '0');
-    for (int i = 3; i >= 0; --i, sum >>= 4)
+    QByteArray out(Frame::kChecksumLength, '0');
+    for (int i = Frame::kChecksumLength - 1; i >= 0; --i, sum >>= 4)
         out[i] = char(0x30 + (sum & 0xF));
     return out;
 }
@@ -100,7 +81,7 @@ ReplyScan ScanReply(const QByteArray& input)
         return damaged(QStringLiteral("no 05 after the status bytes"));
     if (input.at(total - 1) != Frame::kEnd)
         return damaged(QStringLiteral("no end byte 03"));
-    if (ChecksumBytes(input.mid(1, dataEnd)) != input.mid(dataEnd + 1, 4))
+    if (ChecksumBytes(QByteArrayView(input).sliced(1, dataEnd)) != input.mid(dataEnd + 1, Frame::kChecksumLength))
         return damaged(QStringLiteral("wrong checksum"));
 
     scan.kind = ReplyScan::Kind::Reply;

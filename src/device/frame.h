@@ -1,11 +1,12 @@
 #pragma once
 // Request and reply frames of the fiscal device: their layout, the command numbers, and how long a
-// frame may wait for the first byte of its answer. One place for all of it; the reply reader, the
-// exchange and the trace take their positions from here.
+// frame may wait for the first byte of its answer. One place for all of it; the exchange's rules, the
+// trace and the operations take their sizes and positions from here.
 //
 // Frames, data fields and replies are byte arrays: one byte per character on the line.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
@@ -37,21 +38,31 @@ constexpr char kDataEnd = 0x05;
 constexpr char kNak = 0x15;              // the device refused a damaged frame
 constexpr char kSyn = 0x16;              // "still working", sent by a busy device
 constexpr int kLenBase = 0x20;           // LEN = 0x20 + the bytes from LEN to the 05
-constexpr int kMaxData = 219;            // LEN is one byte: 36 + 219 = 255
+constexpr int kChecksumLength = 4;       // 0x30 + each hexadecimal digit of the sum of LEN..05
+constexpr int kDataOffset = 4;           // 01 LEN SEQ CMD, then the data field
+// 05, the checksum, 03: what follows the data of a request and the status bytes of a reply.
+constexpr int kTrailerLength = 1 + kChecksumLength + 1;
 
 // Request: 01 LEN SEQ CMD data 05 c c c c 03
-constexpr int kRequestOverhead = 10;
-constexpr int kDataOffset = 4;
+constexpr int kRequestLenBase = kLenBase + 4;                    // LEN of a request without data: LEN, SEQ, CMD, 05
+constexpr int kRequestOverhead = kDataOffset + kTrailerLength;   // every byte but the data
+constexpr int kMaxData = 0xFF - kRequestLenBase;                 // LEN is one byte
+inline constexpr int requestLength(int dataLength) { return dataLength + kRequestOverhead; }
+inline constexpr int requestDataEndAt(int frameLength) { return frameLength - kTrailerLength; }  // the 05
 
 // Reply: 01 LEN SEQ CMD data 04 s0..s5 05 c c c c 03
 constexpr int kStatusBytes = 6;
-constexpr int kReplyOverhead = 17;                      // every byte but the data
-constexpr int kReplyMinLen = kLenBase + 11;             // LEN of a reply without data
-inline constexpr int replyLength(int len) { return len - kLenBase + 6; }   // the whole reply frame
+constexpr int kReplyMinLen = kLenBase + 3 + 1 + kStatusBytes + 1;                // LEN of a reply without data
+constexpr int kReplyOverhead = kDataOffset + 1 + kStatusBytes + kTrailerLength;  // every byte but the data
+inline constexpr int replyLength(int len) { return 1 + (len - kLenBase) + kChecksumLength + 1; }  // the whole reply frame
 inline constexpr int replyDataLength(int len) { return len - kReplyMinLen; }
 inline constexpr int replySeparatorAt(int dataLength) { return kDataOffset + dataLength; }
 inline constexpr int replyStatusAt(int dataLength) { return kDataOffset + dataLength + 1; }
 inline constexpr int replyDataEndAt(int dataLength) { return kDataOffset + dataLength + 1 + kStatusBytes; }
+
+// The sizes the device's documentation gives in numbers.
+static_assert(kRequestLenBase == 36 && kRequestOverhead == 10 && kMaxData == 219);
+static_assert(kReplyMinLen == 43 && kReplyOverhead == 17 && replyLength(kReplyMinLen) == kReplyOverhead);
 }  // namespace Frame
 
 // How long a frame gives the device to begin its answer: the operation's own wait, raised to the
@@ -67,15 +78,14 @@ constexpr int kOverallLimitMs = 60000;  // per frame
 constexpr int kResends = 2;             // after a NAK, the same frame goes out at most twice more
 }  // namespace Wait
 
-// One hexadecimal digit, "0".."9" or "A".."F", for a value 0..15.
-char NibbleToHex(int value);
-
-// 01, LEN, SEQ, CMD, data, 05, four checksum bytes, 03. Pure; checks nothing.
+// 01, LEN, SEQ, CMD, data, 05, four checksum bytes, 03. Pure; checks nothing: the data field fits
+// (Frame::kMaxData) and the command and sequence number are bytes (0..255) when the caller says so.
 QByteArray BuildFrame(int command, const QByteArray& data, int sequence);
 
-// The four checksum bytes of the bytes from LEN to the 05: 0x30 plus each hexadecimal digit of their
-// sum, most significant first.
-QByteArray ChecksumBytes(const QByteArray& lenToDataEnd);
+// The four checksum bytes of the bytes from LEN to the 05, in a request and a reply alike: 0x30 plus
+// each hexadecimal digit of the low 16 bits of their sum, most significant first (the digits ten to
+// fifteen travel as 3A..3F, never as letters).
+QByteArray ChecksumBytes(QByteArrayView lenToDataEnd);
 
 // A reply as the device sent it, read by its structure.
 struct Reply {

@@ -328,7 +328,9 @@ private slots:
 
         QByteArray written, received;
         Link l = link(terminal);
-        l.onWire = [&](const QString&, bool out, const QByteArray& bytes) { (out ? written : received) += bytes; };
+        l.onWire = [&](const QString&, const WireEvent& event) {
+            (event.kind == WireEvent::Kind::FrameSent ? written : received) += event.bytes;
+        };
         QStringList wireLines;
         g_wireLines = &wireLines;
         QLoggingCategory::setFilterRules(QStringLiteral("fptool.wire.debug=true"));
@@ -342,7 +344,7 @@ private slots:
         QCOMPARE(arrived.toHex(' '), sent.toHex(' '));
         QCOMPARE(written.toHex(' '), shown.toHex(' '));
         QCOMPARE(received.toHex(' '), shown.toHex(' '));
-        QVERIFY(wireLines.size() >= 3);  // the frame and the pieces of its echo
+        QVERIFY(wireLines.size() >= 2);  // the frame and its echo (read as a damaged reply)
         for (const QString& line : wireLines) {
             QVERIFY2(!line.contains(QLatin1String("34 37 31 31")) && !line.contains(QLatin1String("31 31 2c")),
                      qPrintable(line));

@@ -50,14 +50,6 @@ private slots:
         }
     }
 
-    void nibbleToHex()
-    {
-        QByteArray digits;
-        for (int v = 0; v < 16; ++v)
-            digits += NibbleToHex(v);
-        QCOMPARE(digits, QByteArray("0123456789ABCDEF"));
-    }
-
     void traceMasksSecretsByPosition_data()
     {
         QTest::addColumn<QByteArray>("data");
