@@ -117,7 +117,6 @@ Loaded defaults()
     Loaded loaded;
     loaded.values.operatorPassword = QString::fromLatin1(kDefaultOperatorPassword);
     loaded.values.transferCode = QString::fromLatin1(kDefaultTransferCode);
-    loaded.values.minimumAnswerMs = InstallationSettings::kDefaultMinimumAnswerMs;
     return loaded;
 }
 
@@ -478,5 +477,5 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
 
 int InstallationValues::usableMinimumAnswerMs() const
 {
-    return problem.isEmpty() ? minimumAnswerMs : InstallationSettings::kDefaultMinimumAnswerMs;
+    return problem.isEmpty() ? minimumAnswerMs : Wait::kMinimumAnswerMs;
 }
