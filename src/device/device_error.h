@@ -29,6 +29,7 @@ struct DeviceFailure {
     int frame = -1;      // ... and its place in the operation (0 = first)
     int answerMs = 0;    // NoAnswer: the answer time that went by in silence
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
+    bool notANumber = false;    // SequenceFile: the file was read, but its first line holds no number
 
     bool ok() const { return kind == Kind::None; }
 };

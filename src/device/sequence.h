@@ -9,8 +9,9 @@ constexpr int kLastSequence = 128;
 // Returns the number for this operation and leaves the next one in the file, followed by CR LF.
 // Programs sharing the file take turns (a lock), so no two get the same number. The file is rewritten
 // beside itself and renamed over the old one, keeping its mode and owner; a symbolic link is written
-// through to its target. Throws DeviceError (kind SequenceFile) when the file is missing, unreadable,
-// not a number or cannot be rewritten; the file is then left as it was.
+// through to its target. Only the first 4 KiB are read, without blocking (a FIFO there is refused).
+// Throws DeviceError (kind SequenceFile) when the file is missing, unreadable, not a number
+// (notANumber set) or cannot be rewritten; the file is then left as it was.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile));
 
 // After an operation that took `taken` and then sent frames numbered up to `lastSent` but stopped

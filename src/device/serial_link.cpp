@@ -2,13 +2,14 @@
 
 #include "device_error.h"
 
+#include "platform/account.h"
+#include "platform/ownership.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
 #include <cerrno>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -67,12 +68,11 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
          QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO), port.errorString());
 }
 
-// A folder that only this user may change.
+// A folder (not a link to one) that only this user may change.
 bool ownedAndClosed(const QString& path)
 {
-    struct stat st {};
-    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           st.st_uid == ::getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+    const FileStatus folder = StatusOf(path, Links::DoNotFollow);
+    return folder.found() && folder.isFolder() && folder.mine && !folder.othersMayWrite;
 }
 
 // A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,
@@ -89,7 +89,7 @@ QString VirtualPortsDir()
     const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     if (!runtime.isEmpty())
         return runtime + QStringLiteral("/fptool/ports");
-    return QDir::tempPath() + QStringLiteral("/fptool-%1/ports").arg(::getuid());
+    return QDir::tempPath() + QStringLiteral("/fptool-%1/ports").arg(UserIdText());
 }
 
 bool VirtualPortsDirIsSafe(const QString& dir)
@@ -145,8 +145,7 @@ void OpenDevicePort(QSerialPort& port, const QString& portName)
     const QString path = systemPath(port);
     if (path.isEmpty())
         fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT, openMessage(ENOENT));
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 && errno == ENOENT)
+    if (StatusOf(path).error == ENOENT)
         fail(DeviceFailure::Kind::PortGone, portName, path, ENOENT, openMessage(ENOENT));
     errno = 0;
     if (!port.open(QIODevice::ReadWrite)) {

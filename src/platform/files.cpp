@@ -1,6 +1,10 @@
 #include "files.h"
 
+#include "posix_detail.h"
+
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
@@ -9,63 +13,163 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-FileRead ReadRegularFile(const QString& path, qint64 limit)
+namespace {
+
+// Zeroes bytes that are given up, so that no copy of a secret stays in freed memory.
+void wipe(char* data, qsizetype size)
 {
-    FileRead read;
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (size > 0)
+        ::explicit_bzero(data, size_t(size));
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        done += n;
+    }
+    return true;
+}
+
+}  // namespace
+
+// ---- reading ----
+
+RegularFile::RegularFile(const QString& path, Links links)
+{
+    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::DoNotFollow ? O_NOFOLLOW : 0);
+    const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
-        read.error = errno;
-        read.outcome = errno == ENOENT ? FileRead::Outcome::Missing : FileRead::Outcome::Failed;
-        return read;
+        m_opening.error = errno;
+        m_opening.outcome = errno == ENOENT ? FileRead::Outcome::Missing : FileRead::Outcome::Failed;
+        return;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        read.error = errno;
+    m_status = StatusOfDescriptor(fd);
+    if (!m_status.found()) {
+        m_opening.error = m_status.error;
         ::close(fd);
-        return read;
+        return;
     }
-    if (!S_ISREG(st.st_mode)) {
-        read.outcome = FileRead::Outcome::NotRegular;
+    if (m_status.type != FileStatus::Type::Regular) {
+        m_opening.outcome = FileRead::Outcome::NotRegular;
+        m_opening.folder = m_status.isFolder();
         ::close(fd);
-        return read;
+        return;
     }
+    m_fd = fd;
+    m_opening.outcome = FileRead::Outcome::Read;
+}
+
+RegularFile::~RegularFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+FileRead RegularFile::read(qint64 limit)
+{
+    if (m_fd < 0)
+        return m_opening;
+    FileRead read;
     // One byte more than the limit tells a file over it from one that fills it exactly.
-    read.content.resize(qsizetype(qMin<qint64>(limit, st.st_size) + 1));
+    const qsizetype most = qsizetype(qMax<qint64>(limit, 0)) + 1;
+    const qint64 expected = qMin<qint64>(most - 1, qMax<qint64>(m_status.size, 0));
+    QByteArray buffer(qsizetype(expected) + 1, Qt::Uninitialized);
     qsizetype total = 0;
     for (;;) {
-        if (total == read.content.size()) {
-            if (total > limit)
+        if (total == buffer.size()) {
+            if (total == most)
                 break;
-            read.content.resize(qMin<qsizetype>(total * 2, qsizetype(limit) + 1));
+            // The file grew since it was opened: a larger buffer, the old one zeroed.
+            QByteArray larger(qMin<qsizetype>(total * 2, most), Qt::Uninitialized);
+            std::memcpy(larger.data(), buffer.constData(), size_t(total));
+            wipe(buffer.data(), total);
+            buffer.swap(larger);
         }
-        const ssize_t n = ::read(fd, read.content.data() + total, size_t(read.content.size() - total));
+        const ssize_t n = ::read(m_fd, buffer.data() + total, size_t(buffer.size() - total));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
             read.error = errno;
-            ::close(fd);
-            read.content.clear();
+            wipe(buffer.data(), total);
             return read;
         }
         if (n == 0)
             break;
         total += n;
     }
-    ::close(fd);
-    read.content.truncate(qMin<qsizetype>(total, qsizetype(limit)));
     read.outcome = total > limit ? FileRead::Outcome::TooLarge : FileRead::Outcome::Read;
+    if (total > limit) {
+        wipe(buffer.data() + limit, total - limit);
+        total = qsizetype(limit);
+    }
+    buffer.truncate(total);
+    read.content = std::move(buffer);
     return read;
 }
 
-QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error)
+FileRead ReadRegularFile(const QString& path, qint64 limit)
 {
-    QByteArray pattern = QFile::encodeName(parent + u'/' + prefix) + "XXXXXX";
-    if (!::mkdtemp(pattern.data())) {  // made 0700
-        if (error)
-            *error = SystemErrorText(errno);
-        return {};
+    RegularFile file(path);
+    return file.read(limit);
+}
+
+// ---- writing ----
+
+NewFile WriteNewFile(const QString& path, const QByteArray& content)
+{
+    const QByteArray native = QFile::encodeName(path);
+    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return NewFile{errno == EEXIST ? NewFile::Outcome::NameTaken : NewFile::Outcome::NotCreated, errno};
+    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
+    const int writeError = errno;
+    if (::close(fd) != 0 || !written) {
+        const int error = written ? errno : writeError;
+        ::unlink(native.constData());  // nothing half written
+        return NewFile{NewFile::Outcome::NotWritten, error};
     }
-    return QFile::decodeName(pattern);
+    return {};
+}
+
+Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes* keep)
+{
+    Replacement result;
+    result.temporary = QStringLiteral("%1.%2.new").arg(path).arg(::getpid());
+    const QByteArray temporary = QFile::encodeName(result.temporary);
+    const mode_t mode = keep ? mode_t(keep->mode & 07777) : 0666;  // a new file: as the umask allows
+    ::unlink(temporary.constData());
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
+    if (fd < 0) {
+        result.outcome = Replacement::Outcome::NotCreated;
+        result.error = errno;
+        return result;
+    }
+    bool written = !keep || ::fchmod(fd, mode) == 0;
+    if (keep && (keep->owner != ::geteuid() || keep->group != ::getegid())) {
+        [[maybe_unused]] const int ignored = ::fchown(fd, keep->owner, keep->group);  // allowed to root only
+    }
+    written = written && writeAll(fd, content);
+    int code = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        code = errno;
+    }
+    if (written && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
+        written = false;
+        code = errno;
+    }
+    if (!written) {
+        ::unlink(temporary.constData());
+        result.outcome = Replacement::Outcome::NotWritten;
+        result.error = code ? code : EIO;
+    }
+    return result;
 }
 
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
@@ -92,5 +196,57 @@ void RemoveFileAndFolder(const QString& file, const QString& folder)
     if (!folder.isEmpty())
         ::rmdir(QFile::encodeName(folder).constData());
 }
+
+// ---- folders ----
+
+QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error)
+{
+    QByteArray pattern = QFile::encodeName(parent + u'/' + prefix) + "XXXXXX";
+    if (!::mkdtemp(pattern.data())) {  // made 0700
+        if (error)
+            *error = SystemErrorText(errno);
+        return {};
+    }
+    return QFile::decodeName(pattern);
+}
+
+int MakeOwnerOnlyFolder(const QString& path, QString* failedAt)
+{
+    const auto failAt = [failedAt](const QString& folder, int code) {
+        if (failedAt)
+            *failedAt = folder;
+        return code;
+    };
+    // Missing parents (~/.local/share on a new account) are made 0700 as well, as the XDG rule asks.
+    const QStringList parts = QFileInfo(path).path().split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    QString partial;
+    for (const QString& part : parts) {
+        partial += QLatin1Char('/') + part;
+        if (::mkdir(QFile::encodeName(partial).constData(), 0700) == 0 || errno == EEXIST)
+            continue;
+        const int error = errno;
+        if (!StatusOf(partial).isFolder())  // a read-only folder above may answer EROFS or EACCES
+            return failAt(partial, error);
+    }
+    const QByteArray native = QFile::encodeName(path);
+    if (::mkdir(native.constData(), 0700) != 0) {
+        const int error = errno;
+        if (error == EEXIST && StatusOf(path).isFolder())
+            return 0;  // there already, or made meanwhile by another program
+        return failAt(path, error);
+    }
+    // The umask may have taken bits away: the folder is its owner's, whole.
+    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 || ::fchmod(fd, 0700) != 0) {
+        const int error = errno;
+        if (fd >= 0)
+            ::close(fd);
+        return failAt(path, error);
+    }
+    ::close(fd);
+    return 0;
+}
+
+int EnterFolder(const QString& path) { return ::chdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }
 
 QString SystemErrorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }

@@ -1,12 +1,15 @@
 #pragma once
-// Files and folders, as the operating system gives them. POSIX here; a Windows implementation must
-// give each function the same effect, as its comment says.
+// Files and folders, as the operating system gives them: reading a regular file with a limit,
+// writing a new file, replacing a file beside itself, moving a file into place, owner-only folders.
+// POSIX here; a Windows implementation must give each function the same effect, as its comment says.
+#include "ownership.h"
+
 #include <QByteArray>
 #include <QString>
 
-// Reads a regular file (links followed) of at most `limit` bytes, opened without blocking, so that a
-// FIFO or a device in its place neither blocks nor feeds the program without end (on Windows: a file
-// whose type is FILE_TYPE_DISK).
+// ---- reading ----
+
+// What a read of a regular file gives.
 struct FileRead {
     enum class Outcome {
         Read,        // content holds the whole file
@@ -18,14 +21,75 @@ struct FileRead {
     Outcome outcome = Outcome::Failed;
     QByteArray content;
     int error = 0;
+    bool folder = false;  // NotRegular: it is a folder
     bool ok() const { return outcome == Outcome::Read; }
 };
+
+// A regular file (links followed unless told otherwise), opened for reading without blocking, so
+// that a FIFO or a device in its place neither blocks nor feeds the program without end (on
+// Windows: CreateFile for reading, and only a handle whose GetFileType is FILE_TYPE_DISK and that is
+// no directory). It stays open while the object lives: status() describes the very file that read()
+// reads, so that a check of its owner and mode is not raced by another file put in its place.
+class RegularFile {
+public:
+    explicit RegularFile(const QString& path, Links links = Links::Follow);
+    ~RegularFile();
+    RegularFile(const RegularFile&) = delete;
+    RegularFile& operator=(const RegularFile&) = delete;
+
+    bool isOpen() const { return m_fd >= 0; }
+    // Why it is not open: Missing, NotRegular (`folder` set for a folder) or Failed with the system's
+    // code (DoNotFollow: a link gives ELOOP). Read, with no content, when it is open.
+    const FileRead& opening() const { return m_opening; }
+    // Owner, mode and size of the file opened.
+    const FileStatus& status() const { return m_status; }
+
+    // Reads the file from its start, once per opening: Read, TooLarge (content holds the first
+    // `limit` bytes) or Failed (content empty). The buffers it leaves on the way are zeroed, so that a
+    // secret in the file has no copy but `content`, which the caller may wipe.
+    FileRead read(qint64 limit);
+
+    // The descriptor (on Windows the HANDLE), for a lock; -1 when not open.
+    int handle() const { return m_fd; }
+
+private:
+    int m_fd = -1;
+    FileRead m_opening;
+    FileStatus m_status;
+};
+
+// RegularFile(path).read(limit), or why it could not be opened.
 FileRead ReadRegularFile(const QString& path, qint64 limit);
 
-// A new folder inside `parent`, named <prefix> and random characters, that only this user may enter
-// (0700; on Windows an ACL granting the owner alone). Empty, with the system's reason in *error,
-// when it cannot be made.
-QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error);
+// ---- writing ----
+
+// Writes `content` as the new file `path`, readable and writable by its owner only (0600), synced to
+// disk. The name is taken only where nothing has it, not even a dangling link (O_CREAT | O_EXCL; on
+// Windows CreateFile with CREATE_NEW and an owner-only DACL): NameTaken then, and nothing is written.
+// A file left half written is removed: NotWritten.
+struct NewFile {
+    enum class Outcome { Written, NameTaken, NotCreated, NotWritten };
+    Outcome outcome = Outcome::Written;
+    int error = 0;  // NotCreated, NotWritten: the system's code
+};
+NewFile WriteNewFile(const QString& path, const QByteArray& content);
+
+// Replaces the content of `path`: writes `content` beside it (<path>.<process id>.new) and renames
+// that over it in one step, so that a failed write leaves the old content whole. `keep`: the
+// attributes of the file replaced, given to the new one (its mode, and its owner and group where the
+// system lets the program give them); null for a file that is not there yet, made as the umask
+// allows. No sync to disk: this is for small files rewritten at every use, where a flush per write
+// costs more than the content is worth (QSaveFile syncs). A symbolic link at `path` is replaced, not
+// followed: resolve it first to write through it. On Windows: ReplaceFileW, or MoveFileEx with
+// MOVEFILE_REPLACE_EXISTING for a new file, and no FlushFileBuffers.
+struct Replacement {
+    enum class Outcome { Replaced, NotCreated, NotWritten };
+    Outcome outcome = Outcome::Replaced;
+    int error = 0;      // NotCreated: creating `temporary` failed; NotWritten: writing or renaming it
+    QString temporary;  // the file written beside `path`, removed again when the replacing failed
+    bool ok() const { return outcome == Outcome::Replaced; }
+};
+Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes* keep);
 
 // Moves a file to `to` on the same file system in one step. ReplaceIt: a file there is replaced
 // whole (MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows); a link there is replaced, never
@@ -36,6 +100,23 @@ int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken);
 
 // Removes a file and then its folder, for leaving nothing behind; errors are ignored.
 void RemoveFileAndFolder(const QString& file, const QString& folder);
+
+// ---- folders ----
+
+// A new folder inside `parent`, named <prefix> and random characters, that only this user may enter
+// (0700; on Windows an ACL granting the owner alone). Empty, with the system's reason in *error,
+// when it cannot be made.
+QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error);
+
+// Makes the folder `path` and the parents it lacks. Each parent made is its owner's alone as far as
+// the umask allows (0700), and `path` itself is 0700 whatever the umask (set through a descriptor
+// that follows no link; on Windows an owner-only DACL). Folders that are there are left as they are,
+// also `path` when another program made it meanwhile. Returns 0, or the system's code with
+// *failedAt naming the folder that could not be made (a parent, or `path` itself).
+int MakeOwnerOnlyFolder(const QString& path, QString* failedAt);
+
+// Makes `path` the working directory (SetCurrentDirectoryW on Windows). Returns 0 or the system's code.
+int EnterFolder(const QString& path);
 
 // The system's text for an error code.
 QString SystemErrorText(int code);

@@ -1,5 +1,8 @@
 #include "installation_settings.h"
 
+#include "platform/files.h"
+#include "platform/ownership.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,12 +12,6 @@
 #include <QStandardPaths>
 
 #include <sodium.h>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -120,7 +117,6 @@ Loaded defaults()
     Loaded loaded;
     loaded.values.operatorPassword = QString::fromLatin1(kDefaultOperatorPassword);
     loaded.values.transferCode = QString::fromLatin1(kDefaultTransferCode);
-    loaded.values.minimumAnswerMs = InstallationSettings::kDefaultMinimumAnswerMs;
     return loaded;
 }
 
@@ -224,15 +220,15 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
 // may write it. The same rule when the file is read and before it is written.
 QString folderProblem(const QString& dir)
 {
-    struct stat folder {};
-    if (::stat(QFile::encodeName(dir).constData(), &folder) != 0)
+    const FileStatus folder = StatusOf(dir);
+    if (!folder.found())
         return QStringLiteral("Папката %1 не може да се провери: %2. %3")
-            .arg(dir, QString::fromLocal8Bit(std::strerror(errno)), defaultsOnly());
-    if (folder.st_uid != ::geteuid())
+            .arg(dir, SystemErrorText(folder.error), defaultsOnly());
+    if (!folder.mine)
         return QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
             .arg(dir, defaultsOnly());
-    if (folder.st_mode & (S_IWGRP | S_IWOTH))
+    if (folder.othersMayWrite)
         return QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
                               "не се користат. Поправете ја со „chmod 700 %1“. %2")
             .arg(dir, defaultsOnly());
@@ -241,16 +237,15 @@ QString folderProblem(const QString& dir)
 
 // Owner and mode of the file (already open) and of its folder: a file that another user can write
 // could hold codes that user chose.
-void checkOwnership(const QString& path, const struct stat& file, Loaded* loaded)
+void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
 {
-    const uid_t me = ::geteuid();
-    if (file.st_uid != me) {
+    if (!file.mine) {
         refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
                                           "Избришете ја и поставете ги поставките повторно со fptool-admin. %2")
                                .arg(path, defaultsOnly()));
         return;
     }
-    if (file.st_mode & (S_IWGRP | S_IWOTH)) {
+    if (file.othersMayWrite) {
         refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
                                           "користи. Поправете ја со „chmod 600 %1“. %2")
                                .arg(path, defaultsOnly()));
@@ -269,52 +264,28 @@ Loaded load(const QString& path)
                                 .arg(path, reason, defaultsOnly()));
     };
 
-    // Without blocking: a FIFO in its place must not stop the program.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0) {
-        if (errno != ENOENT)
-            unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-        return loaded;  // no file: every setting has its default
+    // Without blocking: a FIFO in its place must not stop the program. The owner and mode checked are
+    // those of the file that is read.
+    RegularFile file(path);
+    switch (file.opening().outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
+    case FileRead::Outcome::NotRegular: unreadable(QStringLiteral("не е обична датотека")); return loaded;
+    case FileRead::Outcome::TooLarge:
+    case FileRead::Outcome::Failed: unreadable(SystemErrorText(file.opening().error)); return loaded;
     }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-        ::close(fd);
+    checkOwnership(path, file.status(), &loaded);
+    if (loaded.fileUnusable)
         return loaded;
-    }
-    if (!S_ISREG(st.st_mode)) {
-        unreadable(QStringLiteral("не е обична датотека"));
-        ::close(fd);
-        return loaded;
-    }
-    checkOwnership(path, st, &loaded);
-    if (loaded.fileUnusable) {
-        ::close(fd);
-        return loaded;
-    }
 
-    QByteArray content(kMaxFileSize + 1, '\0');
-    qint64 total = 0;
-    while (total < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + total, static_cast<size_t>(content.size() - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            unreadable(QString::fromLocal8Bit(std::strerror(errno)));
-            break;
-        }
-        if (n == 0)
-            break;
-        total += n;
-    }
-    ::close(fd);
-    if (!loaded.fileUnusable && total > kMaxFileSize)
+    FileRead read = file.read(kMaxFileSize);
+    if (read.outcome == FileRead::Outcome::Failed)
+        unreadable(SystemErrorText(read.error));
+    else if (read.outcome == FileRead::Outcome::TooLarge)
         unreadable(QStringLiteral("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
-    if (!loaded.fileUnusable) {
-        content.resize(total);
-        parse(path, content, &loaded);
-    }
-    wipe(content);
+    else
+        parse(path, read.content, &loaded);
+    wipe(read.content);
     return loaded;
 }
 
@@ -361,10 +332,11 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
         return false;
     }
     QString problem = existed ? folderProblem(dirPath) : QString();
-    if (problem.isEmpty() && ::chmod(QFile::encodeName(dirPath).constData(), 0700) != 0)
+    QFile folder(dirPath);
+    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         problem = QStringLiteral("Правата на папката %1 не можат да се постават на 700: %2. Ништо не е запишано; "
                                      "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath, QString::fromLocal8Bit(std::strerror(errno)));
+                      .arg(dirPath, folder.errorString());
     if (problem.isEmpty())
         problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
     if (!problem.isEmpty()) {
@@ -384,8 +356,9 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
 
     QSaveFile file(m_filePath);
     bool ok = file.open(QIODevice::WriteOnly);
-    // Owner-only before a single byte is written.
-    if (ok && (::fchmod(file.handle(), 0600) != 0 || file.write(content) != content.size() || !file.commit())) {
+    // Owner-only (0600, set on the open file) before a single byte is written.
+    if (ok && (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(content) != content.size()
+               || !file.commit())) {
         file.cancelWriting();
         ok = false;
     }
@@ -504,5 +477,5 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
 
 int InstallationValues::usableMinimumAnswerMs() const
 {
-    return problem.isEmpty() ? minimumAnswerMs : InstallationSettings::kDefaultMinimumAnswerMs;
+    return problem.isEmpty() ? minimumAnswerMs : Wait::kMinimumAnswerMs;
 }

@@ -2,6 +2,8 @@
 // Installation settings: the login password (kept only as an Argon2id hash), the default operator
 // password, the manual-transfer code and the least time a device gets to begin its answer. One small
 // file, readable and writable by its owner only, read afresh at every use.
+#include "device/frame.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,7 +16,7 @@ struct InstallationValues {
     QByteArray loginHash;          // empty: no login password set
     QString operatorPassword;      // four digits; "9582" unless set
     QString transferCode;          // four digits; "8047" unless set
-    int minimumAnswerMs = 500;     // the least time a device gets to begin its answer
+    int minimumAnswerMs = Wait::kMinimumAnswerMs;  // the least time a device gets to begin its answer
     bool operatorPasswordSet = false;
     bool transferCodeSet = false;
     bool minimumAnswerSet = false;
@@ -26,7 +28,6 @@ struct InstallationValues {
 
 class InstallationSettings {
 public:
-    static constexpr int kDefaultMinimumAnswerMs = 500;
     static constexpr int kMinimumAnswerLowest = 100;
     static constexpr int kMinimumAnswerHighest = 60000;
 

@@ -1,23 +1,16 @@
 #include "setup_file.h"
 
-#include <QFile>
+#include "platform/files.h"
+
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QStringList>
 #include <QVariant>
 
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
-constexpr qsizetype kReadLimit = 64 * 1024;
-
-QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
+constexpr qint64 kReadLimit = 64 * 1024;
 
 // The file's lines, one byte per character (the file is in a single-byte code page and only ASCII
 // values are compared). A line ends at LF; a CR right before it belongs to the line end. The file is
@@ -25,42 +18,29 @@ QString systemError() { return QString::fromLocal8Bit(std::strerror(errno)); }
 QList<QByteArray> readLines(const QString& path)
 {
     const QString shown = QFileInfo(path).absoluteFilePath();
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0 && errno == ENOENT)
+    RegularFile file(path);
+    switch (file.opening().outcome) {
+    case FileRead::Outcome::Read:
+    case FileRead::Outcome::TooLarge: break;
+    case FileRead::Outcome::Missing:
         throw SetupFileError(QStringLiteral("Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; "
                                             "пуштете го од папката со setup.ini или ставете ја таму.")
                                  .arg(shown));
-    if (fd < 0)
-        throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, systemError()));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        const QString reason = S_ISDIR(st.st_mode) ? QStringLiteral("тоа е папка") : QStringLiteral("не е обична датотека");
-        ::close(fd);
-        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, reason));
+    case FileRead::Outcome::NotRegular:
+        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2")
+                                 .arg(shown, file.opening().folder ? QStringLiteral("тоа е папка")
+                                                                   : QStringLiteral("не е обична датотека")));
+    case FileRead::Outcome::Failed:
+        throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, SystemErrorText(file.opening().error)));
     }
-    QByteArray content(kReadLimit + 1, '\0');
-    qsizetype total = 0;
-    while (total < content.size()) {
-        const ssize_t n = ::read(fd, content.data() + total, static_cast<size_t>(content.size() - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const QString reason = systemError();
-            ::close(fd);
-            throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, reason));
-        }
-        if (n == 0)
-            break;
-        total += n;
-    }
-    ::close(fd);
-    content.truncate(total);
-    if (total > kReadLimit) {
+    FileRead read = file.read(kReadLimit);
+    if (read.outcome == FileRead::Outcome::Failed)
+        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, SystemErrorText(read.error)));
+    if (read.outcome == FileRead::Outcome::TooLarge) {
         // Only the first part counts; the line that the limit cuts off is not read.
-        content.truncate(kReadLimit);
-        const qsizetype lastBreak = content.lastIndexOf('\n');
-        content.truncate(lastBreak + 1);
+        read.content.truncate(read.content.lastIndexOf('\n') + 1);
     }
+    const QByteArray& content = read.content;
 
     QList<QByteArray> lines = content.split('\n');
     if (!lines.isEmpty() && lines.last().isEmpty())

@@ -1,38 +1,18 @@
 #include "user_folder.h"
 
+#include "platform/account.h"
+#include "platform/files.h"
+
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QStringList>
 
 #include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <pwd.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <vector>
 
 namespace {
-
-QString systemError(int error) { return QString::fromLocal8Bit(std::strerror(error)); }
 
 QString homeFolder()
 {
     const QString home = qEnvironmentVariable("HOME");
-    if (QDir::isAbsolutePath(home))
-        return home;
-    long size = ::sysconf(_SC_GETPW_R_SIZE_MAX);
-    std::vector<char> buffer(static_cast<size_t>(size > 0 ? size : 16384));
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_dir) {
-        const QString dir = QFile::decodeName(found->pw_dir);
-        if (QDir::isAbsolutePath(dir))
-            return dir;
-    }
-    return {};
+    return QDir::isAbsolutePath(home) ? home : HomeFolderFromAccounts();
 }
 
 QString noHomeProblem()
@@ -55,29 +35,6 @@ bool fail(QString* problem, const QString& text)
     return false;
 }
 
-// 0 for a folder (links followed), EEXIST for something else of that name, else the error of stat().
-int folderState(const QByteArray& path)
-{
-    struct stat st {};
-    if (::stat(path.constData(), &st) != 0)
-        return errno;
-    return S_ISDIR(st.st_mode) ? 0 : EEXIST;
-}
-
-bool writeAll(int fd, const QByteArray& data)
-{
-    qsizetype done = 0;
-    while (done < data.size()) {
-        const ssize_t n = ::write(fd, data.constData() + done, static_cast<size_t>(data.size() - done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
-}
-
 }  // namespace
 
 QString UserWorkFolder()
@@ -97,46 +54,23 @@ bool MakeUserWorkFolder(QString* problem)
     const QString path = UserWorkFolder();
     if (path.isEmpty())
         return fail(problem, noHomeProblem());
-    const QByteArray native = QFile::encodeName(path);
 
-    const int state = folderState(native);
-    if (state == 0)
+    const FileStatus state = StatusOf(path);
+    if (state.isFolder())
         return true;
-    if (state == EEXIST)
+    if (state.found())
         return fail(problem, QStringLiteral("%1 не е папка, а fptool ја користи како своја работна папка: "
                                             "преименувајте ја или отстранете ја таа датотека.")
                                  .arg(path));
-    if (state != ENOENT)
-        return fail(problem, cannotMakeProblem(path, systemError(state)));
+    if (state.error != ENOENT)
+        return fail(problem, cannotMakeProblem(path, SystemErrorText(state.error)));
 
-    // Missing parents (~/.local/share on a new account) are made 0700 as well, as the XDG rule asks.
-    const QString parent = QFileInfo(path).path();
-    const QStringList parts = parent.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString partial;
-    for (const QString& part : parts) {
-        partial += QLatin1Char('/') + part;
-        const QByteArray partialNative = QFile::encodeName(partial);
-        if (::mkdir(partialNative.constData(), 0700) == 0 || errno == EEXIST)
-            continue;
-        const int error = errno;
-        if (folderState(partialNative) != 0)  // a read-only folder above may answer EROFS or EACCES
-            return fail(problem, cannotMakeProblem(path, QStringLiteral("%1: %2").arg(partial, systemError(error))));
+    QString failedAt;
+    if (const int error = MakeOwnerOnlyFolder(path, &failedAt)) {
+        const QString reason = failedAt == path ? SystemErrorText(error)
+                                                : QStringLiteral("%1: %2").arg(failedAt, SystemErrorText(error));
+        return fail(problem, cannotMakeProblem(path, reason));
     }
-    if (::mkdir(native.constData(), 0700) != 0) {
-        const int mkdirError = errno;
-        if (mkdirError == EEXIST && folderState(native) == 0)
-            return true;  // made meanwhile by another start
-        return fail(problem, cannotMakeProblem(path, systemError(mkdirError)));
-    }
-    // The umask may have taken bits away: the folder is its owner's, whole.
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::fchmod(fd, 0700) != 0) {
-        const int chmodError = errno;
-        if (fd >= 0)
-            ::close(fd);
-        return fail(problem, cannotMakeProblem(path, systemError(chmodError)));
-    }
-    ::close(fd);
     return true;
 }
 
@@ -149,24 +83,20 @@ QByteArray DefaultSetupFileContent()
 bool WriteDefaultSetupFile(const QString& folder, QString* problem)
 {
     const QString path = QDir(folder).filePath(QStringLiteral("setup.ini"));
-    const QByteArray native = QFile::encodeName(path);
-    const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
-    if (fd < 0 && errno == EEXIST)
-        return true;  // the user's own, whatever it holds
-    if (fd < 0)
+    const NewFile written = WriteNewFile(path, DefaultSetupFileContent());
+    switch (written.outcome) {
+    case NewFile::Outcome::Written:
+    case NewFile::Outcome::NameTaken: return true;  // the user's own, whatever it holds
+    case NewFile::Outcome::NotCreated:
         return fail(problem, QStringLiteral("Не може да се направи %1: %2. Ставете таму setup.ini сами "
                                             "(на пример со редовите L:NE и Language:Macedonian).")
-                                 .arg(path, systemError(errno)));
-    const bool written = writeAll(fd, DefaultSetupFileContent()) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        const int error = written ? errno : writeError;
-        ::unlink(native.constData());  // no half-written settings
+                                 .arg(path, SystemErrorText(written.error)));
+    case NewFile::Outcome::NotWritten:
         return fail(problem, QStringLiteral("Не може да се запише %1: %2. Ослободете простор на дискот и "
                                             "пуштете го fptool повторно.")
-                                 .arg(path, systemError(error)));
+                                 .arg(path, SystemErrorText(written.error)));
     }
-    return true;
+    return false;
 }
 
 bool EnterUserWorkFolder(QString* problem)
@@ -176,8 +106,8 @@ bool EnterUserWorkFolder(QString* problem)
     const QString path = UserWorkFolder();
     if (!WriteDefaultSetupFile(path, problem))
         return false;
-    if (::chdir(QFile::encodeName(path).constData()) != 0)
+    if (const int error = EnterFolder(path))
         return fail(problem, QStringLiteral("Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.")
-                                 .arg(path, systemError(errno)));
+                                 .arg(path, SystemErrorText(error)));
     return true;
 }

@@ -3,16 +3,13 @@
 #include "device/charset.h"
 #include "device/frame.h"
 #include "device/status.h"
-
-#include <QStringList>
+#include "platform/ownership.h"
 
 #include <QDir>
-#include <QFile>
+#include <QStringList>
 
 #include <cerrno>
 #include <cstdio>
-#include <grp.h>
-#include <sys/stat.h>
 
 namespace {
 
@@ -48,14 +45,11 @@ QString withDetail(const QString& text, const QString& detail)
     return detail.isEmpty() ? text + u'.' : QStringLiteral("%1 (%2).").arg(text, detail);
 }
 
+// The group that may open the device: the device's own, "dialout" when it cannot be told.
 QString accessGroup(const QString& path)
 {
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) == 0) {
-        if (const struct group* g = ::getgrgid(st.st_gid))
-            return QString::fromLocal8Bit(g->gr_name);
-    }
-    return QStringLiteral("dialout");
+    const QString group = OwningGroupName(path);
+    return group.isEmpty() ? QStringLiteral("dialout") : group;
 }
 
 QString openText(const DeviceFailure& f)
@@ -88,7 +82,7 @@ QString FailureText(const DeviceFailure& f)
     case Kind::None:
         return {};
     case Kind::SequenceFile:
-        if (f.message.endsWith(QLatin1String("is not a valid integer value")))
+        if (f.notANumber)
             return QStringLiteral("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
                                   "(на пример 32); ништо не е испратено до уредот.")
                 .arg(f.path);

@@ -1,4 +1,5 @@
 // The sequence counter file.
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -6,6 +7,7 @@
 
 #include "device/device_error.h"
 #include "device/sequence.h"
+#include "text/operation_text.h"
 
 class SequenceTest : public QObject {
     Q_OBJECT
@@ -79,8 +81,41 @@ private slots:
         } catch (const DeviceError& e) {
             QCOMPARE(e.failure().message, message);
             QCOMPARE(e.failure().kind, DeviceFailure::Kind::SequenceFile);
+            QVERIFY(e.failure().notANumber);
         }
         QCOMPARE(read(), content);
+    }
+
+    // The user is told whether the file holds no number or cannot be used at all, from the failure's
+    // fields: the message is the system's or the conversion's text, and is only shown.
+    void failureSaysWhichProblem_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("notANumber");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("no number") << "abc" << true << "не стои број";
+        QTest::newRow("missing") << "missing" << false << "не може да се прочита или запише";
+        QTest::newRow("a folder in its place") << "folder" << false << "не може да се прочита или запише";
+    }
+    void failureSaysWhichProblem()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, notANumber);
+        QFETCH(QString, said);
+        QFile::remove(path());
+        if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(path()));
+        else if (kind != QLatin1String("missing"))
+            write(kind.toLatin1());
+        try {
+            NextSequenceNumber(path());
+            QFAIL("no error");
+        } catch (const DeviceError& e) {
+            QCOMPARE(e.failure().notANumber, notANumber);
+            const QString text = FailureText(e.failure());
+            QVERIFY2(text.contains(said) && text.contains(path()), qPrintable(text));
+        }
+        QDir().rmdir(path());
     }
 
     void rewriteKeepsTheMode()

@@ -60,7 +60,7 @@ class SettingsTest : public QObject {
         QVERIFY(values.loginHash.isEmpty());
         QCOMPARE(values.operatorPassword, QStringLiteral("9582"));
         QCOMPARE(values.transferCode, QStringLiteral("8047"));
-        QCOMPARE(values.minimumAnswerMs, InstallationSettings::kDefaultMinimumAnswerMs);
+        QCOMPARE(values.minimumAnswerMs, Wait::kMinimumAnswerMs);
         QVERIFY(!values.operatorPasswordSet && !values.transferCodeSet && !values.minimumAnswerSet);
         QString problem;
         QVERIFY(!settings.checkLoginPassword(QStringLiteral("pw"), &problem));

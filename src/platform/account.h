@@ -1,0 +1,12 @@
+#pragma once
+// The user account the program runs as. POSIX here (the real user id and the password database); a
+// Windows implementation must give the same from the process token (the user's SID as text) and
+// the user's profile folder (SHGetKnownFolderPath with FOLDERID_Profile).
+#include <QString>
+
+// The user's number as text, for names of per-user folders ("fptool-1000"); on Windows the SID string.
+QString UserIdText();
+
+// The home folder that the password database names for the user, empty when it names none or a
+// relative one. For when $HOME cannot be used.
+QString HomeFolderFromAccounts();
