@@ -25,7 +25,6 @@ int RunCli(const QStringList& words)
     CliOutput output(line.arguments.json);
     WireTrace trace(line.arguments.trace);
     const int code = RunCommand(line.arguments, output, trace);
-    trace.flush();
     output.writeJson(line.arguments, code);
     return code;
 }

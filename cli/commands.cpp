@@ -6,6 +6,7 @@
 #include "receipt_csv.h"
 #include "wire_trace.h"
 
+#include "device/frame.h"
 #include "device/operations.h"
 #include "device/probe.h"
 #include "device/sequence.h"
@@ -74,7 +75,7 @@ QString progressBar(int done, int all)
 QString statusLines(const DecodedStatus& status)
 {
     QString text;
-    for (int byte = 0; byte < 6; ++byte) {
+    for (int byte = 0; byte < Frame::kStatusBytes; ++byte) {
         text += QStringLiteral("Бајт %1\n").arg(byte);
         if (byte == 3) {
             text += QStringLiteral("  %1: %2\n").arg(StatusErrorNumberCaption(), status.errorText());

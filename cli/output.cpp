@@ -71,11 +71,7 @@ void CliOutput::progress(const QString& text) const
 
 void CliOutput::watch(Link& link)
 {
-    link.onReply = [this, before = std::move(link.onReply)](const Reply& reply) {
-        if (before)
-            before(reply);
-        m_replies.append(reply);
-    };
+    link.onReply = [this](const Reply& reply) { m_replies.append(reply); };
 }
 
 void CliOutput::writeJson(const CliArguments& arguments, int exitCode) const
@@ -184,7 +180,7 @@ QJsonObject StatusJson(const Reply& reply)
     const DecodedStatus status = DecodeReplyStatus(reply);
     QJsonArray bytes;
     QJsonArray bits;
-    for (int byte = 0; byte < 6; ++byte) {
+    for (int byte = 0; byte < Frame::kStatusBytes; ++byte) {
         bytes.append(status.bytes[size_t(byte)]);
         if (byte == 3)
             continue;

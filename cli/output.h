@@ -29,8 +29,7 @@ public:
     bool showsProgress() const { return m_progress; }
     void progress(const QString& text) const;
 
-    // Keeps every reply that an operation run on this link takes as an answer, in order. Call it
-    // after the wire trace is attached: a watcher already on the link goes on being called.
+    // Keeps every reply that an operation run on this link takes as an answer, in order.
     void watch(Link& link);
     const QList<Reply>& replies() const { return m_replies; }
 

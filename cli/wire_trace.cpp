@@ -79,9 +79,4 @@ void WireTrace::attach(Link& link)
         if (m_writeTrace)
             write(port, event);
     };
-    link.onReply = [this](const Reply& reply) {
-        m_replies.append({reply.command, reply.sequence, ExtractStatusText(reply), reply.data});
-    };
 }
-
-void WireTrace::flush() {}

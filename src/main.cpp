@@ -1,5 +1,5 @@
 // fptool: tests and operates a fiscal cash-register printer over a serial port.
-#include "forms/app_start.h"
+#include "app_start.h"
 #include "platform/process.h"
 
 #include <QApplication>

@@ -4,6 +4,7 @@
 #include "device_error.h"
 #include "exchange_rules.h"
 #include "frame.h"
+#include "sequence.h"
 
 #include <QByteArray>
 #include <QList>
@@ -17,7 +18,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWire)
 // Where and how an operation reaches the device.
 struct Link {
     QString portName;                              // the current port
-    QString sequenceFile = QStringLiteral("seq.ini");
+    QString sequenceFile = QString::fromLatin1(kSequenceFile);
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
     // Watchers for a trace or a front end; an operation runs the same without them. What crosses the

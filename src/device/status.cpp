@@ -36,7 +36,7 @@ DecodedStatus DecodeStatusText(const QString& statusText)
     int index = 0;
     QString number;
     for (const QChar c : statusText) {
-        if (index >= 6)
+        if (index >= Frame::kStatusBytes)
             break;
         if (c == u';') {
             status.bytes[index++] = number.toInt() & 0xFF;

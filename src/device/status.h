@@ -1,5 +1,6 @@
 #pragma once
 // Decoding of the six status bytes of a reply, and what they say about the command that was sent.
+#include "frame.h"
 #include "status_bits.h"
 
 #include <QList>
@@ -10,7 +11,7 @@
 struct Reply;
 
 struct DecodedStatus {
-    std::array<int, 6> bytes{};  // status bytes 0..5; missing ones are 0
+    std::array<int, Frame::kStatusBytes> bytes{};  // status bytes 0..5; missing ones are 0
 
     bool bit(int byte, int bit) const { return (bytes.at(byte) >> bit) & 1; }
     // Bits 0..6 of byte 3.

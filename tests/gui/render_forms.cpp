@@ -1,6 +1,6 @@
 // Renders the windows to PNG files for a look at their layout: render_forms <folder>.
 #include "find_control.h"
-#include "forms/app_start.h"
+#include "app_start.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"

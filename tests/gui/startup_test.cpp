@@ -3,7 +3,7 @@
 #include <QToolButton>
 
 #include "find_control.h"
-#include "forms/app_start.h"
+#include "app_start.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "forms/app_start.h"
+#include "app_start.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
 

@@ -11,7 +11,7 @@
 #include <QWindow>
 
 #include "find_control.h"
-#include "forms/app_start.h"
+#include "app_start.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"

@@ -1,8 +1,8 @@
 #include "app_start.h"
 
-#include "login_window.h"
-#include "status_window.h"
-#include "main_window.h"
+#include "forms/login_window.h"
+#include "forms/status_window.h"
+#include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "settings/installation_settings.h"
 #include "settings/setup_file.h"
