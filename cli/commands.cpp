@@ -514,10 +514,9 @@ int CommandRun::exportFigures()
     });
     m_out.progress(progressBar(read.daysAsked, read.days) + QStringLiteral(" %1/%2\n").arg(read.daysAsked).arg(read.days));
 
-    // What was read is kept, also after a failed day, a cancel or an item that is no figure; a
-    // cancel before any row leaves no file.
+    // What was read is kept, also after a failed day, a cancel or an item that is no figure.
     QString saveProblem;
-    if (!(read.cancelled && read.rows.isEmpty())) {
+    if (read.keepsWorkbook()) {
         try {
             WriteFigureRows(*sheet, read.rows);
             sheet->save();
@@ -551,9 +550,7 @@ int CommandRun::exportFigures()
     if (read.cancelled) {
         code = InterruptRequest::exitCode();
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("Cancelled")},
-                              {QStringLiteral("text"), QStringLiteral("Извозот е откажан по %1 од %2 дена.")
-                                                           .arg(read.daysAsked)
-                                                           .arg(read.days)}});
+                                   {QStringLiteral("text"), ExportCancelledText(read)}});
     } else if (!read.stoppedBy.ok()) {
         m_out.setError(FailureJson(read.stoppedBy));
         code = exitCodeFor(read.stoppedBy.kind);

@@ -1,7 +1,7 @@
 #include "wire_trace.h"
 
-#include "device/charset.h"
 #include "device/exchange.h"
+#include "text/operation_text.h"
 
 #include <QTime>
 
@@ -9,22 +9,12 @@
 
 namespace {
 
-QString printable(const QByteArray& data)
-{
-    QString text = DecodeFromDevice(data);
-    for (QChar& c : text) {
-        if (c.unicode() < 0x20)
-            c = u'·';
-    }
-    return text;
-}
-
 QString replyText(const Reply& reply)
 {
     return QStringLiteral("SEQ %1 CMD %2 \"%3\" статус %4")
         .arg(reply.sequence)
         .arg(reply.command)
-        .arg(printable(reply.data), ExtractStatusText(reply));
+        .arg(PrintableDeviceText(reply.data), ExtractStatusText(reply));
 }
 
 }  // namespace
@@ -49,7 +39,7 @@ void WireTrace::write(const QString& port, const WireEvent& event) const
     switch (event.kind) {
     case Kind::FrameSent:
         writeLine(QStringLiteral("->"), port, event.bytes,
-                  QStringLiteral("SEQ %1 CMD %2 \"%3\"").arg(event.sequence).arg(event.command).arg(printable(event.data)));
+                  QStringLiteral("SEQ %1 CMD %2 \"%3\"").arg(event.sequence).arg(event.command).arg(PrintableDeviceText(event.data)));
         break;
     case Kind::Syn:
         writeLine(in, port, event.bytes, QStringLiteral("SYN"));

@@ -81,15 +81,6 @@ OperationResult QueryStatus(const Link& link)
     return exchange(link, {frame(Cmd::kStatus, {})});
 }
 
-int OperationResult::firstRefusedReply() const
-{
-    for (int i = 0; i < replies.size(); ++i) {
-        if (DecodeReplyStatus(replies.at(i)).refused())
-            return i;
-    }
-    return -1;
-}
-
 const ReceiptFrame* ReceiptResult::refusedFrame() const
 {
     const int index = result.stoppedAt;

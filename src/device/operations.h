@@ -43,8 +43,6 @@ struct OperationResult {
     bool ok() const { return !refused.refused() && failure.ok(); }
     // The status text of the last reply, empty when there was none.
     QString statusText() const { return replies.isEmpty() ? QString() : ExtractStatusText(replies.last()); }
-    // The first reply that reports a refusal, a fault or a device error number; -1 when none does.
-    int firstRefusedReply() const;
 };
 
 // ---- reports and status query: one frame each ----
@@ -139,6 +137,8 @@ struct ExportOutcome {
     bool cancelled = false;
     QByteArray notANumber;           // an item that is no figure ended the export ...
     QDate notANumberDate;            // ... in the reply for this day
+    // Whether what was read goes into a workbook: always, but after a cancel before any row.
+    bool keepsWorkbook() const { return !(cancelled && rows.isEmpty()); }
     // Days asked that gave no row: failed, refused or without figures, in order.
     QList<QDate> daysWithoutRow() const;
 };

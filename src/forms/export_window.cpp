@@ -61,10 +61,8 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
     QStringList problems;
     if (const QString text = ExportProblemsText(read, userDate); !text.isEmpty())
         problems << text;
-    // What was read is kept, also after a cancel, a failed day or an item that is no figure; a
-    // cancel before any row leaves no workbook.
-    const bool keep = !(read.cancelled && read.rows.isEmpty());
-    if (keep) {
+    // What was read is kept, also after a cancel, a failed day or an item that is no figure.
+    if (read.keepsWorkbook()) {
         try {
             WriteFigureRows(*sheet, read.rows);
             sheet->save();

@@ -67,7 +67,7 @@ void MainWindow::inform(const QString& text, bool warning)
 
 void MainWindow::refuse(const QString& message)
 {
-    withArrowCursor([&] { QMessageBox::warning(this, windowTitle(), message); });
+    inform(message, true);
 }
 
 QString MainWindow::fieldCaption(const RefusedInput& refused) const

@@ -226,6 +226,11 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     return what;
 }
 
+QString ExportCancelledText(const ExportOutcome& outcome)
+{
+    return QStringLiteral("Извозот е откажан по %1 од %2 дена.").arg(outcome.daysAsked).arg(outcome.days);
+}
+
 QString DayListText(const QList<QDate>& days, const DayFormatter& format)
 {
     constexpr int kRunsNamed = 10;  // a longer list ends with "и уште N"
@@ -255,9 +260,10 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
         rowDays << row.date;
 
     if (outcome.cancelled) {
-        QString text = QStringLiteral("Извозот е откажан по %1 од %2 дена.").arg(outcome.daysAsked).arg(outcome.days);
-        text += rowDays.isEmpty() ? QStringLiteral(" Не се прочитани никакви податоци, па работна книга не е зачувана.")
-                                  : QStringLiteral(" Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format));
+        QString text = ExportCancelledText(outcome);
+        text += outcome.keepsWorkbook()
+                    ? QStringLiteral(" Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format))
+                    : QStringLiteral(" Не се прочитани никакви податоци, па работна книга не е зачувана.");
         parts << text;
     } else if (rowDays.isEmpty() && outcome.daysAsked > 0) {
         // Days that failed are named below, with why.

@@ -54,6 +54,9 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
 // How the export names days: the window in the user's short date format, the command line YYYY-MM-DD.
 using DayFormatter = std::function<QString(const QDate&)>;
 
+// "Извозот е откажан по k од n дена."
+QString ExportCancelledText(const ExportOutcome& outcome);
+
 // Days as a short list: runs of consecutive days as "first – last"; a long list ends with "и уште N".
 QString DayListText(const QList<QDate>& days, const DayFormatter& format);
 
