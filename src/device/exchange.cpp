@@ -187,7 +187,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     ExchangeResult result;
     int index = 0;
     try {
-        const std::unique_ptr<QSerialPort> port = CreateDevicePort(link.portName);
+        const std::unique_ptr<QSerialPort> port = CreateDevicePort(link.portName, link.baudRate);
         result.sequence = NextSequenceNumber(link.sequenceFile);
         OpenDevicePort(*port, link.portName);
         for (; index < frames.size(); ++index) {

@@ -18,6 +18,7 @@ Q_DECLARE_LOGGING_CATEGORY(lcWire)
 // Where and how an operation reaches the device.
 struct Link {
     QString portName;                              // the current port
+    qint32 baudRate = 9600;                        // the line's speed, as chosen for the device
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;

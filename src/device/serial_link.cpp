@@ -127,11 +127,11 @@ QString DevicePathForPort(const QString& portName)
     return QStringLiteral("/dev/") + portName;
 }
 
-std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName)
+std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName, qint32 baudRate)
 {
     auto port = std::make_unique<QSerialPort>();
     port->setPortName(DevicePathForPort(portName));
-    port->setBaudRate(QSerialPort::Baud9600);
+    port->setBaudRate(baudRate);
     port->setDataBits(QSerialPort::Data8);
     port->setParity(QSerialPort::NoParity);
     port->setStopBits(QSerialPort::OneStop);

@@ -21,9 +21,12 @@ QStringList AvailablePortNames();
 // is one (also when it is not enumerated); else a virtual port's link target; else /dev/<name>.
 QString DevicePathForPort(const QString& portName);
 
-// A port object with the fixed line settings: 9600 baud, 8 data bits, no parity, 1 stop bit, no
-// flow control, 2048-byte read buffer. Not open yet.
-std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName);
+// The line speeds the device family uses; 9600 unless the user chose another.
+constexpr qint32 kDefaultBaudRate = 9600;
+
+// A port object with the device's line settings: the given speed, 8 data bits, no parity, 1 stop
+// bit, no flow control (fixed by the device's protocol), 2048-byte read buffer. Not open yet.
+std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName, qint32 baudRate = kDefaultBaudRate);
 
 // Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError with the text
 // "Unable to open com port (Error: N)" and the system error code N.
