@@ -835,36 +835,36 @@ const QString kOk = QStringLiteral("ok");
 const QList<DeviceModel::ControlLine>& DeviceModel::controlTable()
 {
     static const QList<ControlLine> table{
-        {"status", {"status", "answers ok and the device's state and faults in force as key=value pairs"},
+        {{"status", "answers ok and the device's state and faults in force as key=value pairs"},
          &DeviceModel::ctlStatus},
-        {"error", {"error N", "device error number N (0..127) in every reply; error 0 clears it"},
+        {{"error N", "device error number N (0..127) in every reply; error 0 clears it"},
          &DeviceModel::ctlError},
-        {"bit", {"bit BYTE BIT on|off|auto", "forces status bit BIT (0..7) of byte BYTE (0..5); auto frees it"},
+        {{"bit BYTE BIT on|off|auto", "forces status bit BIT (0..7) of byte BYTE (0..5); auto frees it"},
          &DeviceModel::ctlBit},
-        {"delay", {"delay MS", "extra delay before every reply and NAK (no SYN during it)"}, &DeviceModel::ctlDelay},
-        {"work", {"work CMD MS | work default", "work time of command CMD in ms; default: all as a device's"},
+        {{"delay MS", "extra delay before every reply and NAK (no SYN during it)"}, &DeviceModel::ctlDelay},
+        {{"work CMD MS | work default", "work time of command CMD in ms; default: all as a device's"},
          &DeviceModel::ctlWork},
-        {"nak", {"nak N", "the next N requests are answered with NAK and not run"}, &DeviceModel::ctlNak},
-        {"badsum", {"badsum N", "the next N replies carry a wrong checksum (the commands run)"},
+        {{"nak N", "the next N requests are answered with NAK and not run"}, &DeviceModel::ctlNak},
+        {{"badsum N", "the next N replies carry a wrong checksum (the commands run)"},
          &DeviceModel::ctlBadsum},
-        {"otherseq", {"otherseq N", "the next N replies carry SEQ + 1 (the commands run)"},
+        {{"otherseq N", "the next N replies carry SEQ + 1 (the commands run)"},
          &DeviceModel::ctlOtherseq},
-        {"stale", {"stale N", "a late answer to an earlier frame before each of the next N replies"},
+        {{"stale N", "a late answer to an earlier frame before each of the next N replies"},
          &DeviceModel::ctlStale},
-        {"partial", {"partial N|off", "sends only the first N bytes of each reply (0: the reply is lost)"},
+        {{"partial N|off", "sends only the first N bytes of each reply (0: the reply is lost)"},
          &DeviceModel::ctlPartial},
-        {"silent", {"silent on|off", "answers nothing; requests are not run"}, &DeviceModel::ctlSilent},
-        {"garbage", {"garbage HEX", "sends these bytes before the next reply only"}, &DeviceModel::ctlGarbage},
-        {"record", {"record DDMMYY f1,...,f16", "adds a fiscal-memory record, replacing that date's"},
+        {{"silent on|off", "answers nothing; requests are not run"}, &DeviceModel::ctlSilent},
+        {{"garbage HEX", "sends these bytes before the next reply only"}, &DeviceModel::ctlGarbage},
+        {{"record DDMMYY f1,...,f16", "adds a fiscal-memory record, replacing that date's"},
          &DeviceModel::ctlRecord},
-        {"rates", {"rates a,b,c,d", "sets the tax rates (0..99.99)"}, &DeviceModel::ctlRates},
-        {"reply", {"reply CMD [HEX]", "replies to CMD carry this data field instead (the command runs)"},
+        {{"rates a,b,c,d", "sets the tax rates (0..99.99)"}, &DeviceModel::ctlRates},
+        {{"reply CMD [HEX]", "replies to CMD carry this data field instead (the command runs)"},
          &DeviceModel::ctlReply},
-        {"echo", {"echo on|off | echo from K", "the line gives back what it is sent: all, or each frame from its K-th byte"},
+        {{"echo on|off | echo from K", "the line gives back what it is sent: all, or each frame from its K-th byte"},
          &DeviceModel::ctlEcho},
-        {"reset", {"reset", "all faults and the echo off, work times back, the line clean (the state stays)"},
+        {{"reset", "all faults and the echo off, work times back, the line clean (the state stays)"},
          &DeviceModel::ctlReset},
-        {"quit", {"quit", "exits"}, &DeviceModel::ctlQuit},
+        {{"quit", "exits"}, &DeviceModel::ctlQuit},
     };
     return table;
 }
@@ -886,7 +886,7 @@ QString DeviceModel::control(const QString& rawLine, bool* quit, bool* dropSends
             return QStringLiteral("error empty line");
         const QString name = w[0].toLower();
         for (const ControlLine& c : controlTable()) {
-            if (name != QLatin1String(c.name))
+            if (name != QString::fromLatin1(c.help.usage).section(QLatin1Char(' '), 0, 0))
                 continue;
             const QString a = (this->*c.handler)(w.mid(1), effects);
             return a.isNull() ? QStringLiteral("error usage: ") + QLatin1String(c.help.usage) : a;
@@ -914,9 +914,7 @@ QString DeviceModel::stateLine() const
     auto add = [&](const char* key, const QString& value) { kv.append(QLatin1String(key) + QLatin1Char('=') + value); };
     auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
     auto number = [](qint64 v) { return QString::number(v); };
-    auto hexOr = [](const QByteArray& b, const char* none) {
-        return b.isEmpty() ? QString::fromLatin1(none) : QString::fromLatin1(b.toHex().toUpper());
-    };
+    auto hex = [](const QByteArray& b) { return QString::fromLatin1(b.toHex().toUpper()); };
 
     add("receipt", !m_receipt.open ? QStringLiteral("none") : m_receipt.paid ? QStringLiteral("paid") : QStringLiteral("open"));
     add("storno", yesNo(m_receipt.open && m_receipt.storno));
@@ -943,15 +941,15 @@ QString DeviceModel::stateLine() const
                                   : QStringLiteral("from-%1").arg(m_echoFrom));
     add("silent", m_silent ? QStringLiteral("on") : QStringLiteral("off"));
     add("error", number(m_injError));
-    add("bits-on", hexOr(QByteArray(reinterpret_cast<const char*>(m_forceOn.data()), 6), ""));
-    add("bits-off", hexOr(QByteArray(reinterpret_cast<const char*>(m_forceOff.data()), 6), ""));
+    add("bits-on", hex(QByteArray(reinterpret_cast<const char*>(m_forceOn.data()), 6)));
+    add("bits-off", hex(QByteArray(reinterpret_cast<const char*>(m_forceOff.data()), 6)));
     add("delay", number(m_delayMs));
     add("partial", m_partial < 0 ? QStringLiteral("off") : number(m_partial));
     add("nak", number(m_nakNext));
     add("badsum", number(m_badsumNext));
     add("otherseq", number(m_otherSeqNext));
     add("stale", number(m_staleNext));
-    add("garbage", hexOr(m_garbage, "none"));
+    add("garbage", m_garbage.isEmpty() ? QStringLiteral("none") : hex(m_garbage));
     QList<int> replyCmds = m_replyData.keys();
     std::sort(replyCmds.begin(), replyCmds.end());
     QStringList replies;

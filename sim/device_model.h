@@ -105,7 +105,8 @@ public:
     // in progress).
     QString control(const QString& line, bool* quit = nullptr, bool* dropSends = nullptr);
 
-    // The control lines, in the order they are listed: usage ("error N") and what it does.
+    // The control lines, in the order they are listed: usage ("error N", its first word the
+    // line's name) and what it does.
     struct ControlLineHelp {
         const char* usage;
         const char* summary;
@@ -137,8 +138,7 @@ private:
     // "error ..."), or a null string when the words do not fit its usage.
     using ControlHandler = QString (DeviceModel::*)(const QStringList& args, ControlEffects& effects);
     struct ControlLine {
-        const char* name;
-        ControlLineHelp help;
+        ControlLineHelp help;  // the line's name is its usage's first word
         ControlHandler handler;
     };
     static const QList<ControlLine>& controlTable();

@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 
 #include <csignal>
@@ -141,6 +142,16 @@ QString description()
                                  "or error and the reason.");
 }
 
+// "1200, 2400, ... or 115200"
+QString lineSpeeds()
+{
+    QStringList rates;
+    for (int baud : fpsim::kLineSpeeds)
+        rates.append(QString::number(baud));
+    const QString last = rates.takeLast();
+    return rates.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
 // --baud: one of the line speeds, or 0.
 int lineSpeed(const QString& text)
 {
@@ -184,9 +195,11 @@ int main(int argc, char** argv)
                                       QStringLiteral("MS"), QStringLiteral("60"));
     const QCommandLineOption baudOpt(
         QStringLiteral("baud"),
-        QStringLiteral("Line speed: 1200, 2400, 4800, 9600, 19200, 38400, 57600 or 115200 (default 9600). A client "
-                       "whose line is set to another speed is not heard nor answered."),
-        QStringLiteral("RATE"), QStringLiteral("9600"));
+        QStringLiteral("Line speed: %1 (default %2). A client whose line is set to another speed is not heard "
+                       "nor answered.")
+            .arg(lineSpeeds())
+            .arg(fpsim::kDefaultBaud),
+        QStringLiteral("RATE"), QString::number(fpsim::kDefaultBaud));
     const QCommandLineOption noPacingOpt(
         QStringLiteral("no-pacing"),
         QStringLiteral("Send at once, not at the line speed, and take requests as received when their last byte "
@@ -200,8 +213,8 @@ int main(int argc, char** argv)
     p.process(app);  // --help, --help-all, --version
     const int baud = lineSpeed(p.value(baudOpt));
     if (baud == 0) {
-        fprintf(stderr, "fpsim: --baud %s is not a line speed; give 1200, 2400, 4800, 9600, 19200, 38400, 57600 or 115200\n",
-                qPrintable(p.value(baudOpt)));
+        fprintf(stderr, "fpsim: --baud %s is not a line speed; give %s\n", qPrintable(p.value(baudOpt)),
+                qPrintable(lineSpeeds()));
         return 2;
     }
 
