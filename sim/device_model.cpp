@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <algorithm>
+
 namespace fpsim {
 
 namespace {
@@ -76,6 +78,23 @@ bool parseFixed(const QByteArray& text, int maxDecimals, int scaleDigits, qint64
     for (int i = 0; i < scaleDigits; ++i)
         scale *= 10;
     *out = whole.toLongLong() * scale + frac.left(scaleDigits).toLongLong();
+    return true;
+}
+
+// "a,b,c,d", each 0..99.99 -> hundredths of a percent; *rates only written when all fit.
+bool parseRates(const QByteArray& text, std::array<int, 4>* rates)
+{
+    const QList<QByteArray> parts = text.split(',');
+    std::array<int, 4> out{};
+    if (parts.size() != 4)
+        return false;
+    for (int i = 0; i < 4; ++i) {
+        qint64 x = 0;
+        if (!parseFixed(parts[i], 2, 2, &x) || x > 9999)
+            return false;
+        out[i] = int(x);
+    }
+    *rates = out;
     return true;
 }
 
@@ -210,7 +229,7 @@ QDateTime DeviceModel::deviceNow() const
 // for their line time, and have all arrived by nowUs. Returns when the last one was in.
 qint64 DeviceModel::takeInput(int count, qint64 nowUs)
 {
-    const qint64 end = qMax(m_inputStartUs + (m_opt.lineTime ? lineTimeUs(count) : 0), nowUs);
+    const qint64 end = qMax(m_inputStartUs + lineTime(count), nowUs);
     m_input.remove(0, count);
     m_inputStartUs = end;
     m_rxFreeUs = end;
@@ -222,49 +241,91 @@ QList<Action> DeviceModel::nak(qint64 receivedUs)
     if (m_silent)
         return {};
     const qint64 at = qMax(receivedUs, m_busyUntilUs) + qint64(kNakWorkMs + m_delayMs) * 1000;
-    m_busyUntilUs = at + (m_opt.lineTime ? lineTimeUs(1) : 0);
+    m_busyUntilUs = at + lineTime(1);
     return {{Action::Send, QByteArray(1, kNak), at}};
 }
 
-QList<Action> DeviceModel::feed(const QByteArray& bytes, qint64 nowUs)
+namespace {
+
+// How the device splits what it hears: bytes before a frame start, a frame start whose LEN is
+// too small for any request (01 and LEN), a whole request, or the beginning of one still arriving.
+struct Chunk {
+    enum Kind { Noise, BadHeader, Frame, Incomplete };
+    Kind kind = Noise;
+    qsizetype size = 0;
+};
+
+Chunk nextChunk(const QByteArray& input, qsizetype pos)
 {
+    const qsizetype left = input.size() - pos;
+    if (input[pos] != kStx) {
+        const qsizetype next = input.indexOf(kStx, pos);
+        return {Chunk::Noise, (next < 0 ? input.size() : next) - pos};
+    }
+    if (left < 2)
+        return {Chunk::Incomplete, left};
+    const int len = quint8(input[pos + 1]);
+    if (len < kMinRequestLen)
+        return {Chunk::BadHeader, 2};
+    const qsizetype total = len - kMinRequestLen + 10;
+    return left < total ? Chunk{Chunk::Incomplete, left} : Chunk{Chunk::Frame, total};
+}
+
+}  // namespace
+
+// What the line gives back of the buffered input from index `from` on (the bytes before it
+// were given back when they came): every byte, but the first m_echoFrom - 1 bytes of each
+// frame. The buffer holds at most the beginning of one frame before the new bytes, so the
+// place of each byte in its frame is known.
+QByteArray DeviceModel::lineEcho(qsizetype from) const
+{
+    QByteArray out;
+    if (m_echoFrom == 0)
+        return out;
+    for (qsizetype pos = 0; pos < m_input.size();) {
+        const Chunk c = nextChunk(m_input, pos);
+        const qsizetype skip = c.kind == Chunk::Noise ? 0 : m_echoFrom - 1;  // lost at a frame's start
+        const qsizetype begin = qMax(pos + skip, from);
+        if (begin < pos + c.size)
+            out += m_input.mid(begin, pos + c.size - begin);
+        pos += c.size;
+    }
+    return out;
+}
+
+QList<Action> DeviceModel::feed(const QByteArray& bytes, qint64 nowUs, int clientBaud)
+{
+    if (clientBaud != 0)
+        m_clientBaud = clientBaud;
+    if (clientBaud != 0 && clientBaud != m_opt.baud)
+        return {{Action::TraceRxNoise, bytes, 0}};  // at another speed the device hears only noise
     if (m_input.isEmpty())
         m_inputStartUs = qMax(nowUs, m_rxFreeUs);
+    const qsizetype buffered = m_input.size();
     m_input.append(bytes);
     QList<Action> out;
+    if (const QByteArray echo = lineEcho(buffered); !echo.isEmpty())
+        out.append({Action::Echo, echo, nowUs});
     while (!m_input.isEmpty()) {
-        if (m_input[0] != kStx) {
-            int next = m_input.indexOf(kStx);
-            if (next < 0)
-                next = m_input.size();
-            out.append({Action::TraceRxSkip, m_input.left(next), 0});
-            takeInput(next, nowUs);
+        const Chunk c = nextChunk(m_input, 0);
+        if (c.kind == Chunk::Incomplete)
+            break;
+        const QByteArray taken = m_input.left(c.size);
+        const qint64 received = takeInput(int(c.size), nowUs);
+        if (c.kind == Chunk::Noise) {
+            out.append({Action::TraceRxSkip, taken, 0});
             continue;
         }
-        if (m_input.size() < 2)
-            break;
-        const int len = quint8(m_input[1]);
-        if (len < kMinRequestLen) {
-            out.append({Action::TraceRxBad, m_input.left(2), 0});
-            out.append(nak(takeInput(2, nowUs)));
-            continue;
-        }
-        const int n = len - kMinRequestLen;
-        const int total = n + 10;
-        if (m_input.size() < total)
-            break;
-        const QByteArray frame = m_input.left(total);
-        const qint64 received = takeInput(total, nowUs);
-        const QByteArray body = frame.mid(1, n + 4);  // LEN..05
-        const bool ok = frame[4 + n] == kPostamble && frame[9 + n] == kEtx
-                        && frame.mid(5 + n, 4) == checksumBytes(body);
+        const int n = int(c.size) - 10;
+        const bool ok = c.kind == Chunk::Frame && taken[4 + n] == kPostamble && taken[9 + n] == kEtx
+                        && taken.mid(5 + n, 4) == checksumBytes(taken.mid(1, n + 4));
         if (!ok) {
-            out.append({Action::TraceRxBad, frame, 0});
+            out.append({Action::TraceRxBad, taken, 0});
             out.append(nak(received));
             continue;
         }
-        out.append({Action::TraceRx, frame, 0});
-        out.append(handleFrame(frame, received));
+        out.append({Action::TraceRx, taken, 0});
+        out.append(handleFrame(taken, received));
     }
     return out;
 }
@@ -362,7 +423,7 @@ QList<Action> DeviceModel::shapeReply(int seq, const QByteArray& reply, qint64 s
         bytes = bytes.left(m_partial);
     if (!bytes.isEmpty())
         send(bytes);
-    m_busyUntilUs = at + (m_opt.lineTime ? lineTimeUs(bytesAt) : 0);
+    m_busyUntilUs = at + lineTime(bytesAt);
     return out;
 }
 
@@ -655,15 +716,8 @@ DeviceModel::Result DeviceModel::cmdFmReport(const QByteArray& data)
 DeviceModel::Result DeviceModel::cmdWriteRates(const QByteArray& data)
 {
     Result r;
-    const QList<QByteArray> parts = data.split(',');
     std::array<int, 4> rates{};
-    bool ok = parts.size() == 4;
-    for (int i = 0; ok && i < 4; ++i) {
-        qint64 v = 0;
-        ok = parseFixed(parts[i], 2, 2, &v) && v <= 9999;
-        rates[i] = int(v);
-    }
-    if (!ok) {
+    if (!parseRates(data, &rates)) {
         r.data = "F";
         return r;
     }
@@ -744,148 +798,343 @@ void DeviceModel::addRecord(const FiscalRecord& rec, bool replace)
 
 // ---------------------------------------------------------------- control lines
 
+namespace {
+
+bool toInt(const QString& s, int lo, int hi, int* v)
+{
+    bool ok = false;
+    *v = s.toInt(&ok);
+    return ok && *v >= lo && *v <= hi;
+}
+
+bool onOff(const QString& s, bool* v)
+{
+    if (s == QLatin1String("on") || s == QLatin1String("off")) {
+        *v = s == QLatin1String("on");
+        return true;
+    }
+    return false;
+}
+
+// "04 FF 05" or "04FF05"; empty when `allowEmpty`.
+bool parseHex(const QStringList& words, bool allowEmpty, QByteArray* bytes)
+{
+    const QString hex = words.join(QString());
+    static const QRegularExpression hexRe(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
+    if ((hex.isEmpty() && !allowEmpty) || !hexRe.match(hex).hasMatch())
+        return false;
+    *bytes = QByteArray::fromHex(hex.toLatin1());
+    return true;
+}
+
+const QString kOk = QStringLiteral("ok");
+
+}  // namespace
+
+// One list: the dispatcher, the usage in its error answers and fpsim's --help all read it.
+const QList<DeviceModel::ControlLine>& DeviceModel::controlTable()
+{
+    static const QList<ControlLine> table{
+        {{"status", "answers ok and the device's state and faults in force as key=value pairs"},
+         &DeviceModel::ctlStatus},
+        {{"error N", "device error number N (0..127) in every reply; error 0 clears it"},
+         &DeviceModel::ctlError},
+        {{"bit BYTE BIT on|off|auto", "forces status bit BIT (0..7) of byte BYTE (0..5); auto frees it"},
+         &DeviceModel::ctlBit},
+        {{"delay MS", "extra delay before every reply and NAK (no SYN during it)"}, &DeviceModel::ctlDelay},
+        {{"work CMD MS | work default", "work time of command CMD in ms; default: all as a device's"},
+         &DeviceModel::ctlWork},
+        {{"nak N", "the next N requests are answered with NAK and not run"}, &DeviceModel::ctlNak},
+        {{"badsum N", "the next N replies carry a wrong checksum (the commands run)"},
+         &DeviceModel::ctlBadsum},
+        {{"otherseq N", "the next N replies carry SEQ + 1 (the commands run)"},
+         &DeviceModel::ctlOtherseq},
+        {{"stale N", "a late answer to an earlier frame before each of the next N replies"},
+         &DeviceModel::ctlStale},
+        {{"partial N|off", "sends only the first N bytes of each reply (0: the reply is lost)"},
+         &DeviceModel::ctlPartial},
+        {{"silent on|off", "answers nothing; requests are not run"}, &DeviceModel::ctlSilent},
+        {{"garbage HEX", "sends these bytes before the next reply only"}, &DeviceModel::ctlGarbage},
+        {{"record DDMMYY f1,...,f16", "adds a fiscal-memory record, replacing that date's"},
+         &DeviceModel::ctlRecord},
+        {{"rates a,b,c,d", "sets the tax rates (0..99.99)"}, &DeviceModel::ctlRates},
+        {{"reply CMD [HEX]", "replies to CMD carry this data field instead (the command runs)"},
+         &DeviceModel::ctlReply},
+        {{"echo on|off | echo from K", "the line gives back what it is sent: all, or each frame from its K-th byte"},
+         &DeviceModel::ctlEcho},
+        {{"reset", "all faults and the echo off, work times back, the line clean (the state stays)"},
+         &DeviceModel::ctlReset},
+        {{"quit", "exits"}, &DeviceModel::ctlQuit},
+    };
+    return table;
+}
+
+QList<DeviceModel::ControlLineHelp> DeviceModel::controlLineHelp()
+{
+    QList<ControlLineHelp> out;
+    for (const ControlLine& c : controlTable())
+        out.append(c.help);
+    return out;
+}
+
 QString DeviceModel::control(const QString& rawLine, bool* quit, bool* dropSends)
 {
+    ControlEffects effects;
+    const QString answer = [&] {
+        const QStringList w = rawLine.simplified().split(' ', Qt::SkipEmptyParts);
+        if (w.isEmpty())
+            return QStringLiteral("error empty line");
+        const QString name = w[0].toLower();
+        for (const ControlLine& c : controlTable()) {
+            if (name != QString::fromLatin1(c.help.usage).section(QLatin1Char(' '), 0, 0))
+                continue;
+            const QString a = (this->*c.handler)(w.mid(1), effects);
+            return a.isNull() ? QStringLiteral("error usage: ") + QLatin1String(c.help.usage) : a;
+        }
+        return QStringLiteral("error unknown control line %1").arg(w[0]);
+    }();
     if (quit)
-        *quit = false;
+        *quit = effects.quit;
     if (dropSends)
-        *dropSends = false;
-    const QStringList w = rawLine.simplified().split(' ', Qt::SkipEmptyParts);
-    if (w.isEmpty())
-        return QStringLiteral("error empty line");
-    const QString cmd = w[0].toLower();
-    auto toInt = [](const QString& s, int lo, int hi, int* v) {
-        bool ok = false;
-        *v = s.toInt(&ok);
-        return ok && *v >= lo && *v <= hi;
-    };
-    auto onOff = [](const QString& s, bool* v) {
-        if (s == QLatin1String("on")) { *v = true; return true; }
-        if (s == QLatin1String("off")) { *v = false; return true; }
-        return false;
-    };
+        *dropSends = effects.dropSends;
+    return answer;
+}
+
+QString DeviceModel::ctlStatus(const QStringList& args, ControlEffects&)
+{
+    if (!args.isEmpty())
+        return {};
+    return kOk + QLatin1Char(' ') + stateLine();
+}
+
+// The state a test may want to see, one key=value pair each, values without blanks.
+QString DeviceModel::stateLine() const
+{
+    QStringList kv;
+    auto add = [&](const char* key, const QString& value) { kv.append(QLatin1String(key) + QLatin1Char('=') + value); };
+    auto yesNo = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
+    auto number = [](qint64 v) { return QString::number(v); };
+    auto hex = [](const QByteArray& b) { return QString::fromLatin1(b.toHex().toUpper()); };
+
+    add("receipt", !m_receipt.open ? QStringLiteral("none") : m_receipt.paid ? QStringLiteral("paid") : QStringLiteral("open"));
+    add("storno", yesNo(m_receipt.open && m_receipt.storno));
+    add("lines", number(m_receipt.lines.size()));
+    add("clock", m_clockSet ? QStringLiteral("set") : QStringLiteral("unset"));
+    QStringList rates;
+    for (int v : m_rates)
+        rates.append(QString::fromLatin1(formatHundredths(v)));
+    add("rates", rates.join(QLatin1Char(',')));
+    add("rates-set", yesNo(m_ratesWritten || m_opt.fiscalized));
+    add("fiscalized", yesNo(m_opt.fiscalized));
+    add("records", number(m_records.size()));
+    add("executed", number(m_executed));
+    add("last-seq", m_haveLast ? number(m_lastSeq) : QStringLiteral("none"));
+
+    add("baud", number(m_opt.baud));
+    add("byte-us", number(lineTimeUs(1, m_opt.baud)));
+    add("line-time", m_opt.lineTime ? QStringLiteral("on") : QStringLiteral("off"));
+    add("client-baud", m_clientBaud > 0    ? number(m_clientBaud)
+                       : m_clientBaud < 0 ? QStringLiteral("other")
+                                          : QStringLiteral("none"));
+    add("echo", m_echoFrom == 0   ? QStringLiteral("off")
+                : m_echoFrom == 1 ? QStringLiteral("on")
+                                  : QStringLiteral("from-%1").arg(m_echoFrom));
+    add("silent", m_silent ? QStringLiteral("on") : QStringLiteral("off"));
+    add("error", number(m_injError));
+    add("bits-on", hex(QByteArray(reinterpret_cast<const char*>(m_forceOn.data()), 6)));
+    add("bits-off", hex(QByteArray(reinterpret_cast<const char*>(m_forceOff.data()), 6)));
+    add("delay", number(m_delayMs));
+    add("partial", m_partial < 0 ? QStringLiteral("off") : number(m_partial));
+    add("nak", number(m_nakNext));
+    add("badsum", number(m_badsumNext));
+    add("otherseq", number(m_otherSeqNext));
+    add("stale", number(m_staleNext));
+    add("garbage", m_garbage.isEmpty() ? QStringLiteral("none") : hex(m_garbage));
+    QList<int> replyCmds = m_replyData.keys();
+    std::sort(replyCmds.begin(), replyCmds.end());
+    QStringList replies;
+    for (int c : replyCmds)
+        replies.append(QString::number(c));
+    add("reply", replies.isEmpty() ? QStringLiteral("none") : replies.join(QLatin1Char(',')));
+    QStringList work;
+    for (int c = 0; c < 256; ++c)
+        if (workMs(c, {}) != defaultWorkMs(c, {}) || workMs(c, "1") != defaultWorkMs(c, "1"))
+            work.append(QStringLiteral("%1:%2").arg(c).arg(workMs(c, {})));
+    add("work", work.isEmpty() ? QStringLiteral("default") : work.join(QLatin1Char(',')));
+    return kv.join(QLatin1Char(' '));
+}
+
+QString DeviceModel::ctlError(const QStringList& args, ControlEffects&)
+{
     int v = 0;
-    if (cmd == QLatin1String("error")) {
-        if (w.size() != 2 || !toInt(w[1], 0, 127, &v))
-            return QStringLiteral("error usage: error N (0..127)");
-        m_injError = v;
-    } else if (cmd == QLatin1String("bit")) {
-        int byte = 0, bit = 0;
-        if (w.size() != 4 || !toInt(w[1], 0, 5, &byte) || !toInt(w[2], 0, 7, &bit))
-            return QStringLiteral("error usage: bit BYTE(0..5) BIT(0..7) on|off|auto");
-        const quint8 mask = quint8(1u << bit);
-        if (w[3] == QLatin1String("on")) {
-            m_forceOn[byte] |= mask;
-            m_forceOff[byte] &= ~mask;
-        } else if (w[3] == QLatin1String("off")) {
-            m_forceOff[byte] |= mask;
-            m_forceOn[byte] &= ~mask;
-        } else if (w[3] == QLatin1String("auto")) {
-            m_forceOn[byte] &= ~mask;
-            m_forceOff[byte] &= ~mask;
-        } else {
-            return QStringLiteral("error usage: bit BYTE BIT on|off|auto");
-        }
-    } else if (cmd == QLatin1String("delay")) {
-        if (w.size() != 2 || !toInt(w[1], 0, 600000, &v))
-            return QStringLiteral("error usage: delay MS");
-        m_delayMs = v;
-    } else if (cmd == QLatin1String("partial")) {
-        if (w.size() == 2 && w[1] == QLatin1String("off"))
-            v = -1;
-        else if (w.size() != 2 || !toInt(w[1], -1, 1000000, &v))
-            return QStringLiteral("error usage: partial N|off");
-        m_partial = v;
-    } else if (cmd == QLatin1String("silent")) {
-        bool on = false;
-        if (w.size() != 2 || !onOff(w[1], &on))
-            return QStringLiteral("error usage: silent on|off");
-        m_silent = on;
-    } else if (cmd == QLatin1String("garbage")) {
-        const QByteArray hex = w.mid(1).join(QString()).toLatin1();
-        const QByteArray bytes = QByteArray::fromHex(hex);
-        static const QRegularExpression hexRe(QStringLiteral("^([0-9A-Fa-f]{2})+$"));
-        if (!hexRe.match(QString::fromLatin1(hex)).hasMatch())
-            return QStringLiteral("error usage: garbage HEX (e.g. garbage 04 FF 05)");
-        m_garbage = bytes;
-    } else if (cmd == QLatin1String("reply")) {
-        int command = 0;
-        const QByteArray hex = w.mid(2).join(QString()).toLatin1();
-        static const QRegularExpression evenHex(QStringLiteral("^([0-9A-Fa-f]{2})*$"));
-        if (w.size() < 2 || !toInt(w[1], 0, 255, &command) || !evenHex.match(QString::fromLatin1(hex)).hasMatch())
-            return QStringLiteral("error usage: reply CMD [HEX]");
-        m_replyData.insert(command, QByteArray::fromHex(hex));
-    } else if (cmd == QLatin1String("record")) {
-        QDate d;
-        if (w.size() != 3 || !parseDdMmYy(w[1].toLatin1(), &d))
-            return QStringLiteral("error usage: record DDMMYY f1,...,f16");
-        const QStringList f = w[2].split(',');
-        if (f.size() != kFigureCount)
-            return QStringLiteral("error record needs 16 figures");
-        FiscalRecord rec;
-        rec.date = d;
-        for (int k = 0; k < kFigureCount; ++k) {
-            bool ok = false;
-            rec.figures[k] = f[k].toLongLong(&ok);
-            if (!ok)
-                return QStringLiteral("error figure %1 is not an integer").arg(k + 1);
-        }
-        addRecord(rec, true);
-    } else if (cmd == QLatin1String("rates")) {
-        const QList<QByteArray> parts = w.mid(1).join(QString()).toLatin1().split(',');
-        std::array<int, 4> rates{};
-        bool ok = w.size() >= 2 && parts.size() == 4;
-        for (int i = 0; ok && i < 4; ++i) {
-            qint64 x = 0;
-            ok = parseFixed(parts[i], 2, 2, &x) && x <= 9999;
-            rates[i] = int(x);
-        }
-        if (!ok)
-            return QStringLiteral("error usage: rates a,b,c,d (0..99.99)");
-        m_rates = rates;
-    } else if (cmd == QLatin1String("nak") || cmd == QLatin1String("badsum") || cmd == QLatin1String("otherseq")
-               || cmd == QLatin1String("stale")) {
-        if (w.size() != 2 || !toInt(w[1], 0, 1000000, &v))
-            return QStringLiteral("error usage: %1 N (0..1000000)").arg(cmd);
-        int* counter = cmd == QLatin1String("nak")      ? &m_nakNext
-                       : cmd == QLatin1String("badsum") ? &m_badsumNext
-                       : cmd == QLatin1String("stale")  ? &m_staleNext
-                                                        : &m_otherSeqNext;
-        *counter = v;
-    } else if (cmd == QLatin1String("work")) {
-        int command = 0;
-        if (w.size() == 2 && w[1] == QLatin1String("default")) {
-            restoreWorkTimes();
-        } else if (w.size() == 3 && toInt(w[1], 0, 255, &command) && toInt(w[2], 0, 600000, &v)) {
-            m_workMs[size_t(command)] = v;
-            if (command == 69)
-                m_zWorkMs = v;
-        } else {
-            return QStringLiteral("error usage: work CMD MS | work default");
-        }
-    } else if (cmd == QLatin1String("reset")) {
-        m_nakNext = m_badsumNext = m_otherSeqNext = m_staleNext = 0;
+    if (args.size() != 1 || !toInt(args[0], 0, 127, &v))
+        return {};
+    m_injError = v;
+    return kOk;
+}
+
+QString DeviceModel::ctlBit(const QStringList& args, ControlEffects&)
+{
+    int byte = 0, bit = 0;
+    if (args.size() != 3 || !toInt(args[0], 0, 5, &byte) || !toInt(args[1], 0, 7, &bit))
+        return {};
+    const quint8 mask = quint8(1u << bit);
+    const QString& how = args[2];
+    if (how != QLatin1String("on") && how != QLatin1String("off") && how != QLatin1String("auto"))
+        return {};
+    m_forceOn[byte] &= ~mask;
+    m_forceOff[byte] &= ~mask;
+    if (how == QLatin1String("on"))
+        m_forceOn[byte] |= mask;
+    else if (how == QLatin1String("off"))
+        m_forceOff[byte] |= mask;
+    return kOk;
+}
+
+QString DeviceModel::ctlDelay(const QStringList& args, ControlEffects&)
+{
+    int v = 0;
+    if (args.size() != 1 || !toInt(args[0], 0, 600000, &v))
+        return {};
+    m_delayMs = v;
+    return kOk;
+}
+
+QString DeviceModel::ctlWork(const QStringList& args, ControlEffects&)
+{
+    int command = 0, ms = 0;
+    if (args.size() == 1 && args[0] == QLatin1String("default")) {
         restoreWorkTimes();
-        m_injError = 0;
-        m_forceOn = {};
-        m_forceOff = {};
-        m_delayMs = 0;
-        m_partial = -1;
-        m_silent = false;
-        m_garbage.clear();
-        m_replyData.clear();
-        // a clean line: no work in progress, no partly received request
-        m_busyUntilUs = 0;
-        m_input.clear();
-        if (dropSends)
-            *dropSends = true;
-    } else if (cmd == QLatin1String("quit")) {
-        if (quit)
-            *quit = true;
+    } else if (args.size() == 2 && toInt(args[0], 0, 255, &command) && toInt(args[1], 0, 600000, &ms)) {
+        m_workMs[size_t(command)] = ms;
+        if (command == 69)  // X and Z report alike
+            m_zWorkMs = ms;
     } else {
-        return QStringLiteral("error unknown command %1").arg(w[0]);
+        return {};
     }
-    return QStringLiteral("ok");
+    return kOk;
+}
+
+namespace {
+
+// nak, badsum, otherseq, stale: how many of the next requests or replies
+QString setCountdown(const QStringList& args, int* counter)
+{
+    int v = 0;
+    if (args.size() != 1 || !toInt(args[0], 0, 1000000, &v))
+        return {};
+    *counter = v;
+    return kOk;
+}
+
+}  // namespace
+
+QString DeviceModel::ctlNak(const QStringList& args, ControlEffects&) { return setCountdown(args, &m_nakNext); }
+QString DeviceModel::ctlBadsum(const QStringList& args, ControlEffects&) { return setCountdown(args, &m_badsumNext); }
+QString DeviceModel::ctlOtherseq(const QStringList& args, ControlEffects&) { return setCountdown(args, &m_otherSeqNext); }
+QString DeviceModel::ctlStale(const QStringList& args, ControlEffects&) { return setCountdown(args, &m_staleNext); }
+
+QString DeviceModel::ctlPartial(const QStringList& args, ControlEffects&)
+{
+    int v = 0;
+    if (args.size() != 1 || !(args[0] == QLatin1String("off") || toInt(args[0], 0, 1000000, &v)))
+        return {};
+    m_partial = args[0] == QLatin1String("off") ? -1 : v;
+    return kOk;
+}
+
+QString DeviceModel::ctlSilent(const QStringList& args, ControlEffects&)
+{
+    if (args.size() != 1 || !onOff(args[0], &m_silent))
+        return {};
+    return kOk;
+}
+
+QString DeviceModel::ctlGarbage(const QStringList& args, ControlEffects&)
+{
+    if (!parseHex(args, false, &m_garbage))
+        return {};
+    return kOk;
+}
+
+QString DeviceModel::ctlRecord(const QStringList& args, ControlEffects&)
+{
+    FiscalRecord rec;
+    if (args.size() != 2 || !parseDdMmYy(args[0].toLatin1(), &rec.date))
+        return {};
+    const QStringList f = args[1].split(QLatin1Char(','));
+    if (f.size() != kFigureCount)
+        return QStringLiteral("error record needs 16 figures");
+    for (int k = 0; k < kFigureCount; ++k) {
+        bool ok = false;
+        rec.figures[k] = f[k].toLongLong(&ok);
+        if (!ok)
+            return QStringLiteral("error figure %1 is not an integer").arg(k + 1);
+    }
+    addRecord(rec, true);
+    return kOk;
+}
+
+QString DeviceModel::ctlRates(const QStringList& args, ControlEffects&)
+{
+    std::array<int, 4> rates{};
+    if (args.isEmpty() || !parseRates(args.join(QString()).toLatin1(), &rates))
+        return {};
+    m_rates = rates;
+    return kOk;
+}
+
+QString DeviceModel::ctlReply(const QStringList& args, ControlEffects&)
+{
+    int command = 0;
+    QByteArray data;
+    if (args.isEmpty() || !toInt(args[0], 0, 255, &command) || !parseHex(args.mid(1), true, &data))
+        return {};
+    m_replyData.insert(command, data);
+    return kOk;
+}
+
+QString DeviceModel::ctlEcho(const QStringList& args, ControlEffects&)
+{
+    bool on = false;
+    int from = 0;
+    if (args.size() == 1 && onOff(args[0], &on))
+        m_echoFrom = on ? 1 : 0;
+    else if (args.size() == 2 && args[0] == QLatin1String("from") && toInt(args[1], 1, 255, &from))
+        m_echoFrom = from;
+    else
+        return {};
+    return kOk;
+}
+
+QString DeviceModel::ctlReset(const QStringList& args, ControlEffects& effects)
+{
+    if (!args.isEmpty())
+        return {};
+    m_nakNext = m_badsumNext = m_otherSeqNext = m_staleNext = 0;
+    restoreWorkTimes();
+    m_injError = 0;
+    m_forceOn = {};
+    m_forceOff = {};
+    m_delayMs = 0;
+    m_partial = -1;
+    m_silent = false;
+    m_garbage.clear();
+    m_replyData.clear();
+    m_echoFrom = 0;
+    // a clean line: no work in progress, no partly received request
+    m_busyUntilUs = 0;
+    m_input.clear();
+    effects.dropSends = true;
+    return kOk;
+}
+
+QString DeviceModel::ctlQuit(const QStringList& args, ControlEffects& effects)
+{
+    if (!args.isEmpty())
+        return {};
+    effects.quit = true;
+    return kOk;
 }
 
 }  // namespace fpsim

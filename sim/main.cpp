@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStringList>
 #include <QTimer>
 
 #include <csignal>
@@ -36,17 +37,17 @@ void say(const QByteArray& line)
 class Simulator : public QObject {
 public:
     Simulator(const fpsim::ModelOptions& opt, PtyPort* port, QFile* trace, bool exitOnEof, int frameTimeoutMs)
-        : m_model(opt), m_port(port), m_line(port, opt.lineTime), m_trace(trace), m_exitOnEof(exitOnEof)
+        : m_model(opt), m_port(port), m_line(port, opt.lineTime, opt.baud), m_trace(trace), m_exitOnEof(exitOnEof)
     {
         m_startNs = PacedLine::monotonicNs();
-        m_line.onSent = [this](bool lost, const QByteArray& bytes) {
-            traceLine(lost ? "TX-LOST" : "TX", fpsim::toHex(bytes));
+        m_line.onSent = [this](bool lost, int label, const QByteArray& bytes) {
+            traceLine(lost ? "TX-LOST" : label == kEchoLabel ? "TX-ECHO" : "TX", fpsim::toHex(bytes));
         };
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setInterval(frameTimeoutMs);
         connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(m_model.inputTimeout(nowUs())); });
         connect(m_port, &PtyPort::received, this, [this](const QByteArray& b) {
-            apply(m_model.feed(b, nowUs()));
+            apply(m_model.feed(b, nowUs(), m_port->clientBaud()));
             if (m_model.hasPartialInput())
                 m_frameTimer.start();
             else
@@ -57,6 +58,8 @@ public:
     }
 
 private:
+    static constexpr int kEchoLabel = 1;  // PacedLine label of what the line gives back
+
     qint64 nowUs() const { return (PacedLine::monotonicNs() - m_startNs) / 1000; }
 
     void traceLine(const char* tag, const QByteArray& payload)
@@ -76,7 +79,9 @@ private:
             case fpsim::Action::TraceRx: traceLine("RX", fpsim::toHex(a.bytes)); break;
             case fpsim::Action::TraceRxBad: traceLine("RX-BAD", fpsim::toHex(a.bytes)); break;
             case fpsim::Action::TraceRxSkip: traceLine("RX-SKIP", fpsim::toHex(a.bytes)); break;
+            case fpsim::Action::TraceRxNoise: traceLine("RX-NOISE", fpsim::toHex(a.bytes)); break;
             case fpsim::Action::Send: m_line.send(a.bytes, m_startNs + a.atUs * 1000); break;
+            case fpsim::Action::Echo: m_line.send(a.bytes, m_startNs + a.atUs * 1000, kEchoLabel); break;
             }
         }
     }
@@ -127,6 +132,34 @@ private:
     QByteArray m_stdinBuf;
 };
 
+// The --help text above the options: what fpsim is, and its control lines, one a line.
+QString description()
+{
+    QString text = QStringLiteral("Virtual fiscal device on a pseudo-terminal.\n\nControl lines:\n");
+    for (const auto& c : fpsim::DeviceModel::controlLineHelp())
+        text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.usage), -28).arg(QLatin1String(c.summary));
+    return text + QStringLiteral("Each is read from standard input, one a line, and answered on standard output with ok "
+                                 "or error and the reason.");
+}
+
+// "1200, 2400, ... or 115200"
+QString lineSpeeds()
+{
+    QStringList rates;
+    for (int baud : fpsim::kLineSpeeds)
+        rates.append(QString::number(baud));
+    const QString last = rates.takeLast();
+    return rates.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// --baud: one of the line speeds, or 0.
+int lineSpeed(const QString& text)
+{
+    bool ok = false;
+    const int baud = text.toInt(&ok);
+    return ok && fpsim::isLineSpeed(baud) ? baud : 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -136,7 +169,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
 
     QCommandLineParser p;
-    p.setApplicationDescription(QStringLiteral("Virtual fiscal device on a pseudo-terminal."));
+    p.setApplicationDescription(description());
     p.addHelpOption();
     p.addVersionOption();
     const QCommandLineOption nameOpt(QStringLiteral("name"), QStringLiteral("Port name (default fpsim0)."),
@@ -160,12 +193,30 @@ int main(int argc, char** argv)
     const QCommandLineOption frameOpt(QStringLiteral("frame-timeout"),
                                       QStringLiteral("Quiet time (ms) after which an incomplete request is NAKed."),
                                       QStringLiteral("MS"), QStringLiteral("60"));
+    const QCommandLineOption baudOpt(
+        QStringLiteral("baud"),
+        QStringLiteral("Line speed: %1 (default %2). A client whose line is set to another speed is not heard "
+                       "nor answered.")
+            .arg(lineSpeeds())
+            .arg(fpsim::kDefaultBaud),
+        QStringLiteral("RATE"), QString::number(fpsim::kDefaultBaud));
     const QCommandLineOption noPacingOpt(
         QStringLiteral("no-pacing"),
-        QStringLiteral("Send at once, not at 9600 baud, and take requests as received when their last byte "
+        QStringLiteral("Send at once, not at the line speed, and take requests as received when their last byte "
                        "arrives."));
-    p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt, noPacingOpt});
-    p.process(app);
+    p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt, baudOpt,
+                  noPacingOpt});
+    if (!p.parse(QCoreApplication::arguments())) {
+        fprintf(stderr, "fpsim: %s\n", qPrintable(p.errorText()));
+        return 2;
+    }
+    p.process(app);  // --help, --help-all, --version
+    const int baud = lineSpeed(p.value(baudOpt));
+    if (baud == 0) {
+        fprintf(stderr, "fpsim: --baud %s is not a line speed; give %s\n", qPrintable(p.value(baudOpt)),
+                qPrintable(lineSpeeds()));
+        return 2;
+    }
 
     fpsim::ModelOptions opt;
     opt.operatorPassword = p.value(pwOpt).toLatin1();
@@ -174,6 +225,7 @@ int main(int argc, char** argv)
     opt.fiscalized = p.isSet(fiscOpt);
     opt.clockUnset = p.isSet(clockOpt);
     opt.lineTime = !p.isSet(noPacingOpt);
+    opt.baud = baud;
 
     QFile trace;
     if (p.isSet(traceOpt)) {
@@ -206,7 +258,7 @@ int main(int argc, char** argv)
 
     PtyPort port;
     QString error;
-    if (!port.open(p.value(nameOpt), &error)) {
+    if (!port.open(p.value(nameOpt), baud, &error)) {
         fprintf(stderr, "fpsim: %s\n", qPrintable(error));
         return 1;
     }

@@ -9,7 +9,8 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-PacedLine::PacedLine(PtyPort* port, bool pacing, QObject* parent) : QObject(parent), m_port(port), m_pacing(pacing)
+PacedLine::PacedLine(PtyPort* port, bool pacing, int baud, QObject* parent)
+    : QObject(parent), m_port(port), m_pacing(pacing), m_byteNs(byteNs(baud))
 {
     m_timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
     if (m_timerFd < 0)
@@ -36,11 +37,14 @@ qint64 PacedLine::monotonicNs()
     return qint64(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
 }
 
-void PacedLine::send(const QByteArray& bytes, qint64 atNs)
+void PacedLine::send(const QByteArray& bytes, qint64 atNs, int label)
 {
     if (bytes.isEmpty())
         return;
-    m_queue.append({atNs, bytes, 0, {}});
+    qsizetype at = m_queue.size();
+    while (at > 0 && m_queue[at - 1].atNs > atNs && m_queue[at - 1].pos == 0)
+        --at;
+    m_queue.insert(at, {atNs, bytes, label, 0, {}});
     pump();
 }
 
@@ -48,7 +52,7 @@ void PacedLine::clear()
 {
     if (!m_queue.isEmpty() && onSent) {
         for (const auto& part : std::as_const(m_queue.first().parts))
-            onSent(part.first, part.second);
+            onSent(part.first, m_queue.first().label, part.second);
     }
     m_queue.clear();
     arm(0);
@@ -86,14 +90,14 @@ void PacedLine::pump()
         const bool last = it.pos >= it.bytes.size();
         if (last && onSent) {
             for (const auto& part : std::as_const(it.parts))
-                onSent(part.first, part.second);
+                onSent(part.first, it.label, part.second);
         }
         const qint64 leaves = monotonicNs();
         if (!lost)
             m_port->write(chunk);
         // A line clocks its bytes out back to back: a wake-up that came a little late (up to half a
         // byte time) does not push every later byte back with it. A longer stall does.
-        m_lineFreeNs = qMax(earliest, leaves - kByteNs / 2) + kByteNs * n;
+        m_lineFreeNs = qMax(earliest, leaves - m_byteNs / 2) + m_byteNs * n;
         if (last)
             m_queue.removeFirst();
     }

@@ -67,6 +67,35 @@ bool makeFolders(const QString& path, QString* error)
     return true;
 }
 
+struct Speed {
+    speed_t code;
+    int baud;
+};
+constexpr Speed kSpeeds[] = {
+    {B50, 50},         {B75, 75},           {B110, 110},         {B134, 134},         {B150, 150},
+    {B200, 200},       {B300, 300},         {B600, 600},         {B1200, 1200},       {B1800, 1800},
+    {B2400, 2400},     {B4800, 4800},       {B9600, 9600},       {B19200, 19200},     {B38400, 38400},
+    {B57600, 57600},   {B115200, 115200},   {B230400, 230400},   {B460800, 460800},   {B500000, 500000},
+    {B576000, 576000}, {B921600, 921600},   {B1000000, 1000000}, {B1152000, 1152000}, {B1500000, 1500000},
+    {B2000000, 2000000}, {B2500000, 2500000}, {B3000000, 3000000}, {B3500000, 3500000}, {B4000000, 4000000},
+};
+
+int baudOf(speed_t code)
+{
+    for (const Speed& s : kSpeeds)
+        if (s.code == code)
+            return s.baud;
+    return -1;
+}
+
+speed_t codeOf(int baud)
+{
+    for (const Speed& s : kSpeeds)
+        if (s.baud == baud)
+            return s.code;
+    return B0;
+}
+
 }  // namespace
 
 bool PtyPort::preparePortsFolder(QString* folder, QString* error)
@@ -87,7 +116,7 @@ bool PtyPort::preparePortsFolder(QString* folder, QString* error)
     return true;
 }
 
-bool PtyPort::open(const QString& name, QString* error)
+bool PtyPort::open(const QString& name, int baud, QString* error)
 {
     auto fail = [&](const QString& what) {
         *error = what + QStringLiteral(": ") + QString::fromLocal8Bit(strerror(errno));
@@ -112,8 +141,8 @@ bool PtyPort::open(const QString& name, QString* error)
     if (tcgetattr(m_slave, &t) != 0)
         return fail(QStringLiteral("tcgetattr"));
     cfmakeraw(&t);
-    cfsetispeed(&t, B9600);
-    cfsetospeed(&t, B9600);
+    cfsetispeed(&t, codeOf(baud));
+    cfsetospeed(&t, codeOf(baud));
     t.c_cflag |= CLOCAL | CREAD;
     if (tcsetattr(m_slave, TCSANOW, &t) != 0)
         return fail(QStringLiteral("tcsetattr"));
@@ -179,6 +208,15 @@ bool PtyPort::clientOpen()
     if (m_closePending)
         resolveClose();
     return m_clientOpen;
+}
+
+int PtyPort::clientBaud() const
+{
+    termios t{};
+    if (m_slave < 0 || tcgetattr(m_slave, &t) != 0)
+        return 0;
+    const speed_t out = cfgetospeed(&t), in = cfgetispeed(&t);
+    return in == out || in == B0 ? baudOf(out) : -1;  // input speed 0: the same as the output
 }
 
 bool PtyPort::write(const QByteArray& bytes)

@@ -16,8 +16,9 @@ public:
     explicit PtyPort(QObject* parent = nullptr);
     ~PtyPort() override;
 
-    // Opens the pty and publishes the link. On failure returns false and sets *error.
-    bool open(const QString& name, QString* error);
+    // Opens the pty with its line set to `baud` 8N1 raw and publishes the link. On failure
+    // returns false and sets *error. baud must be a plain rate (1200 ... 115200).
+    bool open(const QString& name, int baud, QString* error);
     void close();  // removes the link (if still ours), closes the fds
 
     QString ptyPath() const { return m_ptyPath; }
@@ -26,6 +27,10 @@ public:
     // a real serial line (returns false then, and when the buffer is full).
     bool write(const QByteArray& bytes);
     bool clientOpen();
+    // The speed the line is set to now, as the client set it (a pty carries the settings of
+    // whoever set them last): the rate in baud, -1 when input and output speeds differ or
+    // the speed is not a plain rate, 0 when it cannot be read.
+    int clientBaud() const;
 
     // $XDG_RUNTIME_DIR/fptool/ports, or <temp folder>/fptool-<uid>/ports when it is unset.
     static QString portsFolder();

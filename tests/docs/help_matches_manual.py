@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Each program's --help against its manual page and the README: the same options and commands,
 no more and no fewer, so that the three cannot drift apart; and each page names the other three
-under SEE ALSO.
+under SEE ALSO. fpsim's commands are its control lines: the same set in its --help, its manual
+page and the table of sim/README.md.
 
     help_matches_manual.py BIN_DIR SOURCE_DIR
 """
@@ -85,6 +86,20 @@ def manual_commands(roff, section):
     return commands
 
 
+def readme_table_commands(markdown, heading):
+    """Command words of a README table: the first word of each `code` in the first cell of each row
+    of the table under the heading `heading`, up to the next heading."""
+    commands, inside = set(), False
+    for line in markdown.splitlines():
+        if line.startswith("#"):
+            inside = line.strip() == heading or line.startswith(heading + " ")
+            continue
+        if inside and line.startswith("|"):
+            first_cell = line.split("|")[1]
+            commands.update(re.findall(r"`([a-z][a-z-]*)", first_cell))
+    return commands
+
+
 def compare(what, expected, found, where):
     problems = []
     if expected - found:
@@ -103,7 +118,7 @@ def main():
         "fptool": (["SYNOPSIS", "OPTIONS"], None),
         "fptool-cli": (["SYNOPSIS", "OPTIONS", "COMMANDS"], ("Наредби:", "Опции:", "COMMANDS")),
         "fptool-admin": (["SYNOPSIS", "COMMANDS", "OPTIONS"], ("Употреба: fptool-admin НАРЕДБА", "", "COMMANDS")),
-        "fpsim": (["SYNOPSIS", "OPTIONS"], None),
+        "fpsim": (["SYNOPSIS", "OPTIONS"], ("Control lines:", "Options:", "CONTROL LINES")),
     }
     problems = []
     for program, (option_sections, command_spec) in programs.items():
@@ -128,6 +143,10 @@ def main():
             if not help_cmds:
                 problems.append(f"{program}: no commands found in --help")
             problems += [f"{program}: {p}" for p in compare("commands", help_cmds, manual_commands(roff, section), page)]
+            if program == "fpsim":
+                problems += [f"{program}: {p}" for p in compare(
+                    "control lines", help_cmds, readme_table_commands(sim_readme, "## Control lines"), "sim/README.md")]
+                continue
             for command in sorted(help_cmds):
                 if not re.search(r"`[^`]*(?<![\w-])" + re.escape(command) + r"(?![\w-])[^`]*`", readme):
                     problems.append(f"{program}: command {command} not in README.md")

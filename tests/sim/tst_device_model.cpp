@@ -93,7 +93,16 @@ private slots:
     void splitRequestIsBuffered();
     void incompleteRequestNakOnTimeout();
     void noiseBeforeFrameIsSkipped();
-    void duplicateSequenceRepeatsWithoutExecuting();
+    void repeatedNumberIsNotRunAgain_data();
+    void repeatedNumberIsNotRunAgain();
+    void lineEcho_data();
+    void lineEcho();
+    void lineSpeed_data();
+    void lineSpeed();
+    void statusLine_data();
+    void statusLine();
+    void refusedControlLineChangesNothing_data();
+    void refusedControlLineChangesNothing();
     void unknownCommandSetsInvalidBit();
     void receiptFlow();
     void receiptErrors();
@@ -196,21 +205,312 @@ void TestDeviceModel::noiseBeforeFrameIsSkipped()
     QCOMPARE(sent(acts), hex("012B204A04808080808080053033393E03"));
 }
 
-void TestDeviceModel::duplicateSequenceRepeatsWithoutExecuting()
+// Steps: "SEQ CMD DATA" requests or "ctl LINE" control lines. A request with the number of
+// the last request the device ran is not run again: the reply to that one goes out again.
+void TestDeviceModel::repeatedNumberIsNotRunAgain_data()
 {
-    Dev d;
-    d.m.control("rates 18,5,0,0");
-    const QByteArray open = DeviceModel::buildRequest(40, 48, "01,9582,1");
-    const QByteArray r1 = sent(d.m.feed(open));
-    QVERIFY(d.m.receiptOpen());
-    QVERIFY(!bit(r1, 1, 1));
-    const QByteArray r2 = sent(d.m.feed(open));  // same seq: repeated, not a second open
-    QCOMPARE(r2, r1);
-    QCOMPARE(d.m.executedCount(), 1);
-    // a different seq executes: a second open is not allowed
-    const QByteArray r3 = sent(d.m.feed(DeviceModel::buildRequest(41, 48, "01,9582,1")));
-    QVERIFY(bit(r3, 1, 1));
-    QCOMPARE(d.m.executedCount(), 2);
+    QTest::addColumn<QByteArrayList>("steps");
+    QTest::addColumn<QByteArray>("seqCmd");  // SEQ and CMD of the last reply
+    QTest::addColumn<int>("sameReplyAs");    // the last reply is this step's again (-1: not checked)
+    QTest::addColumn<int>("executed");
+
+    const QByteArray open = "40 48 01,9582,1";
+    QTest::newRow("the same number: not run again") << QByteArrayList{open, open} << hex("2830") << 0 << 1;
+    QTest::newRow("the same number, another command") << QByteArrayList{open, "40 74 "} << hex("2830") << 0 << 1;
+    QTest::newRow("the next number runs") << QByteArrayList{"40 74 ", "41 74 "} << hex("294A") << -1 << 2;
+    QTest::newRow("after 255 comes 0, which runs") << QByteArrayList{"255 74 ", "0 74 "} << hex("004A") << -1 << 2;
+    QTest::newRow("the reply was lost on the line: the device ran it")
+        << QByteArrayList{"ctl partial 0", open, "ctl partial off", open} << hex("2830") << -1 << 1;
+    QTest::newRow("a NAKed request was not run")
+        << QByteArrayList{"ctl nak 1", "40 74 ", "40 74 "} << hex("284A") << -1 << 1;
+    QTest::newRow("a silent device ran nothing")
+        << QByteArrayList{"ctl silent on", "40 74 ", "ctl silent off", "40 74 "} << hex("284A") << -1 << 1;
+    QTest::newRow("reset keeps the last number")
+        << QByteArrayList{"40 74 ", "ctl reset", "40 74 "} << hex("284A") << 0 << 1;
+    QTest::newRow("only the last number counts")
+        << QByteArrayList{"40 74 ", "41 97 ", "40 74 "} << hex("284A") << -1 << 3;
+}
+
+void TestDeviceModel::repeatedNumberIsNotRunAgain()
+{
+    QFETCH(QByteArrayList, steps);
+    QFETCH(QByteArray, seqCmd);
+    QFETCH(int, sameReplyAs);
+    QFETCH(int, executed);
+    DeviceModel m;
+    QByteArrayList replies;
+    for (const QByteArray& step : steps) {
+        if (step.startsWith("ctl ")) {
+            QCOMPARE(m.control(QString::fromLatin1(step.mid(4))), QString("ok"));
+            replies.append(QByteArray());
+            continue;
+        }
+        const QByteArrayList w = step.split(' ');
+        const QByteArray data = step.mid(w[0].size() + w[1].size() + 2);
+        replies.append(sentButSyn(m.feed(DeviceModel::buildRequest(w[0].toInt(), w[1].toInt(), data))));
+    }
+    QCOMPARE(replies.last().mid(2, 2), seqCmd);
+    QVERIFY(checksumOk(replies.last()));
+    if (sameReplyAs >= 0)
+        QCOMPARE(replies.last(), replies[sameReplyAs]);
+    QCOMPARE(m.executedCount(), executed);
+}
+
+namespace {
+
+const QByteArray kStatus = DeviceModel::buildRequest(32, 74, {});
+const QByteArray kStatusReply = QByteArray::fromHex("012B204A04808080808080053033393E03");
+
+}  // namespace
+
+// The line gives back what the client writes, as it comes, before anything the device sends.
+void TestDeviceModel::lineEcho_data()
+{
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<QByteArrayList>("pieces");   // written one after another
+    QTest::addColumn<QByteArray>("echo");         // all the line gave back
+    QTest::addColumn<QByteArray>("answer");       // what the device sent, but SYN
+
+    const QByteArray second = DeviceModel::buildRequest(33, 74, {});
+    const QByteArray secondReply = QByteArray::fromHex("012B214A04808080808080053033393F03");
+    const QByteArray bad = hex("0124204A053030393403");
+    QTest::newRow("on: the frame, then the reply") << QStringList{"echo on"} << QByteArrayList{kStatus} << kStatus
+                                                   << kStatusReply;
+    QTest::newRow("on: a frame in pieces") << QStringList{"echo on"}
+                                           << QByteArrayList{kStatus.left(3), kStatus.mid(3)} << kStatus
+                                           << kStatusReply;
+    QTest::newRow("on: noise before the frame") << QStringList{"echo on"} << QByteArrayList{hex("FF00") + kStatus}
+                                                << hex("FF00") + kStatus << kStatusReply;
+    QTest::newRow("on: a damaged frame, then NAK") << QStringList{"echo on"} << QByteArrayList{bad} << bad << hex("15");
+    QTest::newRow("on: a silent device, the echo only") << QStringList{"echo on", "silent on"}
+                                                        << QByteArrayList{kStatus} << kStatus << QByteArray();
+    QTest::newRow("from 5") << QStringList{"echo from 5"} << QByteArrayList{kStatus} << kStatus.mid(4)
+                            << kStatusReply;
+    QTest::newRow("from 5: pieces across the cut")
+        << QStringList{"echo from 5"} << QByteArrayList{kStatus.left(2), kStatus.mid(2, 4), kStatus.mid(6)}
+        << kStatus.mid(4) << kStatusReply;
+    QTest::newRow("from 7: each of two frames in one write") << QStringList{"echo from 7"}
+                                                             << QByteArrayList{kStatus + second}
+                                                             << kStatus.mid(6) + second.mid(6)
+                                                             << kStatusReply + secondReply;
+    QTest::newRow("from 5: noise is given back whole") << QStringList{"echo from 5"}
+                                                       << QByteArrayList{hex("FF") + kStatus}
+                                                       << hex("FF") + kStatus.mid(4) << kStatusReply;
+    QTest::newRow("from past the frame's end") << QStringList{"echo from 11"} << QByteArrayList{kStatus}
+                                               << QByteArray() << kStatusReply;
+    QTest::newRow("off") << QStringList{"echo on", "echo off"} << QByteArrayList{kStatus} << QByteArray()
+                         << kStatusReply;
+    QTest::newRow("reset turns it off") << QStringList{"echo on", "reset"} << QByteArrayList{kStatus}
+                                        << QByteArray() << kStatusReply;
+}
+
+void TestDeviceModel::lineEcho()
+{
+    QFETCH(QStringList, controls);
+    QFETCH(QByteArrayList, pieces);
+    QFETCH(QByteArray, echo);
+    QFETCH(QByteArray, answer);
+    DeviceModel m;
+    for (const QString& c : controls)
+        QCOMPARE(m.control(c), QString("ok"));
+    QByteArray echoed, answered;
+    qint64 now = 1000;
+    for (const QByteArray& piece : pieces) {
+        bool deviceSent = false;
+        for (const Action& a : m.feed(piece, now)) {
+            if (a.kind == Action::Echo) {
+                QVERIFY2(!deviceSent, "the echo comes before what the device sends");
+                QCOMPARE(a.atUs, now);  // as the bytes come
+                echoed += a.bytes;
+            } else if (a.kind == Action::Send) {
+                deviceSent = true;
+                if (a.bytes != hex("16"))
+                    answered += a.bytes;
+            }
+        }
+        now += 500;
+    }
+    answered += sent(m.inputTimeout(now));
+    QCOMPARE(echoed, echo);
+    QCOMPARE(answered, answer);
+}
+
+// The device's line runs at its speed: requests take their line time at it, and a client set
+// to another speed is heard as noise only, neither answered nor echoed.
+void TestDeviceModel::lineSpeed_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<int>("clientBaud");  // 0: not known, -1: not a plain rate
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("1200") << 1200 << 1200 << true;
+    QTest::newRow("9600") << 9600 << 9600 << true;
+    QTest::newRow("19200") << 19200 << 19200 << true;
+    QTest::newRow("115200") << 115200 << 115200 << true;
+    QTest::newRow("client's speed not known") << 19200 << 0 << true;
+    QTest::newRow("client at 9600, device at 19200") << 19200 << 9600 << false;
+    QTest::newRow("client at 19200, device at 9600") << 9600 << 19200 << false;
+    QTest::newRow("client at a speed that is no rate") << 9600 << -1 << false;
+}
+
+void TestDeviceModel::lineSpeed()
+{
+    QFETCH(int, baud);
+    QFETCH(int, clientBaud);
+    QFETCH(bool, heard);
+    fpsim::ModelOptions o;
+    o.baud = baud;
+    DeviceModel m(o);
+    QCOMPARE(m.control("echo on"), QString("ok"));
+    const QByteArray second = DeviceModel::buildRequest(33, 74, {});
+    const QList<Action> out = m.feed(kStatus + second, 0, clientBaud);
+    if (!heard) {
+        QCOMPARE(out.size(), 1);
+        QCOMPARE(out[0].kind, Action::TraceRxNoise);
+        QCOMPARE(out[0].bytes, kStatus + second);
+        QCOMPARE(m.executedCount(), 0);
+        QVERIFY(!m.hasPartialInput());
+        return;
+    }
+    const QList<Action> replies = sends(out);
+    QCOMPARE(replies.size(), 2);
+    const qint64 firstReply = fpsim::lineTimeUs(10, baud) + 10'000;
+    QCOMPARE(replies[0].atUs, firstReply);
+    // the second request was on the line meanwhile; the device takes it once its reply has left
+    QCOMPARE(replies[1].atUs, firstReply + fpsim::lineTimeUs(17, baud) + 10'000);
+    QCOMPARE(sent(out), kStatusReply + QByteArray::fromHex("012B214A04808080808080053033393F03"));
+}
+
+// Steps: control lines, "req CMD DATA" (a request at the device's speed) or "heard BAUD" (a
+// status query from a client set to that speed). `pairs`: key=value pairs the status shows.
+void TestDeviceModel::statusLine_data()
+{
+    QTest::addColumn<int>("baud");
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("pairs");
+
+    const QStringList injections{"error 66",   "silent on",   "bit 0 0 on",  "bit 5 7 off", "delay 30",
+                                 "partial 4",  "nak 2",       "badsum 3",    "otherseq 1",  "stale 4",
+                                 "garbage 04 FF", "reply 97 50", "reply 74", "work 69 20",  "echo from 5",
+                                 "rates 1,2,3,4"};
+    QTest::newRow("a device as it starts")
+        << 9600 << QStringList{}
+        << "receipt=none storno=no lines=0 clock=set rates=18.00,5.00,0.00,0.00 rates-set=no fiscalized=no "
+           "records=0 executed=0 last-seq=none baud=9600 byte-us=1042 line-time=on client-baud=none echo=off "
+           "silent=off error=0 bits-on=000000000000 bits-off=000000000000 delay=0 partial=off nak=0 badsum=0 "
+           "otherseq=0 stale=0 garbage=none reply=none work=default";
+    QTest::newRow("a storno receipt with a line, paid")
+        << 9600 << QStringList{"req 48 01,9582,1,R", "req 49 X\n\tA1.00*1", "req 53 \t"}
+        << "receipt=paid storno=yes lines=1 executed=3 last-seq=34";
+    QTest::newRow("rates written, a record added")
+        << 9600 << QStringList{"req 96 10,5,0,0", "record 010216 1,2,3,4,5,6,7,8,9,10,11,12,13,14,15,16"}
+        << "rates=10.00,5.00,0.00,0.00 rates-set=yes records=1";
+    QTest::newRow("the faults in force") << 9600 << injections
+                                         << "error=66 silent=on bits-on=010000000000 bits-off=000000000080 delay=30 "
+                                            "partial=4 nak=2 badsum=3 otherseq=1 stale=4 garbage=04FF reply=74,97 "
+                                            "work=69:20 echo=from-5 rates=1.00,2.00,3.00,4.00";
+    QTest::newRow("reset: faults off, the device's state stays")
+        << 9600 << injections + QStringList{"reset"}
+        << "error=0 silent=off bits-on=000000000000 bits-off=000000000000 delay=0 partial=off nak=0 badsum=0 "
+           "otherseq=0 stale=0 garbage=none reply=none work=default echo=off rates=1.00,2.00,3.00,4.00";
+    QTest::newRow("echo on") << 9600 << QStringList{"echo on"} << "echo=on";
+    QTest::newRow("nak and work counting down and changed")
+        << 9600 << QStringList{"nak 2", "work 74 250", "req 74 "} << "nak=1 work=74:250 executed=0";
+    QTest::newRow("at 19200, heard from a client at 9600")
+        << 19200 << QStringList{"heard 9600"} << "baud=19200 byte-us=521 client-baud=9600 executed=0";
+    QTest::newRow("at 19200, heard from a client at 19200")
+        << 19200 << QStringList{"heard 19200"} << "client-baud=19200 executed=1 last-seq=32";
+}
+
+void TestDeviceModel::statusLine()
+{
+    QFETCH(int, baud);
+    QFETCH(QStringList, steps);
+    QFETCH(QString, pairs);
+    fpsim::ModelOptions o;
+    o.baud = baud;
+    Dev d(o);
+    for (const QString& step : steps) {
+        if (step.startsWith("req ")) {
+            const QByteArray s = step.toLatin1();
+            const int sp = s.indexOf(' ', 4);
+            d.cmd(s.mid(4, sp - 4).toInt(), s.mid(sp + 1));
+        } else if (step.startsWith("heard ")) {
+            d.m.feed(DeviceModel::buildRequest(d.seq++, 74, {}), 0, step.mid(6).toInt());
+        } else {
+            QCOMPARE(d.m.control(step), QString("ok"));
+        }
+    }
+    const QString answer = d.m.control("status");
+    QVERIFY2(answer.startsWith("ok "), qPrintable(answer));
+    QHash<QString, QString> shown;
+    for (const QString& pair : answer.mid(3).split(' ')) {
+        const qsizetype eq = pair.indexOf('=');
+        QVERIFY2(eq > 0, qPrintable(pair));
+        QVERIFY2(!shown.contains(pair.left(eq)), qPrintable(pair));
+        shown.insert(pair.left(eq), pair.mid(eq + 1));
+    }
+    for (const QString& pair : pairs.split(' ')) {
+        const qsizetype eq = pair.indexOf('=');
+        QCOMPARE(pair.left(eq) + '=' + shown.value(pair.left(eq), "(missing)"), pair);
+    }
+}
+
+// A refused control line says why and leaves the device as it was.
+void TestDeviceModel::refusedControlLineChangesNothing_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("answer");
+    const struct {
+        const char* line;
+        const char* answer;
+    } rows[] = {
+        {"", "error empty line"},
+        {"bogus 1", "error unknown control line bogus"},
+        {"status now", "error usage: status"},
+        {"error 128", "error usage: error N"},
+        {"bit 6 0 on", "error usage: bit BYTE BIT on|off|auto"},
+        {"bit 0 8 on", "error usage: bit BYTE BIT on|off|auto"},
+        {"bit 0 0 maybe", "error usage: bit BYTE BIT on|off|auto"},
+        {"delay 600001", "error usage: delay MS"},
+        {"work 74", "error usage: work CMD MS | work default"},
+        {"work 256 10", "error usage: work CMD MS | work default"},
+        {"nak", "error usage: nak N"},
+        {"stale -1", "error usage: stale N"},
+        {"badsum x", "error usage: badsum N"},
+        {"otherseq 1 2", "error usage: otherseq N"},
+        {"partial -1", "error usage: partial N|off"},
+        {"silent maybe", "error usage: silent on|off"},
+        {"garbage", "error usage: garbage HEX"},
+        {"garbage 0", "error usage: garbage HEX"},
+        {"reply 256", "error usage: reply CMD [HEX]"},
+        {"reply 74 0", "error usage: reply CMD [HEX]"},
+        {"rates 1,2,3", "error usage: rates a,b,c,d"},
+        {"rates 100,0,0,0", "error usage: rates a,b,c,d"},
+        {"record 320216 1", "error usage: record DDMMYY f1,...,f16"},
+        {"record 010216 1,2", "error record needs 16 figures"},
+        {"record 010216 1,x,3,4,5,6,7,8,9,10,11,12,13,14,15,16", "error figure 2 is not an integer"},
+        {"echo", "error usage: echo on|off | echo from K"},
+        {"echo from 0", "error usage: echo on|off | echo from K"},
+        {"echo from 256", "error usage: echo on|off | echo from K"},
+        {"echo sideways", "error usage: echo on|off | echo from K"},
+        {"reset now", "error usage: reset"},
+        {"quit now", "error usage: quit"},
+    };
+    for (const auto& r : rows)
+        QTest::newRow(r.line[0] ? r.line : "empty") << QString(r.line) << QString(r.answer);
+}
+
+void TestDeviceModel::refusedControlLineChangesNothing()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, answer);
+    DeviceModel m;
+    m.control("delay 7");  // a value a refused line must not overwrite
+    const QString before = m.control("status");
+    bool quit = true, drop = true;
+    QCOMPARE(m.control(line, &quit, &drop), answer);
+    QVERIFY(!quit && !drop);
+    QCOMPARE(m.control("status"), before);
 }
 
 void TestDeviceModel::unknownCommandSetsInvalidBit()

@@ -24,14 +24,14 @@ const QByteArray kStatusQuery = QByteArray::fromHex("0124204A053030393303");
 // Minimal raw client on the published link (plain POSIX, independent of fptool).
 class RawClient {
 public:
-    explicit RawClient(const QString& path)
+    explicit RawClient(const QString& path, speed_t speed = B9600)
     {
         m_fd = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NOCTTY | O_NONBLOCK);
         if (m_fd >= 0) {
             termios t{};
             tcgetattr(m_fd, &t);
             cfmakeraw(&t);
-            cfsetspeed(&t, B9600);
+            cfsetspeed(&t, speed);
             tcsetattr(m_fd, TCSANOW, &t);
         }
     }
@@ -134,11 +134,11 @@ QList<QByteArray> framesIn(const QByteArray& bytes)
 
 // Runs fpsim by hand (not through the fixture) with this environment; returns its exit code,
 // or 0 when it came up (it is then stopped). stderr goes to *err.
-int runFpsim(const QProcessEnvironment& env, QByteArray* err, QString* link = nullptr)
+int runFpsim(const QProcessEnvironment& env, QByteArray* err, QString* link = nullptr, const QStringList& args = {})
 {
     QProcess p;
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(FPSIM_PATH), {QStringLiteral("--exit-on-eof")});
+    p.start(QStringLiteral(FPSIM_PATH), QStringList{QStringLiteral("--exit-on-eof")} + args);
     if (!p.waitForStarted(5000))
         return -1;
     QByteArray out;
@@ -178,7 +178,14 @@ private slots:
     void portsFolderMustBeTheUsers();
     void unsetXdgUsesPrivateTempFolder();
     void exportFromSeededRecords();
+    void lineSpeed_data();
+    void lineSpeed();
+    void refusesWrongArguments_data();
+    void refusesWrongArguments();
+    void echoingLine_data();
+    void echoingLine();
     void qSerialPortClient();
+    void qSerialPortSpeedIsHeard();
     void secondName();
 };
 
@@ -479,6 +486,113 @@ void TestFpsimProcess::exportFromSeededRecords()
     QCOMPARE(FpsimProcess::replyData(reply), QByteArray("1,100,250,0,0,0,0,0,0,0,0,0,0,0,0,0,1"));
 }
 
+void TestFpsimProcess::lineSpeed_data()
+{
+    QTest::addColumn<uint>("clientSpeed");
+    QTest::addColumn<QString>("clientBaud");
+    QTest::addColumn<bool>("heard");
+    QTest::newRow("client at 9600: noise only") << uint(B9600) << "9600" << false;
+    QTest::newRow("client at 19200: answered") << uint(B19200) << "19200" << true;
+}
+
+// fpsim at 19200 reads the speed the client set on the pty: at another one it hears noise and
+// answers nothing.
+void TestFpsimProcess::lineSpeed()
+{
+    QFETCH(uint, clientSpeed);
+    QFETCH(QString, clientBaud);
+    QFETCH(bool, heard);
+    FpsimProcess sim;
+    QVERIFY(sim.start({"--baud", "19200"}));
+    RawClient c(sim.linkPath(), speed_t(clientSpeed));
+    QVERIFY(c.ok());
+    c.write(kStatusQuery);
+    if (!heard) {
+        QTRY_COMPARE(sim.noise().join(), kStatusQuery);
+        QVERIFY(c.readAfter(100).isEmpty());
+        QVERIFY(sim.requests().isEmpty());
+        QVERIFY(sim.replies().isEmpty());
+    } else {
+        QCOMPARE(c.readFrames(), QByteArray::fromHex("012B204A04808080808080053033393E03"));
+        QVERIFY(sim.noise().isEmpty());
+    }
+    const QHash<QString, QString> status = sim.status();
+    QCOMPARE(status.value("baud"), QString("19200"));
+    QCOMPARE(status.value("byte-us"), QString("521"));  // 10 bits at 19200
+    QCOMPARE(status.value("client-baud"), clientBaud);
+    if (!heard)
+        return;
+    // In the trace: the reply's last byte left no sooner than the request's line time, the work
+    // and the reply's line time at 19200 allow (a floor: how fast this machine is, is not asserted).
+    qint64 rxMs = -1, txMs = -1;
+    for (const FpsimProcess::TraceLine& line : sim.traceLines()) {
+        if (line.tag == "RX")
+            rxMs = line.ms;
+        else if (line.tag == "TX")
+            txMs = line.ms;
+    }
+    QVERIFY(rxMs >= 0 && txMs >= 0);
+    const qint64 floorUs = 10 * 521 + 10'000 + 16 * 521;  // the last byte starts after 16 others
+    QVERIFY2(txMs - rxMs >= floorUs / 1000 - 1, qPrintable(QString("%1 ms").arg(txMs - rxMs)));
+}
+
+void TestFpsimProcess::refusesWrongArguments_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QByteArray>("message");
+    QTest::newRow("a speed the device family lacks") << QStringList{"--baud", "14400"} << QByteArray("--baud 14400");
+    QTest::newRow("a speed that is no number") << QStringList{"--baud", "fast"} << QByteArray("--baud fast");
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << QByteArray("bogus");
+    QTest::newRow("an option without its value") << QStringList{"--baud"} << QByteArray("baud");
+}
+
+void TestFpsimProcess::refusesWrongArguments()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QByteArray, message);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("XDG_RUNTIME_DIR", dir.path());
+    QByteArray err;
+    QCOMPARE(runFpsim(env, &err, nullptr, args), 2);
+    QVERIFY2(err.startsWith("fpsim: ") && err.contains(message), err.constData());
+    QVERIFY(!QFileInfo(dir.filePath("fptool/ports/fpsim0")).isSymLink());
+}
+
+// What a raw client reads on an echoing line: the line's echo first, then the device's reply.
+void TestFpsimProcess::echoingLine_data()
+{
+    const QByteArray reply = QByteArray::fromHex("012B204A04808080808080053033393E03");
+    QTest::addColumn<QStringList>("controls");
+    QTest::addColumn<int>("frames");        // whole frames in what is read
+    QTest::addColumn<QByteArray>("echo");
+    QTest::addColumn<QByteArray>("reply");
+    QTest::newRow("echo on") << QStringList{"echo on"} << 2 << kStatusQuery << reply;
+    QTest::newRow("echo from 5") << QStringList{"echo from 5"} << 1 << kStatusQuery.mid(4) << reply;
+    QTest::newRow("a silent device: the echo only") << QStringList{"echo on", "silent on"} << 1 << kStatusQuery
+                                                    << QByteArray();
+}
+
+void TestFpsimProcess::echoingLine()
+{
+    QFETCH(QStringList, controls);
+    QFETCH(int, frames);
+    QFETCH(QByteArray, echo);
+    QFETCH(QByteArray, reply);
+    FpsimProcess sim;
+    QVERIFY(sim.start());
+    for (const QString& line : controls)
+        QVERIFY(sim.control(line));
+    RawClient c(sim.linkPath());
+    c.write(kStatusQuery);
+    const QByteArray got = c.readFrames(frames);
+    QCOMPARE(got + c.readAfter(100), echo + reply);  // and nothing after it
+    QTRY_COMPARE(sim.echoes().join(), echo);
+    QCOMPARE(sim.replies().join(), reply);
+    QCOMPARE(sim.requests(), QList<QByteArray>{kStatusQuery});
+}
+
 void TestFpsimProcess::qSerialPortClient()
 {
     // The way fptool talks: QSerialPort on the link's target, 9600 8N1, DTR/RTS, wait, read once.
@@ -516,6 +630,26 @@ void TestFpsimProcess::qSerialPortClient()
     QTest::qWait(50);
     QVERIFY(port.readAll().isEmpty());
     port.close();
+}
+
+// QSerialPort sets the speed on the pty as on a real port; fpsim reads it there.
+void TestFpsimProcess::qSerialPortSpeedIsHeard()
+{
+    FpsimProcess sim;
+    QVERIFY(sim.start({"--baud", "19200"}));
+    QSerialPort port;
+    port.setPortName(QFileInfo(sim.linkPath()).symLinkTarget());
+    port.setBaudRate(9600);
+    QVERIFY2(port.open(QIODevice::ReadWrite), qPrintable(port.errorString()));
+    port.write(kStatusQuery);
+    QVERIFY(port.waitForBytesWritten(1000));
+    QTRY_COMPARE(sim.noise().join(), kStatusQuery);
+    QCOMPARE(sim.status().value("client-baud"), QString("9600"));
+    QVERIFY(port.setBaudRate(19200));
+    port.write(kStatusQuery);
+    QTRY_COMPARE(port.bytesAvailable(), 17);
+    QCOMPARE(port.readAll(), QByteArray::fromHex("012B204A04808080808080053033393E03"));
+    QCOMPARE(sim.status().value("client-baud"), QString("19200"));
 }
 
 void TestFpsimProcess::secondName()

@@ -137,18 +137,32 @@ bool FpsimProcess::control(const QString& line)
             qWarning("FpsimProcess::control(%s): no answer", qPrintable(line));
             return false;
         }
-        if (answer == "ok" || answer.startsWith("error")) {
+        if (answer == "ok" || answer.startsWith("ok ") || answer.startsWith("error")) {
             m_lastAnswer = QString::fromUtf8(answer);
-            if (answer != "ok")
+            if (answer.startsWith("error"))
                 qWarning("FpsimProcess::control(%s): %s", qPrintable(line), answer.constData());
-            return answer == "ok";
+            return !answer.startsWith("error");
         }
     }
 }
 
-QList<QByteArray> FpsimProcess::traceEntries(const QByteArray& tag) const
+QHash<QString, QString> FpsimProcess::status()
 {
-    QList<QByteArray> out;
+    QHash<QString, QString> pairs;
+    if (!control(QStringLiteral("status")))
+        return pairs;
+    const QStringList words = m_lastAnswer.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (qsizetype i = 1; i < words.size(); ++i) {  // after the "ok"
+        const qsizetype eq = words[i].indexOf(QLatin1Char('='));
+        if (eq > 0)
+            pairs.insert(words[i].left(eq), words[i].mid(eq + 1));
+    }
+    return pairs;
+}
+
+QList<FpsimProcess::TraceLine> FpsimProcess::traceLines() const
+{
+    QList<TraceLine> out;
     QFile f(m_tracePath);
     if (!f.open(QIODevice::ReadOnly))
         return out;
@@ -158,15 +172,22 @@ QList<QByteArray> FpsimProcess::traceEntries(const QByteArray& tag) const
     if (end < 0)
         return out;
     for (const QByteArray& line : all.left(end).split('\n')) {
-        // "<ms> <TAG> <hex bytes>"
+        // "<ms> <TAG> <hex bytes>" (CTL lines carry text, not hex)
         const int a = line.indexOf(' ');
         const int b = line.indexOf(' ', a + 1);
         if (a < 0 || b < 0)
             continue;
-        if (line.mid(a + 1, b - a - 1) != tag)
-            continue;
-        out.append(QByteArray::fromHex(line.mid(b + 1)));
+        out.append({line.left(a).toLongLong(), line.mid(a + 1, b - a - 1), QByteArray::fromHex(line.mid(b + 1))});
     }
+    return out;
+}
+
+QList<QByteArray> FpsimProcess::traceEntries(const QByteArray& tag) const
+{
+    QList<QByteArray> out;
+    for (const TraceLine& line : traceLines())
+        if (line.tag == tag)
+            out.append(line.bytes);
     return out;
 }
 
@@ -174,6 +195,8 @@ QList<QByteArray> FpsimProcess::requests() const { return traceEntries("RX"); }
 QList<QByteArray> FpsimProcess::badRequests() const { return traceEntries("RX-BAD"); }
 QList<QByteArray> FpsimProcess::replies() const { return traceEntries("TX"); }
 QList<QByteArray> FpsimProcess::lostReplies() const { return traceEntries("TX-LOST"); }
+QList<QByteArray> FpsimProcess::echoes() const { return traceEntries("TX-ECHO"); }
+QList<QByteArray> FpsimProcess::noise() const { return traceEntries("RX-NOISE"); }
 
 QList<QByteArray> FpsimProcess::replyFrames() const
 {

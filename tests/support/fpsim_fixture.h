@@ -8,12 +8,15 @@
 //   QCOMPARE(FpsimProcess::requestCmd(sim.requests().first()), 74);
 //   QVERIFY(sim.control("error 66"));     // inject faults (see sim/README.md)
 //
-// fpsim answers like a real device: at the line speed (9600 baud; --no-pacing turns that off)
-// and after each command's work time (a Z report takes 4 s). A test whose point is not timing
-// shortens it: sim.control("work 69 50"). `reset` also drops the work still in progress.
+// fpsim answers like a real device: at the line speed (9600 baud unless --baud; --no-pacing
+// turns the pacing off) and after each command's work time (a Z report takes 4 s). A test whose
+// point is not timing shortens it: sim.control("work 69 50"). `reset` also drops the work still
+// in progress. sim.control("echo on") makes the line give back what the client writes;
+// sim.status() shows the device's state and the faults in force.
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QProcess>
 #include <QString>
@@ -41,9 +44,12 @@ public:
     QString runtimeDir() const { return m_dir ? m_dir->path() : QString(); }
     QString tracePath() const { return m_tracePath; }
 
-    // Sends one control line, waits (5 s) for "ok" or "error ...": true on ok.
+    // Sends one control line, waits (5 s) for "ok", "ok ..." or "error ...": true on ok.
     bool control(const QString& line);
     QString lastControlAnswer() const { return m_lastAnswer; }
+    // The `status` control line's key=value pairs ("receipt" -> "open", "echo" -> "off",
+    // "baud" -> "9600", ...; sim/README.md lists them); empty when fpsim did not answer ok.
+    QHash<QString, QString> status();
 
     // Parsed from the trace, only what came after the last clearTrace().
     QList<QByteArray> requests() const;     // RX: complete well-formed request frames
@@ -51,6 +57,15 @@ public:
     QList<QByteArray> replies() const;      // TX: every send (reply frames, NAK 15, SYN 16, garbage)
     QList<QByteArray> lostReplies() const;  // TX-LOST: sends while no client had the port open
     QList<QByteArray> replyFrames() const;  // TX entries that are frames (01 ...): no SYN, NAK or lone bytes
+    QList<QByteArray> echoes() const;       // TX-ECHO: what the line gave back of what the client wrote
+    QList<QByteArray> noise() const;        // RX-NOISE: bytes from a client set to another speed, dropped
+    // Every trace line: when fpsim wrote it (ms since its start), its tag, its bytes.
+    struct TraceLine {
+        qint64 ms = 0;
+        QByteArray tag;
+        QByteArray bytes;
+    };
+    QList<TraceLine> traceLines() const;
     void clearTrace();
     // Waits (event loop running) until requests() has at least n entries.
     bool waitForRequests(int n, int timeoutMs = 3000) const;
