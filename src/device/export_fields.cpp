@@ -8,6 +8,8 @@
 QList<QDate> ExportSpan::days() const
 {
     QList<QDate> list;
+    if (!first.isValid() || !last.isValid())
+        return list;
     for (QDate day = first; day <= last; day = day.addDays(1))
         list.append(day);
     return list;

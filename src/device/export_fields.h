@@ -16,7 +16,7 @@ struct ExportSpan {
     QDate last;  // first itself for one day
 
     bool oneDay() const { return first == last; }
-    QList<QDate> days() const;  // first to last
+    QList<QDate> days() const;  // first to last; none when either is not a date
     friend bool operator==(const ExportSpan&, const ExportSpan&) = default;
 };
 
