@@ -478,6 +478,11 @@ int CommandRun::exportFigures()
             return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
     }
     request.wholePeriod = !m_args.daily;
+    const DayFormatter isoDay = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
+    if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
+        problem != ExportPeriodProblem::None)
+        return refuse(ExportPeriodProblemText(problem, {request.start, request.end}, QStringLiteral("ОД"),
+                                              QStringLiteral("ДО"), isoDay));
 
     // The default name never replaces a file; a name given with --out is replaced by the whole new
     // workbook. Either way the workbook appears under its name only once it is complete.
@@ -496,25 +501,26 @@ int CommandRun::exportFigures()
     }
     std::unique_ptr<Spreadsheet> sheet;
     try {
-        sheet = std::make_unique<Spreadsheet>(folder, baseName, existing);
-        sheet->addWorkbook();
+        sheet = NewFigureWorkbook(folder, baseName, existing);
     } catch (const SpreadsheetError& e) {
         return refuse(e.message());
     }
 
-    // Ctrl-C stops the export after the day being read and keeps what was read; a second one ends
-    // it at once and leaves no file.
+    // Ctrl-C stops the export after the request being read and keeps what was read; a second one
+    // ends it at once and leaves no file.
     InterruptRequest interrupt;
     interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
-    const ExportOutcome read = ExportFigures(link(), request, [this](int k, int n, const QDate& day) {
+    const ExportOutcome read = ExportFigures(link(), request, [&](int k, int n, const ExportSpan& span) {
         if (InterruptRequest::requested())
             return false;
-        m_out.progress(progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(day.toString(QStringLiteral("yyyy-MM-dd"))));
+        m_out.progress(progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
         return true;
     });
-    m_out.progress(progressBar(read.daysAsked, read.days) + QStringLiteral(" %1/%2\n").arg(read.daysAsked).arg(read.days));
+    m_out.progress(progressBar(read.requestsAsked, read.requests) +
+                   QStringLiteral(" %1/%2\n").arg(read.requestsAsked).arg(read.requests));
 
-    // What was read is kept, also after a failed day, a cancel or an item that is no figure.
+    // What was read is kept, also after a failed day, a cancel or an item that is no figure; without
+    // figures there is no file.
     QString saveProblem;
     if (read.keepsWorkbook()) {
         try {
@@ -525,22 +531,20 @@ int CommandRun::exportFigures()
         }
     }
 
-    const DayFormatter isoDay = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
     auto dayList = [&isoDay](const QList<QDate>& days) {
         QJsonArray list;
         for (const QDate& day : days)
             list.append(isoDay(day));
         return list;
     };
-    QList<QDate> failed;
-    for (const FailedDay& day : read.failedDays)
-        failed << day.date;
     m_out.setResult(QJsonObject{{QStringLiteral("file"), sheet->saved() ? QJsonValue(sheet->path()) : QJsonValue::Null},
+                           {QStringLiteral("wholePeriod"), read.wholePeriod},
                            {QStringLiteral("days"), read.days},
                            {QStringLiteral("daysAsked"), read.daysAsked},
+                           {QStringLiteral("requests"), read.requests},
                            {QStringLiteral("requestsSent"), read.requestsSent},
                            {QStringLiteral("rows"), int(read.rows.size())},
-                           {QStringLiteral("failedDays"), dayList(failed)},
+                           {QStringLiteral("failedDays"), dayList(read.failedDayList())},
                            {QStringLiteral("daysWithoutFigures"), dayList(read.daysWithoutFigures)},
                            {QStringLiteral("cancelled"), read.cancelled}});
 
@@ -566,8 +570,14 @@ int CommandRun::exportFigures()
     if (code == CliExit::kDone && !read.notANumber.isNull()) {
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")},
                               {QStringLiteral("text"), QStringLiteral("Одговорот за %1 носи „%2“ наместо број.")
-                                                           .arg(isoDay(read.notANumberDate), PrintableDeviceText(read.notANumber))}});
+                                                           .arg(SpanText(read.notANumberSpan, isoDay), PrintableDeviceText(read.notANumber))}});
         code = CliExit::kNoAnswer;
+    }
+    // No figures, no file: never "done" then, also when every reply said only that it had none.
+    if (code == CliExit::kDone && !read.keepsWorkbook()) {
+        m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NoFigures")},
+                                   {QStringLiteral("text"), ExportProblemsText(read, isoDay)}});
+        code = CliExit::kDeviceError;
     }
     if (!saveProblem.isEmpty()) {
         m_out.message(saveProblem);
@@ -575,12 +585,7 @@ int CommandRun::exportFigures()
     }
     if (sheet->saved()) {
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
-        const QList<QDate> without = read.daysWithoutRow();
-        m_out.text(QStringLiteral("Запишани редови: %1 од %2 дена.%3\n")
-                       .arg(read.rows.size())
-                       .arg(read.days)
-                       .arg(without.isEmpty() ? QString()
-                                              : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, isoDay))));
+        m_out.text(ExportWrittenText(read, isoDay) + QLatin1Char('\n'));
     }
     return code;
 }

@@ -5,23 +5,40 @@
 #include <QList>
 #include <QRegularExpression>
 
-#include <cstdlib>
-
-int ExportRequestCount(const QDate& start, const QDate& end)
+QList<QDate> ExportSpan::days() const
 {
-    return int(std::llabs(start.daysTo(end))) + 1;
+    QList<QDate> list;
+    if (!first.isValid() || !last.isValid())
+        return list;
+    for (QDate day = first; day <= last; day = day.addDays(1))
+        list.append(day);
+    return list;
+}
+
+ExportPeriodProblem CheckExportPeriod(const QDate& start, const QDate& end)
+{
+    return start > end ? ExportPeriodProblem::StartAfterEnd : ExportPeriodProblem::None;
+}
+
+int ExportRequestCount(const QDate& start, const QDate& end, bool wholePeriod)
+{
+    if (CheckExportPeriod(start, end) != ExportPeriodProblem::None)
+        return 0;
+    return wholePeriod ? 1 : int(start.daysTo(end)) + 1;
+}
+
+ExportSpan ExportRequestSpan(const QDate& start, const QDate& end, bool wholePeriod, int k)
+{
+    if (wholePeriod)
+        return {start, end};
+    const QDate day = start.addDays(k - 1);
+    return {day, day};
 }
 
 QByteArray ExportFigureField(const QDate& start, const QDate& end, bool wholePeriod, int k)
 {
-    const QDate first = wholePeriod ? start : start.addDays(k - 1);
-    const QDate second = wholePeriod ? end : start.addDays(k);
-    return ShortDate(first) + ",4," + ShortDate(second);
-}
-
-QDate ExportRowDate(const QDate& start, int k)
-{
-    return start.addDays(k - 1);
+    const ExportSpan span = ExportRequestSpan(start, end, wholePeriod, k);
+    return ShortDate(span.first) + ",4," + ShortDate(wholePeriod ? span.last : span.first.addDays(1));
 }
 
 bool FigureValue(const QByteArray& item, double* value)

@@ -226,12 +226,20 @@ bool wasSent(const ExchangeResult& exchanged)
 
 }  // namespace
 
+QList<QDate> ExportOutcome::failedDayList() const
+{
+    QList<QDate> days;
+    for (const FailedDay& day : failedDays)
+        days += day.span.days();
+    return days;
+}
+
 QList<QDate> ExportOutcome::daysWithoutRow() const
 {
     QList<QDate> days;
     for (const FailedDay& day : failedDays) {
         if (day.why != FailedDay::Why::NotAsked)
-            days.append(day.date);
+            days += day.span.days();
     }
     days += daysWithoutFigures;
     std::sort(days.begin(), days.end());
@@ -242,43 +250,50 @@ ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, cons
 {
     using Why = FailedDay::Why;
     ExportOutcome outcome;
-    outcome.days = ExportRequestCount(request.start, request.end);
-    for (int k = 1; k <= outcome.days; ++k) {
-        const QDate day = ExportRowDate(request.start, k);
+    outcome.period = {request.start, request.end};
+    outcome.wholePeriod = request.wholePeriod;
+    outcome.periodProblem = CheckExportPeriod(request.start, request.end);
+    if (outcome.periodProblem != ExportPeriodProblem::None)
+        return outcome;
+    outcome.days = int(request.start.daysTo(request.end)) + 1;
+    outcome.requests = ExportRequestCount(request.start, request.end, request.wholePeriod);
+    for (int k = 1; k <= outcome.requests; ++k) {
+        const ExportSpan span = ExportRequestSpan(request.start, request.end, request.wholePeriod, k);
         if (!outcome.stoppedBy.ok()) {
-            outcome.failedDays.append({day, Why::NotAsked, {}, {}});
+            outcome.failedDays.append({span, Why::NotAsked, {}, {}});
             continue;
         }
-        if (progress && !progress(k, outcome.days, day)) {
+        if (progress && !progress(k, outcome.requests, span)) {
             outcome.cancelled = true;
             break;
         }
-        ++outcome.daysAsked;
+        ++outcome.requestsAsked;
+        outcome.daysAsked += int(span.first.daysTo(span.last)) + 1;
         const QByteArray data = ExportFigureField(request.start, request.end, request.wholePeriod, k);
         const ExchangeResult exchanged = ExchangeWithDevice(link, {frame(Cmd::kExportFigures, data)});
         if (wasSent(exchanged))
             ++outcome.requestsSent;
         if (!exchanged.ok()) {
-            outcome.failedDays.append({day, Why::Failed, exchanged.failure, {}});
+            outcome.failedDays.append({span, Why::Failed, exchanged.failure, {}});
             if (!deviceStillTalks(exchanged.failure.kind))
                 outcome.stoppedBy = exchanged.failure;
             continue;
         }
         const Reply& reply = exchanged.replies.first();
         if (const DecodedStatus status = DecodeReplyStatus(reply); status.refused()) {
-            outcome.failedDays.append({day, Why::Refused, {}, status});  // nothing of a refused reply is used
+            outcome.failedDays.append({span, Why::Refused, {}, status});  // nothing of a refused reply is used
             continue;
         }
         const FigureRow figures = ReadFigureRow(reply.data);
         if (figures.outcome == FigureRow::Outcome::NotANumber) {
             outcome.notANumber = figures.badItem;
-            outcome.notANumberDate = day;
+            outcome.notANumberSpan = span;
             break;
         }
         if (figures.outcome == FigureRow::Outcome::Row)
-            outcome.rows.append({day, figures.values});
+            outcome.rows.append({span, figures.values});
         else
-            outcome.daysWithoutFigures.append(day);
+            outcome.daysWithoutFigures += span.days();
     }
     return outcome;
 }

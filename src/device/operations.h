@@ -109,39 +109,48 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount);
 struct ExportRequest {
     QDate start;
     QDate end;
-    bool wholePeriod = true;  // every request asks for the whole period, else one day each
+    bool wholePeriod = true;  // one request for the whole period, else one per day
 };
 struct ExportedRow {
-    QDate date;
+    ExportSpan span;  // the days its figures cover: one day, or the whole period
     std::array<double, kExportFigureCount> values{};
 };
+// A request that gave no row.
 struct FailedDay {
     enum class Why {
         NotAsked,  // the export stopped before it
         Failed,    // the exchange failed: see failure
         Refused,   // the reply reported a refusal, a fault or an error number: see status
     };
-    QDate date;
+    ExportSpan span;
     Why why = Why::NotAsked;
     DeviceFailure failure;
     DecodedStatus status;
 };
 struct ExportOutcome {
-    int days = 0;           // requests the period needs
-    int daysAsked = 0;      // requests begun before the export ended or was cancelled
+    ExportPeriodProblem periodProblem = ExportPeriodProblem::None;  // set: nothing was sent, no number used
+    ExportSpan period;      // as asked for
+    bool wholePeriod = false;
+    int days = 0;           // days of the period
+    int requests = 0;       // requests the period takes: one for the whole period, else one per day
+    int requestsAsked = 0;  // requests begun before the export ended or was cancelled
+    int daysAsked = 0;      // the days those requests cover
     int requestsSent = 0;
     QList<ExportedRow> rows;
-    QList<FailedDay> failedDays;     // each failed day once, in order
+    QList<FailedDay> failedDays;     // each failed request once, in order
     QList<QDate> daysWithoutFigures; // answered, but the reply held no figures for a row
     DeviceFailure stoppedBy;         // the port went away or the device stopped answering: no more asked
     bool cancelled = false;
     QByteArray notANumber;           // an item that is no figure ended the export ...
-    QDate notANumberDate;            // ... in the reply for this day
-    // Whether what was read goes into a workbook: always, but after a cancel before any row.
-    bool keepsWorkbook() const { return !(cancelled && rows.isEmpty()); }
+    ExportSpan notANumberSpan;       // ... in the reply for these days
+    // Whether what was read goes into a workbook: only when some figures were read.
+    bool keepsWorkbook() const { return !rows.isEmpty(); }
+    // The days of failedDays, those not asked after a stop included, in order.
+    QList<QDate> failedDayList() const;
     // Days asked that gave no row: failed, refused or without figures, in order.
     QList<QDate> daysWithoutRow() const;
 };
-// Before each request: day k (1..n) of n and its date; false stops the export (cancel).
-using ExportProgress = std::function<bool(int k, int n, const QDate& day)>;
+// Before each request: request k (1..n) of n and the days it reads; false stops the export (cancel).
+using ExportProgress = std::function<bool(int k, int n, const ExportSpan& span)>;
+// A period that CheckExportPeriod refuses sends nothing: periodProblem says why.
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {});

@@ -7,8 +7,7 @@
 #include "spreadsheet/figure_rows.h"
 #include "widgets.h"
 
-#include <QDir>
-#include <QLocale>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStringList>
@@ -19,10 +18,15 @@ namespace {
 
 const QString kTitle = QStringLiteral("Извоз во табела");
 
-// The date as the user writes dates: the row's date text and the messages.
-QString userDate(const QDate& date)
+// The caption of the label `name` of the window, as the user reads it (without a closing colon);
+// `fallback` where there is no such label.
+QString captionOf(const QWidget* window, const char* name, const QString& fallback)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    const auto* label = window ? window->findChild<const QLabel*>(QLatin1String(name)) : nullptr;
+    QString caption = label ? label->text().trimmed() : QString();
+    if (caption.endsWith(u':'))
+        caption.chop(1);
+    return caption.isEmpty() ? fallback : caption;
 }
 
 }  // namespace
@@ -31,10 +35,21 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
                                             const SpreadsheetDesktop& desktop, QWidget* parent)
 {
     FigureExportOutcome outcome;
+    if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
+        problem != ExportPeriodProblem::None) {
+        outcome.read.periodProblem = problem;
+        outcome.read.period = {request.start, request.end};
+        QMessageBox::warning(parent, kTitle,
+                             ExportPeriodProblemText(problem, outcome.read.period,
+                                                     captionOf(parent, "Label25", QStringLiteral("Од датум")),
+                                                     captionOf(parent, "Label26", QStringLiteral("До датум")),
+                                                     UserShortDate));
+        return outcome;
+    }
+
     std::unique_ptr<Spreadsheet> sheet;
     try {
-        sheet = std::make_unique<Spreadsheet>(desktop.folder, DefaultWorkbookName(request));
-        sheet->addWorkbook();
+        sheet = NewFigureWorkbook(desktop.folder, DefaultWorkbookName(request));
     } catch (const SpreadsheetError& e) {
         QMessageBox::critical(parent, kTitle, e.message());
         return outcome;
@@ -44,11 +59,11 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         QProgressDialog progress(parent);
         PrepareProgressDialog(progress, kTitle);
         progress.show();
-        outcome.read = ExportFigures(link, request, [&progress](int k, int n, const QDate& day) {
+        outcome.read = ExportFigures(link, request, [&](int k, int n, const ExportSpan& span) {
             progress.setMaximum(n);
-            progress.setLabelText(QStringLiteral("Се читаат податоците за %1 (%2 од %3)").arg(userDate(day)).arg(k).arg(n));
+            progress.setLabelText(ExportReadingText(k, n, span, request.wholePeriod, UserShortDate));
             // A new value past the first runs the pending events (the dialog is modal), and with
-            // them a click on the cancel button; during a day's exchange the wait for the reply
+            // them a click on the cancel button; during a request's exchange the wait for the reply
             // does the same.
             progress.setValue(k - 1);
             return !progress.wasCanceled();
@@ -59,9 +74,10 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
 
     const ExportOutcome& read = outcome.read;
     QStringList problems;
-    if (const QString text = ExportProblemsText(read, userDate); !text.isEmpty())
+    if (const QString text = ExportProblemsText(read, UserShortDate); !text.isEmpty())
         problems << text;
-    // What was read is kept, also after a cancel, a failed day or an item that is no figure.
+    // What was read is kept, also after a cancel, a failed day or an item that is no figure; without
+    // figures there is no workbook (the problems say so).
     if (read.keepsWorkbook()) {
         try {
             WriteFigureRows(*sheet, read.rows);

@@ -85,7 +85,7 @@ Spreadsheet::~Spreadsheet()
         RemoveFileAndFolder(m_workFile, m_workFolder);
 }
 
-void Spreadsheet::addWorkbook()
+void Spreadsheet::addWorkbook(const QString& sheetName)
 {
     if (m_workbook)
         return;
@@ -94,12 +94,48 @@ void Spreadsheet::addWorkbook()
     lxw_workbook_options options {};
     options.tmpdir = const_cast<char*>(tmpdir.constData());
     m_workbook = workbook_new_opt(QFile::encodeName(m_workFile).constData(), &options);
-    if (m_workbook)
-        m_sheet = workbook_add_worksheet(m_workbook, nullptr);
+    if (!m_workbook)
+        throw outOfMemory();
+    const QByteArray name = sheetName.toUtf8();
+    if (!sheetName.isEmpty()) {
+        if (const lxw_error error = workbook_validate_sheet_name(m_workbook, name.constData()); error != LXW_NO_ERROR) {
+            lxw_workbook_free(m_workbook);
+            m_workbook = nullptr;
+            throw SpreadsheetError(QStringLiteral("Листот не може да се вика „%1“: %2").arg(sheetName, libraryReason(error)));
+        }
+    }
+    m_sheet = workbook_add_worksheet(m_workbook, sheetName.isEmpty() ? nullptr : name.constData());
     if (!m_sheet)
-        throw SpreadsheetError(
-            QStringLiteral("Работната книга „%1“ не може да се создаде: нема доволно меморија.")
-                .arg(shown(m_path)));
+        throw outOfMemory();
+}
+
+void Spreadsheet::showNumbersAs(const QString& numberFormat)
+{
+    if (!m_workbook)
+        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+    m_numberFormat = workbook_add_format(m_workbook);
+    if (!m_numberFormat)
+        throw outOfMemory();
+    format_set_num_format(m_numberFormat, numberFormat.toUtf8().constData());
+}
+
+void Spreadsheet::setColumnWidth(int first, int last, double characters)
+{
+    checkCell(1, first);
+    checkCell(1, last);
+    const lxw_error error =
+        worksheet_set_column(m_sheet, lxw_col_t(first - 1), lxw_col_t(last - 1), characters, nullptr);
+    if (error != LXW_NO_ERROR)
+        throw SpreadsheetError(QStringLiteral("Колоните %1 до %2 не може да се рашират: %3")
+                                   .arg(first)
+                                   .arg(last)
+                                   .arg(libraryReason(error)));
+}
+
+SpreadsheetError Spreadsheet::outOfMemory() const
+{
+    return SpreadsheetError(
+        QStringLiteral("Работната книга „%1“ не може да се создаде: нема доволно меморија.").arg(shown(m_path)));
 }
 
 void Spreadsheet::checkCell(int row, int column) const
@@ -114,7 +150,7 @@ void Spreadsheet::setNumber(int row, int column, double value)
 {
     checkCell(row, column);
     const lxw_error error =
-        worksheet_write_number(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, nullptr);
+        worksheet_write_number(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, m_numberFormat);
     if (error != LXW_NO_ERROR)
         throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) не може да се пополни: %3")
                                    .arg(row)
@@ -144,6 +180,7 @@ void Spreadsheet::save()
     const lxw_error error = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
+    m_numberFormat = nullptr;
     if (error != LXW_NO_ERROR)
         throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
                                    .arg(shown(m_path), libraryReason(error)));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+struct lxw_format;
 struct lxw_workbook;
 struct lxw_worksheet;
 
@@ -55,7 +56,15 @@ public:
     Spreadsheet(const Spreadsheet&) = delete;
     Spreadsheet& operator=(const Spreadsheet&) = delete;
 
-    void addWorkbook();
+    // The workbook with its one sheet, named sheetName (the library's "Sheet1" when empty). Throws
+    // SpreadsheetError for a name that no sheet may have (over 31 characters, one of : \ / ? * [ ],
+    // an apostrophe at either end).
+    void addWorkbook(const QString& sheetName = QString());
+    // How the numbers set after it are shown (a number format such as "#,##0.00"); each cell keeps
+    // the value it was given. Throws SpreadsheetError.
+    void showNumbersAs(const QString& numberFormat);
+    // Columns first to last as wide as this many characters. Throws SpreadsheetError.
+    void setColumnWidth(int first, int last, double characters);
     // Rows and columns count from 1. Throw SpreadsheetError.
     void setNumber(int row, int column, double value);
     void setText(int row, int column, const QString& text);
@@ -77,6 +86,7 @@ public:
 
 private:
     void checkCell(int row, int column) const;
+    SpreadsheetError outOfMemory() const;
     void moveIntoPlace();
 
     QString m_folder;
@@ -87,5 +97,6 @@ private:
     QString m_workFile;
     lxw_workbook* m_workbook = nullptr;
     lxw_worksheet* m_sheet = nullptr;
+    lxw_format* m_numberFormat = nullptr;  // the workbook's; none: as the application shows numbers
     bool m_saved = false;
 };

@@ -6,6 +6,7 @@
 #include "platform/ownership.h"
 
 #include <QDir>
+#include <QLocale>
 #include <QStringList>
 
 #include <cerrno>
@@ -226,8 +227,39 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     return what;
 }
 
+QString UserShortDate(const QDate& date)
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+QString SpanText(const ExportSpan& span, const DayFormatter& format)
+{
+    return span.oneDay() ? format(span.first) : QStringLiteral("%1 – %2").arg(format(span.first), format(span.last));
+}
+
+QString ExportPeriodProblemText(ExportPeriodProblem problem, const ExportSpan& period, const QString& startCaption,
+                                const QString& endCaption, const DayFormatter& format)
+{
+    switch (problem) {
+    case ExportPeriodProblem::None: return {};
+    case ExportPeriodProblem::StartAfterEnd:
+        return QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.")
+            .arg(startCaption, endCaption, format(period.first), format(period.last));
+    }
+    return {};
+}
+
+QString ExportReadingText(int k, int n, const ExportSpan& span, bool wholePeriod, const DayFormatter& format)
+{
+    if (wholePeriod)
+        return QStringLiteral("Се читаат податоците за периодот %1").arg(SpanText(span, format));
+    return QStringLiteral("Се читаат податоците за %1 (%2 од %3)").arg(SpanText(span, format)).arg(k).arg(n);
+}
+
 QString ExportCancelledText(const ExportOutcome& outcome)
 {
+    if (outcome.wholePeriod && outcome.requestsAsked == 0)
+        return QStringLiteral("Извозот е откажан пред да се прочита периодот.");
     return QStringLiteral("Извозот е откажан по %1 од %2 дена.").arg(outcome.daysAsked).arg(outcome.days);
 }
 
@@ -244,7 +276,7 @@ QString DayListText(const QList<QDate>& days, const DayFormatter& format)
             runs << QStringLiteral("и уште %1").arg(days.size() - named);
             break;
         }
-        runs << (end == i ? format(days.at(i)) : QStringLiteral("%1 – %2").arg(format(days.at(i)), format(days.at(end))));
+        runs << SpanText({days.at(i), days.at(end)}, format);
         named += int(end - i + 1);
         i = end + 1;
     }
@@ -254,29 +286,38 @@ QString DayListText(const QList<QDate>& days, const DayFormatter& format)
 QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& format)
 {
     using Why = FailedDay::Why;
+    const QString noWorkbook = QStringLiteral("Не се прочитани никакви податоци, па работна книга не е зачувана");
+    // Day by day a request reads one day; otherwise it reads the period.
+    const auto named = [&](const ExportSpan& span) {
+        return outcome.wholePeriod ? QStringLiteral("периодот ") + SpanText(span, format) : SpanText(span, format);
+    };
+    const auto why = [](const FailedDay& day) {
+        return day.why == Why::Refused ? DeviceRefusalText(Cmd::kExportFigures, day.status) : FailureMessage(day.failure);
+    };
     QStringList parts;
     QList<QDate> rowDays;
     for (const ExportedRow& row : outcome.rows)
-        rowDays << row.date;
+        rowDays += row.span.days();
 
     if (outcome.cancelled) {
-        QString text = ExportCancelledText(outcome);
-        text += outcome.keepsWorkbook()
-                    ? QStringLiteral(" Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format))
-                    : QStringLiteral(" Не се прочитани никакви податоци, па работна книга не е зачувана.");
-        parts << text;
-    } else if (rowDays.isEmpty() && outcome.daysAsked > 0) {
+        parts << ExportCancelledText(outcome) + QLatin1Char(' ') +
+                     (outcome.keepsWorkbook()
+                          ? QStringLiteral("Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format))
+                          : noWorkbook + QLatin1Char('.'));
+    } else if (!outcome.keepsWorkbook() && outcome.requestsAsked > 0) {
         // Days that failed are named below, with why.
         parts << (outcome.daysWithoutFigures.isEmpty()
-                      ? QStringLiteral("Не се прочитани никакви податоци.")
-                      : QStringLiteral("Не се прочитани никакви податоци: уредот нема податоци за %1.")
-                            .arg(DayListText(outcome.daysWithoutFigures, format)));
+                      ? noWorkbook + QLatin1Char('.')
+                      : noWorkbook + QStringLiteral(": уредот нема податоци за %1.")
+                                         .arg(outcome.wholePeriod ? named(outcome.period)
+                                                                  : DayListText(outcome.daysWithoutFigures, format)));
     }
 
-    QList<QDate> failed;
-    for (const FailedDay& day : outcome.failedDays)
-        failed << day.date;
-    if (!failed.isEmpty()) {
+    if (outcome.wholePeriod && !outcome.failedDays.isEmpty()) {
+        const FailedDay& period = outcome.failedDays.first();
+        parts << QStringLiteral("Периодот %1 не беше прочитан.\n\n").arg(SpanText(period.span, format)) + why(period);
+    } else if (!outcome.failedDays.isEmpty()) {
+        const QList<QDate> failed = outcome.failedDayList();
         QString text = QStringLiteral("%1 од %2 дена не беа прочитани: %3.")
                            .arg(failed.size())
                            .arg(outcome.days)
@@ -287,13 +328,8 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
                     FailureMessage(outcome.stoppedBy);
         } else {
             for (const FailedDay& day : outcome.failedDays) {
-                if (day.why == Why::Failed) {
-                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(format(day.date)) + FailureMessage(day.failure);
-                    break;
-                }
-                if (day.why == Why::Refused) {
-                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(format(day.date)) +
-                            DeviceRefusalText(Cmd::kExportFigures, day.status);
+                if (day.why != Why::NotAsked) {
+                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(named(day.span)) + why(day);
                     break;
                 }
             }
@@ -303,8 +339,19 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
     if (!outcome.notANumber.isNull())
         parts << QStringLiteral("Одговорот за %1 носи „%2“ наместо број; извозот запре таму.\n\n"
                                 "Error: '%2' is not a valid floating point value")
-                     .arg(format(outcome.notANumberDate), PrintableDeviceText(outcome.notANumber));
+                     .arg(named(outcome.notANumberSpan), PrintableDeviceText(outcome.notANumber));
     return parts.join(QStringLiteral("\n\n"));
+}
+
+QString ExportWrittenText(const ExportOutcome& outcome, const DayFormatter& format)
+{
+    if (outcome.wholePeriod)
+        return QStringLiteral("Запишан е %1 ред, за периодот %2.").arg(outcome.rows.size()).arg(SpanText(outcome.period, format));
+    const QList<QDate> without = outcome.daysWithoutRow();
+    return QStringLiteral("Запишани редови: %1 од %2 дена.%3")
+        .arg(outcome.rows.size())
+        .arg(outcome.days)
+        .arg(without.isEmpty() ? QString() : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, format)));
 }
 
 QString WorkbookNotOpenedText(const QString& path)
@@ -312,6 +359,11 @@ QString WorkbookNotOpenedText(const QString& path)
     return QStringLiteral("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. "
                           "Отворете ја со програма за табели (на пример LibreOffice Calc).")
         .arg(QDir::toNativeSeparators(path));
+}
+
+QString ExportSheetName()
+{
+    return QStringLiteral("Фискални податоци");
 }
 
 QString TaxRatesVerdictText(char verdict)

@@ -197,9 +197,6 @@ private slots:
         QTest::newRow("storno receipt by card") << QStringList{"receipt", "receipt.csv", "--storno", "--payment", "card"}
                                                 << true << none << QList<int>{48, 49, 49, 49, 53, 56}
                                                 << QByteArray("01,9582,1,r") << idle << QString() << 0;
-        QTest::newRow("export whole period") << QStringList{"export", "2026-12-01", "2026-12-03", "--out", "fig.xlsx"}
-                                             << true << none << QList<int>{146, 146, 146} << any << QStringLiteral("fig.xlsx\n")
-                                             << QString() << 0;
         QTest::newRow("ports") << QStringList{"ports"} << false << none << QList<int>{} << any
                                << QStringLiteral("fpsim0\n") << QString() << 0;
 
@@ -378,21 +375,107 @@ private slots:
                      QFile::Permissions());
     }
 
-    void exportWritesTheWorkbook()
+    // The export over fpsim's seeded days (the ten days before today) and outside them: the requests
+    // the device received, the exit code, what stdout and stderr say, and whether the workbook is there.
+    void exportPeriod_data()
     {
-        const CliRun result = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
+        QTest::addColumn<QStringList>("args");      // after "export"; --out <folder>/figures.xlsx is added
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QStringList>("fields");    // the data fields received
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<bool>("file");
+        const QDate today = QDate::currentDate();
+        auto iso = [&](int ago) { return today.addDays(-ago).toString(Qt::ISODate); };
+        auto field = [&](int from, int to) {
+            return today.addDays(-from).toString(QStringLiteral("ddMMyy")) + QStringLiteral(",4,") +
+                   today.addDays(-to).toString(QStringLiteral("ddMMyy"));
+        };
+        const QStringList none;
+        const QString noWorkbook = QStringLiteral("Не се прочитани никакви податоци, па работна книга не е зачувана");
+
+        QTest::newRow("whole period: one request, one row") << QStringList{iso(3), iso(1)} << none
+                                                            << QStringList{field(3, 1)} << 0
+                                                            << QStringLiteral("Запишан е 1 ред, за периодот %1 – %2.\n").arg(iso(3), iso(1))
+                                                            << QString() << true;
+        QTest::newRow("whole period of one day") << QStringList{iso(2), iso(2)} << none << QStringList{field(2, 2)} << 0
+                                                 << QStringLiteral("Запишан е 1 ред, за периодот %1.\n").arg(iso(2)) << QString()
+                                                 << true;
+        QTest::newRow("day by day") << QStringList{iso(3), iso(1), "--daily"} << none
+                                    << QStringList{field(3, 2), field(2, 1), field(1, 0)} << 0
+                                    << QStringLiteral("Запишани редови: 3 од 3 дена.\n") << QString() << true;
+        QTest::newRow("start after end: nothing sent") << QStringList{iso(1), iso(3)} << none << QStringList{} << 4 << QString()
+                                                       << QStringLiteral("„ОД“ (%1) е по „ДО“ (%2). Поставете „ОД“ на %2 или порано, "
+                                                                         "или „ДО“ на %1 или подоцна.").arg(iso(1), iso(3))
+                                                       << false;
+        QTest::newRow("no figures for the period") << QStringList{iso(40), iso(30)} << none << QStringList{field(40, 30)} << 1
+                                                   << QString()
+                                                   << noWorkbook + QStringLiteral(": уредот нема податоци за периодот %1 – %2.")
+                                                                       .arg(iso(40), iso(30))
+                                                   << false;
+        QTest::newRow("no figures for any day") << QStringList{iso(31), iso(30), "--daily"} << none
+                                                << QStringList{field(31, 30), field(30, 29)} << 1 << QString()
+                                                << noWorkbook + QStringLiteral(": уредот нема податоци за %1 – %2.").arg(iso(31), iso(30))
+                                                << false;
+        QTest::newRow("every day refused") << QStringList{iso(2), iso(1), "--daily"} << QStringList{"bit 2 0 on"}
+                                           << QStringList{field(2, 1), field(1, 0)} << 1 << QString()
+                                           << QStringLiteral("Нема хартија (клиентска)") << false;
+        QTest::newRow("no answer to the period") << QStringList{iso(3), iso(1)} << QStringList{"silent on"}
+                                                 << QStringList{field(3, 1)} << 2 << QString()
+                                                 << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false;
+        QTest::newRow("port gone") << QStringList{iso(3), iso(1), "--port", "nosuch0"} << none << QStringList{} << 3
+                                   << QString() << QStringLiteral("Портата nosuch0 повеќе ја нема") << false;
+    }
+    void exportPeriod()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QStringList, fields);
+        QFETCH(int, exit);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        QFETCH(bool, file);
+        applyControls(controls);
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("figures.xlsx"));
+
+        const QStringList line = QStringList{"export"} + args + QStringList{"--out", path};
+        const CliRun result = run(args.contains(QStringLiteral("--port")) ? line : withPort(line));
+        QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1\nstdout: %2\nstderr: %3")
+                                                     .arg(result.exit)
+                                                     .arg(result.out, result.err)));
+        QCOMPARE(result.out, file ? path + QLatin1Char('\n') + out : QString());
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+
+        QStringList received;
+        for (const QByteArray& request : m_sim.requests()) {
+            QCOMPARE(FpsimProcess::requestCmd(request), 146);
+            received << QString::fromLatin1(FpsimProcess::requestData(request));
+        }
+        QCOMPARE(received, fields);
+        if (exit == 4)
+            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+        // The workbook, or nothing at all: no file, and no folder it was written in.
+        QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 file ? QStringList{QStringLiteral("figures.xlsx")} : QStringList());
+        if (exit == 2)
+            QTest::qWait(200);  // a late reply goes by before the next row
+    }
+
+    // The default name never replaces a workbook: a second export of the period gets its own name.
+    void exportDefaultName()
+    {
+        const QDate start = QDate::currentDate().addDays(-2), end = start.addDays(1);
+        const QString name = QStringLiteral("fptool-%1-%2").arg(start.toString(QStringLiteral("ddMMyyyy")),
+                                                                end.toString(QStringLiteral("ddMMyyyy")));
+        const QStringList args = withPort({"export", start.toString(Qt::ISODate), end.toString(Qt::ISODate)});
+        const CliRun result = run(args);
         QCOMPARE(result.exit, 0);
-        const QString path = m_work.filePath(QStringLiteral("fptool-01122026-02122026.xlsx"));
-        // fpsim holds no records for those days: the rows written and the days without figures.
-        QCOMPARE(result.out, path + QStringLiteral("\nЗапишани редови: 0 од 2 дена. Без податоци: 2026-12-01 – 2026-12-02.\n"));
-        QVERIFY2(result.err.contains(QStringLiteral("Не се прочитани никакви податоци")), qPrintable(result.err));
-        QVERIFY(QFile(path).size() > 0);
-        QCOMPARE(commandsOf(m_sim.requests()), (QList<int>{146, 146}));
-        // Run again: the first workbook stays, the second gets its own name.
-        m_sim.clearTrace();
-        const CliRun again = run(withPort({"export", "2026-12-01", "2026-12-02", "--daily"}));
+        QCOMPARE(result.out.section(u'\n', 0, 0), m_work.filePath(name + QStringLiteral(".xlsx")));
+        const CliRun again = run(args);
         QCOMPARE(again.exit, 0);
-        QCOMPARE(again.out.section(u'\n', 0, 0), m_work.filePath(QStringLiteral("fptool-01122026-02122026-2.xlsx")));
+        QCOMPARE(again.out.section(u'\n', 0, 0), m_work.filePath(name + QStringLiteral("-2.xlsx")));
     }
 
     // Ctrl-C stops the export after the day being read and puts what was read under its name, in one
@@ -457,6 +540,7 @@ private slots:
         QTest::addColumn<QStringList>("refusals");  // ids of the last frame's refusal bits
         QTest::addColumn<QStringList>("warnings");  // ids of its warning bits
         const QStringList no;
+        auto iso = [](int ago) { return QDate::currentDate().addDays(-ago).toString(Qt::ISODate); };
 
         QTest::newRow("status") << QStringList{"status"} << QStringList{} << 0 << 1 << 0 << QString() << QString() << no << no;
         QTest::newRow("rates read") << QStringList{"rates"} << QStringList{} << 0 << 1 << 0 << QString() << QStringLiteral("rates")
@@ -478,6 +562,8 @@ private slots:
                                        << QStringLiteral("RefusedInput") << QString() << no << no;
         QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << QStringList{} << 3 << 0 << -1
                                       << QStringLiteral("PortGone") << QString() << no << no;
+        QTest::newRow("export whole period") << QStringList{"export", iso(3), iso(1)} << QStringList{} << 0 << 1 << 0
+                                             << QString() << QStringLiteral("requests") << no << no;
     }
     void json()
     {

@@ -217,17 +217,41 @@ private slots:
         QCOMPARE(written.verdict, verdict);
     }
 
+    // Seeded days: one request a day and a row each, dated by its day; or one request for the whole
+    // period and its one row. A reversed period sends nothing.
+    void exportFigures_data()
+    {
+        QTest::addColumn<int>("startAgo");  // days before today
+        QTest::addColumn<int>("endAgo");
+        QTest::addColumn<bool>("wholePeriod");
+        QTest::addColumn<int>("requests");
+        QTest::addColumn<int>("rows");
+        QTest::newRow("day by day") << 3 << 1 << false << 3 << 3;
+        QTest::newRow("whole period") << 3 << 1 << true << 1 << 1;
+        QTest::newRow("start after end") << 1 << 3 << true << 0 << 0;
+    }
     void exportFigures()
     {
-        // Three seeded days: one request each, a row each, dated by the request's day.
-        const QDate first = QDate::currentDate().addDays(-3);
-        const ExportOutcome outcome = ExportFigures(link(), {first, first.addDays(2), false});
-        QCOMPARE(outcome.days, 3);
-        QCOMPARE(outcome.requestsSent, 3);
-        QCOMPARE(outcome.rows.size(), 3);
-        QCOMPARE(outcome.rows.first().date, first);
+        QFETCH(int, startAgo);
+        QFETCH(int, endAgo);
+        QFETCH(bool, wholePeriod);
+        QFETCH(int, requests);
+        QFETCH(int, rows);
+        const QDate today = QDate::currentDate();
+        const QDate start = today.addDays(-startAgo), end = today.addDays(-endAgo);
+        const int taken = sequenceFile();
+        const ExportOutcome outcome = ExportFigures(link(), {start, end, wholePeriod});
+        QCOMPARE(outcome.periodProblem,
+                 requests ? ExportPeriodProblem::None : ExportPeriodProblem::StartAfterEnd);
+        QCOMPARE(outcome.requestsSent, requests);
+        QCOMPARE(m_sim.requests().size(), requests);
+        QCOMPARE(sequenceFile(), taken + requests);
+        QCOMPARE(outcome.rows.size(), rows);
+        if (rows > 0) {
+            QCOMPARE(outcome.rows.first().span.first, start);
+            QCOMPARE(outcome.rows.last().span.last, end);
+        }
         QVERIFY(outcome.failedDays.isEmpty());
-        QCOMPARE(m_sim.requests().size(), 3);
     }
 
     // A reply that reports a refusal ends the receipt: nothing goes after it, so the device never
@@ -304,7 +328,7 @@ private slots:
     {
         const QDate first = QDate::currentDate().addDays(-3);
         const ExportOutcome outcome = ExportFigures(link(), {first, first.addDays(2), false},
-                                                    [](int k, int, const QDate&) { return k < 3; });
+                                                    [](int k, int, const ExportSpan&) { return k < 3; });
         QVERIFY(outcome.cancelled);
         QCOMPARE(outcome.daysAsked, 2);
         QCOMPARE(outcome.rows.size(), 2);
@@ -322,7 +346,7 @@ private slots:
         QCOMPARE(outcome.failedDays.size(), 5);  // each day once: the first failed, the rest never asked
         QCOMPARE(outcome.failedDays.first().failure.kind, DeviceFailure::Kind::PortGone);
         QCOMPARE(outcome.failedDays.last().why, FailedDay::Why::NotAsked);
-        QCOMPARE(outcome.failedDays.last().date, first.addDays(4));
+        QCOMPARE(outcome.failedDays.last().span.first, first.addDays(4));
     }
 };
 

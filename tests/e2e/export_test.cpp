@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
@@ -21,6 +22,7 @@
 #include <memory>
 
 #include "find_control.h"
+#include "modal_answerer.h"
 #include "port_choice.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
@@ -57,14 +59,24 @@ QList<qint64> figuresFrom(qint64 first)
     return f;
 }
 
+// The date text of a row that covers first to last.
+QString periodLabel(const QDate& first, const QDate& last)
+{
+    return first == last ? userDate(first) : userDate(first) + QStringLiteral(" – ") + userDate(last);
+}
+
 // A workbook row as the reader gives it: sixteen numbers, then the date text.
-QJsonArray sheetRow(const QList<double>& values, const QDate& day)
+QJsonArray sheetRow(const QList<double>& values, const QString& label)
 {
     QJsonArray row;
     for (double v : values)
         row.append(v);
-    row.append(userDate(day));
+    row.append(label);
     return row;
+}
+QJsonArray sheetRow(const QList<double>& values, const QDate& day)
+{
+    return sheetRow(values, userDate(day));
 }
 
 QList<double> hundredths(const QList<qint64>& figures)
@@ -80,7 +92,16 @@ QString compact(const QJsonArray& rows)
     return QString::fromUtf8(QJsonDocument(rows).toJson(QJsonDocument::Compact));
 }
 
+QList<qint64> added(const QList<qint64>& a, const QList<qint64>& b)
+{
+    QList<qint64> sum;
+    for (int i = 0; i < a.size(); ++i)
+        sum << a[i] + b[i];
+    return sum;
+}
+
 const QDate kMarch1(2016, 3, 1);
+const QString kNoWorkbook = QStringLiteral("Не се прочитани никакви податоци, па работна книга не е зачувана");
 
 }  // namespace
 
@@ -102,6 +123,7 @@ class ExportTest : public QObject {
         QString port;  // empty: fpsim's
         // Called every 10 ms while the export runs.
         std::function<void(MainWindow&)> whileRunning;
+        bool english = false;  // setup.ini asks for English captions
     };
 
     // Clicks the export button (BitBtn3) of a main window set up as given; answers message boxes as
@@ -115,6 +137,15 @@ class ExportTest : public QObject {
                                         m_opened << path;
                                         return m_openSucceeds;
                                     }});
+        if (e.english) {
+            QFile setup(QStringLiteral("setup.ini"));
+            QVERIFY(setup.open(QIODevice::WriteOnly) && setup.write("Language:English\r\n") > 0);
+            setup.close();
+            ModalAnswerer answers;
+            answers.thenCancel();  // the port choice of the showing; the port is chosen below
+            form.show();
+            QCOMPARE(answers.titles.size(), 1);
+        }
         QVERIFY(ChoosePort(form, e.port.isEmpty() ? m_sim->portName() : e.port));
         FindControl<QDateEdit>(form, "AdvDateTimePicker1")->setDate(e.start);
         FindControl<QDateEdit>(form, "AdvDateTimePicker2")->setDate(e.end);
@@ -139,15 +170,25 @@ class ExportTest : public QObject {
         answerer.stop();
     }
 
-    QJsonArray readWorkbook(const QString& path)
+    // The first sheet as the reader gives it: its name, its rows and the number formats of the
+    // figures' cells.
+    QJsonObject readBook(const QString& path)
     {
         QProcess reader;
         reader.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(READ_XLSX), path});
         if (!reader.waitForFinished(30000) || reader.exitCode() != 0) {
             qWarning() << "reader failed:" << reader.readAllStandardError();
-            return {QStringLiteral("unreadable")};
+            return {{QStringLiteral("rows"), QStringLiteral("unreadable")}};
         }
-        return QJsonDocument::fromJson(reader.readAllStandardOutput()).array();
+        return QJsonDocument::fromJson(reader.readAllStandardOutput()).object();
+    }
+    QJsonArray readWorkbook(const QString& path) { return readBook(path).value(QStringLiteral("rows")).toArray(); }
+
+    // No workbook was saved, none opened, and nothing of one is left in the documents folder.
+    bool noWorkbook() const
+    {
+        return m_opened.isEmpty() &&
+               QDir(m_documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).isEmpty();
     }
 
     // Whether the saved workbook carries a chart part.
@@ -213,19 +254,12 @@ private slots:
         QTest::newRow("days stepping")
             << QDate(2016, 2, 1) << QDate(2016, 2, 3) << false
             << QList<QByteArray>{"010216,4,020216", "020216,4,030216", "030216,4,040216"};
-        QTest::newRow("whole period")
-            << QDate(2016, 2, 1) << QDate(2016, 2, 3) << true
-            << QList<QByteArray>{"010216,4,030216", "010216,4,030216", "010216,4,030216"};
+        QTest::newRow("whole period: one request")
+            << QDate(2016, 2, 1) << QDate(2016, 2, 3) << true << QList<QByteArray>{"010216,4,030216"};
         QTest::newRow("one day, whole period")
             << QDate(2016, 2, 1) << QDate(2016, 2, 1) << true << QList<QByteArray>{"010216,4,010216"};
         QTest::newRow("one day, stepping")
             << QDate(2016, 2, 1) << QDate(2016, 2, 1) << false << QList<QByteArray>{"010216,4,020216"};
-        QTest::newRow("start after end")
-            << QDate(2016, 2, 2) << QDate(2016, 2, 1) << false
-            << QList<QByteArray>{"020216,4,030216", "030216,4,040216"};
-        QTest::newRow("start after end, whole period")
-            << QDate(2016, 2, 2) << QDate(2016, 2, 1) << true
-            << QList<QByteArray>{"020216,4,010216", "020216,4,010216"};
         QTest::newRow("month and year end")
             << QDate(2015, 12, 30) << QDate(2016, 1, 1) << false
             << QList<QByteArray>{"301215,4,311215", "311215,4,010116", "010116,4,020116"};
@@ -238,7 +272,7 @@ private slots:
         QFETCH(bool, wholePeriod);
         QFETCH(QList<QByteArray>, fields);
 
-        runExport({start, end, wholePeriod, {}, {}});
+        runExport({start, end, wholePeriod, {}, {}, {}});
 
         const QList<QByteArray> received = m_sim->requests();
         QVERIFY(m_sim->badRequests().isEmpty());
@@ -250,12 +284,41 @@ private slots:
         }
         QCOMPARE(data, fields);
         QCOMPARE(seqFile(), QStringLiteral("%1\r\n").arg(32 + fields.size()));
-        // fpsim has no records for these days: the workbook is empty, and the message says so.
-        QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци: уредот нема податоци за %1")
-                                              .arg(userDate(start))),
-                 qPrintable(m_messages[0]));
-        QCOMPARE(m_opened, QStringList{workbookPath(start, end)});
+        // fpsim has no records for these days: no workbook, and the one message says so.
+        const QString noFigures = wholePeriod ? QStringLiteral("периодот ") + periodLabel(start, end) : periodLabel(start, end);
+        QCOMPARE(m_messages, QStringList{kNoWorkbook + QStringLiteral(": уредот нема податоци за %1.").arg(noFigures)});
+        QVERIFY(noWorkbook());
+    }
+
+    // A start date after the end date: refused before anything is sent, naming the date fields as
+    // the window shows them.
+    void reversedPeriod_data()
+    {
+        QTest::addColumn<bool>("wholePeriod");
+        QTest::addColumn<bool>("english");
+        QTest::addColumn<QString>("startCaption");
+        QTest::addColumn<QString>("endCaption");
+        QTest::newRow("whole period") << true << false << QStringLiteral("Од датум") << QStringLiteral("До датум");
+        QTest::newRow("day by day") << false << false << QStringLiteral("Од датум") << QStringLiteral("До датум");
+        QTest::newRow("English captions") << true << true << QStringLiteral("From") << QStringLiteral("To");
+    }
+
+    void reversedPeriod()
+    {
+        QFETCH(bool, wholePeriod);
+        QFETCH(bool, english);
+        QFETCH(QString, startCaption);
+        QFETCH(QString, endCaption);
+        const QDate start = kMarch1.addDays(2);
+
+        runExport({start, kMarch1, wholePeriod, {}, {}, english});
+
+        QVERIFY(m_sim->requests().isEmpty());
+        QCOMPARE(seqFile(), QStringLiteral("32"));
+        QCOMPARE(m_messages, QStringList{QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, "
+                                                        "или „%2“ на %3 или подоцна.")
+                                             .arg(startCaption, endCaption, userDate(start), userDate(kMarch1))});
+        QVERIFY(noWorkbook());
     }
 
     void workbook_data()
@@ -263,7 +326,7 @@ private slots:
         QTest::addColumn<QStringList>("controls");
         QTest::addColumn<QDate>("end");
         QTest::addColumn<bool>("wholePeriod");
-        QTest::addColumn<QJsonArray>("rows");
+        QTest::addColumn<QJsonArray>("rows");  // none: no workbook
 
         const QDate march2 = kMarch1.addDays(1), march3 = kMarch1.addDays(2);
         const QList<qint64> first{12345, 250, 0, -50, 7, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 99999999};
@@ -272,9 +335,11 @@ private slots:
         QTest::newRow("figures in hundredths, a day without figures keeps later dates")
             << QStringList{record(kMarch1, first), record(march3, third)} << march3 << false
             << QJsonArray{sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(third), march3)};
-        QTest::newRow("whole period: a row per request, dated day by day")
-            << QStringList{record(kMarch1, first), record(march2, third)} << march2 << true
-            << QJsonArray{sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(first), march2)};
+        QTest::newRow("whole period: one row, labelled with the period")
+            << QStringList{record(kMarch1, first), record(march2, third)} << march3 << true
+            << QJsonArray{sheetRow(hundredths(added(first, third)), periodLabel(kMarch1, march3))};
+        QTest::newRow("whole period of one day: its date")
+            << QStringList{record(kMarch1, first)} << kMarch1 << true << QJsonArray{sheetRow(hundredths(first), kMarch1)};
 
         QList<qint64> eighteen = figuresFrom(100);
         eighteen << 77777 << 88888;
@@ -284,9 +349,9 @@ private slots:
         QTest::newRow("no more than sixteen figures")
             << QStringList{replyWith(longReply)} << kMarch1 << false
             << QJsonArray{sheetRow(hundredths(eighteen), kMarch1)};
-        QTest::newRow("short reply gives no row")
-            << QStringList{record(kMarch1, first), replyWith("1,100,200,300")} << march2 << false << QJsonArray{};
-        QTest::newRow("empty fourth item gives no row")
+        QTest::newRow("short replies: no row, no workbook")
+            << QStringList{replyWith("1,100,200,300")} << march2 << false << QJsonArray{};
+        QTest::newRow("empty fourth item: no row, no workbook")
             << QStringList{replyWith("1,100,200,300,,500,600,700,800,900,1000,1100,1200,1300,1400,1500,1600")}
             << march2 << false << QJsonArray{};
         QTest::newRow("a warning of the device keeps the row")
@@ -305,15 +370,22 @@ private slots:
             QVERIFY2(m_sim->control(line), qPrintable(line + ": " + m_sim->lastControlAnswer()));
         runExport({kMarch1, end, wholePeriod, {}, {}});
 
-        // No row at all is said; a day without figures beside others is not.
-        QCOMPARE(m_messages.size(), rows.isEmpty() ? 1 : 0);
-        if (rows.isEmpty())
-            QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци")), qPrintable(m_messages[0]));
-        QCOMPARE(m_sim->requests().size(), int(kMarch1.daysTo(end)) + 1);
+        QCOMPARE(m_sim->requests().size(), wholePeriod ? 1 : int(kMarch1.daysTo(end)) + 1);
+        if (rows.isEmpty()) {
+            QCOMPARE(m_messages.size(), 1);
+            QVERIFY2(m_messages[0].startsWith(kNoWorkbook), qPrintable(m_messages[0]));
+            QVERIFY(noWorkbook());
+            return;
+        }
+        QCOMPARE(m_messages, QStringList());  // a day without figures beside others is not said
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
-        QCOMPARE(compact(readWorkbook(path)), compact(rows));
-        QCOMPARE(hasChart(path), !rows.isEmpty());  // the sales chart beside the table, none without rows
+        const QJsonObject book = readBook(path);
+        QCOMPARE(compact(book.value(QStringLiteral("rows")).toArray()), compact(rows));
+        // Figures shown with two decimals (the cells hold the numbers), on a sheet named for them.
+        QCOMPARE(book.value(QStringLiteral("figureFormats")).toArray(), QJsonArray{QStringLiteral("#,##0.00")});
+        QCOMPARE(book.value(QStringLiteral("sheet")).toString(), QStringLiteral("Фискални податоци"));
+        QVERIFY(hasChart(path));  // the sales chart beside the table
     }
 
     // An item that is no figure ends the export; the rows read before it are kept and shown.
@@ -341,44 +413,47 @@ private slots:
                  compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1)}));
     }
 
-    // Days whose exchange fails give one message at the end, not one per day.
+    // Every request failing gives one message at the end, not one per day, and no workbook.
     void failedDays_data()
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("port");
+        QTest::addColumn<bool>("wholePeriod");
         QTest::addColumn<QString>("firstError");
 
-        QTest::newRow("no such port") << QString() << QStringLiteral("no-such-port")
+        QTest::newRow("no such port") << QString() << QStringLiteral("no-such-port") << false
                                       << QStringLiteral("Unable to open com port");
-        QTest::newRow("replies broken off") << QStringLiteral("partial 5") << QString()
+        QTest::newRow("replies broken off") << QStringLiteral("partial 5") << QString() << false
                                             << QStringLiteral("оштетен");
-        QTest::newRow("silent device") << QStringLiteral("silent on") << QString() << QStringLiteral("не одговори");
+        QTest::newRow("silent device") << QStringLiteral("silent on") << QString() << false << QStringLiteral("не одговори");
+        QTest::newRow("silent device, whole period") << QStringLiteral("silent on") << QString() << true
+                                                     << QStringLiteral("не одговори");
         // The device's refusal: a failed day like any other, and no status window during an export.
-        QTest::newRow("device error number") << QStringLiteral("error 66") << QString()
+        QTest::newRow("device error number") << QStringLiteral("error 66") << QString() << false
                                              << QStringLiteral("Уредот ја одби наредбата „податоци за табела“ (146): грешка 66 - Грешна фискална лозинка!");
-        QTest::newRow("paper out") << QStringLiteral("bit 2 0 on") << QString()
-                                   << QStringLiteral("(146): Нема хартија (клиентска).");
+        QTest::newRow("paper out, whole period") << QStringLiteral("bit 2 0 on") << QString() << true
+                                                 << QStringLiteral("(146): Нема хартија (клиентска).");
     }
 
     void failedDays()
     {
         QFETCH(QString, control);
         QFETCH(QString, port);
+        QFETCH(bool, wholePeriod);
         QFETCH(QString, firstError);
 
         QVERIFY(m_sim->control(record(kMarch1, figuresFrom(100))));
         if (!control.isEmpty())
             QVERIFY(m_sim->control(control));
-        runExport({kMarch1, kMarch1.addDays(2), false, port, {}});
+        runExport({kMarch1, kMarch1.addDays(2), wholePeriod, port, {}});
 
+        const QString period = periodLabel(kMarch1, kMarch1.addDays(2));
+        const QString failed = wholePeriod ? QStringLiteral("Периодот %1 не беше прочитан.").arg(period)
+                                           : QStringLiteral("3 од 3 дена не беа прочитани: %1.").arg(period);
         QCOMPARE(m_messages.size(), 1);
-        QVERIFY2(m_messages[0].startsWith(QStringLiteral("Не се прочитани никакви податоци.\n\n3 од 3 дена не беа прочитани: %1 – %2.")
-                                              .arg(userDate(kMarch1), userDate(kMarch1.addDays(2)))),
-                 qPrintable(m_messages[0]));
+        QVERIFY2(m_messages[0].startsWith(kNoWorkbook + QStringLiteral(".\n\n") + failed), qPrintable(m_messages[0]));
         QVERIFY2(m_messages[0].contains(firstError), qPrintable(m_messages[0]));
-        const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
-        QCOMPARE(m_opened, QStringList{path});
-        QCOMPARE(compact(readWorkbook(path)), compact(QJsonArray{}));
+        QVERIFY(noWorkbook());
     }
 
     // The device goes silent after the third of eight days: the export stops asking, the five days
@@ -451,8 +526,7 @@ private slots:
         QVERIFY(m_sim->requests().size() <= 1);
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].contains(QStringLiteral("работна книга не е зачувана")), qPrintable(m_messages[0]));
-        QVERIFY(m_opened.isEmpty());
-        QCOMPARE(QDir(m_documents).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+        QVERIFY(noWorkbook());
     }
 
     // A folder that cannot take the workbook stops the export before any request.

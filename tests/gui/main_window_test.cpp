@@ -421,9 +421,12 @@ private slots:
                          message.endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")),
                      qPrintable(button->objectName() + QStringLiteral(": ") + message));
         }
-        // The export saved its (empty) workbook in the test's own folder.
-        QCOMPARE(opened.size(), 1);
-        QVERIFY(opened.first().startsWith(m_folder.path(QString())));
+        // The export read no figures: no workbook was saved or opened, nothing of one is left.
+        QVERIFY(opened.isEmpty());
+        QCOMPARE(QDir(m_folder.path(QString()))
+                     .entryList({QStringLiteral("*.xlsx"), QStringLiteral(".fptool-workbook-*")},
+                                QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList());
     }
 };
 

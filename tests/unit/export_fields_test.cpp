@@ -42,31 +42,35 @@ void ExportFieldsTest::requests_data()
     QTest::addColumn<QDate>("end");
     QTest::addColumn<bool>("wholePeriod");
     QTest::addColumn<QList<QByteArray>>("fields");
+    QTest::addColumn<QList<QDate>>("firstDays");  // the first day each request reads
+    QTest::addColumn<QDate>("lastDay");           // the last day the last request reads
 
-    QTest::newRow("day by day") << QDate(2016, 2, 1) << QDate(2016, 2, 3) << false
-                                << QList<QByteArray>{"010216,4,020216", "020216,4,030216",
-                                                     "030216,4,040216"};
-    QTest::newRow("whole period") << QDate(2016, 2, 1) << QDate(2016, 2, 3) << true
-                                  << QList<QByteArray>{"010216,4,030216", "010216,4,030216",
-                                                       "010216,4,030216"};
-    QTest::newRow("one day, day by day")
-        << QDate(2016, 2, 1) << QDate(2016, 2, 1) << false << QList<QByteArray>{"010216,4,020216"};
-    QTest::newRow("one day, whole period")
-        << QDate(2016, 2, 1) << QDate(2016, 2, 1) << true << QList<QByteArray>{"010216,4,010216"};
-    QTest::newRow("start after end steps forward")
-        << QDate(2016, 2, 3) << QDate(2016, 2, 1) << false
-        << QList<QByteArray>{"030216,4,040216", "040216,4,050216", "050216,4,060216"};
-    QTest::newRow("start after end, whole period keeps the order")
-        << QDate(2016, 2, 3) << QDate(2016, 2, 2) << true
-        << QList<QByteArray>{"030216,4,020216", "030216,4,020216"};
+    const QDate feb1(2016, 2, 1), feb3(2016, 2, 3);
+    QTest::newRow("day by day") << feb1 << feb3 << false
+                                << QList<QByteArray>{"010216,4,020216", "020216,4,030216", "030216,4,040216"}
+                                << QList<QDate>{feb1, feb1.addDays(1), feb3} << feb3;
+    QTest::newRow("whole period: one request") << feb1 << feb3 << true << QList<QByteArray>{"010216,4,030216"}
+                                               << QList<QDate>{feb1} << feb3;
+    QTest::newRow("one day, day by day") << feb1 << feb1 << false << QList<QByteArray>{"010216,4,020216"}
+                                         << QList<QDate>{feb1} << feb1;
+    QTest::newRow("one day, whole period") << feb1 << feb1 << true << QList<QByteArray>{"010216,4,010216"}
+                                           << QList<QDate>{feb1} << feb1;
+    QTest::newRow("start after end: nothing") << feb3 << feb1 << false << QList<QByteArray>{} << QList<QDate>{}
+                                              << QDate();
+    QTest::newRow("start after end, whole period: nothing") << feb3 << feb1.addDays(1) << true << QList<QByteArray>{}
+                                                            << QList<QDate>{} << QDate();
     QTest::newRow("month end") << QDate(2016, 1, 30) << QDate(2016, 1, 31) << false
-                               << QList<QByteArray>{"300116,4,310116", "310116,4,010216"};
+                               << QList<QByteArray>{"300116,4,310116", "310116,4,010216"}
+                               << QList<QDate>{QDate(2016, 1, 30), QDate(2016, 1, 31)} << QDate(2016, 1, 31);
     QTest::newRow("leap day") << QDate(2016, 2, 28) << QDate(2016, 2, 29) << false
-                              << QList<QByteArray>{"280216,4,290216", "290216,4,010316"};
+                              << QList<QByteArray>{"280216,4,290216", "290216,4,010316"}
+                              << QList<QDate>{QDate(2016, 2, 28), QDate(2016, 2, 29)} << QDate(2016, 2, 29);
     QTest::newRow("year end") << QDate(2015, 12, 31) << QDate(2015, 12, 31) << false
-                              << QList<QByteArray>{"311215,4,010116"};
+                              << QList<QByteArray>{"311215,4,010116"} << QList<QDate>{QDate(2015, 12, 31)}
+                              << QDate(2015, 12, 31);
     QTest::newRow("year 2000") << QDate(1999, 12, 31) << QDate(2000, 1, 9) << true
-                               << QList<QByteArray>(10, "311299,4,090100");
+                               << QList<QByteArray>{"311299,4,090100"} << QList<QDate>{QDate(1999, 12, 31)}
+                               << QDate(2000, 1, 9);
 }
 
 void ExportFieldsTest::requests()
@@ -75,12 +79,22 @@ void ExportFieldsTest::requests()
     QFETCH(QDate, end);
     QFETCH(bool, wholePeriod);
     QFETCH(QList<QByteArray>, fields);
+    QFETCH(QList<QDate>, firstDays);
+    QFETCH(QDate, lastDay);
 
-    const int n = ExportRequestCount(start, end);
+    QCOMPARE(CheckExportPeriod(start, end),
+             fields.isEmpty() ? ExportPeriodProblem::StartAfterEnd : ExportPeriodProblem::None);
+    const int n = ExportRequestCount(start, end, wholePeriod);
     QList<QByteArray> got;
-    for (int k = 1; k <= n; ++k)
+    QList<QDate> gotFirst;
+    for (int k = 1; k <= n; ++k) {
         got << ExportFigureField(start, end, wholePeriod, k);
+        gotFirst << ExportRequestSpan(start, end, wholePeriod, k).first;
+    }
     QCOMPARE(got, fields);
+    QCOMPARE(gotFirst, firstDays);
+    if (n > 0)
+        QCOMPARE(ExportRequestSpan(start, end, wholePeriod, n).last, lastDay);
 }
 
 void ExportFieldsTest::figureValue_data()

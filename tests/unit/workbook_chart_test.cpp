@@ -19,11 +19,15 @@ constexpr int kDateColumn = 17;
 double figure(int row, int column) { return row * 1000 + column + 0.25; }
 QString dateText(int row) { return QStringLiteral("%1.03.2026").arg(row, 2, 10, QLatin1Char('0')); }
 
-// The reference of rows 1..rows of a column on the first sheet; one cell is written as a cell.
+// A sheet name that a reference must quote.
+const QString kSheetName = QStringLiteral("Фискални податоци");
+
+// The reference of rows 1..rows of a column on the sheet; one cell is written as a cell.
 QString columnRange(const QString& column, int rows)
 {
     const QString first = QStringLiteral("$%1$1").arg(column);
-    return QStringLiteral("Sheet1!") + (rows == 1 ? first : first + QStringLiteral(":$%1$%2").arg(column).arg(rows));
+    return QStringLiteral("'%1'!").arg(kSheetName) +
+           (rows == 1 ? first : first + QStringLiteral(":$%1$%2").arg(column).arg(rows));
 }
 
 // Writes rows 1..rows as the export does (sixteen numbers, then the date as text).
@@ -71,7 +75,7 @@ private slots:
         QString path;
         {
             Spreadsheet sheet(m_dir.path(), QStringLiteral("chart-%1").arg(rows));
-            sheet.addWorkbook();
+            sheet.addWorkbook(kSheetName);
             writeRows(sheet, rows);
             sheet.addSalesChart(rows);
             sheet.save();

@@ -111,6 +111,26 @@ private slots:
         QCOMPARE(entries(dir.path()), QStringList());
     }
 
+    // A name that no sheet may have is refused, and nothing of the workbook is left.
+    void sheetNameRefused_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("32 characters") << QString(32, u'Ф');
+        QTest::newRow("a colon") << QStringLiteral("Промет: март");
+        QTest::newRow("a bracket") << QStringLiteral("Промет [март]");
+        QTest::newRow("a slash") << QStringLiteral("Промет 1/3");
+    }
+    void sheetNameRefused()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        {
+            Spreadsheet sheet(dir.path(), QStringLiteral("book"));
+            QVERIFY_THROWS_EXCEPTION(SpreadsheetError, sheet.addWorkbook(name));
+        }
+        QCOMPARE(entries(dir.path()), QStringList());
+    }
+
     void folderThatCannotTakeIt()
     {
         QTemporaryDir dir;
