@@ -368,7 +368,8 @@ int CommandRun::rates()
     }
     const QStringList pieces = m_args.words.first().split(u',');
     if (pieces.size() != 4)
-        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка: A,B,C,D (на пример 18.00,5.00,0.00,0.00)."));
+        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
+                                     "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
     const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
     int code = finish(written.result);
     if (!written.result.ok())
