@@ -198,8 +198,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 if (verdict == Verdict::None) {
                     verdict = Verdict::Failed;
                     failed = failure(DeviceFailure::Kind::NotExecuted, EPROTO,
-                                     QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO),
-                                     QStringLiteral("command %1 answered as %2").arg(m_command).arg(scan.reply.command));
+                                     QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO));
                 }
             } else {
                 event.kind = WireEvent::Kind::Reply;

@@ -278,7 +278,7 @@ private slots:
             << "sent late";
         QTest::newRow("reply to another command: not executed")
             << Steps{arrive(100, reply(kSequence, Cmd::kStatus))} << K::NotExecuted << "Reply to another command " + protocol
-            << "command 48 answered as 74" << 0 << "sent other";
+            << "" << 0 << "sent other";
         // The frame carries a secret: the byte is not quoted.
         QTest::newRow("damaged, with its problem")
             << Steps{arrive(100, kSyn + QByteArray(1, '\0') + answer)} << K::Damaged << damaged << "NoStart -1" << 0
