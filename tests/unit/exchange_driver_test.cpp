@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <utility>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
 
