@@ -7,7 +7,7 @@ namespace CliExit {
 constexpr int kDone = 0;         // done, and the device reports no error
 constexpr int kDeviceError = 1;  // the device reports an error (error number in its status), or refuses the rates
 constexpr int kNoAnswer = 2;     // the device did not answer, or its reply was damaged
-constexpr int kNoPort = 3;       // the port (or seq.ini) could not be used: nothing reached the device
+constexpr int kNoPort = 3;       // the port, seq.ini or the working folder could not be used: nothing reached the device
 constexpr int kRefused = 4;      // bad arguments or input refused before anything was sent
 }  // namespace CliExit
 

@@ -134,13 +134,8 @@ private:
 Link CommandRun::link()
 {
     Link link = DeviceLink(m_args.port.value_or(QString()), InstallationSettings(), m_workDir);
-    // The per-user folder is made on first use; a new working folder gets its counter as the main
-    // window makes it. When either fails, the exchange says why.
-    if (!m_args.workDir.has_value()) {
-        QString problem;
-        if (!MakeUserWorkFolder(&problem))
-            m_out.message(problem);
-    }
+    // A new working folder gets its counter as the main window makes it. When that fails, the
+    // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
         try {
             EnsureSequenceFile(link.sequenceFile);
@@ -241,6 +236,18 @@ int CommandRun::execute()
     m_workDir = m_args.workDir ? *m_args.workDir : UserWorkFolder();
     if (m_args.workDir && !QFileInfo(m_workDir).isDir())
         return refuse(QStringLiteral("Папката „%1“ (--work-dir) не постои.").arg(m_workDir));
+    // The per-user folder is made on first use and checked at every use: nothing is written into a
+    // folder that is a link or that others may change.
+    if (!m_args.workDir && (m_args.command != CliCommand::Ports || m_args.probe)) {
+        QString problem, notice;
+        if (!MakeUserWorkFolder(&problem, &notice)) {
+            m_out.message(problem);
+            m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("WorkFolder")}, {QStringLiteral("text"), problem}});
+            return CliExit::kNoPort;
+        }
+        if (!notice.isEmpty())
+            m_out.message(notice);
+    }
 
     const int count = int(m_args.words.size());
     auto arity = [&](int least, int most) {
@@ -361,7 +368,8 @@ int CommandRun::rates()
     }
     const QStringList pieces = m_args.words.first().split(u',');
     if (pieces.size() != 4)
-        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка: A,B,C,D (на пример 18.00,5.00,0.00,0.00)."));
+        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
+                                     "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
     const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
     int code = finish(written.result);
     if (!written.result.ok())

@@ -30,8 +30,8 @@ void WireTrace::writeLine(const QString& direction, const QString& port, const Q
     std::fflush(stderr);
 }
 
-// One line for each event: the frame out; a SYN, a NAK, a reply, bytes that are no reply, or bytes
-// that made no whole reply in.
+// One line for each event: the frame out; the line's echo, a SYN, a NAK, a reply, bytes that are no
+// reply, or bytes that made no whole reply in.
 void WireTrace::write(const QString& port, const WireEvent& event) const
 {
     using Kind = WireEvent::Kind;
@@ -40,6 +40,9 @@ void WireTrace::write(const QString& port, const WireEvent& event) const
     case Kind::FrameSent:
         writeLine(QStringLiteral("->"), port, event.bytes,
                   QStringLiteral("SEQ %1 CMD %2 \"%3\"").arg(event.sequence).arg(event.command).arg(PrintableDeviceText(event.data)));
+        break;
+    case Kind::Echo:
+        writeLine(in, port, event.bytes, QStringLiteral("ехо на рамката од линијата, прескокнато"));
         break;
     case Kind::Syn:
         writeLine(in, port, event.bytes, QStringLiteral("SYN"));
@@ -55,7 +58,7 @@ void WireTrace::write(const QString& port, const WireEvent& event) const
         writeLine(in, port, event.bytes, QStringLiteral("не е одговор на оваа рамка: ") + replyText(event.reply));
         break;
     case Kind::Damaged:
-        writeLine(in, port, event.bytes, QStringLiteral("оштетено: %1").arg(event.problem));
+        writeLine(in, port, event.bytes, QStringLiteral("оштетено: %1").arg(ReplyProblemText(event.problem)));
         break;
     case Kind::Leftover:
         writeLine(in, port, event.bytes, QStringLiteral("неполно"));

@@ -82,7 +82,8 @@ QString StartHelpText()
                "  --user-folder  работи во личната папка на корисникот: %1\n"
                "                 ($XDG_DATA_HOME/fptool, инаку ~/.local/share/fptool). Ако ја нема, ја прави\n"
                "                 достапна само за корисникот, со setup.ini без најава и со македонски натписи.\n"
-               "                 Така го пушта менито.\n"
+               "                 Врска или туѓа папка не се користи; ако другите можат да пишуваат во неа,\n"
+               "                 добива права 700. Така го пушта менито.\n"
                "  -h, --help     ја печати оваа помош\n"
                "  --version      ја печати верзијата\n"
                "\n"
@@ -106,12 +107,14 @@ int RunFptool(QApplication& app, const StartOptions& options)
     KeepWindowsOnScreen(app);
     // After QApplication: a file named by a relative path in Qt's own options is found as given.
     if (options.userFolder) {
-        QString problem;
-        if (!EnterUserWorkFolder(&problem)) {
+        QString problem, notice;
+        if (!EnterUserWorkFolder(&problem, &notice)) {
             std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
             ShowError(nullptr, problem);
             return 1;
         }
+        if (!notice.isEmpty())
+            std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     }
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)

@@ -1,6 +1,8 @@
 #pragma once
 // What went wrong in a conversation with the device, as a value. The device library only reports it;
 // the windows and the command line turn it into words for the user.
+#include "frame.h"
+
 #include <QString>
 
 #include <stdexcept>
@@ -24,11 +26,13 @@ struct DeviceFailure {
     QString port;        // the port name as chosen
     QString path;        // the device path or the file concerned
     int systemCode = 0;  // errno, where there is one
-    QString detail;      // more about it (the system's text, what was wrong with a reply)
+    QString detail;      // more about it: the system's text
+    ReplyProblem replyProblem;  // Damaged: what was wrong with the bytes (a byte of them only when it may be shown)
     int command = -1;    // the frame that failed: its command number ...
     int frame = -1;      // ... and its place in the operation (0 = first)
     int answerMs = 0;    // NoAnswer: the answer time that went by in silence
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
+    bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
     bool notANumber = false;    // SequenceFile: the file was read, but its first line holds no number
 
     bool ok() const { return kind == Kind::None; }

@@ -1,7 +1,8 @@
 #pragma once
-// One operation's conversation with the device: its own port, one sequence number, and one or more
-// request frames, each followed by the device's whole reply.
+// One operation's conversation with the device: its own line, the sequence numbers of its frames,
+// and one or more request frames, each followed by the device's whole reply.
 #include "device_error.h"
+#include "device_line.h"
 #include "exchange_rules.h"
 #include "frame.h"
 #include "sequence.h"
@@ -12,6 +13,7 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
 Q_DECLARE_LOGGING_CATEGORY(lcWire)
 
@@ -22,6 +24,8 @@ struct Link {
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
+    // The operation's line; empty: the serial port portName at baudRate (SerialDeviceLine).
+    std::function<std::unique_ptr<DeviceLine>(const Link& link)> makeLine;
     // Watchers for a trace or a front end; an operation runs the same without them. What crosses the
     // line, as the exchange reads it: every frame written and every byte received, in order, secrets
     // masked (WireEvent) ...
@@ -32,23 +36,18 @@ struct Link {
 
 struct ExchangeResult {
     DeviceFailure failure;  // kind None when every frame was answered
-    int sequence = -1;      // the number taken from seq.ini; -1 when none was taken
+    int sequence = -1;      // the first number reserved in seq.ini; -1 when none was
     QList<Reply> replies;   // one for each frame answered, in order
     int stoppedAt = -1;     // AfterRefusal::Stop: the frame whose reply reported a refusal; none after it was sent
     bool ok() const { return failure.ok(); }
 };
 
-// What a reply that reports a refusal, a fault or a device error number does to the frames after it.
-enum class AfterRefusal {
-    GoOn,  // they are sent all the same
-    Stop,  // none is sent: a receipt must not go on after a refused line
-};
-
 // Called after each answered frame of an operation, before the next frame is sent.
 using ReplyObserver = std::function<void(int frameIndex, const Reply& reply)>;
 
-// Runs the whole conversation on link.portName: takes the sequence number, opens the port, sends the
-// frames in order (the observer sees each reply before the next frame goes out), closes the port.
+// Runs the whole conversation by the rules of OperationExchange: opens the line (a line that cannot
+// be opened uses no number), reserves the numbers of all its frames in link.sequenceFile, sends the
+// frames in order (the observer sees each reply before the next frame goes out), closes the line.
 // Each frame waits for its reply by the rules of FrameExchange; the event loop runs meanwhile, so
 // windows keep painting. The watchers of the link, and the logging category fptool.wire, see every
 // WireEvent. The first failure ends it: the remaining frames are not sent; so does a refused reply

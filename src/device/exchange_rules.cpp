@@ -1,5 +1,8 @@
 #include "exchange_rules.h"
 
+#include "status.h"
+
+#include <algorithm>
 #include <cerrno>
 
 namespace {
@@ -43,34 +46,35 @@ QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secr
     return masked;
 }
 
-void EchoMask::frameWritten(const QByteArray& frame, const QByteArray& shown)
+QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, const QByteArray& received,
+                         qsizetype from, qsizetype length)
 {
-    m_next = 0;
-    if (frame == shown || frame.size() != shown.size()) {
-        m_frame.clear();
-        m_shown.clear();
-        return;
-    }
-    m_frame = frame;
-    m_shown = shown;
-}
-
-QByteArray EchoMask::received(const QByteArray& bytes)
-{
-    QByteArray out = bytes;
-    for (qsizetype i = 0; i < out.size() && m_next < m_frame.size(); ++i, ++m_next) {
-        const bool maskedPlace = m_shown.at(m_next) != m_frame.at(m_next);
-        if (!maskedPlace && out.at(i) != m_frame.at(m_next)) {
-            m_next = m_frame.size();  // not an echo (any more)
-            break;
+    QByteArray shown = received.mid(from, length);
+    if (frame == shownFrame || frame.size() != shownFrame.size())
+        return shown;
+    const qsizetype end = from + shown.size();
+    const qsizetype n = received.size();
+    const qsizetype m = frame.size();
+    // Every alignment of the received bytes with the frame: received[i] against frame[i - shift].
+    for (qsizetype shift = 1 - m; shift < n; ++shift) {
+        const qsizetype last = qMin(n, shift + m);
+        for (qsizetype i = qMax<qsizetype>(0, shift); i < last;) {
+            if (received.at(i) != frame.at(i - shift)) {
+                ++i;
+                continue;
+            }
+            qsizetype runEnd = i;
+            bool secret = false;
+            for (; runEnd < last && received.at(runEnd) == frame.at(runEnd - shift); ++runEnd)
+                secret = secret || shownFrame.at(runEnd - shift) != frame.at(runEnd - shift);
+            if (secret && (runEnd - i >= 2 || i == 0 || runEnd == n)) {
+                for (qsizetype k = qMax(i, from); k < qMin(runEnd, end); ++k)
+                    shown[k - from] = shownFrame.at(k - shift);
+            }
+            i = runEnd;
         }
-        out[i] = m_shown.at(m_next);
     }
-    if (m_next >= m_frame.size()) {
-        m_frame.clear();
-        m_shown.clear();
-    }
-    return out;
+    return shown;
 }
 
 FrameExchange::FrameExchange(const FrameRequest& request, int sequence, int minimumAnswerMs, int overallLimitMs)
@@ -89,9 +93,9 @@ QList<ExchangeAction> FrameExchange::start()
 // The frame (again): nothing received before it can answer it.
 QList<ExchangeAction> FrameExchange::send()
 {
-    m_input.clear();
-    m_shown.clear();
-    m_echo.frameWritten(m_frame, m_shownFrame);
+    m_received.clear();
+    m_read = 0;
+    m_echoed = 0;
     WireEvent sent;
     sent.kind = WireEvent::Kind::FrameSent;
     sent.bytes = m_shownFrame;
@@ -124,8 +128,7 @@ QList<ExchangeAction> FrameExchange::bytesArrived(const QByteArray& bytes, qint6
 {
     if (m_finished || bytes.isEmpty())
         return {};
-    m_input += bytes;
-    m_shown += m_echo.received(bytes);
+    m_received += bytes;
     m_lastActivityMs = nowMs;  // every byte, SYN too, shows the device is there
     return readInput();
 }
@@ -138,23 +141,40 @@ QList<ExchangeAction> FrameExchange::readInput()
     Verdict verdict = Verdict::None;
     DeviceFailure failed;
     Reply answer;
-    while (!m_input.isEmpty()) {
-        const ReplyScan scan = ScanReply(m_input);
+    while (unread() > 0) {
+        // The line's echo of the frame: the same bytes from its first byte. A proper beginning of
+        // the frame may still become either; a reply of the same length is as long as the frame.
+        const QByteArrayView rest = QByteArrayView(m_received).sliced(m_read);
+        if (m_frame.startsWith(rest.first(qMin(rest.size(), m_frame.size())))) {
+            if (rest.size() < m_frame.size())
+                break;
+            WireEvent echo;
+            echo.kind = WireEvent::Kind::Echo;
+            echo.bytes = m_shownFrame;
+            m_read += m_frame.size();
+            m_echoed += m_frame.size();
+            actions += wireAction(std::move(echo));
+            continue;
+        }
+        const ReplyScan scan = ScanReply(rest.toByteArray());
         if (scan.kind == ReplyScan::Kind::NeedMore)
             break;
         WireEvent event;
         if (scan.kind == ReplyScan::Kind::Damaged) {
             event.kind = WireEvent::Kind::Damaged;
-            event.bytes = takeShown(m_input.size());
-            event.problem = scan.problem;
+            event.problem = shownProblem(scan.problem);
+            event.bytes = take(unread());
             actions += wireAction(std::move(event));
             if (verdict == Verdict::None) {
                 verdict = Verdict::Failed;
-                failed = failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage(), scan.problem);
+                failed = failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage());
+                failed.replyProblem = shownProblem(scan.problem);
             }
             break;
         }
-        event.bytes = takeShown(scan.length);
+        // A well-formed reply is the device's own: it shows as it came.
+        const bool whole = scan.kind == ReplyScan::Kind::Reply;
+        event.bytes = take(scan.length, whole);
         switch (scan.kind) {
         case ReplyScan::Kind::Syn:
             event.kind = WireEvent::Kind::Syn;
@@ -178,8 +198,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 if (verdict == Verdict::None) {
                     verdict = Verdict::Failed;
                     failed = failure(DeviceFailure::Kind::NotExecuted, EPROTO,
-                                     QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO),
-                                     QStringLiteral("command %1 answered as %2").arg(m_command).arg(scan.reply.command));
+                                     QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO));
                 }
             } else {
                 event.kind = WireEvent::Kind::Reply;
@@ -226,14 +245,17 @@ QList<ExchangeAction> FrameExchange::silence(qint64 nowMs)
     const qint64 quiet = nowMs - m_lastActivityMs;
     if (quiet < m_answerMs)
         return {restartAnswerTime(int(m_answerMs - quiet))};
-    if (!m_input.isEmpty()) {
-        const QString detail = QStringLiteral("the reply broke off after %1 bytes").arg(m_input.size());
+    if (unread() > 0) {
+        DeviceFailure brokenOff = failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage());
+        brokenOff.replyProblem.kind = ReplyProblem::Kind::BrokenOff;
+        brokenOff.replyProblem.count = int(unread());
         QList<ExchangeAction> actions;
         dropLeftover(actions);
-        return fail(std::move(actions), failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage(), detail));
+        return fail(std::move(actions), brokenOff);
     }
     DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT, timeoutMessage());
     noAnswer.answerMs = m_answerMs;
+    noAnswer.onlyEcho = m_echoed > 0 && m_echoed == m_received.size();
     return fail({}, noAnswer);
 }
 
@@ -260,22 +282,23 @@ QList<ExchangeAction> FrameExchange::portFailed(bool gone, int systemCode, const
                         QStringLiteral("Unable to read from com port (Error: %1)").arg(systemCode), detail));
 }
 
-QByteArray FrameExchange::takeShown(qsizetype length)
+// The next `length` bytes for a wire event: as the trace may show them, or as they came.
+QByteArray FrameExchange::take(qsizetype length, bool asReceived)
 {
-    const QByteArray shown = m_shown.left(length);
-    m_input.remove(0, length);
-    m_shown.remove(0, length);
-    return shown;
+    const QByteArray bytes = asReceived ? m_received.mid(m_read, length)
+                                        : ShownReceived(m_frame, m_shownFrame, m_received, m_read, length);
+    m_read += length;
+    return bytes;
 }
 
 // Bytes that make no whole reply when the exchange stops reading: traced, then dropped.
 void FrameExchange::dropLeftover(QList<ExchangeAction>& actions)
 {
-    if (m_input.isEmpty())
+    if (unread() == 0)
         return;
     WireEvent leftover;
     leftover.kind = WireEvent::Kind::Leftover;
-    leftover.bytes = takeShown(m_input.size());
+    leftover.bytes = take(unread());
     actions += wireAction(std::move(leftover));
 }
 
@@ -299,4 +322,65 @@ DeviceFailure FrameExchange::failure(DeviceFailure::Kind kind, int systemCode, c
     failure.message = message;
     failure.detail = detail;
     return failure;
+}
+
+// A frame with a secret: no received byte is quoted (it may be one of the secret's).
+ReplyProblem FrameExchange::shownProblem(ReplyProblem problem) const
+{
+    if (m_frame != m_shownFrame)
+        problem.byte = -1;
+    return problem;
+}
+
+OperationExchange::OperationExchange(const QList<FrameRequest>& frames, AfterRefusal afterRefusal)
+    : m_offsets([&frames] {
+          QList<int> offsets;
+          for (const FrameRequest& request : frames)
+              offsets << request.sequenceOffset;
+          return offsets;
+      }()),
+      m_afterRefusal(afterRefusal)
+{
+}
+
+OperationStep OperationExchange::start()
+{
+    m_step = {OperationStep::Kind::OpenLine, 0, -1, 0};
+    return m_step;
+}
+
+OperationStep OperationExchange::lineOpened()
+{
+    if (m_offsets.isEmpty())
+        return m_step = {};
+    const int count = *std::max_element(m_offsets.begin(), m_offsets.end()) + 1;
+    return m_step = {OperationStep::Kind::ReserveNumbers, count, -1, 0};
+}
+
+OperationStep OperationExchange::numbersReserved(int first)
+{
+    m_first = first;
+    return m_step = sendFrame(0);
+}
+
+OperationStep OperationExchange::answered(const Reply& reply)
+{
+    const int index = m_step.frame;
+    if (m_afterRefusal == AfterRefusal::Stop && DecodeReplyStatus(reply).refused()) {
+        m_stoppedAt = index;
+        return m_step = {};
+    }
+    return m_step = index + 1 < m_offsets.size() ? sendFrame(index + 1) : OperationStep{};
+}
+
+OperationStep OperationExchange::failed()
+{
+    if (m_step.kind == OperationStep::Kind::SendFrame)
+        m_failedFrame = m_step.frame;
+    return m_step = {};
+}
+
+OperationStep OperationExchange::sendFrame(int index) const
+{
+    return {OperationStep::Kind::SendFrame, 0, index, m_first + m_offsets.at(index)};
 }

@@ -30,33 +30,25 @@ int AnswerTimeMs(int waitMs, int minimumAnswerMs);
 // secret is shown as it is.
 QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secretLength);
 
-// What the trace shows of the bytes received after a frame was written. A line that echoes what it
-// is sent (a half-duplex RS-485 adapter, a loopback) gives the written frame back before any reply:
-// those bytes show with the places the frame's own trace masks. The echo is followed byte by byte
-// across pieces; it ends at the frame's last byte or at the first byte that does not repeat the
-// frame (at a masked place any byte is taken as the echo's, so a garbled digit shows no more of
-// the secret). What the exchange reads is never changed.
-class EchoMask {
-public:
-    // A frame (again) on the line: the echo, if any, starts from its first byte.
-    void frameWritten(const QByteArray& frame, const QByteArray& shown);
-    // The piece as the trace shows it.
-    QByteArray received(const QByteArray& bytes);
-
-private:
-    QByteArray m_frame;  // empty: no echo to follow (none, over, or a frame without secret)
-    QByteArray m_shown;
-    qsizetype m_next = 0;  // the place of the frame the next echoed byte repeats
-};
+// The received bytes [from, from + length) as the trace may show them, for a frame with a secret
+// (where `shownFrame`, from MaskedFrameForTrace, differs from `frame`). A line can give back the frame
+// whole, or from any byte on (an echo that starts at the frame's fifth or seventh byte): every
+// received byte that, with the bytes beside it, repeats a run of the frame reaching a masked place
+// is shown as the frame's trace shows that place. A run counts when it has two bytes or more, or
+// when it touches the start or the end of `received` (it may go on beyond what is seen). `received`
+// is everything that came since the frame was written, so a run cut across pieces is seen whole.
+// A frame without a secret: the bytes as they came.
+QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, const QByteArray& received,
+                         qsizetype from, qsizetype length);
 
 // What crossed the line, as the exchange read it. Every byte received after a frame was written
-// appears in exactly one event, in order of arrival; `bytes` are shown as the trace may show them:
-// the secret of the frame masked, in the frame and in an echo of it (MaskedFrameForTrace, EchoMask).
-// A line that echoes the frame gives bytes that the exchange reads as a damaged reply (it never
-// skips an echo); they come as Damaged or Leftover, masked.
+// appears in exactly one event, in order of arrival. `bytes` are shown as the trace may show them:
+// the secret of the frame masked in the frame, in its echo and in every run of bytes that repeats
+// it (ShownReceived); a well-formed reply is the device's own and shows as it came.
 struct WireEvent {
     enum class Kind {
         FrameSent,     // the frame written, again after a NAK: `sequence`, `command`, `data` (masked)
+        Echo,          // the line gave the frame back, from its first byte to its last (masked): skipped
         Syn,           // the device is busy: the wait goes on
         Nak,           // the device refused the frame as damaged
         Reply,         // a reply with the frame's number and command: `reply`
@@ -71,7 +63,7 @@ struct WireEvent {
     int command = 0;   // ... its command ...
     QByteArray data;   // ... and its data field as shown
     ::Reply reply;     // Reply, LateReply, OtherCommand
-    QString problem;   // Damaged: what is wrong with the bytes
+    ReplyProblem problem;  // Damaged: what is wrong with the bytes (no byte of them for a frame with a secret)
 };
 
 // What the driver does next. Actions come in the order they are to be carried out; Done and Failed
@@ -94,12 +86,17 @@ struct ExchangeAction {
 
 // One frame, from its first write to its reply or failure:
 // - every byte that arrives, SYN too, starts the answer time again; silence for the whole answer
-//   time ends it: a reply begun and broken off is Damaged, nothing at all is NoAnswer;
+//   time ends it: a reply begun and broken off is Damaged, nothing at all is NoAnswer (onlyEcho when
+//   nothing but the line's echo came);
+// - bytes that repeat the frame, from its first byte to its last, are the line's echo: skipped, and
+//   never taken for a reply; while what came is a proper beginning of the frame, the wait goes on;
+//   once it departs from the frame it is read as the device's;
 // - a NAK sends the same frame again, at most Wait::kResends times; one more is Refused;
 // - a well-formed reply with another sequence number is a late answer to an earlier frame: skipped;
 // - a reply with the frame's number but another command is NotExecuted (the device took the frame
 //   for a repeat of its previous one);
-// - bytes that are no reply are Damaged, with what is wrong as the failure's detail;
+// - bytes that are no reply are Damaged, with what is wrong as the failure's replyProblem (which
+//   quotes no received byte when the frame carries a secret);
 // - the overall limit, a port failure or a failed write end it at once.
 // The first piece that decides is the one that counts; what came after it is traced, not read.
 // Times are milliseconds on one monotonic clock of the driver's choice.
@@ -133,11 +130,13 @@ private:
 
     QList<ExchangeAction> send();
     QList<ExchangeAction> readInput();
-    QByteArray takeShown(qsizetype length);
+    qsizetype unread() const { return m_received.size() - m_read; }
+    QByteArray take(qsizetype length, bool asReceived = false);
     void dropLeftover(QList<ExchangeAction>& actions);
     QList<ExchangeAction> fail(QList<ExchangeAction> actions, const DeviceFailure& failure);
     DeviceFailure failure(DeviceFailure::Kind kind, int systemCode, const QString& message,
                           const QString& detail = {}) const;
+    ReplyProblem shownProblem(ReplyProblem problem) const;
 
     const int m_command;
     const int m_sequence;  // the SEQ byte
@@ -145,10 +144,66 @@ private:
     const int m_overallLimitMs;
     const QByteArray m_frame;
     const QByteArray m_shownFrame;
-    EchoMask m_echo;
-    QByteArray m_input;  // received and not read yet, as it came ...
-    QByteArray m_shown;  // ... and as the trace shows it (the same length)
+    QByteArray m_received;    // everything that came since the frame was last written ...
+    qsizetype m_read = 0;     // ... of which this much is in wire events
+    qsizetype m_echoed = 0;   // ... and this much was the line's echo
     int m_resends = 0;
     qint64 m_lastActivityMs = 0;  // when the frame went out or the last byte came
     bool m_finished = false;
+};
+
+// What a reply that reports a refusal, a fault or a device error number does to the frames after it.
+enum class AfterRefusal {
+    GoOn,  // they are sent all the same
+    Stop,  // none is sent: a receipt must not go on after a refused line
+};
+
+// What an operation does next.
+struct OperationStep {
+    enum class Kind {
+        OpenLine,        // open the operation's line: then lineOpened() or failed()
+        ReserveNumbers,  // reserve `count` numbers in the counter, under its lock: then numbersReserved() or failed()
+        SendFrame,       // exchange frame `frame` with the number `sequence`: then answered() or failed()
+        Finish,          // close the line: the operation is over
+    };
+    Kind kind = Kind::Finish;
+    int count = 0;      // ReserveNumbers
+    int frame = -1;     // SendFrame: its place in the operation (0 = first) ...
+    int sequence = 0;   // ... and its number
+};
+
+// One operation's conversation, without I/O:
+// - the line is opened first; a line that cannot be opened ends the operation, and no number is used;
+// - then every number its frames will carry is reserved at once, from the first number n to n plus
+//   the largest sequenceOffset: the counter is left on the number after the last one reserved,
+//   whatever happens afterwards, so that no frame the device has seen is numbered again (a receipt of
+//   five frames from 128 sends 128 to 132 and leaves 133; a close-receipt at 50 reserves 50 to 52,
+//   sends 51 and 52 and leaves 53);
+// - a frame carries n plus its sequenceOffset, without wrapping inside the operation;
+// - the frames go out in order; a failed frame ends the operation, and so does, with
+//   AfterRefusal::Stop, a reply that reports a refusal, a fault or a device error number.
+class OperationExchange {
+public:
+    OperationExchange(const QList<FrameRequest>& frames, AfterRefusal afterRefusal);
+
+    OperationStep start();
+    OperationStep lineOpened();
+    OperationStep numbersReserved(int first);
+    OperationStep answered(const Reply& reply);
+    // The step asked for failed: the operation ends (the error is the driver's to keep).
+    OperationStep failed();
+
+    int firstNumber() const { return m_first; }   // -1 until the numbers are reserved
+    int stoppedAt() const { return m_stoppedAt; }  // the frame whose reply reported a refusal (Stop), or -1
+    int failedFrame() const { return m_failedFrame; }  // the frame whose exchange failed, or -1
+
+private:
+    OperationStep sendFrame(int index) const;
+
+    const QList<int> m_offsets;
+    const AfterRefusal m_afterRefusal;
+    OperationStep m_step;  // the step under way
+    int m_first = -1;
+    int m_stoppedAt = -1;
+    int m_failedFrame = -1;
 };

@@ -37,6 +37,16 @@ InputProblem CheckNoControlBytes(const QByteArray& bytes)
     return problem;
 }
 
+InputProblem CheckNoComma(const QByteArray& bytes)
+{
+    InputProblem problem;
+    if (bytes.contains(',')) {
+        problem.kind = InputProblem::Kind::DecimalComma;
+        problem.character = u',';
+    }
+    return problem;
+}
+
 QByteArray TrimControlAndBlank(const QByteArray& bytes)
 {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

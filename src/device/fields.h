@@ -17,6 +17,7 @@ struct InputProblem {
         Character,  // a character the device's character set lacks
         TooLong,    // the data field does not fit into one frame
         Control,    // a character below 32 that would still be sent (CheckNoControlBytes)
+        DecimalComma,  // a comma in a number of a comma-separated field (CheckNoComma)
     };
     Kind kind = Kind::None;
     QChar character;  // Character, Control: the first one refused
@@ -36,7 +37,12 @@ QByteArray TrimControlAndBlank(const QByteArray& bytes);
 // Control for the first byte below 32. A receipt checks its item names and operator password whole
 // (they are sent untrimmed) and its prices and quantities after TrimControlAndBlank: a line feed and
 // a tab there would make a second separator in the sale line, and 01, 03, 05 are the frame's own.
+// A service sum and a tax rate are checked whole.
 InputProblem CheckNoControlBytes(const QByteArray& bytes);
+
+// DecimalComma when a number that goes into a comma-separated field (a tax rate) holds a comma:
+// "18,5" would turn the four rates into five. The decimal sign the device reads is the point.
+InputProblem CheckNoComma(const QByteArray& bytes);
 
 // ---- requests ----
 

@@ -36,16 +36,13 @@ QString ExtractStatusText(const Reply& reply)
 
 namespace {
 
-QString hexByte(char c)
-{
-    return QStringLiteral("%1").arg(static_cast<unsigned char>(c), 2, 16, QLatin1Char('0')).toUpper();
-}
-
-ReplyScan damaged(const QString& problem)
+ReplyScan damaged(ReplyProblem::Kind kind, int byte = -1, int position = -1)
 {
     ReplyScan scan;
     scan.kind = ReplyScan::Kind::Damaged;
-    scan.problem = problem;
+    scan.problem.kind = kind;
+    scan.problem.byte = byte;
+    scan.problem.position = position;
     return scan;
 }
 
@@ -63,12 +60,12 @@ ReplyScan ScanReply(const QByteArray& input)
         return scan;
     }
     if (first != Frame::kStart)
-        return damaged(QStringLiteral("byte %1 where a reply should begin").arg(hexByte(first)));
+        return damaged(ReplyProblem::Kind::NoStart, static_cast<unsigned char>(first), 0);
     if (input.size() < 2)
         return scan;
     const int len = static_cast<unsigned char>(input.at(1));
     if (len < Frame::kReplyMinLen)
-        return damaged(QStringLiteral("length byte %1 is too small for a reply").arg(hexByte(input.at(1))));
+        return damaged(ReplyProblem::Kind::LengthTooSmall, len, 1);
     const int total = Frame::replyLength(len);
     if (input.size() < total)
         return scan;
@@ -76,13 +73,13 @@ ReplyScan ScanReply(const QByteArray& input)
     const int n = Frame::replyDataLength(len);
     const qsizetype dataEnd = Frame::replyDataEndAt(n);
     if (input.at(Frame::replySeparatorAt(n)) != Frame::kStatusSeparator)
-        return damaged(QStringLiteral("no separator 04 after the data field"));
+        return damaged(ReplyProblem::Kind::NoSeparator, -1, Frame::replySeparatorAt(n));
     if (input.at(dataEnd) != Frame::kDataEnd)
-        return damaged(QStringLiteral("no 05 after the status bytes"));
+        return damaged(ReplyProblem::Kind::NoDataEnd, -1, int(dataEnd));
     if (input.at(total - 1) != Frame::kEnd)
-        return damaged(QStringLiteral("no end byte 03"));
+        return damaged(ReplyProblem::Kind::NoEndByte, -1, total - 1);
     if (ChecksumBytes(QByteArrayView(input).sliced(1, dataEnd)) != input.mid(dataEnd + 1, Frame::kChecksumLength))
-        return damaged(QStringLiteral("wrong checksum"));
+        return damaged(ReplyProblem::Kind::WrongChecksum, -1, int(dataEnd) + 1);
 
     scan.kind = ReplyScan::Kind::Reply;
     scan.length = total;

@@ -98,6 +98,25 @@ struct Reply {
 // The status bytes of a reply as "v0;v1;v2;v3;v4;v5;".
 QString ExtractStatusText(const Reply& reply);
 
+// What is wrong with bytes that should be a reply, as a value: the words are the text layer's.
+struct ReplyProblem {
+    enum class Kind {
+        None,
+        NoStart,         // `byte` stands where a reply should begin (01)
+        LengthTooSmall,  // the length byte `byte` is too small for a reply
+        NoSeparator,     // no 04 after the data field, at `position`
+        NoDataEnd,       // no 05 after the status bytes, at `position`
+        NoEndByte,       // no end byte 03, at `position`
+        WrongChecksum,   // the checksum does not match the bytes
+        BrokenOff,       // the reply broke off after `count` bytes
+    };
+    Kind kind = Kind::None;
+    int byte = -1;      // NoStart, LengthTooSmall: the byte found; -1 when it may not be shown
+    int position = -1;  // the place in the reply (0 = its first byte)
+    int count = 0;      // BrokenOff: the bytes that came
+    bool ok() const { return kind == Kind::None; }
+};
+
 // What stands at the front of the bytes received since a frame went out.
 struct ReplyScan {
     enum class Kind {
@@ -110,6 +129,6 @@ struct ReplyScan {
     Kind kind = Kind::NeedMore;
     qsizetype length = 0;
     ::Reply reply;
-    QString problem;  // Damaged: what is wrong, for the trace and the error detail
+    ReplyProblem problem;  // Damaged: what is wrong, for the trace and the failure
 };
 ReplyScan ScanReply(const QByteArray& input);

@@ -34,19 +34,19 @@ OperationResult refuse(InputField field, int line, const InputProblem& problem)
     return result;
 }
 
-// Which bytes below 32 of a typed receipt field would reach the device.
+// Which bytes below 32 of a typed field would reach the device: none may, or they would change the
+// frame's shape.
 enum class Controls {
-    NotChecked,
-    Anywhere,     // item name, operator password: sent untrimmed
+    Anywhere,     // item name, operator password, service sum, tax rate: sent untrimmed
     InsideEnds,   // price, quantity: their ends are trimmed
 };
 
 // The bytes of a typed text, or why they cannot be sent.
 bool encode(const QString& text, InputField field, int line, QByteArray* bytes, OperationResult* refused,
-            Controls controls = Controls::NotChecked)
+            Controls controls)
 {
     InputProblem problem = EncodeUserText(text, bytes);
-    if (problem.ok() && controls != Controls::NotChecked)
+    if (problem.ok())
         problem = CheckNoControlBytes(controls == Controls::Anywhere ? *bytes : TrimControlAndBlank(*bytes));
     if (problem.ok())
         problem = CheckDataField(*bytes);
@@ -171,9 +171,14 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
 {
     TaxRatesWritten written;
     std::array<QByteArray, 4> bytes;
+    // A control character or a comma in a rate would change the shape of the rates field.
     for (int i = 0; i < 4; ++i) {
-        if (!encode(rates[size_t(i)], InputField::TaxRate, i + 1, &bytes[size_t(i)], &written.result))
+        if (!encode(rates[size_t(i)], InputField::TaxRate, i + 1, &bytes[size_t(i)], &written.result, Controls::Anywhere))
             return written;
+        if (const InputProblem p = CheckNoComma(bytes[size_t(i)]); !p.ok()) {
+            written.result = refuse(InputField::TaxRate, i + 1, p);
+            return written;
+        }
     }
     const QByteArray data = TaxRatesField(bytes);
     if (const InputProblem p = CheckDataField(data); !p.ok()) {
@@ -201,7 +206,7 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount)
 {
     OperationResult refused;
     QByteArray sum;
-    if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused))
+    if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused, Controls::Anywhere))
         return refused;
     return exchange(link, {frame(Cmd::kServiceSum, sum)});
 }

@@ -131,27 +131,21 @@ QString firstLine(SequenceLock& locked)
 
 }  // namespace
 
-int NextSequenceNumber(const QString& path)
+SequenceNumbers ReserveSequenceNumbers(int inFile, int count)
 {
-    const QString file = realFile(path);
-    SequenceLock locked(file);
-    int v = toInteger(firstLine(locked), path);
-    // Above the normal range the counter starts again; a negative number has no byte form
-    // in a frame, so it starts again too. Small non-negative numbers are kept.
-    if (v > kLastSequence || v < 0)
-        v = kFirstSequence;
-
-    replaceFile(file, QByteArray::number(v + 1) + "\r\n", &locked.attributes());
-    return v;
+    SequenceNumbers numbers;
+    numbers.first = inFile > kLastSequence || inFile < 0 ? kFirstSequence : inFile;
+    numbers.next = numbers.first + qMax(count, 1);
+    return numbers;
 }
 
-void MoveSequencePast(const QString& path, int taken, int lastSent)
+int NextSequenceNumber(const QString& path, int count)
 {
     const QString file = realFile(path);
     SequenceLock locked(file);
-    const int next = toInteger(firstLine(locked), path);
-    if (next > taken && next <= lastSent)
-        replaceFile(file, QByteArray::number(lastSent + 1) + "\r\n", &locked.attributes());
+    const SequenceNumbers numbers = ReserveSequenceNumbers(toInteger(firstLine(locked), path), count);
+    replaceFile(file, QByteArray::number(numbers.next) + "\r\n", &locked.attributes());
+    return numbers.first;
 }
 
 void EnsureSequenceFile(const QString& path)

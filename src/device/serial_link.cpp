@@ -68,13 +68,6 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
          QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO), port.errorString());
 }
 
-// A folder (not a link to one) that only this user may change.
-bool ownedAndClosed(const QString& path)
-{
-    const FileStatus folder = StatusOf(path, Links::DoNotFollow);
-    return folder.found() && folder.isFolder() && folder.mine && !folder.othersMayWrite;
-}
-
 // A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,
 // not the enumeration, which takes tens of milliseconds: this runs at every operation.)
 bool isSystemPort(const QString& name)
@@ -94,7 +87,9 @@ QString VirtualPortsDir()
 
 bool VirtualPortsDirIsSafe(const QString& dir)
 {
-    return ownedAndClosed(dir) && ownedAndClosed(QFileInfo(dir).absolutePath());
+    // Folders (not links to them) that only this user may change.
+    return CheckPrivateFolder(dir, Links::DoNotFollow).ok() &&
+           CheckPrivateFolder(QFileInfo(dir).absolutePath(), Links::DoNotFollow).ok();
 }
 
 QStringList AvailablePortNames()

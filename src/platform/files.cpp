@@ -236,15 +236,24 @@ int MakeOwnerOnlyFolder(const QString& path, QString* failedAt)
         return failAt(path, error);
     }
     // The umask may have taken bits away: the folder is its owner's, whole.
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0 || ::fchmod(fd, 0700) != 0) {
-        const int error = errno;
-        if (fd >= 0)
-            ::close(fd);
+    if (const int error = CloseFolderToOthers(path))
         return failAt(path, error);
-    }
-    ::close(fd);
     return 0;
+}
+
+int CloseFolderToOthers(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const FileStatus folder = StatusOfDescriptor(fd);
+    int error = folder.error;
+    if (!error && !folder.mine)
+        error = EPERM;
+    if (!error && ::fchmod(fd, 0700) != 0)
+        error = errno;
+    ::close(fd);
+    return error;
 }
 
 int EnterFolder(const QString& path) { return ::chdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }

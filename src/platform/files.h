@@ -115,6 +115,12 @@ QString MakePrivateFolder(const QString& parent, const QString& prefix, QString*
 // *failedAt naming the folder that could not be made (a parent, or `path` itself).
 int MakeOwnerOnlyFolder(const QString& path, QString* failedAt);
 
+// Makes the folder `path` its owner's alone (0700), through a descriptor that follows no link (on
+// Windows an owner-only DACL on a handle opened with FILE_FLAG_OPEN_REPARSE_POINT). Only a folder of
+// this user's is changed: a link gives ELOOP, anything else ENOTDIR, another user's folder EPERM.
+// Returns 0 or the system's code.
+int CloseFolderToOthers(const QString& path);
+
 // Makes `path` the working directory (SetCurrentDirectoryW on Windows). Returns 0 or the system's code.
 int EnterFolder(const QString& path);
 

@@ -33,6 +33,26 @@ struct FileStatus {
 // The status of `path` (stat, or lstat with DoNotFollow).
 FileStatus StatusOf(const QString& path, Links links = Links::Follow);
 
+// Whether a folder may hold files this program trusts: a folder that belongs to the user and that
+// nobody else may write. The one rule for the settings folder, the per-user working folder and the
+// virtual ports folder.
+struct PrivateFolderCheck {
+    enum class Verdict {
+        Private,         // the user's, and nobody else may write it
+        Missing,         // nothing of that name
+        Unreadable,      // its status cannot be read: `error`
+        NotAFolder,      // a file (or a device, ...) in its place
+        Link,            // a symbolic link (DoNotFollow only)
+        OthersOwnIt,     // another user's
+        OthersMayWrite,  // the user's, but its group or all users may write it
+    };
+    Verdict verdict = Verdict::Unreadable;
+    int error = 0;  // Unreadable: the system's code
+    bool ok() const { return verdict == Verdict::Private; }
+};
+// With DoNotFollow a link at `path` itself is refused (Link); with Follow what it leads to is checked.
+PrivateFolderCheck CheckPrivateFolder(const QString& path, Links links);
+
 // The name of the group that owns `path` (links followed): the group a user must join to open a
 // device. Empty when it cannot be told (on Windows, where devices have no owning group: empty).
 QString OwningGroupName(const QString& path);

@@ -2,10 +2,9 @@
 
 #include "platform/account.h"
 #include "platform/files.h"
+#include "platform/ownership.h"
 
 #include <QDir>
-
-#include <cerrno>
 
 namespace {
 
@@ -49,29 +48,58 @@ QString UserWorkFolder()
     return QDir::cleanPath(base + QStringLiteral("/fptool"));
 }
 
-bool MakeUserWorkFolder(QString* problem)
+bool MakeUserWorkFolder(QString* problem, QString* notice)
 {
+    using Verdict = PrivateFolderCheck::Verdict;
     const QString path = UserWorkFolder();
     if (path.isEmpty())
         return fail(problem, noHomeProblem());
 
-    const FileStatus state = StatusOf(path);
-    if (state.isFolder())
+    PrivateFolderCheck folder = CheckPrivateFolder(path, Links::DoNotFollow);
+    if (folder.verdict == Verdict::Missing) {
+        QString failedAt;
+        if (const int error = MakeOwnerOnlyFolder(path, &failedAt)) {
+            const QString reason = failedAt == path ? SystemErrorText(error)
+                                                    : QStringLiteral("%1: %2").arg(failedAt, SystemErrorText(error));
+            return fail(problem, cannotMakeProblem(path, reason));
+        }
+        folder = CheckPrivateFolder(path, Links::DoNotFollow);  // also when another program made it meanwhile
+    }
+    if (folder.verdict == Verdict::OthersMayWrite) {
+        if (const int error = CloseFolderToOthers(path))
+            return fail(problem, QStringLiteral("Работната папка %1 можат да ја менуваат и други корисници, а нејзините "
+                                                "права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.")
+                                     .arg(path, SystemErrorText(error)));
+        folder = CheckPrivateFolder(path, Links::DoNotFollow);
+        if (folder.ok() && notice)
+            *notice = QStringLiteral("Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се "
+                                     "поставени на 700 (само за вас).")
+                          .arg(path);
+    }
+    switch (folder.verdict) {
+    case Verdict::Private:
         return true;
-    if (state.found())
+    case Verdict::Missing:
+    case Verdict::Unreadable:
+        return fail(problem, cannotMakeProblem(path, SystemErrorText(folder.error)));
+    case Verdict::NotAFolder:
         return fail(problem, QStringLiteral("%1 не е папка, а fptool ја користи како своја работна папка: "
                                             "преименувајте ја или отстранете ја таа датотека.")
                                  .arg(path));
-    if (state.error != ENOENT)
-        return fail(problem, cannotMakeProblem(path, SystemErrorText(state.error)));
-
-    QString failedAt;
-    if (const int error = MakeOwnerOnlyFolder(path, &failedAt)) {
-        const QString reason = failedAt == path ? SystemErrorText(error)
-                                                : QStringLiteral("%1: %2").arg(failedAt, SystemErrorText(error));
-        return fail(problem, cannotMakeProblem(path, reason));
+    case Verdict::Link:
+        return fail(problem, QStringLiteral("Работната папка %1 е симболична врска, а fptool работи само во своја папка. "
+                                            "Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.")
+                                 .arg(path));
+    case Verdict::OthersOwnIt:
+        return fail(problem, QStringLiteral("Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или "
+                                            "отстранете ја, или поставете XDG_DATA_HOME на своја папка.")
+                                 .arg(path));
+    case Verdict::OthersMayWrite:
+        return fail(problem, QStringLiteral("Работната папка %1 можат да ја менуваат и други корисници. Поставете ги "
+                                            "нејзините права со „chmod 700 %1“.")
+                                 .arg(path));
     }
-    return true;
+    return false;
 }
 
 QByteArray DefaultSetupFileContent()
@@ -99,9 +127,9 @@ bool WriteDefaultSetupFile(const QString& folder, QString* problem)
     return false;
 }
 
-bool EnterUserWorkFolder(QString* problem)
+bool EnterUserWorkFolder(QString* problem, QString* notice)
 {
-    if (!MakeUserWorkFolder(problem))
+    if (!MakeUserWorkFolder(problem, notice))
         return false;
     const QString path = UserWorkFolder();
     if (!WriteDefaultSetupFile(path, problem))

@@ -10,10 +10,14 @@
 QString UserWorkFolder();
 
 // Makes UserWorkFolder() when it is missing: its parents as needed (with the usual permissions), the
-// folder itself readable, writable and enterable by its owner only (0700, whatever the umask). An
-// existing folder is left as it is. False when the folder cannot be made or the path is not a folder;
-// then *problem (when given) is a short Macedonian text that names the path and says what to do.
-bool MakeUserWorkFolder(QString* problem);
+// folder itself readable, writable and enterable by its owner only (0700, whatever the umask). Then
+// checks it as the settings folder is checked (CheckPrivateFolder), without following a link: a
+// folder of the user's that its group or others may write is set to 0700, and *notice (when given)
+// says so; any other folder is left as it is. False when the folder cannot be made or may not be
+// used (a symbolic link, a file, another user's folder, one that cannot be closed to others): then
+// *problem (when given) is a short Macedonian text that names the path and says what to do, and
+// nothing may be written there.
+bool MakeUserWorkFolder(QString* problem, QString* notice = nullptr);
 
 // The setup.ini that a new working folder gets: no login window, Macedonian captions, each line a
 // setting the user may change by hand.
@@ -28,5 +32,5 @@ bool WriteDefaultSetupFile(const QString& folder, QString* problem);
 
 // What fptool does with its start option: MakeUserWorkFolder(), WriteDefaultSetupFile() in it, then
 // makes it the current working directory. False with *problem at the first step that fails; the
-// working directory is then unchanged.
-bool EnterUserWorkFolder(QString* problem);
+// working directory is then unchanged. *notice as MakeUserWorkFolder gives it.
+bool EnterUserWorkFolder(QString* problem, QString* notice = nullptr);

@@ -69,7 +69,39 @@ QString openText(const DeviceFailure& f)
     return withDetail(QStringLiteral("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.detail);
 }
 
+QString hexByte(int byte)
+{
+    return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
+}
+
 }  // namespace
+
+QString ReplyProblemText(const ReplyProblem& problem)
+{
+    using Kind = ReplyProblem::Kind;
+    switch (problem.kind) {
+    case Kind::None:
+        return {};
+    case Kind::NoStart:
+        return problem.byte >= 0
+                   ? QStringLiteral("бајтот %1 (хекс.) стои таму каде што треба да почне одговорот").arg(hexByte(problem.byte))
+                   : QStringLiteral("одговорот не почнува со бајтот 01");
+    case Kind::LengthTooSmall:
+        return problem.byte >= 0 ? QStringLiteral("бајтот за должина %1 (хекс.) е премал за одговор").arg(hexByte(problem.byte))
+                                 : QStringLiteral("бајтот за должина е премал за одговор");
+    case Kind::NoSeparator:
+        return QStringLiteral("по податоците нема раздвојувач 04 (бајт %1 од одговорот)").arg(problem.position + 1);
+    case Kind::NoDataEnd:
+        return QStringLiteral("по статусните бајти нема 05 (бајт %1 од одговорот)").arg(problem.position + 1);
+    case Kind::NoEndByte:
+        return QStringLiteral("нема завршен бајт 03 (бајт %1 од одговорот)").arg(problem.position + 1);
+    case Kind::WrongChecksum:
+        return QStringLiteral("контролниот збир не одговара");
+    case Kind::BrokenOff:
+        return QStringLiteral("одговорот прекина по %1 бајти").arg(problem.count);
+    }
+    return {};
+}
 
 QString ErrorLine(const DeviceFailure& failure)
 {
@@ -106,6 +138,12 @@ QString FailureText(const DeviceFailure& f)
         return withDetail(QStringLiteral("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
                           f.detail);
     case Kind::NoAnswer:
+        if (f.onlyEcho)
+            return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 ms: стигна само ехото на линијата "
+                                  "(испратената рамка, вратена назад). Проверете дали уредот е вклучен и поврзан "
+                                  "зад адаптерот.")
+                .arg(f.port, command(f))
+                .arg(f.answerMs);
         if (f.overallLimit)
             return QStringLiteral("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори. "
                                   "Проверете го уредот (хартија, грешка на печатачот).")
@@ -118,7 +156,7 @@ QString FailureText(const DeviceFailure& f)
     case Kind::Damaged:
         return withDetail(QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен")
                               .arg(f.port, command(f)),
-                          f.detail) +
+                          ReplyProblemText(f.replyProblem)) +
                QStringLiteral(" Обидете се повторно; ако се повторува, проверете го кабелот.");
     case Kind::Refused:
         return QStringLiteral("Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. "
@@ -148,6 +186,10 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
     if (problem.kind == InputProblem::Kind::Control)
         return QStringLiteral("Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.")
             .arg(QStringLiteral("%1").arg(problem.character.unicode(), 4, 16, QLatin1Char('0')).toUpper())
+            .arg(caption);
+    if (problem.kind == InputProblem::Kind::DecimalComma)
+        return QStringLiteral("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
+                              "на пример 18.50.")
             .arg(caption);
     if (problem.kind == InputProblem::Kind::TooLong)
         return QStringLiteral("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.")

@@ -17,6 +17,10 @@ QString ErrorLine(const DeviceFailure& failure);
 // What happened, on which port, and what the user can do about it.
 QString FailureText(const DeviceFailure& failure);
 
+// What was wrong with bytes that should have been a reply: "контролниот збир не одговара". A received
+// byte is quoted only when the problem carries it (never for a frame with a secret).
+QString ReplyProblemText(const ReplyProblem& problem);
+
 // The explanation and the "Error: " line under it, as a message box shows them.
 QString FailureMessage(const DeviceFailure& failure);
 

@@ -12,7 +12,9 @@
 
 #include <csignal>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
 #include "mute_port.h"
@@ -258,6 +260,18 @@ private slots:
                                          << QList<int>{} << any << QString() << QStringLiteral("gold") << 4;
         QTest::newRow("three rates") << QStringList{"rates", "18,5,0"} << true << none << QList<int>{} << any << QString()
                                      << QStringLiteral("A,B,C,D") << 4;
+        // A control character or a decimal comma would change the frame's shape.
+        QTest::newRow("service sum with 03 in it") << QStringList{"service-sum", "1\x03" "0"} << true << none << QList<int>{}
+                                                   << any << QString() << QStringLiteral("U+0003") << 4;
+        QTest::newRow("service sum with a tab") << QStringList{"service-sum", "\t10.00"} << true << none << QList<int>{}
+                                                << any << QString() << QStringLiteral("U+0009") << 4;
+        QTest::newRow("a rate with 01 in it") << QStringList{"rates", "18.00,5\x01" ".00,0.00,0.00"} << true << none
+                                              << QList<int>{} << any << QString() << QStringLiteral("U+0001") << 4;
+        QTest::newRow("a rate with 05 in it") << QStringList{"rates", "18.00,5.00,0.00,0\x05"} << true << none
+                                              << QList<int>{} << any << QString() << QStringLiteral("U+0005") << 4;
+        QTest::newRow("a rate with a decimal comma: five rates") << QStringList{"rates", "18,50,5.00,0.00,0.00"} << true
+                                                                 << none << QList<int>{} << any << QString()
+                                                                 << QStringLiteral("18.50") << 4;
         QTest::newRow("date not YYYY-MM-DD") << QStringList{"fm-report", "01.12.2026", "2026-12-05"} << true << none
                                              << QList<int>{} << any << QString() << QStringLiteral("ГГГГ-ММ-ДД") << 4;
         QTest::newRow("clock not a time") << QStringList{"clock", "31-02-26", "10:00:00"} << true << none << QList<int>{}
@@ -739,6 +753,91 @@ private slots:
         QCOMPARE(result.exit, 3);
         QVERIFY2(result.err.contains(QStringLiteral("ја користи друга програма")), qPrintable(result.err));
         QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // no number used
+    }
+
+    // A line that gives back what it is sent: the echo is skipped and the reply after it read; an
+    // echo alone is no answer, and says so; an echo that starts inside the frame shows nothing of the
+    // transfer code, on stderr (trace and messages) nor in the JSON, which quotes no byte received.
+    void echoingLine_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("echoFrom");
+        QTest::addColumn<bool>("reply");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("status") << QStringList{"status"} << 0 << true << 0 << QString();
+        QTest::newRow("only the echo") << QStringList{"status"} << 0 << false << 2 << QStringLiteral("само ехото");
+        QTest::newRow("transfer, echo from the fifth byte") << QStringList{"--json", "--trace", "transfer"} << 4 << true << 2
+                                                            << QStringLiteral("оштетен");
+        QTest::newRow("transfer, the whole echo") << QStringList{"--trace", "transfer"} << 0 << true << 0
+                                                  << QStringLiteral("ехо на рамката");
+    }
+    void echoingLine()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, echoFrom);
+        QFETCH(bool, reply);
+        QFETCH(int, exit);
+        QFETCH(QString, err);
+        EchoPeer peer({echoFrom, 0, reply});
+        QVERIFY(peer.ok());
+        const CliRun result = run(QStringList{"--port", peer.path()} + args);
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        QCOMPARE(peer.requests().size(), 1);
+        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq + 1) + "\r\n");
+        const QByteArray sent = BuildFrame(Cmd::kManualTransfer, "8047", m_seq);
+        const QByteArray checksum = sent.right(5).left(4);
+        for (const QByteArray& shown : {QByteArray("8047"), QByteArray("804").toHex(' '), QByteArray("047").toHex(' '),
+                                        checksum.toHex(' ').toUpper(), QByteArray("хекс.")}) {
+            QVERIFY2(!result.err.toUtf8().contains(shown) && !result.out.toUtf8().contains(shown),
+                     qPrintable(result.err + result.out));
+        }
+    }
+
+    // fptool-cli's default folder is checked at every use, as the settings folder is: a folder of the
+    // user's that others may write is closed to them, saying so; a link or another user's folder is
+    // refused (exit 3), and nothing is written there.
+    void defaultFolderChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("err");
+        QTest::newRow("others may write it: closed") << "open" << 0 << QStringLiteral("поставени на 700");
+        QTest::newRow("a link to another folder") << "link" << 3 << QStringLiteral("симболична врска");
+        QTest::newRow("another user's folder") << "foreign" << 3 << QStringLiteral("друг корисник");
+    }
+    void defaultFolderChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, exit);
+        QFETCH(QString, err);
+        QTemporaryDir data;
+        const QString folder = data.filePath(QStringLiteral("fptool"));
+        const QString elsewhere = data.filePath(QStringLiteral("elsewhere"));
+        QVERIFY(QDir().mkdir(elsewhere));
+        if (kind == QLatin1String("link")) {
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else {
+            QVERIFY(QDir().mkdir(folder));
+            QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), "20\r\n"));  // a number no other test sends
+            QVERIFY(QFile::setPermissions(folder, QFileDevice::Permissions(0x7777)));  // rwx for all
+            if (kind == QLatin1String("foreign") && (::geteuid() != 0 || ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0))
+                QSKIP("only root can give a folder to another user");
+        }
+        m_dataHome = data.path();
+        const CliRun result = run(withPort({"status"}));
+        m_dataHome = m_work.path();
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        if (exit == 0) {
+            QCOMPARE(QFileInfo(folder).permissions() & 0x0077, QFileDevice::Permissions());  // group and others: nothing
+            QCOMPARE(m_sim.requests().size(), 1);
+        } else {
+            QVERIFY(m_sim.requests().isEmpty());
+            QVERIFY(QDir(elsewhere).isEmpty());
+        }
     }
 
     // Two programs drawing numbers from one seq.ini at the same time never get the same one.

@@ -113,49 +113,46 @@ private slots:
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QList<Expected>>("frames");
         QTest::addColumn<InputField>("refused");
+        QTest::addColumn<int>("numbers");  // the numbers the operation uses
         const auto none = InputField::None;
-        QTest::newRow("X report") << "X report" << QList<Expected>{{69, "3"}} << none;
-        QTest::newRow("operators report") << "operators report" << QList<Expected>{{105, "3"}} << none;
-        QTest::newRow("Z report") << "Z report" << QList<Expected>{{69, "1"}} << none;
-        QTest::newRow("manual transfer") << "manual transfer" << QList<Expected>{{173, "8047"}} << none;
-        QTest::newRow("status query") << "status query" << QList<Expected>{{74, {}}} << none;
+        QTest::newRow("X report") << "X report" << QList<Expected>{{69, "3"}} << none << 1;
+        QTest::newRow("operators report") << "operators report" << QList<Expected>{{105, "3"}} << none << 1;
+        QTest::newRow("Z report") << "Z report" << QList<Expected>{{69, "1"}} << none << 1;
+        QTest::newRow("manual transfer") << "manual transfer" << QList<Expected>{{173, "8047"}} << none << 1;
+        QTest::newRow("status query") << "status query" << QList<Expected>{{74, {}}} << none << 1;
         QTest::newRow("receipt, lines 1 and 3")
             << "receipt, lines 1 and 3"
             << QList<Expected>{{48, "01,9582,1"}, {49, "\xCB\xE5\xE1\n\t\xC0" "12.50*2.000", 1}, {49, "Milk\n\tC3.00*1.00", 2},
                                {53, "\t", 3}, {56, {}, 4}}
-            << none;
+            << none << 5;
         QTest::newRow("receipt, name the device cannot print")
-            << "receipt, name the device cannot print" << QList<Expected>{} << InputField::ItemName;
+            << "receipt, name the device cannot print" << QList<Expected>{} << InputField::ItemName << 0;
         QTest::newRow("receipt, password too long for a frame")
-            << "receipt, password too long for a frame" << QList<Expected>{} << InputField::OperatorPassword;
+            << "receipt, password too long for a frame" << QList<Expected>{} << InputField::OperatorPassword << 0;
         // No receipt open: the device refuses the payment, and the closing is not sent.
-        QTest::newRow("close receipt, none open") << "close receipt" << QList<Expected>{{53, "\tN", 1}} << none;
-        QTest::newRow("clock") << "clock" << QList<Expected>{{61, "05-03-15 09:07:03"}} << none;
-        QTest::newRow("fiscal memory, short") << "fiscal memory, short" << QList<Expected>{{79, "010216,090216"}} << none;
-        QTest::newRow("fiscal memory, full") << "fiscal memory, full" << QList<Expected>{{94, "010216,090216"}} << none;
-        QTest::newRow("service sum") << "service sum" << QList<Expected>{{70, "-50.00"}} << none;
+        QTest::newRow("close receipt, none open") << "close receipt" << QList<Expected>{{53, "\tN", 1}} << none << 3;
+        QTest::newRow("clock") << "clock" << QList<Expected>{{61, "05-03-15 09:07:03"}} << none << 1;
+        QTest::newRow("fiscal memory, short") << "fiscal memory, short" << QList<Expected>{{79, "010216,090216"}} << none << 1;
+        QTest::newRow("fiscal memory, full") << "fiscal memory, full" << QList<Expected>{{94, "010216,090216"}} << none << 1;
+        QTest::newRow("service sum") << "service sum" << QList<Expected>{{70, "-50.00"}} << none << 1;
         QTest::newRow("service sum the device cannot take")
-            << "service sum the device cannot take" << QList<Expected>{} << InputField::ServiceSum;
+            << "service sum the device cannot take" << QList<Expected>{} << InputField::ServiceSum << 0;
     }
     void operations()
     {
         QFETCH(QString, operation);
         QFETCH(QList<Expected>, frames);
         QFETCH(InputField, refused);
+        QFETCH(int, numbers);
         const OperationResult result = run(operation);
         Frames expected;
         for (const Expected& e : frames)
             expected << BuildFrame(e.command, e.data, m_seq + e.offset);
         QCOMPARE(m_sim.requests(), expected);
         QCOMPARE(result.refused.field, refused);
-        QFile seq(QStringLiteral("seq.ini"));
-        QVERIFY(seq.open(QIODevice::ReadOnly));
-        // A refused input uses no number; everything else uses one, whatever number of frames; one
-        // that stopped at a refusal moves past the last number it sent.
-        int next = refused == InputField::None ? m_seq + 1 : m_seq;
-        if (result.stoppedAt >= 0)
-            next = qMax(next, m_seq + frames.at(result.stoppedAt).offset + 1);
-        QCOMPARE(seq.readAll(), QByteArray::number(next) + "\r\n");
+        // A refused input uses no number; everything else reserves one for each of its frames (a
+        // close-receipt three: n is not sent), also when it stopped at a refusal.
+        QCOMPARE(sequenceFile(), m_seq + numbers);
         if (refused == InputField::None) {
             QVERIFY2(result.failure.ok(), qPrintable(result.failure.message));
             QCOMPARE(result.replies.size(), frames.size());
@@ -298,8 +295,8 @@ private slots:
         if (role == ReceiptFrame::Role::SaleLine)
             QCOMPARE(printed.refusedFrame()->itemName, QStringLiteral("Milk"));
         QCOMPARE(printed.leftOpen(), leftOpen);
-        // The counter moved past the refused frame: the next frame is not taken for its repeat.
-        QCOMPARE(sequenceFile(), qMax(taken + 1, taken + framesSent));
+        // Every number of the receipt's five frames is used: the next frame is not taken for a repeat.
+        QCOMPARE(sequenceFile(), taken + 5);
 
         // Closing it: payment and closing both go out and the device has no receipt open afterwards.
         m_sim.clearTrace();

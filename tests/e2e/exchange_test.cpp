@@ -8,18 +8,15 @@
 #include <QTest>
 
 #include "device/exchange.h"
+#include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
 #include "text/operation_text.h"
 #include "device/serial_link.h"
 
 #include <QLoggingCategory>
-#include <QSocketNotifier>
-#include <QTimer>
 
 #include <cstdio>
-#include <fcntl.h>
-#include <stdlib.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
@@ -239,7 +236,7 @@ private slots:
                                                      BuildFrame(56, {}, m_seq + 2)}));
         QCOMPARE(statuses.size(), 3);
         QCOMPARE(statuses.first().section(u';', 3, 3).toInt() & 0x7F, 66);
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");  // the number after the last frame's
     }
 
     void repeatedNumberIsNotTakenForAResult()
@@ -252,7 +249,7 @@ private slots:
         QVERIFY(result.replies.isEmpty());
     }
 
-    void missingPortFailsAfterTheNumberIsUsed()
+    void missingPortUsesNoNumber()
     {
         StdoutCapture out;
         const ExchangeResult result = ExchangeWithDevice(link(QStringLiteral("ttyNoSuchPort")), {frame(Cmd::kStatus)});
@@ -261,7 +258,7 @@ private slots:
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
         QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 2)"));
         QCOMPARE(printed, QByteArray("Error: Unable to open com port (Error: 2)\n"));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
         QVERIFY(m_sim.requests().isEmpty());
     }
 
@@ -274,6 +271,23 @@ private slots:
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortOpen);
         QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+    }
+
+    // A close-receipt whose payment the device runs but whose reply never comes has used its three
+    // numbers: the status query after it carries a number the device has not seen, and runs.
+    void unansweredPaymentIsNotRepeated()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("partial 0")));
+        const QList<FrameRequest> close{frame(Cmd::kPayment, "\t", 1, Wait::kCloseReceiptMs),
+                                        frame(Cmd::kCloseReceipt, {}, 2, Wait::kCloseReceiptMs)};
+        QCOMPARE(ExchangeWithDevice(link(), close, {}, AfterRefusal::Stop).failure.kind, DeviceFailure::Kind::NoAnswer);
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
+        QVERIFY(m_sim.control(QStringLiteral("reset")));
+        const ExchangeResult status = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
+        QVERIFY2(status.ok(), qPrintable(FailureMessage(status.failure)));
+        QCOMPARE(m_sim.requests(), (QList<QByteArray>{BuildFrame(Cmd::kPayment, "\t", m_seq + 1),
+                                                     BuildFrame(Cmd::kStatus, {}, m_seq + 3)}));
     }
 
     void badSequenceFileSendsNothing()
@@ -293,63 +307,98 @@ private slots:
                  QFileInfo(m_sim.ptyPath()).canonicalFilePath());
     }
 
-    // A line that echoes what it is sent (a half-duplex RS-485 adapter, a loopback) gives the frame
-    // back: the trace of the bytes received masks the operator password in it, and the checksum, as
-    // the trace of the written frame does. The device gets the frame unchanged.
-    void echoedSecretIsMaskedInTheTrace()
+    // A line that gives back what it is sent (a half-duplex RS-485 adapter, a loopback plug): the echo
+    // is skipped and the reply after it read; an echo alone is no answer, and says so; an echo that
+    // starts inside a frame with a secret shows the secret nowhere: not in the trace, the wire events
+    // or the failure, which quotes no byte received.
+    void echoingLine_data()
     {
-        const int master = ::posix_openpt(O_RDWR | O_NOCTTY);
-        QVERIFY(master >= 0);
-        QVERIFY(::grantpt(master) == 0 && ::unlockpt(master) == 0);
-        const QString terminal = QString::fromLocal8Bit(::ptsname(master));
-        FrameRequest request = frame(Cmd::kOpenReceipt, "01,4711,1");
-        request.secretFrom = 3;
-        request.secretLength = 4;
-        const QByteArray sent = BuildFrame(Cmd::kOpenReceipt, "01,4711,1", m_seq);
-        const QByteArray shown = MaskedFrameForTrace(sent, 3, 4);
-        QVERIFY(shown.endsWith("\x05****\x03"));
+        QTest::addColumn<QByteArray>("data");   // of the frame; the secret (when `secret`) is the data field's digits
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("secret");
+        QTest::addColumn<int>("echoFrom");
+        QTest::addColumn<int>("naks");
+        QTest::addColumn<bool>("reply");
+        QTest::addColumn<DeviceFailure::Kind>("kind");
+        QTest::addColumn<QStringList>("wire");  // the events received, in order
+        using K = DeviceFailure::Kind;
+        QTest::newRow("status query, echo then the reply") << QByteArray() << int(Cmd::kStatus) << false << 0 << 0 << true
+                                                           << K::None << QStringList{"echo", "reply"};
+        QTest::newRow("status query, only the echo") << QByteArray() << int(Cmd::kStatus) << false << 0 << 0 << false
+                                                     << K::NoAnswer << QStringList{"echo"};
+        QTest::newRow("a NAK after the echo: sent again, echoed again")
+            << QByteArray() << int(Cmd::kStatus) << false << 0 << 1 << true << K::None
+            << QStringList{"echo", "nak", "echo", "reply"};
+        QTest::newRow("a frame that reads as a reply, only the echo")
+            << QByteArray("12\x04" "345678") << int(Cmd::kServiceSum) << false << 0 << 0 << false << K::NoAnswer
+            << QStringList{"echo"};
+        QTest::newRow("transfer code, echo from the fifth byte") << QByteArray("4711") << int(Cmd::kManualTransfer) << true
+                                                                 << 4 << 0 << true << K::Damaged << QStringList{"damaged"};
+        QTest::newRow("transfer code, echo from the seventh byte") << QByteArray("4711") << int(Cmd::kManualTransfer) << true
+                                                                   << 6 << 0 << true << K::Damaged << QStringList{"damaged"};
+        QTest::newRow("operator password, the whole echo then the reply")
+            << QByteArray("01,4711,1") << int(Cmd::kOpenReceipt) << true << 0 << 0 << true << K::None
+            << QStringList{"echo", "reply"};
+    }
+    void echoingLine()
+    {
+        QFETCH(QByteArray, data);
+        QFETCH(int, command);
+        QFETCH(bool, secret);
+        QFETCH(int, echoFrom);
+        QFETCH(int, naks);
+        QFETCH(bool, reply);
+        QFETCH(DeviceFailure::Kind, kind);
+        QFETCH(QStringList, wire);
+        EchoPeer peer({echoFrom, naks, reply});
+        QVERIFY(peer.ok());
+        FrameRequest request = frame(command, data);
+        if (secret) {
+            request.secretFrom = int(data.indexOf("4711"));
+            request.secretLength = 4;
+        }
+        const QByteArray sent = BuildFrame(command, data, m_seq);
 
-        // The echo comes in two pieces, cut inside the password.
-        QByteArray arrived;
-        QSocketNotifier peer(master, QSocketNotifier::Read);
-        connect(&peer, &QSocketNotifier::activated, &peer, [&] {
-            char buffer[256];
-            const ssize_t n = ::read(master, buffer, sizeof buffer);
-            if (n <= 0)
-                return;
-            arrived.append(buffer, n);
-            if (arrived.size() != sent.size())
-                return;
-            QCOMPARE(::write(master, arrived.constData(), 9), ssize_t(9));
-            QTimer::singleShot(30, &peer, [&] {
-                QCOMPARE(::write(master, arrived.constData() + 9, size_t(arrived.size() - 9)), ssize_t(arrived.size() - 9));
-            });
-        });
-
-        QByteArray written, received;
-        Link l = link(terminal);
+        QStringList events;
+        QByteArray shownBytes;
+        Link l = link(peer.path());
         l.onWire = [&](const QString&, const WireEvent& event) {
-            (event.kind == WireEvent::Kind::FrameSent ? written : received) += event.bytes;
+            static const QStringList kinds{"sent", "echo", "syn", "nak", "reply", "late", "other", "damaged", "leftover"};
+            if (event.kind != WireEvent::Kind::FrameSent)
+                events << kinds.at(int(event.kind));
+            shownBytes += event.bytes;
         };
         QStringList wireLines;
         g_wireLines = &wireLines;
         QLoggingCategory::setFilterRules(QStringLiteral("fptool.wire.debug=true"));
         const QtMessageHandler previous = qInstallMessageHandler(collectWireLines);
-        ExchangeWithDevice(l, {request});
+        const ExchangeResult result = ExchangeWithDevice(l, {request});
         qInstallMessageHandler(previous);
         QLoggingCategory::setFilterRules(QString());
         g_wireLines = nullptr;
-        ::close(master);
 
-        QCOMPARE(arrived.toHex(' '), sent.toHex(' '));
-        QCOMPARE(written.toHex(' '), shown.toHex(' '));
-        QCOMPARE(received.toHex(' '), shown.toHex(' '));
-        QVERIFY(wireLines.size() >= 2);  // the frame and its echo (read as a damaged reply)
-        for (const QString& line : wireLines) {
-            QVERIFY2(!line.contains(QLatin1String("34 37 31 31")) && !line.contains(QLatin1String("31 31 2c")),
-                     qPrintable(line));
-            QVERIFY2(line.contains(QLatin1String("2a")), qPrintable(line));
+        QCOMPARE(result.failure.kind, kind);
+        QCOMPARE(events, wire);
+        QCOMPARE(peer.requests(), QList<QByteArray>(naks + 1, sent));
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(result.failure.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
+        if (result.failure.onlyEcho)
+            QVERIFY(FailureText(result.failure).contains(QStringLiteral("само ехото")));
+        if (kind == DeviceFailure::Kind::None)
+            QCOMPARE(result.replies.first().command, command);
+        else
+            QVERIFY(result.replies.isEmpty());  // an echo is never taken for the reply
+        if (!secret)
+            return;
+        // Two digits of the secret side by side, or of the frame's checksum, appear nowhere: not in the
+        // wire events, not in the lines of fptool.wire; the failure quotes no byte received.
+        const QByteArray checksum = sent.right(5).left(4);
+        for (const QByteArray& piece : {QByteArray("47"), QByteArray("71"), QByteArray("11"), checksum.left(2), checksum.right(2)}) {
+            QVERIFY2(!shownBytes.contains(piece), shownBytes.toHex(' ').constData());
+            for (const QString& line : wireLines)
+                QVERIFY2(!line.contains(QString::fromLatin1(piece.toHex(' '))), qPrintable(line));
         }
+        QVERIFY2(!FailureMessage(result.failure).contains(QStringLiteral("хекс.")), qPrintable(FailureMessage(result.failure)));
     }
 
 private:

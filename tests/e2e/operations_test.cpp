@@ -275,7 +275,7 @@ private slots:
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
     }
 
-    void missingPortShowsTheErrorAndUsesTheNumber()
+    void missingPortShowsTheErrorAndUsesNoNumber()
     {
         m_boxes.reset();
         QVERIFY(ChoosePort(*m_form, QStringLiteral("ttyNoSuchPort")));
@@ -288,7 +288,7 @@ private slots:
                      m_boxes->messages.first().contains(QStringLiteral("ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
         QCOMPARE(edit("Edit1")->text(), QStringLiteral("Hleb"));
     }
 
@@ -356,7 +356,7 @@ private slots:
 
         click("BitBtn1");
         QCOMPARE(m_sim.requests(), expected);
-        QCOMPARE(sequenceFile(), QByteArray::number(first + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), QByteArray::number(first + expected.size()) + "\r\n");  // one number per frame
         QCOMPARE(m_boxes->titles, QStringList());
         QCOMPARE(edit("Edit1")->text(), names[0]);  // nothing is cleared
     }
@@ -417,8 +417,8 @@ private slots:
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
         QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Ништо по тоа не е испратено.")),
                  qPrintable(m_boxes->messages.last()));
-        // Past the payment's number: the next frame is not taken for its repeat.
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 2) + "\r\n");
+        // All three numbers of the close-receipt are used: the next frame is not taken for a repeat.
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
     }
 
     // The status window opens when the device refused a command or reports a fault; the status
@@ -467,22 +467,33 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Greek letter in an item name") << QStringLiteral("BitBtn1") << "Edit2" << "Кафе α";
-        QTest::newRow("name too long for a frame") << QStringLiteral("BitBtn1") << "Edit10" << QString(210, u'x');
-        QTest::newRow("price with a character the device lacks") << QStringLiteral("BitBtn1") << "Edit8" << "1€½";
-        QTest::newRow("password") << QStringLiteral("BitBtn1") << "Edit13" << "ß123";
-        QTest::newRow("tax rate") << QStringLiteral("BitBtn2") << "Edit16" << "5％";
-        QTest::newRow("service sum") << QStringLiteral("BitBtn13") << "Edit22" << "100 ✓";
+        QTest::addColumn<QString>("says");  // a piece of the warning
+        QTest::newRow("Greek letter in an item name") << QStringLiteral("BitBtn1") << "Edit2" << "Кафе α" << "U+03b1";
+        QTest::newRow("name too long for a frame") << QStringLiteral("BitBtn1") << "Edit10" << QString(210, u'x') << "бајти";
+        QTest::newRow("price with a character the device lacks") << QStringLiteral("BitBtn1") << "Edit8" << "1€½" << "U+00bd";
+        QTest::newRow("password") << QStringLiteral("BitBtn1") << "Edit13" << "ß123" << "U+00df";
+        QTest::newRow("tax rate") << QStringLiteral("BitBtn2") << "Edit16" << "5％" << "U+ff05";
+        QTest::newRow("service sum") << QStringLiteral("BitBtn13") << "Edit22" << "100 ✓" << "U+2713";
+        // Control characters and a decimal comma would change the frame's shape.
+        QTest::newRow("service sum with 03 in it") << QStringLiteral("BitBtn13") << "Edit22" << "1\x03" "0" << "U+0003";
+        QTest::newRow("service sum with a line feed at the end") << QStringLiteral("BitBtn13") << "Edit22" << "10.00\n"
+                                                                 << "U+000A";
+        QTest::newRow("tax rate with 01 in it") << QStringLiteral("BitBtn2") << "Edit15" << "5\x01" ".00" << "U+0001";
+        QTest::newRow("tax rate with 05 at the end") << QStringLiteral("BitBtn2") << "Edit17" << "0.00\x05" << "U+0005";
+        QTest::newRow("tax rate with a decimal comma") << QStringLiteral("BitBtn2") << "Edit14" << "18,5" << "18.50";
     }
     void refusedInput()
     {
         QFETCH(QString, button);
         QFETCH(QString, editName);
         QFETCH(QString, text);
+        QFETCH(QString, says);
         resetReceipt();
         edit("Edit1")->setText(QStringLiteral("Fine line"));
         edit("Edit2")->setText(QStringLiteral("Second"));
         edit("Edit10")->setText(QStringLiteral("Fourth"));
+        for (QLineEdit* rate : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
+            rate->setText(QStringLiteral("0.00"));
         QLineEdit* target = edit(editName);
         QVERIFY(target);
         const QString before = target->text();
@@ -490,7 +501,7 @@ private slots:
         click(button);
         target->setText(before);
         QCOMPARE(m_boxes->messages.size(), 1);
-        QVERIFY(!m_boxes->messages.first().isEmpty());
+        QVERIFY2(m_boxes->messages.first().contains(says, Qt::CaseInsensitive), qPrintable(m_boxes->messages.first()));
         QVERIFY(m_sim.requests().isEmpty());
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }

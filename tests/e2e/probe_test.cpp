@@ -53,7 +53,8 @@ private slots:
         f.write(QByteArray::number(m_seq) + "\r\n");
     }
 
-    // Each port gets one status query with its own number; only the device answers.
+    // Each port that opens gets one status query with its own number (a port that is gone uses none);
+    // only the device answers.
     void probeFindsTheDeviceAmongSilentPorts()
     {
         QStringList asked;
@@ -72,8 +73,8 @@ private slots:
         QCOMPARE(FirstAnsweringPort(results), m_sim.portName());
 
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
-        QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 2)});
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
+        QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 2) + "\r\n");
     }
 
     void cancelStopsTheProbe()

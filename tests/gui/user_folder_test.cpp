@@ -122,6 +122,61 @@ private slots:
         QVERIFY(!EnterUserWorkFolder(&problem));
     }
 
+    // An existing folder is checked as the settings folder is: one of the user's that others may
+    // write is closed to them, saying so; a link, or another user's folder, is refused with what to
+    // do, and nothing is written into it.
+    void existingFolderChecked_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("usable");
+        QTest::addColumn<QString>("said");  // a piece of the notice or of the problem
+        QTest::newRow("group may write: closed") << "group" << true << "поставени на 700";
+        QTest::newRow("all may write: closed") << "all" << true << "поставени на 700";
+        QTest::newRow("a link to a folder of the user's") << "link" << false << "rm ";
+        QTest::newRow("a dangling link") << "dangling" << false << "симболична врска";
+        QTest::newRow("another user's folder") << "foreign" << false << "XDG_DATA_HOME";
+    }
+    void existingFolderChecked()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, usable);
+        QFETCH(QString, said);
+        const QString data = m_home + QStringLiteral("/data");
+        const QString folder = data + QStringLiteral("/fptool");
+        const QString elsewhere = m_home + QStringLiteral("/elsewhere");
+        QVERIFY(QDir().mkpath(data));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        if (kind == QLatin1String("link") || kind == QLatin1String("dangling")) {
+            if (kind == QLatin1String("link"))
+                QVERIFY(QDir().mkdir(elsewhere));
+            QVERIFY(QFile::link(elsewhere, folder));
+        } else {
+            QVERIFY(QDir().mkdir(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), kind == QLatin1String("group") ? 0770 : 0777), 0);
+            if (kind == QLatin1String("foreign") && (::geteuid() != 0 || ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0))
+                QSKIP("only root can give a folder to another user");
+        }
+
+        QString problem, notice;
+        const QString before = QDir::currentPath();
+        QCOMPARE(EnterUserWorkFolder(&problem, &notice), usable);
+        const QString entered = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(before));
+        if (usable) {
+            QVERIFY2(problem.isEmpty(), qPrintable(problem));
+            QVERIFY2(notice.contains(said) && notice.contains(folder), qPrintable(notice));
+            QCOMPARE(modeOf(folder), 0700);
+            QCOMPARE(entered, folder);
+        } else {
+            QVERIFY2(problem.contains(said) && problem.contains(folder), qPrintable(problem));
+            QVERIFY(notice.isEmpty());
+            QCOMPARE(entered, before);
+            QVERIFY(!QFileInfo::exists(elsewhere + QStringLiteral("/setup.ini")));
+            if (kind == QLatin1String("foreign"))
+                QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/setup.ini")));
+        }
+    }
+
     // The default setup.ini is what the program reads as no login and Macedonian captions, and is
     // the owner's alone.
     void defaultSetupFile()

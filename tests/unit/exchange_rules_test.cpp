@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "device/exchange_rules.h"
+#include "device/sequence.h"
 
 #include <cerrno>
 #include <limits>
@@ -50,6 +51,7 @@ QByteArray reply(int sequence, int command, const QByteArray& data = {})
     return Frame::kStart + body + ChecksumBytes(body) + Frame::kEnd;
 }
 
+const QByteArray kAnswerData("12");  // with it, a reply to the frame below is as long as the frame
 const QByteArray kSyn(1, Frame::kSyn);
 const QByteArray kNak(1, Frame::kNak);
 
@@ -57,6 +59,7 @@ QString name(WireEvent::Kind kind)
 {
     switch (kind) {
     case WireEvent::Kind::FrameSent: return QStringLiteral("sent");
+    case WireEvent::Kind::Echo: return QStringLiteral("echo");
     case WireEvent::Kind::Syn: return QStringLiteral("syn");
     case WireEvent::Kind::Nak: return QStringLiteral("nak");
     case WireEvent::Kind::Reply: return QStringLiteral("reply");
@@ -66,6 +69,40 @@ QString name(WireEvent::Kind kind)
     case WireEvent::Kind::Leftover: return QStringLiteral("leftover");
     }
     return {};
+}
+
+QString problemName(ReplyProblem::Kind kind)
+{
+    switch (kind) {
+    case ReplyProblem::Kind::None: return QStringLiteral("None");
+    case ReplyProblem::Kind::NoStart: return QStringLiteral("NoStart");
+    case ReplyProblem::Kind::LengthTooSmall: return QStringLiteral("LengthTooSmall");
+    case ReplyProblem::Kind::NoSeparator: return QStringLiteral("NoSeparator");
+    case ReplyProblem::Kind::NoDataEnd: return QStringLiteral("NoDataEnd");
+    case ReplyProblem::Kind::NoEndByte: return QStringLiteral("NoEndByte");
+    case ReplyProblem::Kind::WrongChecksum: return QStringLiteral("WrongChecksum");
+    case ReplyProblem::Kind::BrokenOff: return QStringLiteral("BrokenOff");
+    }
+    return {};
+}
+
+// What a failure says beside its kind and message: the system's detail, what was wrong with the
+// bytes (the byte it names, or how many came), and whether nothing but the line's echo came.
+QString factsOf(const DeviceFailure& failure)
+{
+    QStringList facts;
+    if (!failure.detail.isEmpty())
+        facts << failure.detail;
+    const ReplyProblem& problem = failure.replyProblem;
+    if (problem.kind == ReplyProblem::Kind::BrokenOff)
+        facts << QStringLiteral("BrokenOff %1").arg(problem.count);
+    else if (problem.kind == ReplyProblem::Kind::NoStart || problem.kind == ReplyProblem::Kind::LengthTooSmall)
+        facts << QStringLiteral("%1 %2").arg(problemName(problem.kind)).arg(problem.byte);
+    else if (!problem.ok())
+        facts << problemName(problem.kind);
+    if (failure.onlyEcho)
+        facts << QStringLiteral("only echo");
+    return facts.join(QStringLiteral("; "));
 }
 
 // Drives the rules as the port driver does, on a fake clock: a write succeeds at once (unless the
@@ -109,8 +146,8 @@ public:
 
     const FrameExchange& rules() const { return m_rules; }
     FrameExchange& rules() { return m_rules; }
-    QStringList wire;      // the kinds of the wire events, in order
-    QByteArray received;   // the bytes of every event but FrameSent, in order
+    QStringList wire;           // the kinds of the wire events, in order
+    QList<WireEvent> received;  // every event but FrameSent, in order
     QList<QByteArray> sent;
     bool done = false;
     Reply answer;
@@ -129,7 +166,7 @@ private:
                 if (action.wire.kind == WireEvent::Kind::FrameSent)
                     sent << action.wire.bytes;
                 else
-                    received += action.wire.bytes;
+                    received << action.wire;
                 break;
             case ExchangeAction::Kind::Write:
                 carryOut(m_writesFail ? m_rules.writeFailed(EIO, QStringLiteral("Input/output error")) : m_rules.written(m_now));
@@ -193,16 +230,20 @@ private slots:
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<DeviceFailure::Kind>("kind");  // None: answered by the reply with the frame's number
         QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("detail");
-        QTest::addColumn<int>("answerMs");  // NoAnswer: the time that went by in silence
-        QTest::addColumn<QString>("wire");  // the wire events, in order
+        QTest::addColumn<QString>("facts");  // the failure's detail, reply problem and whether only the echo came
+        QTest::addColumn<int>("answerMs");   // NoAnswer: the time that went by in silence
+        QTest::addColumn<QString>("wire");   // the wire events, in order
 
         using K = DeviceFailure::Kind;
         using W = Step::What;
-        const QByteArray answer = reply(kSequence, Cmd::kOpenReceipt, "1");
+        // The reply begins with the same four bytes as the frame (01 2D 28 30): it is told from an
+        // echo only where it departs from the frame.
+        const QByteArray answer = reply(kSequence, Cmd::kOpenReceipt, kAnswerData);
+        const QByteArray frame = BuildFrame(Cmd::kOpenReceipt, "01,4711,1", kSequence);
         const QString timeout = QStringLiteral("Device timeout (Error: %1)").arg(ETIMEDOUT);
         const QString damaged = QStringLiteral("Damaged reply from the device (Error: %1)").arg(EBADMSG);
         const QString protocol = QStringLiteral("(Error: %1)").arg(EPROTO);
+        const QString ioError = QStringLiteral("Input/output error");
 
         QTest::newRow("answer") << Steps{arrive(120, answer)} << K::None << "" << "" << 0 << "sent reply";
         // Without the SYN the answer time would end at 500.
@@ -218,7 +259,7 @@ private slots:
         QTest::newRow("silence: no answer in the answer time") << Steps{arrive(500, answer)} << K::NoAnswer << timeout
                                                                << "" << kMinimumAnswerMs << "sent";
         QTest::newRow("reply broken off") << Steps{arrive(100, kSyn + answer.left(8))} << K::Damaged << damaged
-                                          << "the reply broke off after 8 bytes" << 0 << "sent syn leftover";
+                                          << "BrokenOff 8" << 0 << "sent syn leftover";
         // Each resend starts the answer time again: the third NAK comes 1200 ms after the first frame.
         QTest::newRow("NAK: the same frame again, twice")
             << Steps{arrive(400, kNak), arrive(800, kNak), arrive(1200, answer)} << K::None << "" << "" << 0
@@ -237,18 +278,44 @@ private slots:
             << "sent late";
         QTest::newRow("reply to another command: not executed")
             << Steps{arrive(100, reply(kSequence, Cmd::kStatus))} << K::NotExecuted << "Reply to another command " + protocol
-            << "command 48 answered as 74" << 0 << "sent other";
+            << "" << 0 << "sent other";
+        // The frame carries a secret: the byte is not quoted.
         QTest::newRow("damaged, with its problem")
-            << Steps{arrive(100, kSyn + QByteArray(1, '\0') + answer)} << K::Damaged << damaged
-            << "byte 00 where a reply should begin" << 0 << "sent syn damaged";
+            << Steps{arrive(100, kSyn + QByteArray(1, '\0') + answer)} << K::Damaged << damaged << "NoStart -1" << 0
+            << "sent syn damaged";
         QTest::newRow("bytes after the answer are traced, not read")
             << Steps{arrive(100, answer + kSyn + reply(kSequence, Cmd::kStatus) + answer.left(3))} << K::None << "" << ""
             << 0 << "sent reply syn other leftover";
-        // A line that echoes the frame: the exchange reads the echo as a reply, which it is not.
-        QTest::newRow("echo of the frame, masked")
-            << Steps{arrive(100, BuildFrame(Cmd::kOpenReceipt, "01,4711,1", kSequence).left(9)),
-                     arrive(130, BuildFrame(Cmd::kOpenReceipt, "01,4711,1", kSequence).mid(9))}
-            << K::Damaged << damaged << "no separator 04 after the data field" << 0 << "sent damaged";
+
+        // ---- a line that gives back what it is sent ----
+        QTest::newRow("echo, then the reply") << Steps{arrive(100, frame + answer)} << K::None << "" << "" << 0
+                                              << "sent echo reply";
+        QTest::newRow("echo cut inside the secret, the reply after it")
+            << Steps{arrive(100, frame.left(9)), arrive(130, frame.mid(9) + answer.left(6)), arrive(160, answer.mid(6))}
+            << K::None << "" << "" << 0 << "sent echo reply";
+        Steps byteByByte;
+        for (qsizetype i = 0; i < frame.size(); ++i)
+            byteByByte << arrive(100 + 10 * i, frame.mid(i, 1));
+        QTest::newRow("echo byte by byte, then the reply") << (byteByByte << arrive(400, answer)) << K::None << "" << ""
+                                                           << 0 << "sent echo reply";
+        QTest::newRow("only the echo: no answer, and it says so") << Steps{arrive(100, frame)} << K::NoAnswer << timeout
+                                                                  << "only echo" << kMinimumAnswerMs << "sent echo";
+        QTest::newRow("echo and a SYN: the device was there") << Steps{arrive(100, frame + kSyn)} << K::NoAnswer << timeout
+                                                              << "" << kMinimumAnswerMs << "sent echo syn";
+        QTest::newRow("a second echo is no reply either") << Steps{arrive(100, frame + frame), arrive(200, answer)}
+                                                          << K::None << "" << "" << 0 << "sent echo echo reply";
+        QTest::newRow("NAK after the echo: the frame again, and its echo")
+            << Steps{arrive(100, frame + kNak), arrive(300, frame + answer)} << K::None << "" << "" << 0
+            << "sent echo nak sent echo reply";
+        QTest::newRow("the beginning of the frame, then silence: broken off") << Steps{arrive(100, frame.left(9))}
+                                                                              << K::Damaged << damaged << "BrokenOff 9"
+                                                                              << 0 << "sent leftover";
+        QTest::newRow("echo from the fifth byte: damaged, no byte quoted")
+            << Steps{arrive(100, frame.mid(4, 1)), arrive(130, frame.mid(5))} << K::Damaged << damaged << "NoStart -1"
+            << 0 << "sent damaged";
+        QTest::newRow("echo from the seventh byte") << Steps{arrive(100, frame.mid(6))} << K::Damaged << damaged
+                                                    << "NoStart -1" << 0 << "sent damaged";
+
         Steps busy;
         for (qint64 t = 400; t <= kOverallLimitMs + 400; t += 400)
             busy << arrive(t, kSyn);
@@ -256,24 +323,23 @@ private slots:
                                                       << "sent" + QStringLiteral(" syn").repeated(kOverallLimitMs / 400 - 1);
         QTest::newRow("port failed while bytes waited")
             << Steps{arrive(100, answer.left(4)), happens(W::PortFails, 200)} << K::PortRead
-            << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO) << "Input/output error" << 0
-            << "sent leftover";
+            << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO) << ioError << 0 << "sent leftover";
         QTest::newRow("port gone") << Steps{happens(W::PortGone, 200)} << K::PortGone
-                                   << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO)
-                                   << "Input/output error" << 0 << "sent";
+                                   << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO) << ioError << 0
+                                   << "sent";
         QTest::newRow("write failed") << Steps{happens(W::WritesFail)} << K::PortWrite
-                                      << QStringLiteral("Unable to write to com port (Error: %1)").arg(EIO)
-                                      << "Input/output error" << 0 << "sent";
+                                      << QStringLiteral("Unable to write to com port (Error: %1)").arg(EIO) << ioError
+                                      << 0 << "sent";
         QTest::newRow("resend failed to write") << Steps{happens(W::WritesFail, 50), arrive(100, kNak)} << K::PortWrite
                                                 << QStringLiteral("Unable to write to com port (Error: %1)").arg(EIO)
-                                                << "Input/output error" << 0 << "sent nak sent";
+                                                << ioError << 0 << "sent nak sent";
     }
     void rules()
     {
         QFETCH(Steps, steps);
         QFETCH(DeviceFailure::Kind, kind);
         QFETCH(QString, message);
-        QFETCH(QString, detail);
+        QFETCH(QString, facts);
         QFETCH(int, answerMs);
         QFETCH(QString, wire);
 
@@ -290,32 +356,73 @@ private slots:
         if (driver.done) {
             QCOMPARE(driver.answer.sequence, kSequence);
             QCOMPARE(driver.answer.command, request.command);
-            QCOMPARE(driver.answer.data, QByteArray("1"));
+            QCOMPARE(driver.answer.data, kAnswerData);
         } else {
             QCOMPARE(driver.failure.message, message);
-            QCOMPARE(driver.failure.detail, detail);
+            QCOMPARE(factsOf(driver.failure), facts);
             QCOMPARE(driver.failure.answerMs, answerMs);
             QCOMPARE(driver.failure.overallLimit, answerMs == kOverallLimitMs);
             QCOMPARE(driver.failure.command, request.command);
         }
 
-        // Every frame written is the frame, shown with the password and the checksum masked; every
-        // byte received is in one event, in order, the echo masked as the frame is.
+        // Every frame written is the frame, shown with the password and the checksum masked. Every
+        // byte received is in one event, in order: a reply as it came, the echo as the frame is
+        // shown, and nothing else shows the password or the frame's checksum.
         const QByteArray frame = BuildFrame(request.command, request.data, kSequence);
         const QByteArray shown = MaskedFrameForTrace(frame, request.secretFrom, request.secretLength);
         for (const QByteArray& sent : driver.sent)
             QCOMPARE(sent, shown);
-        QByteArray expected = driver.arrived();
-        if (expected.startsWith(frame))
-            expected.replace(0, frame.size(), shown);
-        QCOMPARE(driver.received.toHex(' '), expected.toHex(' '));
-        QVERIFY(!driver.received.contains("4711"));
+        QByteArray received;
+        for (const WireEvent& event : driver.received) {
+            const QByteArray arrived = driver.arrived().mid(received.size(), event.bytes.size());
+            received += event.bytes;
+            if (event.kind == WireEvent::Kind::Echo)
+                QCOMPARE(event.bytes.toHex(' '), shown.toHex(' '));
+            if (event.kind == WireEvent::Kind::Reply || event.kind == WireEvent::Kind::LateReply ||
+                event.kind == WireEvent::Kind::OtherCommand) {
+                QCOMPARE(event.bytes, arrived);
+                continue;
+            }
+            for (const QByteArray& secret : {QByteArray("47"), QByteArray("71"), QByteArray("11,"), frame.right(5).left(2)})
+                QVERIFY2(!event.bytes.contains(secret), qPrintable(name(event.kind) + u' ' + event.bytes.toHex(' ')));
+            QCOMPARE(event.problem.byte, -1);
+        }
+        QCOMPARE(received.size(), driver.arrived().size());
 
         // Once done or failed, nothing more.
         QVERIFY(driver.rules().bytesArrived(reply(kSequence, request.command), kOverallLimitMs * 2).isEmpty());
         QVERIFY(driver.rules().silence(kOverallLimitMs * 2).isEmpty());
         QVERIFY(driver.rules().overallLimit().isEmpty());
         QVERIFY(driver.rules().portFailed(true, EIO, {}).isEmpty());
+    }
+
+    // A frame without a secret: what is wrong with the bytes names the byte found.
+    void damagedNamesTheByteOfAFrameWithoutSecret()
+    {
+        FrameRequest request;
+        request.command = Cmd::kServiceSum;
+        request.data = "4711";
+        FakeDriver driver(request);
+        driver.run({arrive(100, QByteArray("8"))});
+        QCOMPARE(driver.failure.kind, DeviceFailure::Kind::Damaged);
+        QCOMPARE(factsOf(driver.failure), QStringLiteral("NoStart 56"));
+    }
+
+    // A data field whose frame reads, byte for byte, as a well-formed reply with the frame's own number
+    // and command (its 04 seven bytes before the end): the echo of it is still no reply.
+    void echoThatReadsAsAReplyIsNoReply()
+    {
+        FrameRequest request;
+        request.command = Cmd::kServiceSum;
+        request.data = QByteArray("12\x04" "345678");
+        const QByteArray frame = BuildFrame(request.command, request.data, kSequence);
+        QCOMPARE(ScanReply(frame).kind, ReplyScan::Kind::Reply);  // what makes the case
+        FakeDriver driver(request);
+        driver.run({arrive(100, frame)});
+        QVERIFY(!driver.done);
+        QCOMPARE(driver.failure.kind, DeviceFailure::Kind::NoAnswer);
+        QVERIFY(driver.failure.onlyEcho);
+        QCOMPARE(driver.wire, (QStringList{"sent", "echo"}));
     }
 
     // The answer time is the operation's wait, at least the installation's minimum.
@@ -348,6 +455,114 @@ private slots:
         const QList<ExchangeAction> silent = rules.silence(1000 + answerMs);
         QCOMPARE(silent.last().failure.kind, DeviceFailure::Kind::NoAnswer);
         QCOMPARE(silent.last().failure.answerMs, answerMs);
+    }
+
+    // One operation on a fake counter (the counter's own rule, ReserveSequenceNumbers): the numbers
+    // its frames carry and what the counter holds afterwards, for every way the operation can end.
+    void operations_data()
+    {
+        QTest::addColumn<QList<int>>("offsets");  // the operation's frames: each one's number from the first
+        QTest::addColumn<bool>("stop");           // AfterRefusal::Stop
+        QTest::addColumn<int>("counter");         // what the counter holds before
+        QTest::addColumn<QString>("outcome");     // done, refused, silent (at frame `at`), not opened, no counter
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QList<int>>("sent");     // the numbers of the frames sent
+        QTest::addColumn<int>("after");           // what the counter holds afterwards
+        const QList<int> single{0};
+        const QList<int> receiptOfOneLine{0, 1, 2, 3};
+        const QList<int> receiptOfFourLines{0, 1, 2, 3, 4, 5, 6};
+        const QList<int> closeReceipt{1, 2};
+
+        QTest::newRow("status, done") << single << false << 40 << "done" << -1 << QList<int>{40} << 41;
+        QTest::newRow("status, no answer") << single << false << 40 << "silent" << 0 << QList<int>{40} << 41;
+        QTest::newRow("status, port in use: no number") << single << false << 40 << "not opened" << -1 << QList<int>{} << 40;
+        QTest::newRow("Z report from 129: the counter starts again") << single << false << 129 << "done" << -1
+                                                                     << QList<int>{32} << 33;
+        QTest::newRow("Z report, port gone: no number") << single << false << 129 << "not opened" << -1 << QList<int>{}
+                                                        << 129;
+        QTest::newRow("Z report from 5: small numbers are kept") << single << false << 5 << "done" << -1 << QList<int>{5} << 6;
+        QTest::newRow("Z report from -3: no byte form, starts again") << single << false << -3 << "done" << -1
+                                                                      << QList<int>{32} << 33;
+        QTest::newRow("receipt of one line, done") << receiptOfOneLine << true << 40 << "done" << -1
+                                                   << QList<int>{40, 41, 42, 43} << 44;
+        QTest::newRow("receipt of one line, its line refused") << receiptOfOneLine << true << 40 << "refused" << 1
+                                                               << QList<int>{40, 41} << 44;
+        QTest::newRow("receipt of one line, no answer to the payment") << receiptOfOneLine << true << 40 << "silent" << 2
+                                                                       << QList<int>{40, 41, 42} << 44;
+        QTest::newRow("receipt of one line, seq.ini unusable") << receiptOfOneLine << true << 40 << "no counter" << -1
+                                                               << QList<int>{} << 40;
+        QTest::newRow("receipt of three lines from 128") << QList<int>{0, 1, 2, 3, 4} << true << 128 << "done" << -1
+                                                         << QList<int>{128, 129, 130, 131, 132} << 133;
+        QTest::newRow("receipt of four lines from 128, no wrap") << receiptOfFourLines << true << 128 << "done" << -1
+                                                                 << QList<int>{128, 129, 130, 131, 132, 133, 134} << 135;
+        QTest::newRow("receipt of four lines, opening refused") << receiptOfFourLines << true << 128 << "refused" << 0
+                                                                << QList<int>{128} << 135;
+        QTest::newRow("receipt of four lines, port gone") << receiptOfFourLines << true << 128 << "not opened" << -1
+                                                          << QList<int>{} << 128;
+        QTest::newRow("close-receipt at 50") << closeReceipt << true << 50 << "done" << -1 << QList<int>{51, 52} << 53;
+        QTest::newRow("close-receipt, no answer to the payment") << closeReceipt << true << 50 << "silent" << 0
+                                                                 << QList<int>{51} << 53;
+        QTest::newRow("close-receipt, payment refused") << closeReceipt << true << 50 << "refused" << 0 << QList<int>{51}
+                                                        << 53;
+        QTest::newRow("close-receipt, port in use") << closeReceipt << true << 50 << "not opened" << -1 << QList<int>{} << 50;
+        QTest::newRow("a refusal does not stop the frames that go on") << receiptOfOneLine << false << 40 << "refused" << 0
+                                                                       << QList<int>{40, 41, 42, 43} << 44;
+    }
+    void operations()
+    {
+        QFETCH(QList<int>, offsets);
+        QFETCH(bool, stop);
+        QFETCH(int, counter);
+        QFETCH(QString, outcome);
+        QFETCH(int, at);
+        QFETCH(QList<int>, sent);
+        QFETCH(int, after);
+        QList<FrameRequest> frames;
+        for (const int offset : offsets) {
+            FrameRequest request;
+            request.sequenceOffset = offset;
+            frames << request;
+        }
+        Reply answered;
+        Reply refused;
+        refused.status[0] = 0x01;  // syntax error: a refusal
+
+        OperationExchange rules(frames, stop ? AfterRefusal::Stop : AfterRefusal::GoOn);
+        QList<int> numbers;
+        int reservations = 0;
+        for (OperationStep step = rules.start(); step.kind != OperationStep::Kind::Finish;) {
+            switch (step.kind) {
+            case OperationStep::Kind::OpenLine:
+                step = outcome == QLatin1String("not opened") ? rules.failed() : rules.lineOpened();
+                break;
+            case OperationStep::Kind::ReserveNumbers: {
+                ++reservations;
+                if (outcome == QLatin1String("no counter")) {
+                    step = rules.failed();
+                    break;
+                }
+                const SequenceNumbers reserved = ReserveSequenceNumbers(counter, step.count);
+                counter = reserved.next;
+                step = rules.numbersReserved(reserved.first);
+                break;
+            }
+            case OperationStep::Kind::SendFrame:
+                numbers << step.sequence;
+                if (step.frame == at && outcome == QLatin1String("silent"))
+                    step = rules.failed();
+                else
+                    step = rules.answered(step.frame == at && outcome == QLatin1String("refused") ? refused : answered);
+                break;
+            case OperationStep::Kind::Finish:
+                break;
+            }
+        }
+        QCOMPARE(numbers, sent);
+        QCOMPARE(counter, after);
+        QCOMPARE(reservations, outcome == QLatin1String("not opened") ? 0 : 1);
+        QCOMPARE(rules.stoppedAt(), outcome == QLatin1String("refused") && stop ? at : -1);
+        QCOMPARE(rules.failedFrame(), outcome == QLatin1String("silent") ? at : -1);
+        QCOMPARE(rules.firstNumber(), sent.isEmpty() ? -1 : sent.first() - offsets.first());
     }
 };
 

@@ -78,68 +78,74 @@ private slots:
         QCOMPARE(masked.right(6), '\x05' + checksum + '\x03');
     }
 
-    // A line that echoes what it is sent gives the written frame back before the reply: the trace
-    // masks the same places in it, however the echo is cut into pieces; the reply after it, and
-    // bytes that are no echo, show as they came.
-    void traceMasksTheEcho_data()
+    // A line can give the frame back whole or from any byte on, and a piece of it can come among
+    // other bytes: every run that repeats the secret or the checksum is shown masked, as the frame's
+    // own trace shows it, wherever it starts; bytes that repeat nothing of it show as they came.
+    void shownReceived_data()
     {
-        QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<int>("from");       // the secret in the data field; -1: none
-        QTest::addColumn<QList<int>>("cuts");  // where the received bytes are cut into pieces
-        QTest::addColumn<QByteArray>("after");   // bytes that follow the echo (a reply, SYN)
-        QTest::addColumn<int>("garbled");    // a place of the echo that came wrong; -1: none
-        QTest::addColumn<int>("echoed");     // how much of the frame came back; -1: all
-        const QByteArray reply = QByteArray::fromHex("01 2B 20 30 04 80 80 80 80 80 80 05 30 34 30 33 03");
-        QTest::newRow("operator password, whole echo, then the reply")
-            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << -1;
-        QTest::newRow("operator password, echo byte by byte")
-            << QByteArray("01,4711,1") << 3 << QList<int>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18}
-            << reply << -1 << -1;
-        QTest::newRow("cut inside the secret and the checksum, reply in the last piece")
-            << QByteArray("01,4711,1,R") << 3 << QList<int>{9, 17} << reply << -1 << -1;
-        QTest::newRow("transfer code, SYN after the echo") << QByteArray("4711") << 0 << QList<int>{6} << QByteArray("\x16\x16")
-                                                           << -1 << -1;
-        QTest::newRow("a garbled digit hides the rest all the same")
-            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << 8 << -1;
-        QTest::newRow("echo breaks off after the secret, the reply follows")
-            << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << 12;
-        QTest::newRow("no secret: the echo as it came") << QByteArray("3") << -1 << QList<int>{5} << reply << -1 << -1;
-        QTest::newRow("no echo: the reply as it came") << QByteArray("01,4711,1") << 3 << QList<int>{} << reply << -1 << 0;
+        QTest::addColumn<QByteArray>("data");      // the frame's data field; the secret is at 3..6 unless `from` is -1
+        QTest::addColumn<int>("from");             // where the secret starts in the data; -1: no secret
+        QTest::addColumn<QByteArray>("before");    // bytes received ahead of the piece of the frame
+        QTest::addColumn<int>("echoFrom");         // the piece of the frame received: from this byte ...
+        QTest::addColumn<int>("echoLength");       // ... this long (-1: to its end)
+        QTest::addColumn<int>("garbled");          // a byte of the piece (counted in the frame) that came as 'x'; -1: none
+        QTest::addColumn<QByteArray>("after");     // bytes received after it
+        QTest::addColumn<int>("shownFrom");        // the received bytes asked for: from here to the end
+        const QByteArray password("01,4711,1");
+        QTest::newRow("whole echo") << password << 3 << QByteArray() << 0 << -1 << -1 << QByteArray() << 0;
+        QTest::newRow("echo from the fifth byte") << password << 3 << QByteArray() << 4 << -1 << -1 << QByteArray() << 0;
+        QTest::newRow("echo from the seventh byte, after a SYN") << password << 3 << QByteArray("\x16") << 6 << -1 << -1
+                                                                << QByteArray() << 0;
+        QTest::newRow("transfer code from the fifth byte") << QByteArray("4711") << 0 << QByteArray() << 4 << -1 << -1
+                                                          << QByteArray() << 0;
+        QTest::newRow("one digit of the code, all that came yet") << QByteArray("4711") << 0 << QByteArray() << 4 << 1 << -1
+                                                                  << QByteArray() << 0;
+        QTest::newRow("a garbled digit shows, the others do not") << password << 3 << QByteArray() << 0 << -1 << 8
+                                                                  << QByteArray() << 0;
+        QTest::newRow("two digits among other bytes") << password << 3 << QByteArray("ab") << 8 << 2 << -1
+                                                      << QByteArray("cd") << 0;
+        QTest::newRow("the checksum alone, then garbage") << password << 3 << QByteArray() << 13 << 5 << -1
+                                                          << QByteArray("zz") << 0;
+        // The run is seen whole although the bytes before the ones asked for were shown already.
+        QTest::newRow("asked from inside the run") << password << 3 << QByteArray() << 4 << -1 << -1 << QByteArray() << 5;
+        QTest::newRow("no secret: as it came") << QByteArray("3") << -1 << QByteArray() << 0 << -1 << -1 << QByteArray() << 0;
     }
-    void traceMasksTheEcho()
+    void shownReceived()
     {
         QFETCH(QByteArray, data);
         QFETCH(int, from);
-        QFETCH(QList<int>, cuts);
-        QFETCH(QByteArray, after);
+        QFETCH(QByteArray, before);
+        QFETCH(int, echoFrom);
+        QFETCH(int, echoLength);
         QFETCH(int, garbled);
-        QFETCH(int, echoed);
+        QFETCH(QByteArray, after);
+        QFETCH(int, shownFrom);
         const QByteArray frame = BuildFrame(Cmd::kOpenReceipt, data, 32);
-        const int length = from < 0 ? 0 : 4;
-        const QByteArray shown = MaskedFrameForTrace(frame, from, length);
-        QByteArray echo = echoed < 0 ? frame : frame.left(echoed);
-        if (garbled >= 0)
-            echo[garbled] = '0';
-        const QByteArray received = echo + after;
-
-        // A first frame without an echo must not disturb the one that follows (a resend).
-        EchoMask mask;
-        mask.frameWritten(frame, shown);
-        QCOMPARE(mask.received(after), after);
-        mask.frameWritten(frame, shown);
-
-        QByteArray traced;
-        qsizetype begin = 0;
-        for (const int cut : cuts + QList<int>{int(received.size())}) {
-            traced += mask.received(received.mid(begin, cut - begin));
-            begin = cut;
+        const QByteArray masked = MaskedFrameForTrace(frame, from, from < 0 ? 0 : 4);
+        QByteArray piece = frame.mid(echoFrom, echoLength);
+        QByteArray shownPiece = masked.mid(echoFrom, echoLength);
+        if (garbled >= 0) {
+            piece[garbled - echoFrom] = 'x';
+            shownPiece[garbled - echoFrom] = 'x';
         }
-        QCOMPARE(traced.size(), received.size());
-        const QByteArray expectedEcho = shown.left(echo.size());
-        QCOMPARE(traced.left(echo.size()).toHex(' '), expectedEcho.toHex(' '));
-        QCOMPARE(traced.mid(echo.size()), after);
-        if (length > 0)
-            QVERIFY(!traced.contains("4711") && !traced.contains("711"));
+        const QByteArray received = before + piece + after;
+        const QByteArray expected = (before + shownPiece + after).mid(shownFrom);
+
+        const QByteArray shown = ShownReceived(frame, masked, received, shownFrom, received.size() - shownFrom);
+        QCOMPARE(shown.toHex(' '), expected.toHex(' '));
+        if (from >= 0) {
+            for (const QByteArray& digits : {QByteArray("47"), QByteArray("71"), QByteArray("11"), frame.right(5).left(2)})
+                QVERIFY2(!shown.contains(digits), shown.constData());
+        }
+    }
+
+    // The bytes that are no echo show as they came: a lone digit among them is no run of the secret.
+    void shownReceivedLeavesOtherBytes()
+    {
+        const QByteArray frame = BuildFrame(Cmd::kManualTransfer, "4711", 32);
+        const QByteArray masked = MaskedFrameForTrace(frame, 0, 4);
+        const QByteArray received("ab1cd\x16");
+        QCOMPARE(ShownReceived(frame, masked, received, 0, received.size()), received);
     }
 
     // The reply as the device sends it: 01 LEN SEQ CMD data 04 status 05 checksum 03.
@@ -156,34 +162,42 @@ private slots:
         QTest::addColumn<int>("length");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QString>("status");
+        QTest::addColumn<int>("problem");  // Damaged: what is wrong ...
+        QTest::addColumn<int>("byte");     // ... and the byte it names (-1: none)
         using K = ReplyScan::Kind;
+        using P = ReplyProblem::Kind;
+        const int none = int(P::None);
         const QByteArray status = QByteArray::fromHex("808182838485");
         const QByteArray good = reply(32, 74, {}, status);
         QTest::newRow("idle status reply") << good << int(K::Reply) << int(good.size()) << QByteArray()
-                                           << "128;129;130;131;132;133;";
+                                           << "128;129;130;131;132;133;" << none << -1;
         // Data bytes that look like separators, and a sequence number below 32, change nothing.
         const QByteArray tricky = reply(5, 97, QByteArray::fromHex("0405010331"));
         QTest::newRow("04 and 05 in the data, SEQ 05") << tricky << int(K::Reply) << int(tricky.size())
-                                                      << QByteArray::fromHex("0405010331") << "128;128;128;128;128;128;";
+                                                      << QByteArray::fromHex("0405010331") << "128;128;128;128;128;128;"
+                                                      << none << -1;
         QTest::newRow("SEQ 04 does not hide the status") << reply(4, 74, {}) << int(K::Reply) << 17 << QByteArray()
-                                                        << "128;128;128;128;128;128;";
-        QTest::newRow("SYN first") << QByteArray::fromHex("16") + good << int(K::Syn) << 1 << QByteArray() << "";
-        QTest::newRow("NAK") << QByteArray::fromHex("15") << int(K::Nak) << 1 << QByteArray() << "";
-        QTest::newRow("nothing yet") << QByteArray() << int(K::NeedMore) << 0 << QByteArray() << "";
-        QTest::newRow("half a reply") << good.left(9) << int(K::NeedMore) << 0 << QByteArray() << "";
+                                                        << "128;128;128;128;128;128;" << none << -1;
+        QTest::newRow("SYN first") << QByteArray::fromHex("16") + good << int(K::Syn) << 1 << QByteArray() << "" << none << -1;
+        QTest::newRow("NAK") << QByteArray::fromHex("15") << int(K::Nak) << 1 << QByteArray() << "" << none << -1;
+        QTest::newRow("nothing yet") << QByteArray() << int(K::NeedMore) << 0 << QByteArray() << "" << none << -1;
+        QTest::newRow("half a reply") << good.left(9) << int(K::NeedMore) << 0 << QByteArray() << "" << none << -1;
         QByteArray badSum = good;
         badSum[good.size() - 2] = char(badSum.at(good.size() - 2) ^ 1);
-        QTest::newRow("wrong checksum") << badSum << int(K::Damaged) << 0 << QByteArray() << "";
+        QTest::newRow("wrong checksum") << badSum << int(K::Damaged) << 0 << QByteArray() << "" << int(P::WrongChecksum) << -1;
         QByteArray noEnd = good;
         noEnd[good.size() - 1] = 0x04;
-        QTest::newRow("no end byte") << noEnd << int(K::Damaged) << 0 << QByteArray() << "";
+        QTest::newRow("no end byte") << noEnd << int(K::Damaged) << 0 << QByteArray() << "" << int(P::NoEndByte) << -1;
         QByteArray shortLen = good;
         shortLen[1] = 0x24;
-        QTest::newRow("LEN too small for a reply") << shortLen << int(K::Damaged) << 0 << QByteArray() << "";
+        QTest::newRow("LEN too small for a reply") << shortLen << int(K::Damaged) << 0 << QByteArray() << ""
+                                                  << int(P::LengthTooSmall) << 0x24;
         QByteArray longLen = good;
         longLen[1] = char(0x2C);  // claims one data byte: the 04 is then out of place
-        QTest::newRow("LEN off by one") << longLen + QByteArray(1, 0x00) << int(K::Damaged) << 0 << QByteArray() << "";
-        QTest::newRow("byte that is no frame") << QByteArray::fromHex("00") + good << int(K::Damaged) << 0 << QByteArray() << "";
+        QTest::newRow("LEN off by one") << longLen + QByteArray(1, 0x00) << int(K::Damaged) << 0 << QByteArray() << ""
+                                        << int(P::NoSeparator) << -1;
+        QTest::newRow("byte that is no frame") << QByteArray::fromHex("00") + good << int(K::Damaged) << 0 << QByteArray()
+                                               << "" << int(P::NoStart) << 0;
     }
     void scanReply()
     {
@@ -192,6 +206,8 @@ private slots:
         QFETCH(int, length);
         QFETCH(QByteArray, data);
         QFETCH(QString, status);
+        QFETCH(int, problem);
+        QFETCH(int, byte);
         const ReplyScan scan = ScanReply(input);
         QCOMPARE(int(scan.kind), kind);
         QCOMPARE(int(scan.length), length);
@@ -200,8 +216,8 @@ private slots:
             QCOMPARE(ExtractStatusText(scan.reply), status);
             QCOMPARE(scan.reply.sequence, static_cast<unsigned char>(input.at(2)));
         }
-        if (scan.kind == ReplyScan::Kind::Damaged)
-            QVERIFY(!scan.problem.isEmpty());
+        QCOMPARE(int(scan.problem.kind), problem);
+        QCOMPARE(scan.problem.byte, byte);
     }
 
     void requestChecksumMatchesTheReplyReader()

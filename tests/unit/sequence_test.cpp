@@ -29,26 +29,33 @@ private slots:
     void next_data()
     {
         QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("count");  // the numbers the operation reserves
         QTest::addColumn<int>("number");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("normal") << QByteArray("40\r\n") << 40 << QByteArray("41\r\n");
-        QTest::newRow("last of the range") << QByteArray("128\r\n") << 128 << QByteArray("129\r\n");
-        QTest::newRow("above the range restarts") << QByteArray("129\r\n") << 32 << QByteArray("33\r\n");
-        QTest::newRow("as the main window creates it") << QByteArray("32") << 32 << QByteArray("33\r\n");
-        QTest::newRow("empty file") << QByteArray() << 32 << QByteArray("33\r\n");
-        QTest::newRow("empty first line") << QByteArray("\r\n77\r\n") << 32 << QByteArray("33\r\n");
-        QTest::newRow("small numbers are kept") << QByteArray("5") << 5 << QByteArray("6\r\n");
-        QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 40 << QByteArray("41\r\n");
-        QTest::newRow("LF line end") << QByteArray("40\n") << 40 << QByteArray("41\r\n");
-        QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 32 << QByteArray("33\r\n");
+        QTest::newRow("normal") << QByteArray("40\r\n") << 1 << 40 << QByteArray("41\r\n");
+        QTest::newRow("last of the range") << QByteArray("128\r\n") << 1 << 128 << QByteArray("129\r\n");
+        QTest::newRow("above the range restarts") << QByteArray("129\r\n") << 1 << 32 << QByteArray("33\r\n");
+        QTest::newRow("as the main window creates it") << QByteArray("32") << 1 << 32 << QByteArray("33\r\n");
+        QTest::newRow("empty file") << QByteArray() << 1 << 32 << QByteArray("33\r\n");
+        QTest::newRow("empty first line") << QByteArray("\r\n77\r\n") << 1 << 32 << QByteArray("33\r\n");
+        QTest::newRow("small numbers are kept") << QByteArray("5") << 1 << 5 << QByteArray("6\r\n");
+        QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 1 << 40 << QByteArray("41\r\n");
+        QTest::newRow("LF line end") << QByteArray("40\n") << 1 << 40 << QByteArray("41\r\n");
+        QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 1 << 32 << QByteArray("33\r\n");
+        // An operation of several frames reserves all their numbers, without a wrap inside it.
+        QTest::newRow("five frames from 128") << QByteArray("128\r\n") << 5 << 128 << QByteArray("133\r\n");
+        QTest::newRow("close-receipt at 50: three numbers") << QByteArray("50") << 3 << 50 << QByteArray("53\r\n");
+        QTest::newRow("seven frames from 135: the counter starts again") << QByteArray("135\r\n") << 7 << 32
+                                                                         << QByteArray("39\r\n");
     }
     void next()
     {
         QFETCH(QByteArray, before);
+        QFETCH(int, count);
         QFETCH(int, number);
         QFETCH(QByteArray, after);
         write(before);
-        QCOMPARE(NextSequenceNumber(path()), number);
+        QCOMPARE(NextSequenceNumber(path(), count), number);
         QCOMPARE(read(), after);
     }
 

@@ -1,0 +1,81 @@
+#include "device_line.h"
+
+#include "serial_link.h"
+
+#include <QSerialPort>
+
+#include <cerrno>
+
+namespace {
+
+// How long writing a frame may take before it counts as failed.
+constexpr int writeTimeoutMs(qsizetype frameSize) { return 100 * int(frameSize) + 1000; }
+
+// The device's line on a QSerialPort. While a frame is written (a wait of its own), bytes that come
+// stay in the port and a failure of the port is kept for the write's result.
+class SerialLine : public DeviceLine {
+public:
+    SerialLine(const QString& portName, qint32 baudRate)
+        : m_portName(portName), m_port(CreateDevicePort(portName, baudRate))
+    {
+        connect(m_port.get(), &QSerialPort::readyRead, this, [this] {
+            if (!m_writing)
+                emit bytesArrived();
+        });
+        connect(m_port.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
+            portError(error);
+        });
+    }
+
+    void open() override { OpenDevicePort(*m_port, m_portName); }
+
+    LineWrite write(const QByteArray& frame) override
+    {
+        m_port->clear(QSerialPort::Input);  // nothing received before the frame can answer it
+        m_writing = true;
+        m_failedWhileWriting = {};
+        errno = 0;
+        const bool ok = m_port->write(frame) == frame.size() && m_port->waitForBytesWritten(writeTimeoutMs(frame.size()));
+        const int code = errno ? errno : EIO;
+        m_writing = false;
+        if (!ok) {
+            LineWrite failed;
+            failed.outcome = LineWrite::Outcome::NotWritten;
+            failed.systemCode = code;
+            failed.detail = m_port->errorString();
+            return failed;
+        }
+        return m_failedWhileWriting;
+    }
+
+    QByteArray take() override { return m_port->readAll(); }
+
+private:
+    void portError(QSerialPort::SerialPortError error)
+    {
+        if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+            return;
+        const bool gone = m_port->error() == QSerialPort::ResourceError;
+        const int code = errno ? errno : EIO;
+        if (!m_writing) {
+            emit failed(gone, code, m_port->errorString());
+            return;
+        }
+        m_failedWhileWriting.outcome = LineWrite::Outcome::LineFailed;
+        m_failedWhileWriting.gone = gone;
+        m_failedWhileWriting.systemCode = code;
+        m_failedWhileWriting.detail = m_port->errorString();
+    }
+
+    const QString m_portName;
+    const std::unique_ptr<QSerialPort> m_port;
+    bool m_writing = false;
+    LineWrite m_failedWhileWriting;  // Written unless the port failed during the write
+};
+
+}  // namespace
+
+std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate)
+{
+    return std::make_unique<SerialLine>(portName, baudRate);
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The line to the device, as one operation's exchange drives it: opened once, one frame written at
+// a time, the bytes that come, and the line's failure. SerialDeviceLine() is the serial port's; a
+// test can drive the exchange with a line of its own.
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+// How a write went.
+struct LineWrite {
+    enum class Outcome {
+        Written,     // the frame is on the line
+        NotWritten,  // the write itself failed: `systemCode`, `detail`
+        LineFailed,  // the line failed while the frame was written: `gone`, `systemCode`, `detail`
+    };
+    Outcome outcome = Outcome::Written;
+    bool gone = false;   // LineFailed: the device is no longer there
+    int systemCode = 0;
+    QString detail;      // the system's text
+};
+
+class DeviceLine : public QObject {
+    Q_OBJECT
+public:
+    // Opens the line for this operation alone. Throws DeviceError (PortOpen, PortGone, PortSetup)
+    // when it cannot be; nothing has been sent then.
+    virtual void open() = 0;
+    // Drops the bytes that came and were not taken, then writes the frame whole and waits until it
+    // is on the line. Bytes that come meanwhile wait for take(); a failure of the line meanwhile is
+    // told by the result, not by failed().
+    virtual LineWrite write(const QByteArray& frame) = 0;
+    // The bytes that came since the last take(), in order.
+    virtual QByteArray take() = 0;
+
+signals:
+    // Bytes came (not while a write is under way): take() has them.
+    void bytesArrived();
+    // The line failed (not while a write is under way); `gone`: the device is no longer there.
+    void failed(bool gone, int systemCode, const QString& detail);
+};
+
+// The serial port `portName` at `baudRate` with the device's line settings (CreateDevicePort), not
+// open yet; open() opens it for exclusive use and raises DTR and RTS (OpenDevicePort). Closed when
+// the line is destroyed.
+std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate);
