@@ -27,7 +27,7 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
 
     auto windows = std::make_unique<FptoolWindows>();
     windows->settings = std::make_unique<InstallationSettings>();
-    if (setup.login == QLatin1String("DA"))
+    if (setup.loginRequired)
         windows->loginWindow = std::make_unique<LoginWindow>(*windows->settings);
     // The status window exists before the main window so that the main window can hand it the
     // status texts; it stays hidden until a decoding shows it.

@@ -210,6 +210,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     } catch (DeviceError& error) {
         result.failure = error.failure();
         result.failure.port = link.portName;
+        result.failure.baudRate = link.baudRate;
         if (result.failure.command >= 0)  // set only by a frame's own send and read
             result.failure.frame = index;
     }

@@ -71,8 +71,7 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
 // A folder (not a link to one) that only this user may change.
 bool ownedAndClosed(const QString& path)
 {
-    const FileStatus folder = StatusOf(path, Links::DoNotFollow);
-    return folder.found() && folder.isFolder() && folder.mine && !folder.othersMayWrite;
+    return CheckOwnFolder(path, Links::DoNotFollow).own();
 }
 
 // A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,

@@ -55,6 +55,20 @@ FileStatus StatusOf(const QString& path, Links links)
     return statusFrom(st);
 }
 
+FolderCheck CheckOwnFolder(const QString& path, Links links)
+{
+    const FileStatus folder = StatusOf(path, links);
+    if (!folder.found())
+        return {FolderTrust::NotChecked, folder.error};
+    if (!folder.isFolder())
+        return {FolderTrust::NotAFolder, 0};
+    if (!folder.mine)
+        return {FolderTrust::OtherOwner, 0};
+    if (folder.othersMayWrite)
+        return {FolderTrust::OthersMayWrite, 0};
+    return {FolderTrust::Own, 0};
+}
+
 QString OwningGroupName(const QString& path)
 {
     struct stat st {};

@@ -33,6 +33,23 @@ struct FileStatus {
 // The status of `path` (stat, or lstat with DoNotFollow).
 FileStatus StatusOf(const QString& path, Links links = Links::Follow);
 
+// Whether a folder is the user's own, and if not, why. The one rule for every folder whose content
+// fptool trusts (its settings, its state, the virtual ports): a folder that belongs to the user this
+// program runs as and that nobody else may write.
+enum class FolderTrust {
+    Own,
+    NotChecked,      // its status cannot be read: `error` holds the system's code (ENOENT: nothing there)
+    NotAFolder,      // something else of that name; with Links::DoNotFollow also a link to a folder
+    OtherOwner,      // another user's
+    OthersMayWrite,  // its group or all users may write it
+};
+struct FolderCheck {
+    FolderTrust trust = FolderTrust::NotChecked;
+    int error = 0;
+    bool own() const { return trust == FolderTrust::Own; }
+};
+FolderCheck CheckOwnFolder(const QString& path, Links links);
+
 // The name of the group that owns `path` (links followed): the group a user must join to open a
 // device. Empty when it cannot be told (on Windows, where devices have no owning group: empty).
 QString OwningGroupName(const QString& path);

@@ -220,18 +220,24 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
 // may write it. The same rule when the file is read and before it is written.
 QString folderProblem(const QString& dir)
 {
-    const FileStatus folder = StatusOf(dir);
-    if (!folder.found())
+    const FolderCheck folder = CheckOwnFolder(dir, Links::Follow);
+    switch (folder.trust) {
+    case FolderTrust::Own: return {};
+    case FolderTrust::NotChecked:
         return QStringLiteral("Папката %1 не може да се провери: %2. %3")
             .arg(dir, SystemErrorText(folder.error), defaultsOnly());
-    if (!folder.mine)
+    case FolderTrust::NotAFolder:
+        return QStringLiteral("%1 не е папка, а во неа треба да стојат поставките. Преименувајте ја таа датотека. %2")
+            .arg(dir, defaultsOnly());
+    case FolderTrust::OtherOwner:
         return QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
             .arg(dir, defaultsOnly());
-    if (folder.othersMayWrite)
+    case FolderTrust::OthersMayWrite:
         return QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
                               "не се користат. Поправете ја со „chmod 700 %1“. %2")
             .arg(dir, defaultsOnly());
+    }
     return {};
 }
 
