@@ -92,7 +92,9 @@ QString StartHelpText()
                "ако таму нема setup.ini, fptool кажува каде ја барал и завршува со излезен код 1.\n"
                "\n"
                "Поставките на инсталацијата (лозинки, код за трансфер) се во\n"
-               "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n")
+               "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n"
+               "Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port\n"
+               "(~/.local/state/fptool/port) и се нудат при следното пуштање.\n")
         .arg(folder.isEmpty() ? QStringLiteral("(не се најде домашна папка)") : folder);
 }
 
