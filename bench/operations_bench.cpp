@@ -69,7 +69,7 @@ int main(int argc, char** argv)
         {"manual transfer", [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }, Wait::kTransferMs, true},
         {"status query", [](const Link& l) { return QueryStatus(l); }, Wait::kDefaultMs, false},
         {"print receipt, 4 lines", [](const Link& l) { return PrintReceipt(l, fourLines()).result; }, Wait::kDefaultMs, false},
-        {"close receipt", [](const Link& l) { return CloseReceipt(l, 0).result; }, Wait::kCloseReceiptMs, false,
+        {"close receipt", [](const Link& l) { return CloseReceipt(l, PaymentKind::Cash).result; }, Wait::kCloseReceiptMs, false,
          leaveAReceiptOpen},
         {"read tax rates", [](const Link& l) { return ReadTaxRates(l).result; }, Wait::kDefaultMs, false},
         {"write tax rates",

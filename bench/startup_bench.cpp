@@ -42,6 +42,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("QT_LOGGING_RULES"), QStringLiteral("fptool.ui.debug=true"));
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), work.path());
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), work.path());
+    env.insert(QStringLiteral("XDG_STATE_HOME"), work.path());
 
     QList<double> times, memory;
     for (int i = 0; i < runs; ++i) {

@@ -14,7 +14,8 @@ const char* const kHelpText = R"(Употреба: fptool-cli [опции] НА�
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
 (име од листата на порти, име на виртуелен порт или патека до уредот);
-потребен е за секоја наредба освен ports.
+потребен е за секоја наредба освен ports. Брзината е 9600 бауди, освен ако
+--baud не каже друга.
 
 Наредби:
   ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
@@ -55,6 +56,10 @@ const char* const kHelpText = R"(Употреба: fptool-cli [опции] НА�
 
 Опции:
   --port ИМЕ                 портот на уредот
+  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
+                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
+                             115200 (стандардно 9600); другите поставки на линијата
+                             ги одредува уредот (8 бита, без парност, 1 стоп-бит)
   --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
                              command, port, frames, status, result, error, exitCode
   --trace                    секоја рамка кон уредот и од него на стандардниот излез
@@ -124,6 +129,7 @@ QCommandLineOption valued(const char* name, const char* valueName)
 }
 
 const QCommandLineOption kPort = valued("port", "ИМЕ");
+const QCommandLineOption kBaud = valued("baud", "БРЗИНА");
 const QCommandLineOption kJson = flag("json");
 const QCommandLineOption kTrace = flag("trace");
 const QCommandLineOption kWorkDir = valued("work-dir", "ПАПКА");
@@ -138,7 +144,7 @@ const QCommandLineOption kDaily = flag("daily");
 const QCommandLineOption kOut = valued("out", "ДАТОТЕКА.xlsx");
 
 // The options of every command: where the device is, how the run reports, help and version.
-QList<QCommandLineOption> globalOptions() { return {kPort, kJson, kTrace, kWorkDir, kHelp, kVersion}; }
+QList<QCommandLineOption> globalOptions() { return {kPort, kBaud, kJson, kTrace, kWorkDir, kHelp, kVersion}; }
 
 // The options of one command only.
 QList<QCommandLineOption> ownOptions(CliCommand command)
@@ -275,6 +281,24 @@ bool optionsEndedBeforeCommand(const QList<QCommandLineOption>& options, const Q
     });
 }
 
+// The line speed given with --baud: one of the device family's speeds, written as a plain number.
+std::optional<qint32> deviceBaudRate(const QString& text)
+{
+    bool number = false;
+    const int rate = text.toInt(&number);
+    if (!number || text != QString::number(rate) || !IsDeviceBaudRate(rate))
+        return std::nullopt;
+    return rate;
+}
+
+QString deviceBaudRatesText()
+{
+    QStringList rates;
+    for (const qint32 rate : kDeviceBaudRates)
+        rates << QString::number(rate);
+    return rates.join(QStringLiteral(", "));
+}
+
 CommandLine refused(const QString& problem, const QString& commandName = QString())
 {
     CommandLine line;
@@ -361,6 +385,14 @@ CommandLine ParseCommandLine(const QStringList& typed)
     args.command = *command;
     args.words = unmarked(second.positionalArguments());
     args.port = value(kPort);
+    if (const std::optional<QString> baud = value(kBaud)) {
+        const std::optional<qint32> rate = deviceBaudRate(*baud);
+        if (!rate)
+            return refused(QStringLiteral("Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.")
+                               .arg(*baud, deviceBaudRatesText()),
+                           commandName);
+        args.baudRate = *rate;
+    }
     args.json = given(kJson) > 0;
     args.trace = given(kTrace) > 0;
     args.workDir = value(kWorkDir);

@@ -2,6 +2,8 @@
 // fptool-cli's command line read into a plain struct: the global options, the command, its own
 // options and its words. Nothing here touches a port or a file; what the words mean (a date, a file,
 // an amount) is checked by the command that takes them.
+#include "device/serial_link.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,7 @@ struct CliArguments {
 
     // Global options.
     std::optional<QString> port;
+    qint32 baudRate = kDefaultBaudRate;  // --baud: one of kDeviceBaudRates
     bool json = false;
     bool trace = false;
     std::optional<QString> workDir;

@@ -21,6 +21,7 @@
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
 #include "text/operation_text.h"
+#include "text/payment_kinds.h"
 
 #include <QDate>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <QJsonObject>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -122,7 +124,8 @@ private:
     int receipt();
     int closeReceipt();
     int finishReceipt(const ReceiptResult& receipt);
-    bool payment(int* index, QString* name);
+    // --payment's kind (cash when not given); none for a name that is no kind's.
+    std::optional<PaymentKind> payment() const;
     int exportFigures();
 
     const CliArguments& m_args;
@@ -133,7 +136,7 @@ private:
 
 Link CommandRun::link()
 {
-    Link link = DeviceLink(m_args.port.value_or(QString()), InstallationSettings(), m_workDir);
+    Link link = DeviceLink({m_args.port.value_or(QString()), m_args.baudRate}, InstallationSettings(), m_workDir);
     // A new working folder gets its counter as the main window makes it. When that fails, the
     // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
@@ -311,7 +314,7 @@ int CommandRun::ports()
         // A counter that cannot be used stops every query the same way: say what to fix.
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size())));
+        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), base.baudRate));
     }
     return code;
 }
@@ -403,12 +406,9 @@ int CommandRun::serviceSum()
     return finish(PrintServiceSum(link(), m_args.words.first()));
 }
 
-bool CommandRun::payment(int* index, QString* name)
+std::optional<PaymentKind> CommandRun::payment() const
 {
-    *name = m_args.payment.value_or(QStringLiteral("cash"));
-    const QStringList payments{QStringLiteral("cash"), QStringLiteral("invoice"), QStringLiteral("card")};
-    *index = int(payments.indexOf(*name));
-    return *index >= 0;
+    return m_args.payment ? PaymentKindNamed(*m_args.payment) : PaymentKind::Cash;
 }
 
 int CommandRun::receipt()
@@ -436,9 +436,10 @@ int CommandRun::receipt()
 
     ReceiptInput input;
     input.storno = m_args.storno;
-    QString paymentName;
-    if (!payment(&input.payment, &paymentName))
-        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
+    const std::optional<PaymentKind> kind = payment();
+    if (!kind)
+        return refuse(UnknownPaymentKindText(*m_args.payment));
+    input.payment = *kind;
     input.lines = csv.lines;
 
     InstallationValues settings;
@@ -447,18 +448,17 @@ int CommandRun::receipt()
     input.operatorPassword = settings.operatorPassword;
     m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
-                           {QStringLiteral("payment"), paymentName}});
+                           {QStringLiteral("payment"), PaymentKindName(input.payment)}});
     return finishReceipt(PrintReceipt(link(), input));
 }
 
 int CommandRun::closeReceipt()
 {
-    int index = 0;
-    QString paymentName;
-    if (!payment(&index, &paymentName))
-        return refuse(QStringLiteral("Начинот на плаќање „%1“ не е cash, invoice или card.").arg(paymentName));
-    m_out.setResult(QJsonObject{{QStringLiteral("payment"), paymentName}});
-    return finishReceipt(CloseReceipt(link(), index));
+    const std::optional<PaymentKind> kind = payment();
+    if (!kind)
+        return refuse(UnknownPaymentKindText(*m_args.payment));
+    m_out.setResult(QJsonObject{{QStringLiteral("payment"), PaymentKindName(*kind)}});
+    return finishReceipt(CloseReceipt(link(), *kind));
 }
 
 int CommandRun::finishReceipt(const ReceiptResult& receipt)

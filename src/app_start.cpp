@@ -27,7 +27,7 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
 
     auto windows = std::make_unique<FptoolWindows>();
     windows->settings = std::make_unique<InstallationSettings>();
-    if (setup.login == QLatin1String("DA"))
+    if (setup.loginRequired)
         windows->loginWindow = std::make_unique<LoginWindow>(*windows->settings);
     // The status window exists before the main window so that the main window can hand it the
     // status texts; it stays hidden until a decoding shows it.
@@ -93,7 +93,9 @@ QString StartHelpText()
                "ако таму нема setup.ini, fptool кажува каде ја барал и завршува со излезен код 1.\n"
                "\n"
                "Поставките на инсталацијата (лозинки, код за трансфер) се во\n"
-               "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n")
+               "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n"
+               "Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port\n"
+               "(~/.local/state/fptool/port) и се нудат при следното пуштање.\n")
         .arg(folder.isEmpty() ? QStringLiteral("(не се најде домашна папка)") : folder);
 }
 

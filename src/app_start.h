@@ -16,7 +16,7 @@ class FptoolWindows {
 public:
     ~FptoolWindows();
 
-    // Reads setup.ini and creates the windows: the login window only when the login setting is "DA".
+    // Reads setup.ini and creates the windows: the login window only when the login setting asks for it.
     // That reading also serves the first showing of the login and main windows. A missing or
     // unreadable setup.ini is shown in an error box that names the full path looked at; then no window
     // is created and the result is empty.

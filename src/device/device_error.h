@@ -31,6 +31,7 @@ struct DeviceFailure {
     int command = -1;    // the frame that failed: its command number ...
     int frame = -1;      // ... and its place in the operation (0 = first)
     int answerMs = 0;    // NoAnswer: the answer time that went by in silence
+    qint32 baudRate = 0;  // the line speed of the failed exchange (0: set by no exchange)
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
     bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
     bool notANumber = false;    // SequenceFile: the file was read, but its first line holds no number

@@ -173,6 +173,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
         } catch (DeviceError& error) {
             result.failure = error.failure();
             result.failure.port = link.portName;
+            result.failure.baudRate = link.baudRate;
             step = rules.failed();
             result.failure.frame = rules.failedFrame();
         }

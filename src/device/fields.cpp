@@ -90,11 +90,11 @@ QByteArray PeriodField(const QDate& from, const QDate& to)
     return ShortDate(from) + ',' + ShortDate(to);
 }
 
-QByteArray ReceiptOpenField(const QByteArray& password, bool storno, int paymentIndex)
+QByteArray ReceiptOpenField(const QByteArray& password, bool storno, PaymentKind payment)
 {
     QByteArray suffix = ",1";
     if (storno)
-        suffix += paymentIndex == 0 ? ",R" : ",r";
+        suffix += payment == PaymentKind::Cash ? ",R" : ",r";
     return "01," + password + suffix;
 }
 
@@ -110,13 +110,14 @@ QByteArray SaleLineField(const QByteArray& name, char taxLetter, const QByteArra
            TrimControlAndBlank(quantity);
 }
 
-QByteArray PaymentField(int paymentIndex)
+QByteArray PaymentField(PaymentKind payment)
 {
-    switch (paymentIndex) {
-    case 1: return "\tN";
-    case 2: return "\tC";
-    default: return "\t";
+    switch (payment) {
+    case PaymentKind::Invoice: return "\tN";
+    case PaymentKind::Card: return "\tC";
+    case PaymentKind::Cash: break;
     }
+    return "\t";
 }
 
 QByteArray TaxRatesField(const std::array<QByteArray, 4>& rates)

@@ -53,15 +53,20 @@ QByteArray ShortDate(const QDate& date);
 // "DDMMYY,DDMMYY" for the fiscal-memory report.
 QByteArray PeriodField(const QDate& from, const QDate& to);
 
-// "01,<password><storno suffix>"; the suffix is ",1", or ",1,R" / ",1,r" for a storno receipt.
-QByteArray ReceiptOpenField(const QByteArray& password, bool storno, int paymentIndex);
+// How a receipt is paid. The user's words for each kind (the window's items, fptool-cli's names) are
+// in one table of the text layer (PaymentKinds()).
+enum class PaymentKind { Cash, Invoice, Card };
+
+// "01,<password><storno suffix>"; the suffix is ",1", or for a storno receipt ",1,R" (paid in cash)
+// or ",1,r" (any other kind).
+QByteArray ReceiptOpenField(const QByteArray& password, bool storno, PaymentKind payment);
 // Tax-group letter of receipt line 1..4: A..D, or the Cyrillic А..Г as the bytes C0..C3.
 char TaxGroupLetter(int line, bool cyrillic);
 // name, LF, TAB, letter, trimmed price, "*", trimmed quantity.
 QByteArray SaleLineField(const QByteArray& name, char taxLetter, const QByteArray& price,
                          const QByteArray& quantity);
-// TAB, then "N" for index 1, "C" for index 2, nothing otherwise.
-QByteArray PaymentField(int paymentIndex);
+// TAB, then "N" for an invoice, "C" for a card, nothing for cash.
+QByteArray PaymentField(PaymentKind payment);
 // The four rates joined by commas.
 QByteArray TaxRatesField(const std::array<QByteArray, 4>& rates);
 

@@ -142,7 +142,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
     return receipt;
 }
 
-ReceiptResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply)
+ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply)
 {
     ReceiptResult receipt;
     receipt.frames = {{ReceiptFrame::Role::Payment, 0, {}}, {ReceiptFrame::Role::Closing, 0, {}}};

@@ -61,7 +61,7 @@ struct ReceiptLineInput {
 struct ReceiptInput {
     QString operatorPassword;  // as typed; the caller puts the default in for an empty one
     bool storno = false;
-    int payment = 0;  // 0 cash, 1 invoice/card, 2 payment card, -1 none selected
+    PaymentKind payment = PaymentKind::Cash;
     std::array<ReceiptLineInput, 4> lines;
 };
 // What a frame of a receipt is, for the user: "sale line 2 (Млеко)".
@@ -85,7 +85,7 @@ struct ReceiptResult {
 // reply before the next frame goes out.
 ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
 // Payment and closing (numbers n+1 and n+2); a refused payment is not followed by the closing.
-ReceiptResult CloseReceipt(const Link& link, int payment, const ReplyObserver& afterEachReply = {});
+ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply = {});
 
 // ---- tax rates ----
 struct TaxRatesRead {

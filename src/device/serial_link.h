@@ -3,6 +3,8 @@
 #include <QSerialPort>
 #include <QStringList>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 // Folder of the virtual ports: symbolic links to terminal devices, named after the port.
@@ -21,8 +23,14 @@ QStringList AvailablePortNames();
 // is one (also when it is not enumerated); else a virtual port's link target; else /dev/<name>.
 QString DevicePathForPort(const QString& portName);
 
-// The line speeds the device family uses; 9600 unless the user chose another.
+// The line speeds the device family uses, slowest first; 9600 unless the user chose another. The
+// other line settings are fixed by the device's protocol (CreateDevicePort).
 constexpr qint32 kDefaultBaudRate = 9600;
+constexpr std::array<qint32, 8> kDeviceBaudRates{1200, 2400, 4800, 9600, 19200, 38400, 57600, 115200};
+constexpr bool IsDeviceBaudRate(qint32 rate)
+{
+    return std::find(kDeviceBaudRates.begin(), kDeviceBaudRates.end(), rate) != kDeviceBaudRates.end();
+}
 
 // A port object with the device's line settings: the given speed, 8 data bits, no parity, 1 stop
 // bit, no flow control (fixed by the device's protocol), 2048-byte read buffer. Not open yet.

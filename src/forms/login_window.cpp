@@ -5,10 +5,12 @@
 #include "main_window.h"
 #include "widgets.h"
 
+#include <QApplication>
 #include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
 #include <QShowEvent>
 
@@ -68,7 +70,7 @@ void LoginWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    if (setup.language == QLatin1String("English")) {
+    if (setup.language == CaptionLanguage::English) {
         m_loginButton->setText(QStringLiteral("Ok"));
         m_closeButton->setText(QStringLiteral("Exit"));
     }
@@ -86,7 +88,7 @@ bool LoginWindow::onPasswordKeyPressed(int key)
 {
     if (key != Qt::Key_Return && key != Qt::Key_Enter)
         return false;
-    m_loginButton->setFocus();
+    onLoginClicked();
     return true;
 }
 
@@ -96,7 +98,7 @@ void LoginWindow::onLoginClicked()
     QString problem;
     if (!m_settings.checkLoginPassword(typed, &problem)) {
         if (problem.isEmpty())
-            ShowMessage(this, QStringLiteral("Погрешна лозинка!"));
+            QMessageBox::warning(this, QApplication::applicationDisplayName(), QStringLiteral("Погрешна лозинка!"));
         else
             ShowError(this, problem);  // no password set, or the settings file cannot be used
         return;

@@ -27,8 +27,8 @@ private slots:
     void onCloseClicked();
 
 private:
-    // Enter in the password field moves the focus to the login button and checks nothing; other keys
-    // go to the field. Returns whether the key was taken.
+    // Enter in the password field logs in as the login button does; other keys go to the field.
+    // Returns whether the key was taken.
     bool onPasswordKeyPressed(int key);
     void showMainWindowModally();
 

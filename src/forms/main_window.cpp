@@ -7,8 +7,10 @@
 #include "text/operation_text.h"
 #include "device/sequence.h"
 #include "settings/installation_settings.h"
+#include "settings/port_memory.h"
 #include "settings/setup_file.h"
 #include "status_window.h"
+#include "text/payment_kinds.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -23,6 +25,8 @@
 #include <QShowEvent>
 #include <QTimeEdit>
 #include <QToolButton>
+
+#include <cstdio>
 
 namespace {
 
@@ -58,6 +62,32 @@ QString systemTimeFormat()
     QString format = QLocale::system().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));  // no time-zone name
     return format.trimmed();
+}
+
+// The hints of the controls whose captions have an English form: they follow the captions' language.
+struct Hint {
+    QString macedonian;
+    QString english;
+};
+const Hint kClockDateHint{QStringLiteral("Датумот што ќе се постави на уредот"), QStringLiteral("The date to set on the device")};
+const Hint kClockTimeHint{QStringLiteral("Часот што ќе се постави на уредот"), QStringLiteral("The time to set on the device")};
+const Hint kShortReportHint{
+    QStringLiteral("Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: "
+                   "со ознака секое барање го опфаќа целиот период, без ознака по еден ден."),
+    QStringLiteral("Short fiscal-memory report (unticked: full). For the spreadsheet export: ticked, each request "
+                   "covers the whole period; unticked, one day each.")};
+const Hint kServiceSumHint{
+    QStringLiteral("Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)"),
+    QStringLiteral("Service sum: positive to put money in, negative to take it out (for example -50.00)")};
+const Hint kCyrillicLetterHint{
+    QStringLiteral("Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)"),
+    QStringLiteral("The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)")};
+
+// One line on standard error, for what need not stop anything (a port choice that is not remembered).
+void tellOnStandardError(const QString& text)
+{
+    const QByteArray line = "fptool: " + text.toUtf8() + '\n';
+    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
 }
 
 template <typename W>
@@ -138,7 +168,12 @@ QDateEdit* datePicker(QWidget* parent, const char* name, const QRect& geometry)
 MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
     : QWidget(parent), m_statusWindow(statusWindow), m_settings(settings)
 {
-    m_portSettings.portName = DesignedPortName();
+    // The port the dialog offers first: the one chosen in the last run, else the designed one.
+    const RememberedPort remembered = ReadRememberedPort();
+    if (!remembered.problem.isEmpty())
+        tellOnStandardError(remembered.problem);
+    m_portChosen = remembered.port.has_value();
+    m_portSettings = remembered.port.value_or(PortSettings{DesignedPortName()});
 
     setObjectName(QStringLiteral("TestForm"));
     setWindowTitle(QStringLiteral("Извештаи и подесување"));
@@ -152,12 +187,28 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     setAutoFillBackground(true);
     setStyleSheet(QString::fromLatin1(kStyle));
 
-    // The current port and the large buttons.
+    buildPortArea();
+    buildReportButtons();
+    buildClockGroup();
+    buildFiscalMemoryGroup();
+    buildServiceSumGroup();
+    buildReceiptGroup();
+    buildTaxRatesGroup();
+    buildBanner();
+    connectHandlers();
+}
+
+void MainWindow::buildPortArea()
+{
     m_currentPortTitle = label(this, "Label10", QStringLiteral("Избран порт"), 85, 18);
     m_currentPortLabel = label(this, "Label9", QString(), 80, 37, 72, 22);
     m_currentPortLabel->setAlignment(Qt::AlignCenter);
     m_currentPortLabel->setFont(FormFont(16, true));
     m_portChoiceButton = glowButton(this, "AdvGlowButton5", QStringLiteral("Избери порт"), 36, 67);
+}
+
+void MainWindow::buildReportButtons()
+{
     m_xReportButton = glowButton(this, "AdvGlowButton1", QStringLiteral("Контролен X"), 304, 18);
     m_operatorsReportButton = glowButton(this, "AdvGlowButton2", QStringLiteral("По оператори"), 304, 74);
     m_zReportButton = glowButton(this, "AdvGlowButton3", QStringLiteral("Дневен Z"), 487, 18);
@@ -168,19 +219,26 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     m_exitImage->setGeometry(746, 18, 50, 50);
     m_exitImage->setPixmap(DrawExitPicture(50));
     m_exitImage->setToolTip(QStringLiteral("Излез"));
+}
 
-    // The device clock.
+void MainWindow::buildClockGroup()
+{
     m_clockGroup = group(this, "AdvGroupBox3", QStringLiteral("Датум и час"), QRect(16, 135, 217, 81));
     m_clockDateLabel = label(m_clockGroup, "Label11", QStringLiteral("Датум"), 10, 25);
     m_clockDatePicker = datePicker(m_clockGroup, "AdvDateTimePicker3", QRect(72, 21, 108, 22));
+    m_clockDatePicker->setToolTip(kClockDateHint.macedonian);
     m_clockTimeLabel = label(m_clockGroup, "Label18", QStringLiteral("Час"), 10, 53);
     m_clockTimePicker = named(new QTimeEdit(QTime::currentTime(), m_clockGroup), "AdvDateTimePicker4");
     m_clockTimePicker->setDisplayFormat(systemTimeFormat());
     m_clockTimePicker->setGeometry(72, 49, 108, 22);
+    m_clockTimePicker->setToolTip(kClockTimeHint.macedonian);
     m_setClockButton = glyphButton(m_clockGroup, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
                                    QRect(185, 47, 26, 26));
+}
 
-    // The fiscal-memory period report and the spreadsheet export.
+void MainWindow::buildFiscalMemoryGroup()
+{
+    // The fiscal-memory period: its report and the spreadsheet export.
     m_fiscalMemoryGroup = group(this, "AdvGroupBox1", QStringLiteral("Од фискална меморија"), QRect(16, 222, 217, 113));
     m_periodStartLabel = label(m_fiscalMemoryGroup, "Label25", QStringLiteral("Од датум"), 10, 25);
     m_periodStartPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker1", QRect(72, 21, 108, 22));
@@ -188,26 +246,40 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     m_periodEndPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker2", QRect(72, 49, 108, 22));
     m_shortReportCheck = checkBox(m_fiscalMemoryGroup, "CheckBox1", QStringLiteral("Краток"), QRect(10, 82, 110, 18));
     m_shortReportCheck->setChecked(true);
+    m_shortReportCheck->setToolTip(kShortReportHint.macedonian);
     m_fiscalMemoryReportButton = glyphButton(m_fiscalMemoryGroup, "BitBtn10", Glyph::Print,
                                              QStringLiteral("Печати извештај од фискална меморија"),
                                              QRect(185, 78, 26, 26));
-    m_exportButton = glyphButton(this, "BitBtn3", Glyph::Sheet, QString(), QRect(151, 300, 26, 26));
+    m_exportButton = glyphButton(this, "BitBtn3", Glyph::Sheet,
+                                 QStringLiteral("Извези ги податоците од уредот за периодот во табела (.xlsx)"),
+                                 QRect(151, 300, 26, 26));
     m_exportButton->raise();
+}
 
-    // Service sums.
+void MainWindow::buildServiceSumGroup()
+{
     m_serviceSumGroup = group(this, "AdvGroupBox2", QStringLiteral("Службени пари"), QRect(16, 341, 217, 52));
     m_serviceSumLabel = label(m_serviceSumGroup, "Label28", QStringLiteral("Сума"), 10, 25);
     m_serviceSumEdit = edit(m_serviceSumGroup, "Edit22", QString(), QRect(72, 21, 108, 22));
+    m_serviceSumEdit->setToolTip(kServiceSumHint.macedonian);
     m_serviceSumButton = glyphButton(m_serviceSumGroup, "BitBtn13", Glyph::Money, QStringLiteral("Печати службени пари"),
                                      QRect(185, 19, 26, 26));
+}
 
-    // The receipt.
+void MainWindow::buildReceiptGroup()
+{
     m_receiptGroup = group(this, "AdvGroupBox4", QStringLiteral("Сметка"), QRect(257, 135, 561, 287));
     QWidget* r = m_receiptGroup;
     m_vatItemsTitle = label(r, "Label4", QStringLiteral("Име на артикал/услуга ДДВ обврзници"), 45, 20);
     m_quantityTitle = label(r, "Label5", QStringLiteral("Количина"), 285, 20);
     m_priceTitle = label(r, "Label6", QStringLiteral("Цена"), 365, 20);
     m_nonVatItemsTitle = label(r, "Label8", QStringLiteral("Име на артикал/услуга НЕ ДДВ обврзници"), 45, 118);
+    buildReceiptLines();
+    buildPaymentAndPassword();
+}
+
+void MainWindow::buildReceiptLines()
+{
     struct LineDesign {
         const char* taxName;
         const char* rate;
@@ -223,6 +295,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
         {"Label3", "0%", "Edit3", "Edit6", "Edit9", "CheckBox5", 90},
         {"Label7", "0%", "Edit10", "Edit11", "Edit12", "CheckBox6", 136},
     };
+    QWidget* r = m_receiptGroup;
     for (size_t i = 0; i < m_receiptLines.size(); ++i) {
         const LineDesign& design = lines[i];
         ReceiptLine& line = m_receiptLines[i];
@@ -231,13 +304,20 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
         line.quantityEdit = edit(r, design.quantityName, QStringLiteral("1.00"), QRect(285, design.y, 70, 22), true);
         line.priceEdit = edit(r, design.priceName, QStringLiteral("0.00"), QRect(365, design.y, 80, 22), true);
         line.cyrillicCheck = checkBox(r, design.cyrillicName, QStringLiteral("Македонски"), QRect(455, design.y + 2, 100, 18));
+        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.macedonian);
     }
+}
 
+void MainWindow::buildPaymentAndPassword()
+{
+    QWidget* r = m_receiptGroup;
     m_paymentGroup = named(new RadioGroup(QStringLiteral("Вид на плаќање"), r), "RadioGroup2");
     m_paymentGroup->setProperty("fptoolGroup", true);
     m_paymentGroup->setGeometry(10, 170, 200, 100);
-    m_paymentGroup->setItems({QStringLiteral("Во готово"), QStringLiteral("Фактура/Картичка"),
-                              QStringLiteral("Платежна картичка")});
+    QStringList payments;
+    for (const PaymentKindWords& kind : PaymentKinds())
+        payments << QString::fromUtf8(kind.caption);
+    m_paymentGroup->setItems(payments);
     m_paymentGroup->setItemIndex(0);
     m_stornoCheck = checkBox(r, "CheckBox2", QStringLiteral("Сторно сметка"), QRect(225, 180, 165, 18));
     m_operatorPasswordLabel = label(r, "Label12", QStringLiteral("Лозинка"), 225, 222);
@@ -254,11 +334,15 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     m_closeReceiptButton = named(new QPushButton(QStringLiteral("Затвори сметка"), r), "BitBtn6");
     m_closeReceiptButton->setGeometry(400, 228, 150, 36);
     m_closeReceiptButton->setIcon(DrawGlyph(Glyph::Exit, 16));
+}
 
-    // Tax rates (Macedonian in both languages).
+void MainWindow::buildTaxRatesGroup()
+{
+    // Macedonian in both languages, hints included.
     m_taxRatesGroup = group(this, "AdvGroupBox6", QStringLiteral("ДДВ стапки"), QRect(835, 135, 161, 190));
     m_readTaxRatesButton = named(new QPushButton(QStringLiteral("Од"), m_taxRatesGroup), "BitBtn5");
     m_readTaxRatesButton->setGeometry(40, 22, 80, 25);
+    m_readTaxRatesButton->setToolTip(QStringLiteral("Прочитај ги ДДВ стапките од уредот"));
     const char* rateLabelNames[] = {"Label15", "Label16", "Label17", "Label19"};
     const char* rateEditNames[] = {"Edit14", "Edit15", "Edit16", "Edit17"};
     const QString rateCaptions[] = {QStringLiteral("Група А"), QStringLiteral("Група Б"), QStringLiteral("Група В"),
@@ -270,8 +354,11 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     }
     m_writeTaxRatesButton = named(new QPushButton(QStringLiteral("Во"), m_taxRatesGroup), "BitBtn2");
     m_writeTaxRatesButton->setGeometry(40, 160, 80, 25);
+    m_writeTaxRatesButton->setToolTip(QStringLiteral("Запиши ги ДДВ стапките во уредот"));
+}
 
-    // The banner.
+void MainWindow::buildBanner()
+{
     auto* panel = named(new QFrame(this), "Panel1");
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     panel->setGeometry(240, 444, 361, 38);
@@ -282,7 +369,10 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     auto* banner = named(new QLabel(panel), "Image2");
     banner->setGeometry(panel->contentsRect());
     banner->setPixmap(DrawBanner(panel->contentsRect().size()));
+}
 
+void MainWindow::connectHandlers()
+{
     connect(m_portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
     connect(m_exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
     connect(m_xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);
@@ -324,7 +414,7 @@ void MainWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    if (setup.language == QLatin1String("English"))
+    if (setup.language == CaptionLanguage::English)
         setEnglishCaptions();
     onPortChoiceClicked();
     m_periodStartPicker->setDate(QDate::currentDate());
@@ -363,10 +453,15 @@ void MainWindow::setEnglishCaptions()
     m_printReceiptButton->setText(QStringLiteral("Print receipt"));
     m_closeReceiptButton->setText(QStringLiteral("Close receipt"));
     m_paymentGroup->setTitle(QStringLiteral("Payment"));
-    m_paymentGroup->setItemCaption(0, QStringLiteral("Cash"));
-    m_paymentGroup->setItemCaption(1, QStringLiteral("Credit Card"));
-    m_paymentGroup->setItemCaption(2, QStringLiteral("Other"));
+    for (size_t i = 0; i < PaymentKinds().size(); ++i)
+        m_paymentGroup->setItemCaption(int(i), QString::fromUtf8(PaymentKinds()[i].englishCaption));
     m_operatorPasswordLabel->setText(QStringLiteral("Password"));
+    m_clockDatePicker->setToolTip(kClockDateHint.english);
+    m_clockTimePicker->setToolTip(kClockTimeHint.english);
+    m_shortReportCheck->setToolTip(kShortReportHint.english);
+    m_serviceSumEdit->setToolTip(kServiceSumHint.english);
+    for (const ReceiptLine& line : m_receiptLines)
+        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.english);
     for (QLabel* l : {m_serviceSumLabel, m_periodStartLabel, m_periodEndLabel, m_clockDateLabel, m_clockTimeLabel,
                       m_vatItemsTitle, m_nonVatItemsTitle, m_quantityTitle, m_priceTitle, m_currentPortTitle,
                       m_operatorPasswordLabel})
@@ -377,38 +472,46 @@ void MainWindow::onPortChoiceClicked()
 {
     // Never inside a running operation: its port must not change under it.
     operate([this] {
-        PortDialog dialog(m_portSettings, this);
+        PortDialog dialog(m_portSettings, this,
+                          m_portChosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();
         if (accepted)
             m_portSettings = dialog.settings();
-        if (m_portSettings.portName.isEmpty())
+        if (m_portSettings.portName.isEmpty()) {
             ShowMessage(this, QStringLiteral("Нема избрано порт!"));
-        else
-            setCurrentPort(m_portSettings.portName);
+            return;
+        }
+        setCurrentPort(m_portSettings);
+        if (accepted) {
+            // Kept at once: the next start offers it even when this run does not end well.
+            m_portChosen = true;
+            if (const QString problem = RememberPort(m_portSettings); !problem.isEmpty())
+                tellOnStandardError(problem);
+        }
     });
 }
 
-void MainWindow::setCurrentPort(const QString& portName)
+void MainWindow::setCurrentPort(const PortSettings& port)
 {
-    m_currentPort = portName;
+    m_current = port;
     // 72 px wide and centred; a longer name widens the label about the same centre.
-    m_currentPortLabel->setText(portName);
-    const int width = qMax(72, m_currentPortLabel->fontMetrics().horizontalAdvance(portName) + 6);
+    m_currentPortLabel->setText(port.portName);
+    const int width = qMax(72, m_currentPortLabel->fontMetrics().horizontalAdvance(port.portName) + 6);
     m_currentPortLabel->setGeometry(80 + 36 - width / 2, 37, width, m_currentPortLabel->height());
 }
 
 void MainWindow::onExitClicked()
 {
-    QString login;
+    bool loginRequired = false;
     try {
-        login = ReadExitLoginValue();
+        loginRequired = ReadExitLoginRequired();
     } catch (const SetupFileError& error) {
         ShowError(this, error.message());
         return;
     }
-    if (login == QLatin1String("DA"))
+    if (loginRequired)
         emit exitApplicationRequested();  // closes the login window when there is one
     close();
 }

@@ -30,7 +30,9 @@ public:
     MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent = nullptr);
 
     // The port every operation opens: empty until the first port choice, then the last port chosen.
-    const QString& currentPort() const { return m_currentPort; }
+    const QString& currentPort() const { return m_current.portName; }
+    // The line speed every operation runs at: the one chosen with the current port (9600 unless chosen).
+    qint32 currentBaudRate() const { return m_current.baudRate; }
 
     // Where the export saves its workbook and how it opens it (tests give their own).
     void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
@@ -65,6 +67,19 @@ private slots:
     void onExportClicked();
 
 private:
+    // The constructor's steps: the controls of each part of the window, then their handlers.
+    void buildPortArea();
+    void buildReportButtons();
+    void buildClockGroup();
+    void buildFiscalMemoryGroup();
+    void buildServiceSumGroup();
+    void buildReceiptGroup();
+    void buildReceiptLines();
+    void buildPaymentAndPassword();
+    void buildTaxRatesGroup();
+    void buildBanner();
+    void connectHandlers();
+
     // One line of the receipt.
     struct ReceiptLine {
         QLabel* taxLabel = nullptr;         // its tax group's rate
@@ -76,11 +91,13 @@ private:
 
     void setEnglishCaptions();
     // The port chosen becomes the current port, and the label shows it.
-    void setCurrentPort(const QString& portName);
+    void setCurrentPort(const PortSettings& port);
+    // The payment kind of the selected item (cash when none is).
+    PaymentKind selectedPaymentKind() const;
 
     // Runs a handler's work as one operation: never inside another one (see OperationGate).
     void operate(const std::function<void()>& work);
-    // The current port and the installation's answer time.
+    // The current port at its speed, and the installation's answer time.
     Link link() const;
     // What came back: a refused field, a failed exchange, or the status of the last reply.
     void showOutcome(const OperationResult& result, bool showStatus = true,
@@ -99,8 +116,11 @@ private:
 
     StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;
-    PortSettings m_portSettings;  // what the port dialog last confirmed; only its port name is used
-    QString m_currentPort;        // the port every operation opens
+    // What the port dialog last confirmed, or else the port remembered from the last run, or else the
+    // designed port name: what the dialog shows when it opens.
+    PortSettings m_portSettings;
+    bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
+    PortSettings m_current;     // the port every operation opens, and its speed
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
 
     // The current port and the large buttons.
@@ -145,7 +165,7 @@ private:
     QLabel* m_priceTitle = nullptr;
     QLabel* m_nonVatItemsTitle = nullptr;  // over the name of line 4
     std::array<ReceiptLine, 4> m_receiptLines{};
-    RadioGroup* m_paymentGroup = nullptr;  // the payment kind, by item index
+    RadioGroup* m_paymentGroup = nullptr;  // the payment kinds, in the order of PaymentKinds()
     QCheckBox* m_stornoCheck = nullptr;
     QLabel* m_operatorPasswordLabel = nullptr;
     QLineEdit* m_operatorPasswordEdit = nullptr;  // masked

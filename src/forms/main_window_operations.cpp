@@ -7,6 +7,7 @@
 #include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
+#include "text/payment_kinds.h"
 #include "settings/installation_settings.h"
 #include "status_window.h"
 #include "widgets.h"
@@ -41,7 +42,12 @@ void MainWindow::operate(const std::function<void()>& work)
 
 Link MainWindow::link() const
 {
-    return DeviceLink(m_currentPort, m_settings);
+    return DeviceLink(m_current, m_settings);
+}
+
+PaymentKind MainWindow::selectedPaymentKind() const
+{
+    return PaymentKindAt(m_paymentGroup->itemIndex());
 }
 
 void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
@@ -157,7 +163,7 @@ void MainWindow::onPrintReceiptClicked()
             input.operatorPassword = settings.operatorPassword;
         }
         input.storno = m_stornoCheck->isChecked();
-        input.payment = m_paymentGroup->itemIndex();
+        input.payment = selectedPaymentKind();
         for (size_t i = 0; i < m_receiptLines.size(); ++i) {
             const ReceiptLine& line = m_receiptLines[i];
             input.lines[i] = {line.nameEdit->text(), line.quantityEdit->text(), line.priceEdit->text(),
@@ -170,7 +176,7 @@ void MainWindow::onPrintReceiptClicked()
 void MainWindow::onCloseReceiptClicked()
 {
     operate([this] {
-        showReceiptOutcome(CloseReceipt(link(), m_paymentGroup->itemIndex(), statusAfterEachReply()));
+        showReceiptOutcome(CloseReceipt(link(), selectedPaymentKind(), statusAfterEachReply()));
     });
 }
 

@@ -1,9 +1,9 @@
 #include "port_dialog.h"
 
 #include "text/operation_text.h"
+#include "device/port_watcher.h"
 #include "device/probe.h"
 #include "device/serial_link.h"
-#include "settings/device_link.h"
 #include "settings/installation_settings.h"
 #include "widgets.h"
 
@@ -24,6 +24,10 @@ Q_LOGGING_CATEGORY(lcUi, "fptool.ui", QtWarningMsg)
 
 namespace {
 
+// The port list's items: the port's name, and whether it is present.
+constexpr int kPortNameRole = Qt::UserRole;
+constexpr int kAbsentRole = Qt::UserRole + 1;
+
 QComboBox* addList(QFormLayout* form, const QString& caption, const QString& name)
 {
     auto* box = new QComboBox;
@@ -34,20 +38,14 @@ QComboBox* addList(QFormLayout* form, const QString& caption, const QString& nam
     return box;
 }
 
-// Fills a list with (caption, value) items and selects `current`; a value that is not listed
-// leaves the list without a selection.
-template <typename T>
-void fill(QComboBox* box, const QList<std::pair<QString, T>>& items, T current)
+// A list that shows the one value the device's protocol allows.
+void fixedList(QFormLayout* form, const QString& caption, const QString& name, const QString& value)
 {
-    for (const auto& [caption, value] : items)
-        box->addItem(caption, QVariant::fromValue(static_cast<int>(value)));
-    box->setCurrentIndex(box->findData(static_cast<int>(current)));
-}
-
-template <typename T>
-T selected(const QComboBox* box, T fallback)
-{
-    return box->currentIndex() < 0 ? fallback : static_cast<T>(box->currentData().toInt());
+    QComboBox* box = addList(form, caption, name);
+    box->addItem(value);
+    box->setCurrentIndex(0);
+    box->setEnabled(false);
+    box->setToolTip(QStringLiteral("Го одредува уредот: секогаш 8 бита, без парност, 1 стоп-бит, без контрола на тек."));
 }
 
 }  // namespace
@@ -61,60 +59,67 @@ QString DesignedPortName()
 #endif
 }
 
-QStringList PortDialog::AvailablePortList() { return AvailablePortNames(); }
-
-PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStringList& ports)
-    : QDialog(parent), m_current(current)
+PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort absentPort, PortLister listPorts)
+    : QDialog(parent), m_current(current), m_listPorts(std::move(listPorts))
 {
     setObjectName(QStringLiteral("PortDialog"));
     setWindowTitle(QStringLiteral("Избор на порт"));
     UseFormFont(this);
     setWindowIcon(DrawAppIcon());
 
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildSettingsGroup());
+    layout->addLayout(buildButtons());
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    const QStringList present = m_listPorts();
+    const bool listed = present.contains(current.portName) || absentPort == AbsentPort::Listed;
+    fillPortList(present, listed ? current.portName : QString());
+
+    // While the dialog is open, adapters plugged in or out and virtual ports published or removed
+    // show in the list.
+    auto* watcher = new PortListWatcher(this);
+    connect(watcher, &PortListWatcher::portsMayHaveChanged, this, &PortDialog::refreshPortList);
+}
+
+QGroupBox* PortDialog::buildSettingsGroup()
+{
     auto* group = new QGroupBox(QStringLiteral("Сетирање"));
     group->setObjectName(QStringLiteral("SettingsGroup"));
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    buildPortList(form);
+    buildBaudRateList(form);
+    buildFixedLineSettings(form);
+    return group;
+}
 
+void PortDialog::buildPortList(QFormLayout* form)
+{
     m_portList = addList(form, QStringLiteral("Port"), QStringLiteral("Port"));
-    m_portList->addItems(ports);
-    m_portList->setCurrentIndex(m_portList->findText(current.portName, Qt::MatchExactly));
+}
 
+void PortDialog::buildBaudRateList(QFormLayout* form)
+{
     m_baudRateList = addList(form, QStringLiteral("Baud rate"), QStringLiteral("BaudRate"));
-    QList<std::pair<QString, qint32>> rates;
-    for (qint32 rate : {110, 300, 600, 1200, 2400, 4800, 9600, 14400, 19200, 38400, 57600, 115200})
-        rates.append({QString::number(rate), rate});
-    fill(m_baudRateList, rates, current.baudRate);
+    for (const qint32 rate : kDeviceBaudRates)
+        m_baudRateList->addItem(QString::number(rate), rate);
+    // A speed that is not the device family's (none comes from anywhere) selects the usual one.
+    const int index = m_baudRateList->findData(m_current.baudRate);
+    m_baudRateList->setCurrentIndex(index >= 0 ? index : m_baudRateList->findData(kDefaultBaudRate));
+    m_baudRateList->setToolTip(QStringLiteral("Брзината на линијата: иста како поставената на уредот (вообичаено 9600)."));
+}
 
-    m_dataBitsList = addList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"));
-    fill<QSerialPort::DataBits>(m_dataBitsList,
-                                {{QStringLiteral("5"), QSerialPort::Data5}, {QStringLiteral("6"), QSerialPort::Data6},
-                                 {QStringLiteral("7"), QSerialPort::Data7}, {QStringLiteral("8"), QSerialPort::Data8}},
-                                current.dataBits);
+void PortDialog::buildFixedLineSettings(QFormLayout* form)
+{
+    fixedList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"), QStringLiteral("8"));
+    fixedList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"), QStringLiteral("1"));
+    fixedList(form, QStringLiteral("Parity"), QStringLiteral("Parity"), QStringLiteral("None"));
+    fixedList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"), QStringLiteral("None"));
+}
 
-    m_stopBitsList = addList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"));
-    fill<QSerialPort::StopBits>(m_stopBitsList,
-                                {{QStringLiteral("1"), QSerialPort::OneStop},
-                                 {QStringLiteral("1.5"), QSerialPort::OneAndHalfStop},
-                                 {QStringLiteral("2"), QSerialPort::TwoStop}},
-                                current.stopBits);
-
-    m_parityList = addList(form, QStringLiteral("Parity"), QStringLiteral("Parity"));
-    fill<QSerialPort::Parity>(m_parityList,
-                              {{QStringLiteral("None"), QSerialPort::NoParity},
-                               {QStringLiteral("Odd"), QSerialPort::OddParity},
-                               {QStringLiteral("Even"), QSerialPort::EvenParity},
-                               {QStringLiteral("Mark"), QSerialPort::MarkParity},
-                               {QStringLiteral("Space"), QSerialPort::SpaceParity}},
-                              current.parity);
-
-    m_flowControlList = addList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"));
-    fill<QSerialPort::FlowControl>(m_flowControlList,
-                                   {{QStringLiteral("None"), QSerialPort::NoFlowControl},
-                                    {QStringLiteral("Hardware"), QSerialPort::HardwareControl},
-                                    {QStringLiteral("Software"), QSerialPort::SoftwareControl}},
-                                   current.flowControl);
-
+QHBoxLayout* PortDialog::buildButtons()
+{
     m_okButton = new QPushButton(QStringLiteral("Добро"));
     m_okButton->setObjectName(QStringLiteral("OkButton"));
     m_okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
@@ -128,7 +133,6 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
     m_findDeviceButton = new QPushButton(QStringLiteral("Барај уред"));
     m_findDeviceButton->setObjectName(QStringLiteral("ProbeButton"));
     m_findDeviceButton->setToolTip(QStringLiteral("Го прашува секој порт за статус и го избира првиот на кој уредот одговори"));
-    m_findDeviceButton->setEnabled(!ports.isEmpty());
     connect(m_findDeviceButton, &QPushButton::clicked, this, &PortDialog::onFindDeviceClicked);
 
     auto* buttons = new QHBoxLayout;
@@ -136,34 +140,67 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, const QStri
     buttons->addStretch();
     buttons->addWidget(m_okButton);
     buttons->addWidget(m_cancelButton);
+    return buttons;
+}
 
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(group);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+void PortDialog::fillPortList(const QStringList& present, const QString& selected)
+{
+    m_portList->clear();
+    for (const QString& port : present)
+        m_portList->addItem(port, port);
+    if (!selected.isEmpty() && !present.contains(selected)) {
+        m_portList->addItem(QStringLiteral("%1 (го нема)").arg(selected), selected);
+        const int absent = m_portList->count() - 1;
+        m_portList->setItemData(absent, true, kAbsentRole);
+        m_portList->setItemData(absent,
+                                QStringLiteral("Овој порт сега го нема. Приклучете го уредот или изберете друг порт."),
+                                Qt::ToolTipRole);
+    }
+    m_portList->setCurrentIndex(selected.isEmpty() ? -1 : m_portList->findData(selected, kPortNameRole));
+    m_findDeviceButton->setEnabled(!present.isEmpty());
+}
+
+void PortDialog::refreshPortList()
+{
+    const QString selected = selectedPort();
+    const QStringList present = m_listPorts();
+    const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
+    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected);
+    if (present == presentPorts() && selectionMarkedAbsent == selectionAbsent)
+        return;  // nothing came or went: an open list stays as it is
+    fillPortList(present, selected);
+}
+
+QString PortDialog::selectedPort() const
+{
+    return m_portList->currentIndex() < 0 ? QString() : m_portList->currentData(kPortNameRole).toString();
+}
+
+QStringList PortDialog::presentPorts() const
+{
+    QStringList ports;
+    for (int i = 0; i < m_portList->count(); ++i) {
+        if (!m_portList->itemData(i, kAbsentRole).toBool())
+            ports << m_portList->itemData(i, kPortNameRole).toString();
+    }
+    return ports;
 }
 
 PortSettings PortDialog::settings() const
 {
     PortSettings result = m_current;
-    result.portName = m_portList->currentIndex() < 0 ? QString() : m_portList->currentText();
-    result.baudRate = selected(m_baudRateList, m_current.baudRate);
-    result.dataBits = selected(m_dataBitsList, m_current.dataBits);
-    result.stopBits = selected(m_stopBitsList, m_current.stopBits);
-    result.parity = selected(m_parityList, m_current.parity);
-    result.flowControl = selected(m_flowControlList, m_current.flowControl);
+    result.portName = selectedPort();
+    result.baudRate = m_baudRateList->currentData().toInt();
     return result;
 }
 
 void PortDialog::onFindDeviceClicked()
 {
-    QStringList ports;
-    for (int i = 0; i < m_portList->count(); ++i)
-        ports << m_portList->itemText(i);
+    const QStringList ports = presentPorts();
     if (ports.isEmpty())
         return;
 
-    const Link base = DeviceLink({}, InstallationSettings());
+    const Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
 
     const QString title = QStringLiteral("Барај уред");
     QList<ProbeResult> results;
@@ -188,12 +225,12 @@ void PortDialog::onFindDeviceClicked()
 
     const QString found = FirstAnsweringPort(results);
     if (!found.isEmpty()) {
-        m_portList->setCurrentIndex(m_portList->findText(found, Qt::MatchExactly));
+        m_portList->setCurrentIndex(m_portList->findData(found, kPortNameRole));
         return;
     }
     if (cancelled && results.isEmpty())
         return;
-    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()));
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), base.baudRate);
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
         text += QStringLiteral("\n\n") + FailureMessage(results.first().failure);

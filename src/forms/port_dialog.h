@@ -1,23 +1,19 @@
 #pragma once
-// The port-setup dialog: picks the port name and line settings of the main window's port component.
+// The port-setup dialog: picks the port and the line speed of the main window's port component. The
+// other line settings are the device's own and are shown, fixed.
 #include <QDialog>
-#include <QSerialPort>
 #include <QString>
 #include <QStringList>
 
-class QComboBox;
-class QPushButton;
+#include "settings/device_link.h"
 
-// What the main window's own port component holds. Only the port name is used by the operations;
-// they open their ports with fixed line settings.
-struct PortSettings {
-    QString portName;
-    qint32 baudRate = 9600;
-    QSerialPort::DataBits dataBits = QSerialPort::Data8;
-    QSerialPort::StopBits stopBits = QSerialPort::OneStop;
-    QSerialPort::Parity parity = QSerialPort::NoParity;
-    QSerialPort::FlowControl flowControl = QSerialPort::NoFlowControl;
-};
+#include <functional>
+
+class QComboBox;
+class QFormLayout;
+class QGroupBox;
+class QHBoxLayout;
+class QPushButton;
 
 // The port component's port name before any choice: "COM1" on Windows, the first serial port elsewhere.
 QString DesignedPortName();
@@ -25,34 +21,55 @@ QString DesignedPortName();
 class PortDialog : public QDialog {
     Q_OBJECT
 public:
-    // `ports` defaults to the system's serial ports plus the virtual ports.
-    explicit PortDialog(const PortSettings& current, QWidget* parent = nullptr,
-                        const QStringList& ports = AvailablePortList());
+    // What the port list does with the dialog's port when that port is not present.
+    enum class AbsentPort {
+        Unselected,  // it is not listed, and the list has no selection (a port nobody chose)
+        Listed,      // it is listed, marked as not present, and selected (a port the user chose)
+    };
+    // The ports present now; by default the system's serial ports and the virtual ports.
+    using PortLister = std::function<QStringList()>;
 
-    // The component's settings with the selections applied ("Добро"); the port name is empty
-    // when no port is selected. Lists without a selection keep the current value.
+    explicit PortDialog(const PortSettings& current, QWidget* parent = nullptr,
+                        AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePortNames);
+
+    // The component's settings with the selections applied ("Добро"): the selected port (also one
+    // marked as not present), empty when none is selected; the selected speed.
     PortSettings settings() const;
 
-    static QStringList AvailablePortList();
+    // Lists the ports present now, and the selected port marked as not present when it is gone;
+    // the selection stays. Runs by itself while the dialog is open whenever ports come or go.
+    void refreshPortList();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    // "Барај уред": sends the status query on every listed port in turn, with a progress dialog that
-    // can cancel, and selects the first port that answered; says so when none did. The queries use
-    // seq.ini of the working folder and the installation's minimum answer time.
+    // "Барај уред": sends the status query, at the selected speed, on every port present in turn,
+    // with a progress dialog that can cancel, and selects the first port that answered; says so when
+    // none did. The queries use seq.ini of the working folder and the installation's minimum answer time.
     void onFindDeviceClicked();
 
 private:
+    // The group "Сетирање" with its lists, and the row of buttons under it.
+    QGroupBox* buildSettingsGroup();
+    void buildPortList(QFormLayout* form);
+    void buildBaudRateList(QFormLayout* form);
+    void buildFixedLineSettings(QFormLayout* form);
+    QHBoxLayout* buildButtons();
+
+    // The name of the selected port, empty when none is selected.
+    QString selectedPort() const;
+    // The ports of the list that are present, in order.
+    QStringList presentPorts() const;
+    // Fills the port list with `present`, and `selected` marked as not present unless it is among
+    // them; selects `selected`.
+    void fillPortList(const QStringList& present, const QString& selected);
+
     PortSettings m_current;
+    PortLister m_listPorts;
 
     QComboBox* m_portList = nullptr;
     QComboBox* m_baudRateList = nullptr;
-    QComboBox* m_dataBitsList = nullptr;
-    QComboBox* m_stopBitsList = nullptr;
-    QComboBox* m_parityList = nullptr;
-    QComboBox* m_flowControlList = nullptr;
     QPushButton* m_findDeviceButton = nullptr;
     QPushButton* m_okButton = nullptr;
     QPushButton* m_cancelButton = nullptr;

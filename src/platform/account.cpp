@@ -21,3 +21,18 @@ QString HomeFolderFromAccounts()
     const QString dir = QFile::decodeName(found->pw_dir);
     return QDir::isAbsolutePath(dir) ? dir : QString();
 }
+
+QString HomeFolder()
+{
+    const QString home = qEnvironmentVariable("HOME");
+    return QDir::isAbsolutePath(home) ? home : HomeFolderFromAccounts();
+}
+
+QString UserBaseFolder(const char* variable, const char* underHome)
+{
+    const QString base = qEnvironmentVariable(variable);
+    if (QDir::isAbsolutePath(base))
+        return base;
+    const QString home = HomeFolder();
+    return home.isEmpty() ? QString() : QDir(home).filePath(QString::fromLatin1(underHome));
+}

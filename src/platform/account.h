@@ -7,6 +7,16 @@
 // The user's number as text, for names of per-user folders ("fptool-1000"); on Windows the SID string.
 QString UserIdText();
 
+// The user's home folder: $HOME when it is an absolute path, else HomeFolderFromAccounts(); empty
+// when neither names one (on Windows the profile folder).
+QString HomeFolder();
+
+// A per-user base folder of the XDG layout, as UserBaseFolder("XDG_STATE_HOME", ".local/state"):
+// the variable's value when it is an absolute path, else `underHome` inside the home folder. Empty
+// when it falls back to a home folder that cannot be found. On Windows: the matching known folder
+// (%LOCALAPPDATA%).
+QString UserBaseFolder(const char* variable, const char* underHome);
+
 // The home folder that the password database names for the user, empty when it names none or a
 // relative one. For when $HOME cannot be used.
 QString HomeFolderFromAccounts();

@@ -5,10 +5,11 @@
 
 #include <QDir>
 
-Link DeviceLink(const QString& portName, const InstallationSettings& settings, const QString& workFolder)
+Link DeviceLink(const PortSettings& port, const InstallationSettings& settings, const QString& workFolder)
 {
     Link link;
-    link.portName = portName;
+    link.portName = port.portName;
+    link.baudRate = port.baudRate;
     link.sequenceFile = workFolder.isEmpty() ? QString::fromLatin1(kSequenceFile)
                                              : QDir(workFolder).filePath(QString::fromLatin1(kSequenceFile));
     link.minimumAnswerMs = settings.read().usableMinimumAnswerMs();

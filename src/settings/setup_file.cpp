@@ -5,7 +5,6 @@
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
-#include <QStringList>
 #include <QVariant>
 
 namespace {
@@ -24,7 +23,9 @@ QList<QByteArray> readLines(const QString& path)
     case FileRead::Outcome::TooLarge: break;
     case FileRead::Outcome::Missing:
         throw SetupFileError(QStringLiteral("Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; "
-                                            "пуштете го од папката со setup.ini или ставете ја таму.")
+                                            "пуштете го од папката со setup.ini или ставете ја таму, или пуштете го "
+                                            "со „fptool --user-folder“: така работи во своја папка, која сам ја прави "
+                                            "заедно со setup.ini.")
                                  .arg(shown));
     case FileRead::Outcome::NotRegular:
         throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2")
@@ -64,7 +65,15 @@ QString trimmedValue(const QByteArray& bytes)
     return QString::fromLatin1(bytes.mid(begin, end - begin));
 }
 
-QString loginValue(const QByteArray& line) { return trimmedValue(line.mid(2, 2)); }
+// Characters 3 and 4 of an "L:" line, trimmed, against "DA".
+bool loginRequired(const QByteArray& line) { return trimmedValue(line.mid(2, 2)) == QLatin1String("DA"); }
+
+// At most 20 characters after "Language:", trimmed, against "English".
+CaptionLanguage captionLanguage(const QByteArray& line)
+{
+    return trimmedValue(line.mid(9, 20)) == QLatin1String("English") ? CaptionLanguage::English
+                                                                      : CaptionLanguage::Macedonian;
+}
 
 // The window property that holds the start-up reading until the window's first showing.
 constexpr char kStartupSetupProperty[] = "fptoolStartupSetup";
@@ -78,25 +87,25 @@ SetupSettings ReadSetupFile(const QString& path)
         if (line.isEmpty())
             break;
         if (line.startsWith("L:"))
-            settings.login = loginValue(line);
+            settings.loginRequired = loginRequired(line);
         if (line.startsWith("Language:"))
-            settings.language = trimmedValue(line.mid(9, 20));
+            settings.language = captionLanguage(line);
     }
     return settings;
 }
 
-QString ReadExitLoginValue(const QString& path)
+bool ReadExitLoginRequired(const QString& path)
 {
     for (const QByteArray& line : readLines(path)) {
         if (line.startsWith("L:"))
-            return loginValue(line);
+            return loginRequired(line);
     }
-    return {};
+    return false;
 }
 
 void HandSetupToFirstShowing(QObject* window, const SetupSettings& setup)
 {
-    window->setProperty(kStartupSetupProperty, QStringList{setup.login, setup.language});
+    window->setProperty(kStartupSetupProperty, QVariantList{setup.loginRequired, int(setup.language)});
 }
 
 SetupSettings ReadSetupFileForShowing(QObject* window)
@@ -105,6 +114,6 @@ SetupSettings ReadSetupFileForShowing(QObject* window)
     if (!handed.isValid())
         return ReadSetupFile();
     window->setProperty(kStartupSetupProperty, QVariant());  // used once
-    const QStringList values = handed.toStringList();
-    return SetupSettings{values.value(0), values.value(1)};
+    const QVariantList values = handed.toList();
+    return SetupSettings{values.value(0).toBool(), CaptionLanguage(values.value(1).toInt())};
 }

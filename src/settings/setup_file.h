@@ -6,9 +6,14 @@
 
 class QObject;
 
+// The language of the login and main windows' captions.
+enum class CaptionLanguage { Macedonian, English };
+
+// What the two settings say. Only the exact values count: the "L:" value "DA" and the "Language:"
+// value "English" (whole, case-sensitive); anything else, or no such line, is the other choice.
 struct SetupSettings {
-    QString login;     // value of the "L:" line: "DA" puts the login window in front
-    QString language;  // value of the "Language:" line: "English" switches captions
+    bool loginRequired = false;  // the login window stands in front of the main window
+    CaptionLanguage language = CaptionLanguage::Macedonian;
 };
 
 // The file could not be opened or read.
@@ -29,9 +34,9 @@ private:
 // prefix the last one wins. Throws SetupFileError.
 SetupSettings ReadSetupFile(const QString& path = QStringLiteral("setup.ini"));
 
-// The exit command's lookup: the value of the FIRST "L:" line of the whole file (empty lines do not
-// stop it), empty without one. Throws SetupFileError.
-QString ReadExitLoginValue(const QString& path = QStringLiteral("setup.ini"));
+// The exit command's lookup: whether the FIRST "L:" line of the whole file (empty lines do not stop
+// it) says "DA"; false without one. Throws SetupFileError.
+bool ReadExitLoginRequired(const QString& path = QStringLiteral("setup.ini"));
 
 // The start-up reading serves the first showing of a window; every later showing reads the file again.
 void HandSetupToFirstShowing(QObject* window, const SetupSettings& setup);

@@ -8,12 +8,6 @@
 
 namespace {
 
-QString homeFolder()
-{
-    const QString home = qEnvironmentVariable("HOME");
-    return QDir::isAbsolutePath(home) ? home : HomeFolderFromAccounts();
-}
-
 QString noHomeProblem()
 {
     return QStringLiteral("Не може да се најде домашната папка за работната папка на fptool: "
@@ -38,14 +32,8 @@ bool fail(QString* problem, const QString& text)
 
 QString UserWorkFolder()
 {
-    QString base = qEnvironmentVariable("XDG_DATA_HOME");
-    if (!QDir::isAbsolutePath(base)) {
-        const QString home = homeFolder();
-        if (home.isEmpty())
-            return {};
-        base = home + QStringLiteral("/.local/share");
-    }
-    return QDir::cleanPath(base + QStringLiteral("/fptool"));
+    const QString base = UserBaseFolder("XDG_DATA_HOME", ".local/share");
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/fptool"));
 }
 
 bool MakeUserWorkFolder(QString* problem, QString* notice)

@@ -2,6 +2,7 @@
 
 #include "device/charset.h"
 #include "device/frame.h"
+#include "device/serial_link.h"
 #include "device/status.h"
 #include "platform/ownership.h"
 
@@ -51,6 +52,18 @@ QString accessGroup(const QString& path)
 {
     const QString group = OwningGroupName(path);
     return group.isEmpty() ? QStringLiteral("dialout") : group;
+}
+
+// A device set to another line speed hears only noise and says nothing: at a speed other than the
+// usual one, the first thing to check.
+QString speedHint(qint32 baudRate)
+{
+    if (baudRate <= 0 || baudRate == kDefaultBaudRate)
+        return {};
+    return QStringLiteral(" Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди "
+                          "(вообичаено е %2) или изберете ја неговата брзина.")
+        .arg(baudRate)
+        .arg(kDefaultBaudRate);
 }
 
 QString openText(const DeviceFailure& f)
@@ -151,8 +164,9 @@ QString FailureText(const DeviceFailure& f)
                 .arg(f.answerMs / 1000);
         return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 ms. Проверете дали уредот е вклучен "
                               "и поврзан на оваа порта.")
-            .arg(f.port, command(f))
-            .arg(f.answerMs);
+                   .arg(f.port, command(f))
+                   .arg(f.answerMs) +
+               speedHint(f.baudRate);
     case Kind::Damaged:
         return withDetail(QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен")
                               .arg(f.port, command(f)),
@@ -417,7 +431,7 @@ QString TaxRatesVerdictText(char verdict)
     }
 }
 
-QString NoPortAnsweredText(int asked, int listed)
+QString NoPortAnsweredText(int asked, int listed, qint32 baudRate)
 {
     if (listed == 0)
         return QStringLiteral("Нема ниту еден порт.");
@@ -426,5 +440,6 @@ QString NoPortAnsweredText(int asked, int listed)
                                    .arg(asked)
                                    .arg(listed)
                              : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(listed);
-    return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.");
+    return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.") +
+           speedHint(baudRate);
 }

@@ -4,6 +4,7 @@
 // Shared by the windows and the command line.
 #include "device/device_error.h"
 #include "device/operations.h"
+#include "device/serial_link.h"
 
 #include <QDate>
 #include <QList>
@@ -14,7 +15,8 @@
 // "Error: " followed by the failing component's message.
 QString ErrorLine(const DeviceFailure& failure);
 
-// What happened, on which port, and what the user can do about it.
+// What happened, on which port, and what the user can do about it. A device that did not answer on
+// a line at another speed than the usual 9600 gets the hint to check the device's own speed setting.
 QString FailureText(const DeviceFailure& failure);
 
 // What was wrong with bytes that should have been a reply: "контролниот збир не одговара". A received
@@ -102,5 +104,7 @@ QString ExportSheetName();
 QString TaxRatesVerdictText(char verdict);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
-// cancel), and what to do; "no port at all" when there was none to ask.
-QString NoPortAnsweredText(int asked, int listed);
+// cancel), and what to do; "no port at all" when there was none to ask. At a line speed other than
+// the usual 9600 it adds, as FailureText does for a device that did not answer, to check the
+// device's own speed setting.
+QString NoPortAnsweredText(int asked, int listed, qint32 baudRate = kDefaultBaudRate);

@@ -193,6 +193,8 @@ private slots:
         QTest::newRow("a command's option before the command") << QStringList{"--full", "fm-report", "2026-12-01", "2026-12-05"}
                                                                << true << none << QList<int>{94} << QByteArray("011226,051226")
                                                                << idle << QString() << 0;
+        QTest::newRow("--baud 9600") << QStringList{"--baud", "9600", "status"} << true << none << QList<int>{74}
+                                     << QByteArray("") << QString() << QString() << 0;
         QTest::newRow("receipt from CSV") << QStringList{"receipt", "receipt.csv"} << true << none
                                           << QList<int>{48, 49, 49, 49, 53, 56} << QByteArray("01,9582,1") << idle
                                           << QString() << 0;
@@ -256,6 +258,11 @@ private slots:
                                                << any << QString() << QStringLiteral("не е обична датотека") << 4;
         QTest::newRow("receipt file over 64 KiB") << QStringList{"receipt", "huge.csv"} << true << none << QList<int>{}
                                                   << any << QString() << QStringLiteral("поголема од 64 KiB") << 4;
+        QTest::newRow("--baud not a speed of the device") << QStringList{"--baud", "14400", "status"} << true << none
+                                                          << QList<int>{} << any << QString()
+                                                          << QStringLiteral("Брзината „14400“ (--baud)") << 4;
+        QTest::newRow("--baud not a number") << QStringList{"status", "--baud=fast"} << true << none << QList<int>{} << any
+                                             << QString() << QStringLiteral("„fast“") << 4;
         QTest::newRow("payment unknown") << QStringList{"receipt", "receipt.csv", "--payment", "gold"} << true << none
                                          << QList<int>{} << any << QString() << QStringLiteral("gold") << 4;
         QTest::newRow("three rates") << QStringList{"rates", "18,5,0"} << true << none << QList<int>{} << any << QString()
@@ -886,6 +893,44 @@ private slots:
         const QByteArray sent = mute.received();
         QCOMPARE(sent.size(), 10);  // one status query, nothing else
         QCOMPARE(int(quint8(sent[3])), 74);
+    }
+
+    // The line runs at the speed --baud gives (9600 without it), read on the terminal while the
+    // program has it open; at another speed than 9600 a device that does not answer gets the hint
+    // to check its own speed, on the probe's port list too.
+    void baudRate_data()
+    {
+        QTest::addColumn<QStringList>("args");  // after --port mute0
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<bool>("hint");
+        QTest::newRow("default") << QStringList{"status"} << 9600 << false;
+        QTest::newRow("19200") << QStringList{"--baud", "19200", "status"} << 19200 << true;
+        QTest::newRow("probe at 115200") << QStringList{"--baud", "115200", "ports", "--probe", "mute0"} << 115200 << true;
+    }
+    void baudRate()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(int, speed);
+        QFETCH(bool, hint);
+        MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(mute.ok());
+        if (!args.contains(QLatin1String("ports")))
+            args = QStringList{QStringLiteral("--port"), QStringLiteral("mute0")} + args;
+        const qint32 idle = mute.lineSpeed();
+        QSet<qint32> speeds;
+        QProcess process;
+        process.setProcessEnvironment(environment());
+        process.setWorkingDirectory(m_work.path());
+        process.start(QStringLiteral(FPTOOL_CLI), args);
+        while (!process.waitForFinished(5))
+            speeds << mute.lineSpeed();
+        speeds.remove(idle);
+        QCOMPARE(speeds, QSet<qint32>{speed});
+        QCOMPARE(process.exitCode(), 2);
+        const QString err = QString::fromUtf8(process.readAllStandardError());
+        QVERIFY2(err.contains(QStringLiteral("одговори")), qPrintable(err));
+        QCOMPARE(err.contains(QStringLiteral("поставен на %1 бауди").arg(speed)), hint);
+        QCOMPARE(mute.received().size(), 10);  // the status query
     }
 
     void probeSaysWhenNoneAnswers()

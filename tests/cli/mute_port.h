@@ -8,6 +8,7 @@
 
 #include <fcntl.h>
 #include <stdlib.h>
+#include <termios.h>
 #include <unistd.h>
 
 class MutePort {
@@ -37,6 +38,27 @@ public:
         for (ssize_t n; (n = ::read(m_master, buf, sizeof buf)) > 0;)
             bytes.append(buf, n);
         return bytes;
+    }
+
+    // The line speed of the terminal as its user (the port's side) set it, in baud; 0 when unknown.
+    // (On a pseudo-terminal's master the settings read are those of its other side.) The port's
+    // side puts its settings back when it closes the port: read while it is open.
+    qint32 lineSpeed() const
+    {
+        struct termios settings {};
+        if (::tcgetattr(m_master, &settings) != 0)
+            return 0;
+        switch (::cfgetospeed(&settings)) {
+        case B1200: return 1200;
+        case B2400: return 2400;
+        case B4800: return 4800;
+        case B9600: return 9600;
+        case B19200: return 19200;
+        case B38400: return 38400;
+        case B57600: return 57600;
+        case B115200: return 115200;
+        default: return 0;
+        }
     }
 
 private:

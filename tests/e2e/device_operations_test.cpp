@@ -75,7 +75,7 @@ class DeviceOperationsTest : public QObject {
         if (operation == QLatin1String("receipt, password too long for a frame"))
             return PrintReceipt(l, receipt(QString(), QString(), QString(230, u'9'))).result;
         if (operation == QLatin1String("close receipt"))
-            return CloseReceipt(l, 1).result;
+            return CloseReceipt(l, PaymentKind::Invoice).result;
         if (operation == QLatin1String("clock"))
             return SetDeviceClock(l, QDate(2015, 3, 5), QTime(9, 7, 3, 500));
         if (operation == QLatin1String("fiscal memory, short"))
@@ -300,7 +300,7 @@ private slots:
 
         // Closing it: payment and closing both go out and the device has no receipt open afterwards.
         m_sim.clearTrace();
-        const ReceiptResult closed = CloseReceipt(link(), 0);
+        const ReceiptResult closed = CloseReceipt(link(), PaymentKind::Cash);
         QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);  // nothing open: the payment is refused
         QCOMPARE(closed.refusedFrame() != nullptr, !leftOpen);
         const OperationResult status = QueryStatus(link());

@@ -222,6 +222,7 @@ private slots:
         QVERIFY(m_work->isValid());
         m_oldDir = QDir::currentPath();
         QVERIFY(QDir::setCurrent(m_work->path()));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_work->path()));  // the port chosen is remembered there
         QFile seq(QStringLiteral("seq.ini"));
         QVERIFY(seq.open(QIODevice::WriteOnly));
         seq.write("32");

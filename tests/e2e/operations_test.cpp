@@ -7,11 +7,13 @@
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimeEdit>
@@ -24,6 +26,7 @@
 #include "forms/widgets.h"
 #include "fpsim_fixture.h"
 #include "modal_answerer.h"
+#include "mute_port.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
 
@@ -112,6 +115,7 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(m_work.path()));
         qputenv("XDG_CONFIG_HOME", m_work.path().toLocal8Bit());
+        qputenv("XDG_STATE_HOME", m_work.path().toLocal8Bit());  // the port chosen is remembered there
         QVERIFY(m_sim.start());
         m_settings = std::make_unique<InstallationSettings>();
         m_status = std::make_unique<StatusWindow>();
@@ -197,6 +201,40 @@ private slots:
         QVERIFY2(message.contains(says) && message.contains(m_sim.portName()) && message.endsWith(errorLine),
                  qPrintable(message));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
+    }
+
+    // Every operation runs at the speed chosen with its port (read on the terminal while the port is
+    // open); a device that does not answer at another speed than the usual one gets the hint to
+    // check the device's own speed.
+    void lineSpeed_data()
+    {
+        QTest::addColumn<QString>("baudRate");
+        QTest::newRow("the usual 9600") << "9600";
+        QTest::newRow("19200") << "19200";
+        QTest::newRow("115200") << "115200";
+    }
+    void lineSpeed()
+    {
+        QFETCH(QString, baudRate);
+        MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(mute.ok());
+        m_boxes.reset();
+        QVERIFY(ChoosePort(*m_form, QStringLiteral("mute0"), baudRate));
+        m_boxes = std::make_unique<ModalAnswerer>();
+        const qint32 idle = mute.lineSpeed();
+        QSet<qint32> speeds;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] { speeds << mute.lineSpeed(); });
+        poll.start(5);
+        click("AdvGlowButton6");
+        poll.stop();
+        speeds.remove(idle);
+        QCOMPARE(speeds, QSet<qint32>{baudRate.toInt()});
+        QCOMPARE(mute.received(), BuildFrame(Cmd::kStatus, {}, m_seq));
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(QStringLiteral("не одговори")), qPrintable(message));
+        QCOMPARE(message.contains(baudRate + QStringLiteral(" бауди")), baudRate != QLatin1String("9600"));
     }
 
     // ---- one operation at a time, no input lost ----

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -37,6 +38,7 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(m_work.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("state"))));
         QVERIFY(m_sim.start());
         m_mute = std::make_unique<MutePort>(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
         QVERIFY(m_mute->ok());
@@ -86,29 +88,38 @@ private slots:
     }
 
     // The button selects the first port that answered, or says that none did and leaves the choice.
+    // It asks at the speed selected in the dialog.
     void dialogButton_data()
     {
         QTest::addColumn<QStringList>("ports");
+        QTest::addColumn<int>("baudRate");
         QTest::addColumn<QString>("selected");  // before the click: the first port
         QTest::addColumn<QString>("message");   // empty: no message box
-        QTest::newRow("device found") << QStringList{"mute0", "nosuch0", "fpsim0"} << QStringLiteral("fpsim0") << QString();
-        QTest::newRow("none answered") << QStringList{"mute0", "nosuch0"} << QStringLiteral("mute0")
+        QTest::newRow("device found") << QStringList{"mute0", "nosuch0", "fpsim0"} << 9600 << QStringLiteral("fpsim0")
+                                      << QString();
+        QTest::newRow("none answered") << QStringList{"mute0", "nosuch0"} << 9600 << QStringLiteral("mute0")
                                        << QStringLiteral("Ниту еден од 2 порти не одговори");
+        QTest::newRow("none answered at 19200") << QStringList{"mute0"} << 19200 << QStringLiteral("mute0")
+                                                << QStringLiteral("уредот е поставен на 19200 бауди");
     }
     void dialogButton()
     {
         QFETCH(QStringList, ports);
+        QFETCH(int, baudRate);
         QFETCH(QString, selected);
         QFETCH(QString, message);
-        PortSettings current;
-        current.portName = ports.first();
-        PortDialog dialog(current, nullptr, ports);
+        PortDialog dialog(PortSettings{ports.first(), baudRate}, nullptr, PortDialog::AbsentPort::Unselected,
+                          [ports] { return ports; });
         dialog.show();
-        // Message boxes are read and closed; the progress dialog is left to run.
+        // Message boxes are read and closed; the progress dialog is left to run. The speed of the
+        // silent port is read while it is open.
         QStringList messages;
         bool progressShown = false;
+        const qint32 idle = m_mute->lineSpeed();
+        QSet<qint32> speeds;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
+            speeds << m_mute->lineSpeed();
             QWidget* modal = QApplication::activeModalWidget();
             if (qobject_cast<QProgressDialog*>(modal))
                 progressShown = true;
@@ -122,8 +133,10 @@ private slots:
         QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
         findDevice->click();
         QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
-        QCOMPARE(dialog.settings().portName, selected);
+        QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
+        speeds.remove(idle);
+        QCOMPARE(speeds, QSet<qint32>{baudRate});
         if (message.isEmpty()) {
             QCOMPARE(messages, QStringList());
         } else {
@@ -140,9 +153,8 @@ private slots:
     // and the message counts only the port that was asked.
     void dialogButtonCancelled()
     {
-        PortSettings current;
-        current.portName = QStringLiteral("mute0");
-        PortDialog dialog(current, nullptr, {QStringLiteral("mute0"), m_sim.portName()});
+        const QStringList ports{QStringLiteral("mute0"), m_sim.portName()};
+        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return ports; });
         dialog.show();
         QStringList messages;
         bool cancelClicked = false;

@@ -2,6 +2,7 @@
 // files that cannot be used. fptool-admin itself is run in tests/unit/admin_test.cpp.
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QToolButton>
 
 #include <climits>
@@ -120,27 +121,54 @@ private slots:
         QVERIFY(!main.isVisible());
     }
 
-    void enterOnlyMovesTheFocus()
+    // Enter in the password field logs in as the button does: the main window for the right
+    // password, a warning box for a wrong one.
+    void enterLogsIn_data()
     {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("right") << "right" << true;
+        QTest::newRow("wrong") << "wrong" << false;
+    }
+    void enterLogsIn()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, accepted);
         InstallationSettings settings;
         QVERIFY(settings.setLoginPassword(QStringLiteral("right"), nullptr));
+        StatusWindow status;
+        MainWindow main(&status, settings);
         LoginWindow form(settings);
+        form.setMainWindow(&main);
         form.show();
         auto* password = FindControl<QLineEdit>(form, "Edit2");
-        auto* loginButton = FindControl<QAbstractButton>(form, "BitBtn2");
         QCOMPARE(form.focusWidget(), password);
+        QTest::keyClicks(password, typed);
 
+        bool mainShown = false;
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
         ModalAnswerer answers;
-        QTest::keyClicks(password, QStringLiteral("wrong"));
-        QTest::keyClick(password, Qt::Key_Return);
-        QVERIFY(answers.titles.isEmpty());  // a box would have come up inside the key press
-        QCOMPARE(form.focusWidget(), loginButton);
-        QCOMPARE(password->text(), QStringLiteral("wrong"));
-
-        // Only activating the button checks the password.
-        answers.then(closeBox);
-        QTest::keyClick(loginButton, Qt::Key_Return);
-        QTRY_COMPARE(answers.messages, QStringList{QStringLiteral("Погрешна лозинка!")});
+        QObject context;
+        answers.then([&](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                icon = box->icon();
+                box->accept();
+                return;
+            }
+            dialog->reject();  // the main window's port dialog
+            QTimer::singleShot(0, &context, [&] {
+                mainShown = main.isVisible() && main.isModal();
+                main.close();
+            });
+        });
+        QTest::keyClick(password, Qt::Key_Return);  // returns when the main window or the box is closed
+        QCOMPARE(answers.unanswered, 0);
+        QCOMPARE(mainShown, accepted);
+        if (!accepted) {
+            QCOMPARE(answers.messages, QStringList{QStringLiteral("Погрешна лозинка!")});
+            QCOMPARE(icon, QMessageBox::Warning);
+            QCOMPARE(password->text(), typed);
+        }
     }
 
     void captions_data()

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -31,12 +32,28 @@ PortDialog* portDialog(QDialog* dialog)
     return port;
 }
 
-ModalAnswerer::Answer pickPort(const QString& name)
+ModalAnswerer::Answer pickPort(const QString& name, const QString& baudRate = QStringLiteral("9600"))
 {
-    return [name](QDialog* dialog) {
+    return [name, baudRate](QDialog* dialog) {
         auto* list = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"));
         list->setCurrentIndex(list->findText(name));
+        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"));
+        rates->setCurrentIndex(rates->findText(baudRate));
         FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
+    };
+}
+
+// What the port dialog offers when it opens: the port list's text and the speed.
+struct Offered {
+    QString port;
+    QString baudRate;
+};
+ModalAnswerer::Answer readAndCancel(Offered* offered)
+{
+    return [offered](QDialog* dialog) {
+        offered->port = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"))->currentText();
+        offered->baudRate = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"))->currentText();
+        FindControl<QPushButton>(dialog, QStringLiteral("CancelButton"))->click();
     };
 }
 
@@ -81,6 +98,7 @@ private slots:
     void init()
     {
         QFile::remove(QStringLiteral("seq.ini"));
+        QFile::remove(m_folder.path(QStringLiteral("state/fptool/port")));  // no port remembered
         TestFolder::writeSetup("L:NE\r\n");
     }
 
@@ -197,19 +215,47 @@ private slots:
         QCOMPARE(captionOf(&form, name), english);
     }
 
-    void hintsStayMacedonian()
+    // A hint on every control that shows only a picture or a short caption. The hints of controls
+    // with English captions follow the language; the others stay Macedonian.
+    void hints_data()
     {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("macedonian");  // a part of the hint
+        QTest::addColumn<QString>("english");
+        const auto row = [](const char* name, const char* mk, const char* en) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(mk) << QString::fromUtf8(en);
+        };
+        row("Image1", "Излез", "Излез");
+        row("BitBtn4", "Промена на датум и/или час", "Промена на датум и/или час");
+        row("BitBtn10", "Печати извештај од фискална меморија", "Печати извештај од фискална меморија");
+        row("BitBtn13", "Печати службени пари", "Печати службени пари");
+        row("BitBtn3", "во табела", "во табела");
+        row("BitBtn5", "Прочитај ги ДДВ стапките", "Прочитај ги ДДВ стапките");
+        row("BitBtn2", "Запиши ги ДДВ стапките", "Запиши ги ДДВ стапките");
+        row("CheckBox3", "на кирилица", "in Cyrillic");
+        row("CheckBox6", "на кирилица", "in Cyrillic");
+        row("CheckBox1", "Краток извештај", "Short fiscal-memory report");
+        row("AdvDateTimePicker3", "Датумот што ќе се постави", "The date to set");
+        row("AdvDateTimePicker4", "Часот што ќе се постави", "The time to set");
+        row("Edit22", "службените пари", "Service sum");
+    }
+    void hints()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, macedonian);
+        QFETCH(QString, english);
         MainWindow form(&m_status, m_settings);
+        QWidget* control = FindControl(form, name);
+        QVERIFY2(control->toolTip().contains(macedonian), qPrintable(control->toolTip()));
+        // No button is left with neither a caption nor a hint.
+        for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
+            QVERIFY2(!button->text().isEmpty() || !button->toolTip().isEmpty(), qPrintable(button->objectName()));
+
         TestFolder::writeSetup("Language:English\r\n");
         ModalAnswerer answers;
         answers.then(cancelPort);
         showWith(form, answers);
-        QCOMPARE(FindControl(form, "Image1")->toolTip(), QStringLiteral("Излез"));
-        QCOMPARE(FindControl(form, "BitBtn4")->toolTip(), QStringLiteral("Промена на датум и/или час"));
-        QCOMPARE(FindControl(form, "BitBtn10")->toolTip(), QStringLiteral("Печати извештај од фискална меморија"));
-        QCOMPARE(FindControl(form, "BitBtn13")->toolTip(), QStringLiteral("Печати службени пари"));
-        auto* exportButton = FindControl<QAbstractButton>(form, "BitBtn3");
-        QVERIFY(exportButton->toolTip().isEmpty() && exportButton->text().isEmpty());
+        QVERIFY2(control->toolTip().contains(english), qPrintable(control->toolTip()));
         QCOMPARE(m_status.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
     }
 
@@ -367,20 +413,27 @@ private slots:
         QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
     }
 
-    void portDialogSelections()
+    // The speeds of the device family, the usual one unless another was chosen; the settings that
+    // the device fixes are shown and cannot be changed.
+    void portDialogLineSettings()
     {
-        PortSettings current;
-        current.portName = QStringLiteral("not-a-port");
-        current.baudRate = 9600;
-        PortDialog dialog(current, nullptr, {QStringLiteral("ttyS0"), QStringLiteral("fpsim0")});
+        const auto lister = [] { return QStringList{QStringLiteral("ttyS0"), QStringLiteral("fpsim0")}; };
+        PortDialog dialog(PortSettings{QStringLiteral("fpsim0")}, nullptr, PortDialog::AbsentPort::Unselected, lister);
         const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
-        QCOMPARE(list("Port")->currentIndex(), -1);  // not listed: no selection
+        QStringList rates;
+        for (int i = 0; i < list("BaudRate")->count(); ++i)
+            rates << list("BaudRate")->itemText(i);
+        QCOMPARE(rates, (QStringList{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
         QCOMPARE(list("BaudRate")->currentText(), QStringLiteral("9600"));
-        QCOMPARE(list("DataBits")->currentText(), QStringLiteral("8"));
-        QCOMPARE(list("StopBits")->currentText(), QStringLiteral("1"));
-        QCOMPARE(list("Parity")->currentText(), QStringLiteral("None"));
-        QCOMPARE(list("FlowControl")->currentText(), QStringLiteral("None"));
+        QVERIFY(list("BaudRate")->isEnabled());
+        const QList<std::pair<const char*, const char*>> fixed{
+            {"DataBits", "8"}, {"StopBits", "1"}, {"Parity", "None"}, {"FlowControl", "None"}};
+        for (const auto& [name, value] : fixed) {
+            QCOMPARE(list(name)->count(), 1);
+            QCOMPARE(list(name)->currentText(), QString::fromLatin1(value));
+            QVERIFY2(!list(name)->isEnabled() && !list(name)->toolTip().isEmpty(), name);
+        }
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
             QVERIFY(!box->isEditable());
         auto* ok = FindControl<QPushButton>(dialog, "OkButton");
@@ -388,13 +441,111 @@ private slots:
         QCOMPARE(ok->text(), QStringLiteral("Добро"));
         QCOMPARE(FindControl<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Отказ"));
 
-        QVERIFY(dialog.settings().portName.isEmpty());
-        list("Port")->setCurrentIndex(1);
-        list("Parity")->setCurrentIndex(list("Parity")->findText(QStringLiteral("Even")));
-        const PortSettings chosen = dialog.settings();
-        QCOMPARE(chosen.portName, QStringLiteral("fpsim0"));
-        QCOMPARE(chosen.parity, QSerialPort::EvenParity);
-        QCOMPARE(chosen.baudRate, 9600);
+        list("BaudRate")->setCurrentIndex(list("BaudRate")->findText(QStringLiteral("115200")));
+        QCOMPARE(dialog.settings(), (PortSettings{QStringLiteral("fpsim0"), 115200}));
+        PortDialog again(dialog.settings(), nullptr, PortDialog::AbsentPort::Unselected, lister);
+        QCOMPARE(FindControl<QComboBox>(again, "BaudRate")->currentText(), QStringLiteral("115200"));
+    }
+
+    // A port that is not present: one nobody chose is not listed; one the user chose is listed,
+    // marked as not present, and selected.
+    void portDialogAbsentPort_data()
+    {
+        QTest::addColumn<bool>("chosen");
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("port");  // what "Добро" gives
+        QTest::newRow("nobody chose it") << false << QString() << QString();
+        QTest::newRow("the user chose it") << true << QStringLiteral("ttyUSB7 (го нема)") << QStringLiteral("ttyUSB7");
+    }
+    void portDialogAbsentPort()
+    {
+        QFETCH(bool, chosen);
+        QFETCH(QString, shown);
+        QFETCH(QString, port);
+        PortDialog dialog(PortSettings{QStringLiteral("ttyUSB7"), 19200}, nullptr,
+                          chosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected,
+                          [] { return QStringList{QStringLiteral("fpsim0")}; });
+        auto* list = FindControl<QComboBox>(dialog, "Port");
+        QCOMPARE(list->currentText(), shown);
+        QCOMPARE(list->count(), chosen ? 2 : 1);
+        QCOMPARE(dialog.settings(), (PortSettings{port, 19200}));
+    }
+
+    // Virtual ports published or removed while the dialog is open come and go in its list; the
+    // selection stays, a selected port that went is marked as not present.
+    void portListFollowsThePorts()
+    {
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        PortDialog dialog(PortSettings{QStringLiteral("fptool-test0")});
+        dialog.show();
+        auto* list = FindControl<QComboBox>(dialog, "Port");
+        QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
+
+        m_folder.addVirtualPort(QStringLiteral("fptool-test1"));
+        QTRY_VERIFY(list->findText(QStringLiteral("fptool-test1")) >= 0);
+        QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
+
+        m_folder.removeVirtualPort(QStringLiteral("fptool-test0"));
+        QTRY_COMPARE(list->currentText(), QStringLiteral("fptool-test0 (го нема)"));
+        QCOMPARE(dialog.settings().portName, QStringLiteral("fptool-test0"));
+
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        m_folder.removeVirtualPort(QStringLiteral("fptool-test1"));
+        QTRY_VERIFY(list->findText(QStringLiteral("fptool-test1")) < 0);
+        QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
+    }
+
+    // The port and speed confirmed are kept for the next start (its first showing offers them, and
+    // a cancel keeps them); a port that is gone by then is offered marked as not present.
+    void portRemembered_data()
+    {
+        QTest::addColumn<bool>("stillThere");
+        QTest::addColumn<QString>("offered");
+        QTest::newRow("port present") << true << QStringLiteral("fptool-test0");
+        QTest::newRow("port gone") << false << QStringLiteral("fptool-test0 (го нема)");
+    }
+    void portRemembered()
+    {
+        QFETCH(bool, stillThere);
+        QFETCH(QString, offered);
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        {
+            MainWindow first(&m_status, m_settings);
+            ModalAnswerer answers;
+            answers.then(pickPort(QStringLiteral("fptool-test0"), QStringLiteral("19200")));
+            showWith(first, answers);
+            QCOMPARE(first.currentBaudRate(), 19200);
+        }
+        QVERIFY(QFileInfo::exists(m_folder.path(QStringLiteral("state/fptool/port"))));
+        if (!stillThere)
+            m_folder.removeVirtualPort(QStringLiteral("fptool-test0"));
+
+        MainWindow next(&m_status, m_settings);
+        Offered shown;
+        ModalAnswerer answers;
+        answers.then(readAndCancel(&shown));
+        showWith(next, answers);
+        QCOMPARE(shown.port, offered);
+        QCOMPARE(shown.baudRate, QStringLiteral("19200"));
+        QCOMPARE(next.currentPort(), QStringLiteral("fptool-test0"));
+        QCOMPARE(next.currentBaudRate(), 19200);
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+    }
+
+    // A state folder that cannot be used does not stop the port choice: the port is only not kept.
+    void unusableStateFolder()
+    {
+        m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
+        const QString state = m_folder.path(QStringLiteral("state"));
+        QDir(state).removeRecursively();
+        TestFolder::writeFile(state, "not a folder");
+        MainWindow form(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.then(pickPort(QStringLiteral("fptool-test0")));
+        showWith(form, answers);
+        QCOMPARE(answers.titles.size(), 1);  // the dialog, no box
+        QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
+        QVERIFY(QFile::remove(state));
     }
 
     void deviceButtonsAnswer()

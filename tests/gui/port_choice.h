@@ -1,6 +1,6 @@
 #pragma once
 // Makes a port the main window's current port as the user does: the port choice button ("Избери
-// порт"), and in the port dialog that port picked and confirmed. A name the dialog does not list is
+// порт"), and in the port dialog that port and a speed picked and confirmed. A name the dialog does not list is
 // put on its list first, as a port that was there when it was chosen and is gone since.
 // No other ModalAnswerer may be alive meanwhile: it would answer the dialog too.
 #include <QAbstractButton>
@@ -12,18 +12,21 @@
 #include "forms/main_window.h"
 #include "modal_answerer.h"
 
-// Whether the window's current port is now `port`.
-inline bool ChoosePort(MainWindow& window, const QString& port)
+// Whether the window's current port is now `port`, at `baudRate`.
+inline bool ChoosePort(MainWindow& window, const QString& port, const QString& baudRate = QStringLiteral("9600"))
 {
     ModalAnswerer answers;
-    answers.then([&port](QDialog* dialog) {
+    answers.then([&](QDialog* dialog) {
         auto* list = FindControl<QComboBox>(dialog, QStringLiteral("Port"));
-        if (list->findText(port, Qt::MatchExactly) < 0)
-            list->addItem(port);
-        list->setCurrentIndex(list->findText(port, Qt::MatchExactly));
+        if (list->findData(port) < 0)
+            list->addItem(port, port);
+        list->setCurrentIndex(list->findData(port));
+        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"));
+        rates->setCurrentIndex(rates->findText(baudRate));
         FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
     });
     FindControl<QAbstractButton>(window, QStringLiteral("AdvGlowButton5"))->click();
     return answers.unanswered == 0 && answers.titles.size() == 1 && window.currentPort() == port &&
+           window.currentBaudRate() == baudRate.toInt() &&
            FindControl<QLabel>(window, QStringLiteral("Label9"))->text() == port;
 }

@@ -34,14 +34,17 @@ private slots:
     void unreadableSetupEndsWithCode1_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::newRow("missing") << "missing";
-        QTest::newRow("a folder of that name") << "folder";
-        QTest::newRow("a FIFO") << "fifo";
-        QTest::newRow("a link to /dev/zero") << "zero";
+        QTest::addColumn<QString>("hint");  // besides the full path
+        // A missing file: the start option that works in a folder of its own, which makes the file.
+        QTest::newRow("missing") << "missing" << "„fptool --user-folder“";
+        QTest::newRow("a folder of that name") << "folder" << "тоа е папка";
+        QTest::newRow("a FIFO") << "fifo" << "не е обична датотека";
+        QTest::newRow("a link to /dev/zero") << "zero" << "не е обична датотека";
     }
     void unreadableSetupEndsWithCode1()
     {
         QFETCH(QString, kind);
+        QFETCH(QString, hint);
         QFile::remove(QStringLiteral("setup.ini"));
         if (kind == QLatin1String("folder"))
             QVERIFY(QDir().mkdir(QStringLiteral("setup.ini")));
@@ -61,7 +64,8 @@ private slots:
         QCOMPARE(answers.titles.size(), 1);
         // The message says where the file was looked for: the working folder, in full.
         const QString fullPath = QDir::current().absoluteFilePath(QStringLiteral("setup.ini"));
-        QVERIFY2(answers.messages.first().contains(fullPath), qPrintable(answers.messages.first()));
+        QVERIFY2(answers.messages.first().contains(fullPath) && answers.messages.first().contains(hint),
+                 qPrintable(answers.messages.first()));
         QCOMPARE(windowsWhileBoxUp, 0);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
         QDir().rmdir(QStringLiteral("setup.ini"));

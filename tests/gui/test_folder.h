@@ -1,6 +1,7 @@
 #pragma once
 // Each window test runs in a folder of its own: the working directory (setup.ini, seq.ini), the
-// configuration folder (installation settings) and the runtime folder (virtual ports).
+// configuration folder (installation settings), the state folder (the port remembered) and the
+// runtime folder (virtual ports).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,6 +18,7 @@ public:
         QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+        qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
         QDir::setCurrent(m_dir.path());
     }
@@ -37,6 +39,10 @@ public:
         const QString dir = m_dir.filePath(QStringLiteral("runtime/fptool/ports"));
         QDir().mkpath(dir);
         QFile::link(QStringLiteral("/dev/null"), dir + QLatin1Char('/') + name);
+    }
+    void removeVirtualPort(const QString& name) const
+    {
+        QFile::remove(m_dir.filePath(QStringLiteral("runtime/fptool/ports/") + name));
     }
 
 private:

@@ -187,9 +187,9 @@ private slots:
         QCOMPARE(contentOf(path), DefaultSetupFileContent());
         QCOMPARE(modeOf(path), 0600);
         const SetupSettings setup = ReadSetupFile(path);
-        QVERIFY2(setup.login != QLatin1String("DA"), qPrintable(setup.login));
-        QVERIFY2(setup.language != QLatin1String("English"), qPrintable(setup.language));
-        QVERIFY(ReadExitLoginValue(path) != QLatin1String("DA"));
+        QVERIFY(!setup.loginRequired);
+        QCOMPARE(setup.language, CaptionLanguage::Macedonian);
+        QVERIFY(!ReadExitLoginRequired(path));
     }
 
     // Whatever already has the name setup.ini stays as it is, and nothing is written through a link.

@@ -144,7 +144,7 @@ private slots:
         if (operation == QLatin1String("receipt"))
             result = PrintReceipt(link, fourLines()).result;
         else if (operation == QLatin1String("close-receipt"))
-            result = CloseReceipt(link, 0).result;
+            result = CloseReceipt(link, PaymentKind::Cash).result;
         else if (operation == QLatin1String("frame")) {
             FrameRequest request;
             request.command = Cmd::kServiceSum;

@@ -85,14 +85,13 @@ private slots:
         QCOMPARE(TaxGroupLetter(3, true), char(0xC2));
         QCOMPARE(TaxGroupLetter(3, false), 'C');
 
-        QCOMPARE(ReceiptOpenField("9582", false, 2), QByteArray("01,9582,1"));
-        QCOMPARE(ReceiptOpenField("9582", true, 0), QByteArray("01,9582,1,R"));
-        QCOMPARE(ReceiptOpenField("9582", true, 1), QByteArray("01,9582,1,r"));
-        QCOMPARE(ReceiptOpenField("9582", true, 2), QByteArray("01,9582,1,r"));
-        QCOMPARE(PaymentField(0), QByteArray("\t"));
-        QCOMPARE(PaymentField(1), QByteArray("\tN"));
-        QCOMPARE(PaymentField(2), QByteArray("\tC"));
-        QCOMPARE(PaymentField(-1), QByteArray("\t"));
+        QCOMPARE(ReceiptOpenField("9582", false, PaymentKind::Card), QByteArray("01,9582,1"));
+        QCOMPARE(ReceiptOpenField("9582", true, PaymentKind::Cash), QByteArray("01,9582,1,R"));
+        QCOMPARE(ReceiptOpenField("9582", true, PaymentKind::Invoice), QByteArray("01,9582,1,r"));
+        QCOMPARE(ReceiptOpenField("9582", true, PaymentKind::Card), QByteArray("01,9582,1,r"));
+        QCOMPARE(PaymentField(PaymentKind::Cash), QByteArray("\t"));
+        QCOMPARE(PaymentField(PaymentKind::Invoice), QByteArray("\tN"));
+        QCOMPARE(PaymentField(PaymentKind::Card), QByteArray("\tC"));
         QCOMPARE(TaxRatesField({"", "", "", ""}), QByteArray(",,,"));
         QCOMPARE(TaxRatesField({" 18.00", "5", "0", "0 "}), QByteArray(" 18.00,5,0,0 "));
     }

@@ -32,63 +32,63 @@ private slots:
     void read_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("login");
-        QTest::addColumn<QString>("language");
-        QTest::newRow("empty file") << QByteArray() << "" << "";
-        QTest::newRow("both, CR LF") << QByteArray("L:DA\r\nLanguage:English\r\n") << "DA" << "English";
-        QTest::newRow("both, LF, no last line end") << QByteArray("Language:English\nL:DA") << "DA" << "English";
-        QTest::newRow("only two characters after L:") << QByteArray("L:DA and more") << "DA" << "";
-        QTest::newRow("blank after the colon is one of the two") << QByteArray("L: DA\r\n") << "D" << "";
-        QTest::newRow("lower case is kept as it is") << QByteArray("L:da\r\n") << "da" << "";
-        QTest::newRow("L: alone") << QByteArray("L:\r\n") << "" << "";
-        QTest::newRow("blank before L:") << QByteArray(" L:DA\r\n") << "" << "";
-        QTest::newRow("first line empty stops everything") << QByteArray("\r\nL:DA\r\nLanguage:English\r\n") << "" << "";
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("empty file") << QByteArray() << false << false;
+        QTest::newRow("both, CR LF") << QByteArray("L:DA\r\nLanguage:English\r\n") << true << true;
+        QTest::newRow("both, LF, no last line end") << QByteArray("Language:English\nL:DA") << true << true;
+        QTest::newRow("only two characters after L:") << QByteArray("L:DA and more") << true << false;
+        QTest::newRow("blank after the colon is one of the two") << QByteArray("L: DA\r\n") << false << false;
+        QTest::newRow("lower case") << QByteArray("L:da\r\nLanguage:english\r\n") << false << false;
+        QTest::newRow("L: alone") << QByteArray("L:\r\n") << false << false;
+        QTest::newRow("blank before L:") << QByteArray(" L:DA\r\n") << false << false;
+        QTest::newRow("first line empty stops everything") << QByteArray("\r\nL:DA\r\nLanguage:English\r\n") << false << false;
         QTest::newRow("lines after an empty line are ignored") << QByteArray("L:DA\r\n\r\nLanguage:English\r\n")
-                                                                << "DA" << "";
-        QTest::newRow("a line of blanks does not stop") << QByteArray("L:NE\r\n   \r\nL:DA\r\n") << "DA" << "";
-        QTest::newRow("last L: line wins") << QByteArray("L:DA\r\nL:NE\r\n") << "NE" << "";
-        QTest::newRow("leading blanks and tabs removed") << QByteArray("Language:  \tEnglish\t \r\n") << "" << "English";
-        QTest::newRow("further word stays") << QByteArray("Language:English please\r\n") << "" << "English please";
-        QTest::newRow("at most 20 characters") << QByteArray("Language:              English\r\n") << ""
-                                               << "Englis";
-        QTest::newRow("other lines ignored") << QByteArray("# comment\r\nLanguage English\r\nL:DA\r\n") << "DA" << "";
+                                                                << true << false;
+        QTest::newRow("a line of blanks does not stop") << QByteArray("L:NE\r\n   \r\nL:DA\r\n") << true << false;
+        QTest::newRow("last L: line wins") << QByteArray("L:DA\r\nL:NE\r\n") << false << false;
+        QTest::newRow("last Language: line wins") << QByteArray("Language:English\r\nLanguage:Macedonian\r\n") << false << false;
+        QTest::newRow("leading blanks and tabs removed") << QByteArray("Language:  \tEnglish\t \r\n") << false << true;
+        QTest::newRow("further word") << QByteArray("Language:English please\r\n") << false << false;
+        QTest::newRow("at most 20 characters") << QByteArray("Language:              English\r\n") << false << false;
+        QTest::newRow("other lines ignored") << QByteArray("# comment\r\nLanguage English\r\nL:DA\r\n") << true << false;
         // Only the first 64 KiB are read, and a line that this limit cuts is not read at all.
         const QByteArray filler = QByteArray(65536 - 6 - 12 - 2, 'x') + "\r\n";
-        QTest::newRow("line cut at 64 KiB") << "L:DA\r\n" + filler + "Language:English\r\n" << "DA" << "";
+        QTest::newRow("line cut at 64 KiB") << "L:DA\r\n" + filler + "Language:English\r\n" << true << false;
         QTest::newRow("line that ends at 64 KiB") << "L:DA\r\n" + filler.mid(6) + "Language:English\r\nL:NE\r\n"
-                                                  << "DA" << "English";
+                                                  << true << true;
         QTest::newRow("endless line after the settings") << "Language:English\r\nL:DA\r\n" + QByteArray(200000, 'x')
-                                                         << "DA" << "English";
+                                                         << true << true;
     }
     void read()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QString, login);
-        QFETCH(QString, language);
+        QFETCH(bool, login);
+        QFETCH(bool, english);
         write(content);
         const SetupSettings settings = ReadSetupFile();
-        QCOMPARE(settings.login, login);
-        QCOMPARE(settings.language, language);
+        QCOMPARE(settings.loginRequired, login);
+        QCOMPARE(settings.language, english ? CaptionLanguage::English : CaptionLanguage::Macedonian);
     }
 
     void exitValue_data()
     {
         QTest::addColumn<QByteArray>("content");
-        QTest::addColumn<QString>("value");
-        QTest::newRow("DA") << QByteArray("L:DA\r\n") << "DA";
-        QTest::newRow("other value") << QByteArray("L:NE\r\n") << "NE";
-        QTest::newRow("no L: line") << QByteArray("Language:English\r\n") << "";
-        QTest::newRow("after the first empty line") << QByteArray("Language:English\r\n\r\n\r\nL:DA\r\n") << "DA";
-        QTest::newRow("first L: line wins") << QByteArray("L:NE\r\nL:DA\r\n") << "NE";
-        QTest::newRow("two characters, trimmed") << QByteArray("L: DA\r\n") << "D";
-        QTest::newRow("beyond the first 64 KiB") << "Language:English\r\n" + QByteArray(70000, 'x') + "\r\nL:DA\r\n" << "";
+        QTest::addColumn<bool>("login");
+        QTest::newRow("DA") << QByteArray("L:DA\r\n") << true;
+        QTest::newRow("other value") << QByteArray("L:NE\r\n") << false;
+        QTest::newRow("no L: line") << QByteArray("Language:English\r\n") << false;
+        QTest::newRow("after the first empty line") << QByteArray("Language:English\r\n\r\n\r\nL:DA\r\n") << true;
+        QTest::newRow("first L: line wins") << QByteArray("L:NE\r\nL:DA\r\n") << false;
+        QTest::newRow("two characters, trimmed") << QByteArray("L: DA\r\n") << false;
+        QTest::newRow("beyond the first 64 KiB") << "Language:English\r\n" + QByteArray(70000, 'x') + "\r\nL:DA\r\n" << false;
     }
     void exitValue()
     {
         QFETCH(QByteArray, content);
-        QFETCH(QString, value);
+        QFETCH(bool, login);
         write(content);
-        QCOMPARE(ReadExitLoginValue(), value);
+        QCOMPARE(ReadExitLoginRequired(), login);
     }
 
     // Only a regular file is read: anything else fails at once, and the message names the full path.
@@ -121,7 +121,7 @@ private slots:
         } catch (const SetupFileError& error) {
             QVERIFY2(error.message().contains(fullPath), qPrintable(error.message()));
         }
-        QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadExitLoginValue());
+        QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadExitLoginRequired());
         QFile::remove(name);
         QDir().rmdir(name);
     }
@@ -135,8 +135,8 @@ private slots:
         file.close();
         QFile::remove(QStringLiteral("setup.ini"));
         QVERIFY(QFile::link(target, QStringLiteral("setup.ini")));
-        QCOMPARE(ReadSetupFile().language, QStringLiteral("English"));
-        QCOMPARE(ReadExitLoginValue(), QStringLiteral("DA"));
+        QCOMPARE(ReadSetupFile().language, CaptionLanguage::English);
+        QVERIFY(ReadExitLoginRequired());
         QFile::remove(QStringLiteral("setup.ini"));
     }
 
@@ -147,9 +147,11 @@ private slots:
         write("L:DA\r\nLanguage:English\r\n");
         HandSetupToFirstShowing(&window, ReadSetupFile());
         write("L:NE\r\n");
-        QCOMPARE(ReadSetupFileForShowing(&window).language, QStringLiteral("English"));
-        QCOMPARE(ReadSetupFileForShowing(&window).login, QStringLiteral("NE"));
-        QCOMPARE(ReadSetupFileForShowing(&other).login, QStringLiteral("NE"));
+        const SetupSettings handed = ReadSetupFileForShowing(&window);
+        QVERIFY(handed.loginRequired);
+        QCOMPARE(handed.language, CaptionLanguage::English);
+        QVERIFY(!ReadSetupFileForShowing(&window).loginRequired);
+        QVERIFY(!ReadSetupFileForShowing(&other).loginRequired);
         QFile::remove(QStringLiteral("setup.ini"));
         QVERIFY_THROWS_EXCEPTION(SetupFileError, ReadSetupFileForShowing(&window));
     }

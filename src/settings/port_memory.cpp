@@ -1,0 +1,144 @@
+#include "port_memory.h"
+
+#include "platform/account.h"
+#include "platform/files.h"
+#include "platform/ownership.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QList>
+
+#include <cerrno>
+
+namespace {
+
+constexpr char kFileName[] = "port";
+constexpr qint64 kReadLimit = 4096;  // two short lines
+
+QString filePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
+
+// Why the state folder cannot be used, or empty when it is the user's own.
+QString folderProblem(const QString& folder)
+{
+    using Verdict = PrivateFolderCheck::Verdict;
+    const PrivateFolderCheck check = CheckPrivateFolder(folder, Links::DoNotFollow);
+    switch (check.verdict) {
+    case Verdict::Private: return {};
+    case Verdict::Missing:
+    case Verdict::Unreadable:
+        return QStringLiteral("папката %1 не може да се провери: %2").arg(folder, SystemErrorText(check.error));
+    case Verdict::NotAFolder:
+    case Verdict::Link: return QStringLiteral("%1 не е папка").arg(folder);
+    case Verdict::OthersOwnIt: return QStringLiteral("папката %1 му припаѓа на друг корисник").arg(folder);
+    case Verdict::OthersMayWrite:
+        return QStringLiteral("папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)")
+            .arg(folder);
+    }
+    return {};
+}
+
+QString notReadText(const QString& reason)
+{
+    return QStringLiteral("Последниот избран порт не може да се прочита: %1.").arg(reason);
+}
+
+QString notKeptText(const QString& reason)
+{
+    return QStringLiteral("Изборот на порт не е запаметен за следното пуштање: %1.").arg(reason);
+}
+
+bool hasControlCharacter(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+QString UserStateFolder()
+{
+    const QString base = UserBaseFolder("XDG_STATE_HOME", ".local/state");
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/fptool"));
+}
+
+RememberedPort ReadRememberedPort()
+{
+    RememberedPort remembered;
+    const QString folder = UserStateFolder();
+    if (folder.isEmpty() || StatusOf(folder, Links::DoNotFollow).error == ENOENT)
+        return remembered;  // nothing was ever kept
+    if (const QString problem = folderProblem(folder); !problem.isEmpty()) {
+        remembered.problem = notReadText(problem);
+        return remembered;
+    }
+    const QString path = filePath(folder);
+    RegularFile file(path, Links::DoNotFollow);
+    switch (file.opening().outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::Missing: return remembered;
+    case FileRead::Outcome::NotRegular:
+    case FileRead::Outcome::TooLarge:
+        remembered.problem = notReadText(QStringLiteral("%1 не е обична датотека").arg(path));
+        return remembered;
+    case FileRead::Outcome::Failed:
+        remembered.problem = notReadText(QStringLiteral("%1: %2").arg(path, SystemErrorText(file.opening().error)));
+        return remembered;
+    }
+    // Only the user's own file is taken: the port it names is opened.
+    if (!file.status().mine || file.status().othersMayWrite) {
+        remembered.problem = notReadText(QStringLiteral("%1 не е само ваша датотека: избришете ја").arg(path));
+        return remembered;
+    }
+    const FileRead read = file.read(kReadLimit);
+    if (read.outcome != FileRead::Outcome::Read) {
+        remembered.problem = notReadText(read.outcome == FileRead::Outcome::TooLarge
+                                             ? QStringLiteral("%1 е преголема").arg(path)
+                                             : QStringLiteral("%1: %2").arg(path, SystemErrorText(read.error)));
+        return remembered;
+    }
+
+    PortSettings port;
+    for (const QByteArray& line : read.content.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        const QByteArray key = line.left(equals);
+        const QByteArray value = line.mid(equals + 1);
+        if (equals <= 0)
+            continue;
+        if (key == "port")
+            port.portName = QString::fromUtf8(value);
+        else if (key == "baud" && IsDeviceBaudRate(value.toInt()))
+            port.baudRate = value.toInt();
+    }
+    if (!port.portName.isEmpty() && !hasControlCharacter(port.portName))
+        remembered.port = port;
+    return remembered;
+}
+
+QString RememberPort(const PortSettings& port)
+{
+    if (port.portName.isEmpty() || hasControlCharacter(port.portName))
+        return notKeptText(QStringLiteral("името на портот не може да се запише"));
+    const QString folder = UserStateFolder();
+    if (folder.isEmpty())
+        return notKeptText(QStringLiteral("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)"));
+    QString failedAt;
+    if (const int error = MakeOwnerOnlyFolder(folder, &failedAt))
+        return notKeptText(QStringLiteral("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorText(error)));
+    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+        return notKeptText(problem);
+    // Written whole beside the file (owner-only, synced), then renamed over it in one step.
+    const QString path = filePath(folder);
+    const QString written = path + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
+    const QByteArray content = "port=" + port.portName.toUtf8() + "\nbaud=" + QByteArray::number(port.baudRate) + '\n';
+    NewFile made = WriteNewFile(written, content);
+    if (made.outcome == NewFile::Outcome::NameTaken && QFile::remove(written))  // left by a run that was killed
+        made = WriteNewFile(written, content);
+    int error = made.outcome == NewFile::Outcome::Written ? 0 : (made.error ? made.error : EEXIST);
+    if (!error && (error = MoveFileInto(written, path, WhenTaken::ReplaceIt)) != 0)
+        QFile::remove(written);
+    return error ? notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorText(error))) : QString();
+}
