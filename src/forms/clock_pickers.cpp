@@ -29,11 +29,11 @@ void ClockPickers::follow()
     tick();
 }
 
-QDateTime ClockPickers::chosen()
+ClockPickers::Chosen ClockPickers::chosen()
 {
     const QDateTime now = m_now();
     show(now);
-    return QDateTime(m_dateFollows ? now.date() : m_date->date(), m_timeFollows ? now.time() : m_time->time());
+    return {m_dateFollows ? now.date() : m_date->date(), m_timeFollows ? now.time() : m_time->time()};
 }
 
 void ClockPickers::tick()

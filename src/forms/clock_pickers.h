@@ -24,8 +24,13 @@ public:
     void follow();
 
     // What the clock button sends: for a picker that follows, the clock at this moment (which it then
-    // shows); for one the user changed, its own value.
-    QDateTime chosen();
+    // shows); for one the user changed, its own value. A date and a time apart, as the device takes
+    // them (a local time that a clock change skips is still the time chosen).
+    struct Chosen {
+        QDate date;
+        QTime time;
+    };
+    Chosen chosen();
 
 private:
     // Shows the clock in each picker that follows; aims the next tick just after the next second.

@@ -238,8 +238,8 @@ void MainWindow::onWriteTaxRatesClicked()
 void MainWindow::onSetClockClicked()
 {
     operate([this] {
-        const QDateTime chosen = m_clockPickers->chosen();  // now, unless the user changed the pickers
-        showOutcome(SetDeviceClock(link(), chosen.date(), chosen.time()));
+        const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
+        showOutcome(SetDeviceClock(link(), chosen.date, chosen.time));
     });
 }
 
