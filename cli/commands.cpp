@@ -57,6 +57,7 @@ QString fieldCaption(const RefusedInput& refused)
     case InputField::Quantity: return QStringLiteral("Количина (група %1)").arg(group);
     case InputField::Price: return QStringLiteral("Цена (група %1)").arg(group);
     case InputField::SaleLine: return QStringLiteral("Ред на сметката (група %1)").arg(group);
+    case InputField::SaleLines: return QStringLiteral("Сметка");
     case InputField::TaxRate: return QStringLiteral("ДДВ стапка %1").arg(group);
     case InputField::TaxRates: return QStringLiteral("ДДВ стапки");
     case InputField::ServiceSum: return QStringLiteral("Сума");

@@ -152,6 +152,7 @@ QString InputFieldName(InputField field)
     case InputField::Quantity: return QStringLiteral("Quantity");
     case InputField::Price: return QStringLiteral("Price");
     case InputField::SaleLine: return QStringLiteral("SaleLine");
+    case InputField::SaleLines: return QStringLiteral("SaleLines");
     case InputField::TaxRate: return QStringLiteral("TaxRate");
     case InputField::TaxRates: return QStringLiteral("TaxRates");
     case InputField::ServiceSum: return QStringLiteral("ServiceSum");

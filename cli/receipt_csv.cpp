@@ -129,7 +129,5 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
         line = {name, record.fields[3], record.fields[2], cyrillic == QLatin1String("yes")};
         ++csv.count;
     }
-    if (csv.count == 0)
-        csv.problem = QStringLiteral("нема ниту еден ред за сметката");
     return csv;
 }

@@ -15,7 +15,7 @@ struct ReceiptCsv {
 // UTF-8 text (a leading byte-order mark is skipped), records separated by line ends, fields by
 // commas, quoted as in RFC 4180 ("..." with "" for a quote inside). A first record whose first field
 // is "name" is a header. group: A, B, C or D (tax group of window line 1..4); cyrillic: yes or no.
-// At most one line per group; at least one line. Empty lines are skipped. Name, price and quantity
-// are taken as written; PrintReceipt checks them as it checks the window's (characters the device
-// lacks, control characters, the length of a line) before its first frame.
+// At most one line per group. Empty lines are skipped. Name, price and quantity are taken as
+// written; PrintReceipt checks them as it checks the window's (characters the device lacks, control
+// characters, the length of a line, a receipt without lines) before its first frame.
 ReceiptCsv ParseReceiptCsv(const QByteArray& content);

@@ -18,6 +18,7 @@ struct InputProblem {
         TooLong,    // the data field does not fit into one frame
         Control,    // a character below 32 that would still be sent (CheckNoControlBytes)
         DecimalComma,  // a comma in a number of a comma-separated field (CheckNoComma)
+        NoSaleLine,  // a receipt without a single sale line: the device would print a receipt of 0.00
     };
     Kind kind = Kind::None;
     QChar character;  // Character, Control: the first one refused

@@ -34,6 +34,14 @@ OperationResult refuse(InputField field, int line, const InputProblem& problem)
     return result;
 }
 
+// A frame of a receipt that is no sale line.
+ReceiptFrame receiptFrame(ReceiptFrame::Role role)
+{
+    ReceiptFrame frame;
+    frame.role = role;
+    return frame;
+}
+
 // Which bytes below 32 of a typed field would reach the device: none may, or they would change the
 // frame's shape.
 enum class Controls {
@@ -113,7 +121,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
     }
 
     QList<FrameRequest> frames{opening};
-    receipt.frames.append({Role::Opening, 0, {}});
+    receipt.frames.append(receiptFrame(Role::Opening));
     for (int i = 0; i < 4; ++i) {
         const ReceiptLineInput& line = input.lines[size_t(i)];
         if (line.name.isEmpty())
@@ -132,12 +140,19 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
             return receipt;
         }
         frames += frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size()));
-        receipt.frames.append({Role::SaleLine, i + 1, line.name});
+        receipt.frames.append({Role::SaleLine, i + 1, line.name, DecodeFromDevice(TrimControlAndBlank(price)),
+                               DecodeFromDevice(TrimControlAndBlank(quantity))});
+    }
+    // Without a line the device would print a fiscal receipt of 0.00.
+    if (frames.size() == 1) {
+        receipt.result = refuse(InputField::SaleLines, 0, {InputProblem::Kind::NoSaleLine, {}, 0});
+        receipt.frames.clear();
+        return receipt;
     }
     frames += frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size()));
-    receipt.frames.append({Role::Payment, 0, {}});
+    receipt.frames.append(receiptFrame(Role::Payment));
     frames += frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size()));
-    receipt.frames.append({Role::Closing, 0, {}});
+    receipt.frames.append(receiptFrame(Role::Closing));
     receipt.result = exchange(link, frames, afterEachReply, AfterRefusal::Stop);
     return receipt;
 }
@@ -145,7 +160,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
 ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply)
 {
     ReceiptResult receipt;
-    receipt.frames = {{ReceiptFrame::Role::Payment, 0, {}}, {ReceiptFrame::Role::Closing, 0, {}}};
+    receipt.frames = {receiptFrame(ReceiptFrame::Role::Payment), receiptFrame(ReceiptFrame::Role::Closing)};
     receipt.result = exchange(link,
                               {frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1),
                                frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2)},

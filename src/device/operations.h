@@ -23,6 +23,7 @@ enum class InputField {
     Quantity,   // of receipt line `line`
     Price,      // of receipt line `line`
     SaleLine,   // the whole line `line` of the receipt (too long together)
+    SaleLines,  // the receipt's lines together: not one has a name
     TaxRate,    // of tax group `line` (1..4)
     TaxRates,   // the four together
     ServiceSum,
@@ -70,6 +71,8 @@ struct ReceiptFrame {
     Role role = Role::Opening;
     int line = 0;      // SaleLine: 1..4, the line of the window (tax group A..D)
     QString itemName;  // SaleLine: as typed
+    QString price;     // SaleLine: as sent (without the blanks and control characters at its ends)
+    QString quantity;  // SaleLine: as sent
 };
 struct ReceiptResult {
     OperationResult result;
@@ -79,10 +82,11 @@ struct ReceiptResult {
     // The refused frame's reply says a fiscal receipt is open on the device: "Затвори сметка" closes it.
     bool leftOpen() const;
 };
-// Opening, one frame per line, payment, closing. Every field is checked before the first frame. A
-// reply that reports a refusal, a fault or a device error number ends the receipt: no frame goes
-// after it, so the device never prints a receipt without a line it refused. The observer sees each
-// reply before the next frame goes out.
+// Opening, one frame per line, payment, closing. Every field is checked before the first frame, and
+// a receipt without a line whose name is filled is refused (SaleLines, NoSaleLine): nothing is sent,
+// no number used. A reply that reports a refusal, a fault or a device error number ends the receipt:
+// no frame goes after it, so the device never prints a receipt without a line it refused. The
+// observer sees each reply before the next frame goes out.
 ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
 // Payment and closing (numbers n+1 and n+2); a refused payment is not followed by the closing.
 ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply = {});

@@ -2,6 +2,7 @@
 // command. The device operations live in main_window_operations.cpp.
 #include "main_window.h"
 
+#include "clock_pickers.h"
 #include "device/device_error.h"
 #include "operation_gate.h"
 #include "text/operation_text.h"
@@ -232,6 +233,7 @@ void MainWindow::buildClockGroup()
     m_clockTimePicker->setDisplayFormat(systemTimeFormat());
     m_clockTimePicker->setGeometry(72, 49, 108, 22);
     m_clockTimePicker->setToolTip(kClockTimeHint.macedonian);
+    m_clockPickers = new ClockPickers(m_clockDatePicker, m_clockTimePicker, this);
     m_setClockButton = glyphButton(m_clockGroup, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
                                    QRect(185, 47, 26, 26));
 }
@@ -419,12 +421,17 @@ void MainWindow::onShown()
     onPortChoiceClicked();
     m_periodStartPicker->setDate(QDate::currentDate());
     m_periodEndPicker->setDate(QDate::currentDate());
-    m_clockDatePicker->setDate(QDate::currentDate());
-    m_clockTimePicker->setTime(QTime::currentTime());
+    m_clockPickers->follow();
+}
+
+void MainWindow::setClock(const std::function<QDateTime()>& now)
+{
+    m_clockPickers->setClock(now);
 }
 
 void MainWindow::setEnglishCaptions()
 {
+    m_englishCaptions = true;
     setWindowTitle(QStringLiteral("Test program"));
     m_portChoiceButton->setText(QStringLiteral("COM Port"));
     m_statusQueryButton->setText(QStringLiteral("Check status"));

@@ -2,6 +2,7 @@
 // The main window: every device operation starts here. Each control keeps the name it has in the
 // window's design as its objectName (set where the control is made), so that tests and readers find
 // it by that name.
+#include <QDateTime>
 #include <QWidget>
 
 #include "device/operations.h"
@@ -21,6 +22,7 @@ class QTimeEdit;
 class QToolButton;
 class StatusWindow;
 class ClickableImage;
+class ClockPickers;
 class RadioGroup;
 class InstallationSettings;
 
@@ -36,6 +38,8 @@ public:
 
     // Where the export saves its workbook and how it opens it (tests give their own).
     void setSpreadsheetDesktop(const SpreadsheetDesktop& desktop) { m_desktop = desktop; }
+    // The clock that the date and time pickers of the device clock follow (tests give their own).
+    void setClock(const std::function<QDateTime()>& now);
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
@@ -46,7 +50,7 @@ protected:
 
 private slots:
     // Each showing: seq.ini made when missing, setup.ini read (English captions), the port choice,
-    // the pickers set to now.
+    // the period's pickers set to today, the clock's pickers following the clock again.
     void onShown();
     void onPortChoiceClicked();
     void onExitClicked();  // the exit command
@@ -113,6 +117,9 @@ private:
     void refuse(const QString& message);
     // A modal box inside an operation, with the ordinary cursor while it is up.
     void inform(const QString& text, bool warning = false);
+    // A yes-or-no question inside an operation: true only for "Да" ("Не" is the default and the
+    // Escape answer; "Yes" and "No" with the English captions).
+    bool confirm(const QString& question);
 
     StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;
@@ -121,6 +128,7 @@ private:
     PortSettings m_portSettings;
     bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
     PortSettings m_current;     // the port every operation opens, and its speed
+    bool m_englishCaptions = false;  // set once for the rest of the run
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
 
     // The current port and the large buttons.
@@ -140,6 +148,7 @@ private:
     QDateEdit* m_clockDatePicker = nullptr;
     QLabel* m_clockTimeLabel = nullptr;
     QTimeEdit* m_clockTimePicker = nullptr;
+    ClockPickers* m_clockPickers = nullptr;  // both follow the clock until the user changes them
     QToolButton* m_setClockButton = nullptr;
 
     // The fiscal-memory period: its report and the spreadsheet export.

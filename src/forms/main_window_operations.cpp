@@ -3,6 +3,7 @@
 // device layer and shows what came back.
 #include "main_window.h"
 
+#include "clock_pickers.h"
 #include "export_window.h"
 #include "operation_gate.h"
 #include "settings/device_link.h"
@@ -15,10 +16,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QTimeEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -71,6 +73,17 @@ void MainWindow::inform(const QString& text, bool warning)
     });
 }
 
+bool MainWindow::confirm(const QString& question)
+{
+    QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
+    box.button(QMessageBox::Yes)->setText(m_englishCaptions ? QStringLiteral("Yes") : QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(m_englishCaptions ? QStringLiteral("No") : QStringLiteral("Не"));
+    box.setDefaultButton(QMessageBox::No);
+    box.setEscapeButton(QMessageBox::No);
+    withArrowCursor([&] { box.exec(); });
+    return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
 void MainWindow::refuse(const QString& message)
 {
     inform(message, true);
@@ -83,6 +96,7 @@ QString MainWindow::fieldCaption(const RefusedInput& refused) const
     case InputField::OperatorPassword: return m_operatorPasswordLabel->text();
     case InputField::ItemName:
     case InputField::SaleLine: return (refused.line == 4 ? m_nonVatItemsTitle : m_vatItemsTitle)->text() + row;
+    case InputField::SaleLines: return m_receiptGroup->title();
     case InputField::Quantity: return m_quantityTitle->text() + row;
     case InputField::Price: return m_priceTitle->text() + row;
     case InputField::TaxRate: return m_taxRateLabels[qBound(1, refused.line, 4) - 1]->text();
@@ -130,7 +144,11 @@ void MainWindow::onOperatorsReportClicked()
 
 void MainWindow::onZReportClicked()
 {
-    operate([this] { showOutcome(PrintReport(link(), ReportKind::Z)); });
+    // It closes the fiscal day: only after a "yes".
+    operate([this] {
+        if (confirm(ZReportQuestion()))
+            showOutcome(PrintReport(link(), ReportKind::Z));
+    });
 }
 
 void MainWindow::onManualTransferClicked()
@@ -220,7 +238,8 @@ void MainWindow::onWriteTaxRatesClicked()
 void MainWindow::onSetClockClicked()
 {
     operate([this] {
-        showOutcome(SetDeviceClock(link(), m_clockDatePicker->date(), m_clockTimePicker->time()));
+        const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
+        showOutcome(SetDeviceClock(link(), chosen.date, chosen.time));
     });
 }
 

@@ -54,16 +54,17 @@ QString accessGroup(const QString& path)
     return group.isEmpty() ? QStringLiteral("dialout") : group;
 }
 
-// A device set to another line speed hears only noise and says nothing: at a speed other than the
-// usual one, the first thing to check.
+// A device set to another line speed hears only noise and says nothing: the line's speed is among the
+// first things to check, at the usual one too.
 QString speedHint(qint32 baudRate)
 {
-    if (baudRate <= 0 || baudRate == kDefaultBaudRate)
+    if (baudRate <= 0)
         return {};
-    return QStringLiteral(" Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди "
-                          "(вообичаено е %2) или изберете ја неговата брзина.")
+    const QString usual = baudRate == kDefaultBaudRate ? QString() : QStringLiteral(" (вообичаено е %1)").arg(kDefaultBaudRate);
+    return QStringLiteral(" Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 "
+                          "или изберете ја неговата брзина.")
         .arg(baudRate)
-        .arg(kDefaultBaudRate);
+        .arg(usual);
 }
 
 QString openText(const DeviceFailure& f)
@@ -80,6 +81,21 @@ QString openText(const DeviceFailure& f)
         return QStringLiteral("Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.")
             .arg(f.port);
     return withDetail(QStringLiteral("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.detail);
+}
+
+// A price or quantity typed with a decimal comma goes to the device as typed; when the device then
+// refuses the line, the comma is the likely reason.
+QString decimalCommaHint(const ReceiptFrame& line)
+{
+    QStringList withComma;
+    if (line.price.contains(u','))
+        withComma << QStringLiteral("цената „%1“").arg(line.price);
+    if (line.quantity.contains(u','))
+        withComma << QStringLiteral("количината „%1“").arg(line.quantity);
+    if (withComma.isEmpty())
+        return {};
+    return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
+        .arg(withComma.join(QStringLiteral(" и ")));
 }
 
 QString hexByte(int byte)
@@ -205,6 +221,9 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
         return QStringLiteral("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
                               "на пример 18.50.")
             .arg(caption);
+    if (problem.kind == InputProblem::Kind::NoSaleLine)
+        return QStringLiteral("„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")
+            .arg(caption);
     if (problem.kind == InputProblem::Kind::TooLong)
         return QStringLiteral("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.")
             .arg(caption)
@@ -271,7 +290,8 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName);
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+               decimalCommaHint(*frame);
         break;
     case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;
     case ReceiptFrame::Role::Closing: what = QStringLiteral("Уредот го одби затворањето на сметката."); break;
@@ -281,6 +301,11 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     if (receipt.leftOpen())
         what += QStringLiteral(" Сметката остана отворена на уредот: затворете ја со %1.").arg(closeHint);
     return what;
+}
+
+QString ZReportQuestion()
+{
+    return QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?");
 }
 
 QString UserShortDate(const QDate& date)

@@ -15,8 +15,8 @@
 // "Error: " followed by the failing component's message.
 QString ErrorLine(const DeviceFailure& failure);
 
-// What happened, on which port, and what the user can do about it. A device that did not answer on
-// a line at another speed than the usual 9600 gets the hint to check the device's own speed setting.
+// What happened, on which port, and what the user can do about it. A device that did not answer gets
+// the line's speed and the hint to check the device's own speed setting.
 QString FailureText(const DeviceFailure& failure);
 
 // What was wrong with bytes that should have been a reply: "контролниот збир не одговара". A received
@@ -52,8 +52,12 @@ QString DeviceWarningText(const DecodedStatus& status);
 
 // What the device refused in a receipt (the opening, sale line N with its item name, the payment, the
 // closing), that nothing was sent after it, and, when the receipt is left open on the device, that
-// "Затвори сметка" (closeHint) closes it. Empty when no frame was refused.
+// "Затвори сметка" (closeHint) closes it. A refused sale line whose price or quantity holds a comma
+// adds that the device expects a decimal point (55.50). Empty when no frame was refused.
 QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHint);
+
+// The question before the daily Z report, which closes the fiscal day.
+QString ZReportQuestion();
 
 // ---- the figures export ----
 
@@ -104,7 +108,6 @@ QString ExportSheetName();
 QString TaxRatesVerdictText(char verdict);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
-// cancel), and what to do; "no port at all" when there was none to ask. At a line speed other than
-// the usual 9600 it adds, as FailureText does for a device that did not answer, to check the
-// device's own speed setting.
+// cancel), and what to do; "no port at all" when there was none to ask. It adds the line's speed and,
+// as FailureText does for a device that did not answer, to check the device's own speed setting.
 QString NoPortAnsweredText(int asked, int listed, qint32 baudRate = kDefaultBaudRate);

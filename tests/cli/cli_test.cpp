@@ -114,6 +114,7 @@ private slots:
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-char.csv")), "Леб,A,30.00,1,no\nСнешко ☃,B,1.00,1,no\n"));
         // The device reads "55,50" as no price: it refuses that line.
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("comma.csv")), "Леб,A,30.00,1,no\nМлеко,B,\"55,50\",1,no\nЧај,C,1.00,1,no\n"));
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("no-lines.csv")), "name,group,price,quantity,cyrillic\n\n"));
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("empty"))));
         // Receipt files that are no receipt: a FIFO nobody writes, a device without end, a huge file.
         QCOMPARE(::mkfifo(QFile::encodeName(m_work.filePath(QStringLiteral("fifo.csv"))).constData(), 0600), 0);
@@ -220,8 +221,9 @@ private slots:
                                                 << QStringLiteral("Предупредување од уредот: Малку хартија (клиентска).") << 0;
         QTest::newRow("receipt stops at the refused line")
             << QStringList{"receipt", "comma.csv"} << true << none << QList<int>{48, 49, 49} << QByteArray("01,9582,1") << QString()
-            << QStringLiteral("Уредот ја одби ставката 2 („Млеко“). Ништо по тоа не е испратено. Сметката остана отворена "
-                              "на уредот: затворете ја со „fptool-cli --port fpsim0 close-receipt“.")
+            << QStringLiteral("Уредот ја одби ставката 2 („Млеко“). Во цената „55,50“ стои запирка, а уредот очекува "
+                              "децимална точка (55.50): напишете ја со точка. Ништо по тоа не е испратено. Сметката "
+                              "остана отворена на уредот: затворете ја со „fptool-cli --port fpsim0 close-receipt“.")
             << 1;
         QTest::newRow("rates refused by the device") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true
                                                      << QStringList{"reply 96 46"} << QList<int>{96} << any << QString()
@@ -248,6 +250,9 @@ private slots:
                                                              << QStringLiteral("Назив (група B)") << 4;
         QTest::newRow("two receipt lines of one group") << QStringList{"receipt", "twice-a.csv"} << true << none
                                                         << QList<int>{} << any << QString() << QStringLiteral("ред 2") << 4;
+        QTest::newRow("receipt file without lines") << QStringList{"receipt", "no-lines.csv"} << true << none << QList<int>{}
+                                                    << any << QString() << QStringLiteral("„Сметка“ нема ниту една ставка")
+                                                    << 4;
         QTest::newRow("tax group not A-D") << QStringList{"receipt", "bad-group.csv"} << true << none << QList<int>{}
                                            << any << QString() << QStringLiteral("„E“") << 4;
         QTest::newRow("receipt file missing") << QStringList{"receipt", "nosuch.csv"} << true << none << QList<int>{}
@@ -763,6 +768,44 @@ private slots:
         QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // no number used
     }
 
+    // The device's line echoing (fpsim's echo): a status query reads the reply after the echo; a
+    // transfer whose echo starts at the code's first byte shows nothing of the code in the trace.
+    void echoingLineOfTheDevice_data()
+    {
+        QTest::addColumn<QString>("echo");
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<int>("exit");
+        QTest::newRow("status, the whole echo") << "echo on" << QStringList{"status"} << 0;
+        QTest::newRow("transfer, echo from the fifth byte") << "echo from 5" << QStringList{"--trace", "transfer"} << 2;
+    }
+    void echoingLineOfTheDevice()
+    {
+        QFETCH(QString, echo);
+        QFETCH(QStringList, args);
+        QFETCH(int, exit);
+        QVERIFY(m_sim.control(echo));
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QCOMPARE(m_sim.requests().size(), 1);
+        if (exit == 0) {
+            QVERIFY(!m_sim.echoes().isEmpty());
+            return;
+        }
+        // What came back, as far as it was read before it was found to be no reply, shows masked ("2A"
+        // where a digit of the code came back), and no message quotes it.
+        const QString received = QStringLiteral("<- fpsim0 ");
+        const qsizetype at = result.err.indexOf(received);
+        QVERIFY2(at >= 0, qPrintable(result.err));
+        const QString bytes = result.err.mid(at + received.size()).section(u'[', 0, 0);
+        QVERIFY2(bytes.startsWith(QStringLiteral("2A")), qPrintable(bytes));
+        for (const char* digit : {"38", "30", "34", "37"})
+            QVERIFY2(!bytes.contains(QLatin1String(digit)), qPrintable(bytes));
+        for (const QByteArray& shown : {QByteArray("8047"), QByteArray("804").toHex(' '), QByteArray("047").toHex(' '),
+                                        QByteArray("\"8"), QByteArray("7\"")})
+            QVERIFY2(!result.err.toUtf8().contains(shown) && !result.out.toUtf8().contains(shown), qPrintable(result.err));
+        QTest::qWait(200);  // the transfer's reply goes by before the next test
+    }
+
     // A line that gives back what it is sent: the echo is skipped and the reply after it read; an
     // echo alone is no answer, and says so; an echo that starts inside the frame shows nothing of the
     // transfer code, on stderr (trace and messages) nor in the JSON, which quotes no byte received.
@@ -896,22 +939,20 @@ private slots:
     }
 
     // The line runs at the speed --baud gives (9600 without it), read on the terminal while the
-    // program has it open; at another speed than 9600 a device that does not answer gets the hint
-    // to check its own speed, on the probe's port list too.
+    // program has it open; a device that does not answer gets the hint to check that it is set to
+    // that speed, on the probe's port list too.
     void baudRate_data()
     {
         QTest::addColumn<QStringList>("args");  // after --port mute0
         QTest::addColumn<int>("speed");
-        QTest::addColumn<bool>("hint");
-        QTest::newRow("default") << QStringList{"status"} << 9600 << false;
-        QTest::newRow("19200") << QStringList{"--baud", "19200", "status"} << 19200 << true;
-        QTest::newRow("probe at 115200") << QStringList{"--baud", "115200", "ports", "--probe", "mute0"} << 115200 << true;
+        QTest::newRow("default") << QStringList{"status"} << 9600;
+        QTest::newRow("19200") << QStringList{"--baud", "19200", "status"} << 19200;
+        QTest::newRow("probe at 115200") << QStringList{"--baud", "115200", "ports", "--probe", "mute0"} << 115200;
     }
     void baudRate()
     {
         QFETCH(QStringList, args);
         QFETCH(int, speed);
-        QFETCH(bool, hint);
         MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
         QVERIFY(mute.ok());
         if (!args.contains(QLatin1String("ports")))
@@ -929,8 +970,34 @@ private slots:
         QCOMPARE(process.exitCode(), 2);
         const QString err = QString::fromUtf8(process.readAllStandardError());
         QVERIFY2(err.contains(QStringLiteral("одговори")), qPrintable(err));
-        QCOMPARE(err.contains(QStringLiteral("поставен на %1 бауди").arg(speed)), hint);
+        QVERIFY2(err.contains(QStringLiteral("поставен на %1 бауди").arg(speed)), qPrintable(err));
         QCOMPARE(mute.received().size(), 10);  // the status query
+    }
+
+    // A device set to 19200 answers fptool-cli at --baud 19200 (its status names the client's speed);
+    // at the usual 9600 it hears only noise, and the message names the line's speed.
+    void deviceAtAnotherLineSpeed_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("clientBaud");
+        QTest::newRow("--baud 19200: answered") << QStringList{"--baud", "19200"} << 0 << "19200";
+        QTest::newRow("the usual 9600: noise") << QStringList() << 2 << "9600";
+    }
+    void deviceAtAnotherLineSpeed()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, exit);
+        QFETCH(QString, clientBaud);
+        FpsimProcess fast;
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"), QStringLiteral("fpsim1")}));
+        const CliRun result = run(QStringList{QStringLiteral("--port"), fast.ptyPath()} + options + QStringList{"status"});
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QCOMPARE(fast.requests().size(), exit == 0 ? 1 : 0);
+        QCOMPARE(fast.noise().isEmpty(), exit == 0);
+        if (exit != 0)
+            QVERIFY2(result.err.contains(QStringLiteral("поставен на 9600 бауди")), qPrintable(result.err));
+        QCOMPARE(fast.status().value(QStringLiteral("client-baud")), clientBaud);
     }
 
     void probeSaysWhenNoneAnswers()

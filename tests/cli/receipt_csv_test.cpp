@@ -37,8 +37,8 @@ private slots:
         QTest::newRow("quote left open") << QByteArray("\"Леб,A,1,1,no\n") << QStringList() << QStringLiteral("не се затворени");
         QTest::newRow("text after the closing quote") << QByteArray("\"Леб\"x,A,1,1,no\n") << QStringList()
                                                       << QStringLiteral("по наводниците");
-        QTest::newRow("header only") << QByteArray("name,group,price,quantity,cyrillic\n") << QStringList()
-                                     << QStringLiteral("нема ниту еден ред");
+        QTest::newRow("header only: no lines, which the receipt refuses")
+            << QByteArray("name,group,price,quantity,cyrillic\n") << QStringList{"", "", "", ""} << QString();
         QTest::newRow("not UTF-8") << QByteArray("\xCB\xE5\xE1,A,1,1,no\n") << QStringList() << QStringLiteral("UTF-8");
     }
     void parses()

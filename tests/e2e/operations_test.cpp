@@ -4,6 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDateEdit>
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QSet>
 #include <QTemporaryDir>
@@ -34,6 +36,7 @@ using Frames = QList<QByteArray>;
 
 namespace {
 const QString kStatusTitle = QStringLiteral("СТАТУС ОД COM ПОРТА");
+const QString kZQuestion = QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?");
 }
 
 class OperationsTest : public QObject {
@@ -84,6 +87,20 @@ class OperationsTest : public QObject {
     }
     QAbstractButton* button(const QString& name) const { return FindControl<QAbstractButton>(*m_form, name); }
     void click(const QString& buttonName) { button(buttonName)->click(); }
+    // The daily Z report, its question answered "Да"; the question is not kept among the boxes seen.
+    void clickZReport(Qt::ConnectionType connection = Qt::DirectConnection)
+    {
+        m_boxes->then(answerTheQuestion(QMessageBox::Yes));
+        const qsizetype seenBefore = m_boxes->titles.size();
+        QMetaObject::invokeMethod(button("AdvGlowButton3"), &QAbstractButton::click, connection);
+        QTRY_VERIFY(m_boxes->messages.size() > seenBefore);
+        QCOMPARE(m_boxes->messages.takeAt(seenBefore), kZQuestion);
+        m_boxes->titles.removeAt(seenBefore);
+    }
+    static ModalAnswerer::Answer answerTheQuestion(QMessageBox::StandardButton answer)
+    {
+        return [answer](QDialog* dialog) { qobject_cast<QMessageBox*>(dialog)->button(answer)->click(); };
+    }
     QLineEdit* edit(const QString& name) const { return FindControl<QLineEdit>(*m_form, name); }
     QCheckBox* check(const QString& name) const { return FindControl<QCheckBox>(*m_form, name); }
     QString statusErrorNumber() const { return FindControl<QPlainTextEdit>(*m_status, "b3")->toPlainText(); }
@@ -125,7 +142,7 @@ private slots:
     {
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         m_sim.clearTrace();
-        m_nextSequence = m_nextSequence >= 120 ? 30 : m_nextSequence + 8;
+        m_nextSequence = m_nextSequence >= 120 ? 30 : m_nextSequence + 10;  // a receipt and its closing use nine
         setSequence(m_nextSequence);
         chooseTheDevicePort();
         m_boxes = std::make_unique<ModalAnswerer>();
@@ -134,6 +151,7 @@ private slots:
     {
         QVERIFY(!QApplication::overrideCursor());  // the wait cursor is gone after every operation
         m_boxes.reset();
+        m_form->setClock([] { return QDateTime::currentDateTime(); });
     }
 
     // ---- reports and status query ----
@@ -145,7 +163,6 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("X report") << QStringLiteral("AdvGlowButton1") << 69 << QByteArray("3");
         QTest::newRow("operators report") << QStringLiteral("AdvGlowButton2") << 105 << QByteArray("3");
-        QTest::newRow("daily Z report") << QStringLiteral("AdvGlowButton3") << 69 << QByteArray("1");
         QTest::newRow("manual transfer, default code") << QStringLiteral("AdvGlowButton4") << 173 << QByteArray("8047");
         QTest::newRow("status query") << QStringLiteral("AdvGlowButton6") << 74 << QByteArray();
     }
@@ -160,11 +177,42 @@ private slots:
         QCOMPARE(m_boxes->titles, QStringList());  // an idle device: nothing to show
     }
 
+    // The daily Z report closes the fiscal day: it asks first, and only "Да" sends it. "Не", the
+    // default button, sends nothing and uses no number.
+    void zReportAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");  // a button of the question, or 0 for Enter
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("Да: the Z report") << int(QMessageBox::Yes) << true;
+        QTest::newRow("Не: nothing") << int(QMessageBox::No) << false;
+        QTest::newRow("Enter: the default, Не") << 0 << false;
+    }
+    void zReportAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, sent);
+        QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
+        QString defaultButton;
+        m_boxes->then([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            defaultButton = box->defaultButton()->text();
+            if (answer)
+                box->button(QMessageBox::StandardButton(answer))->click();
+            else
+                QTest::keyClick(box, Qt::Key_Return);
+        });
+        click("AdvGlowButton3");
+        QCOMPARE(m_boxes->messages, QStringList{kZQuestion});
+        QCOMPARE(defaultButton, QStringLiteral("Не"));
+        QCOMPARE(m_sim.requests(), sent ? Frames{BuildFrame(69, "1", m_seq)} : Frames());
+        QCOMPARE(sequenceFile(), QByteArray::number(sent ? m_seq + 1 : m_seq) + "\r\n");
+    }
+
     void zReportReadsTheLateReplyOfABusyDevice()
     {
         // fpsim works on the Z report for about a second, sending SYN meanwhile.
         QVERIFY(m_sim.control(QStringLiteral("error 91")));
-        click("AdvGlowButton3");
+        clickZReport();
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
         QCOMPARE(statusErrorNumber(), QStringLiteral("91 - Не е пуштен дневен Z извештај."));
     }
@@ -204,8 +252,7 @@ private slots:
     }
 
     // Every operation runs at the speed chosen with its port (read on the terminal while the port is
-    // open); a device that does not answer at another speed than the usual one gets the hint to
-    // check the device's own speed.
+    // open); a device that does not answer gets the hint to check that it is set to that speed.
     void lineSpeed_data()
     {
         QTest::addColumn<QString>("baudRate");
@@ -233,8 +280,65 @@ private slots:
         QCOMPARE(mute.received(), BuildFrame(Cmd::kStatus, {}, m_seq));
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
-        QVERIFY2(message.contains(QStringLiteral("не одговори")), qPrintable(message));
-        QCOMPARE(message.contains(baudRate + QStringLiteral(" бауди")), baudRate != QLatin1String("9600"));
+        QVERIFY2(message.contains(QStringLiteral("не одговори")) &&
+                     message.contains(QStringLiteral("проверете дали и уредот е поставен на %1 бауди").arg(baudRate)),
+                 qPrintable(message));
+    }
+
+    // A device set to 19200: at 9600 it hears only noise and says nothing, and the message names the
+    // line's speed; once 19200 is chosen in the port dialog it answers. The next start offers that
+    // port and speed.
+    void deviceAtAnotherLineSpeed()
+    {
+        FpsimProcess fast;  // its ports folder is the one listed while it runs
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
+                            QStringLiteral("fpsim19200")}));
+        const QString port = fast.portName();
+        MainWindow form(m_status.get(), *m_settings);
+        m_boxes.reset();
+        QVERIFY(ChoosePort(form, port, QStringLiteral("9600")));
+        m_boxes = std::make_unique<ModalAnswerer>();
+        FindControl<QAbstractButton>(form, "AdvGlowButton6")->click();
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(QStringLiteral("не одговори")) &&
+                     message.contains(QStringLiteral("проверете дали и уредот е поставен на 9600 бауди")),
+                 qPrintable(message));
+        QVERIFY(fast.requests().isEmpty());
+        QVERIFY(!fast.noise().isEmpty());
+
+        m_boxes.reset();
+        QVERIFY(ChoosePort(form, port, QStringLiteral("19200")));
+        m_boxes = std::make_unique<ModalAnswerer>();
+        FindControl<QAbstractButton>(form, "AdvGlowButton6")->click();
+        QCOMPARE(m_boxes->messages, QStringList());
+        QCOMPARE(fast.requests(), Frames{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
+        QCOMPARE(fast.status().value(QStringLiteral("client-baud")), QStringLiteral("19200"));
+
+        // The next start: a new main window offers them in its first port dialog.
+        m_boxes.reset();
+        QFile setup(QStringLiteral("setup.ini"));
+        QVERIFY(setup.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        setup.close();
+        MainWindow next(m_status.get(), *m_settings);
+        QString offeredPort, offeredBaudRate;
+        {
+            ModalAnswerer answers;
+            answers.then([&](QDialog* dialog) {
+                offeredPort = FindControl<QComboBox>(dialog, QStringLiteral("Port"))->currentText();
+                offeredBaudRate = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"))->currentText();
+                FindControl<QPushButton>(dialog, QStringLiteral("CancelButton"))->click();
+            });
+            next.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&next));
+            QCOMPARE(answers.unanswered, 0);
+        }
+        QCOMPARE(offeredPort, port);
+        QCOMPARE(offeredBaudRate, QStringLiteral("19200"));
+        QCOMPARE(next.currentPort(), port);
+        QCOMPARE(next.currentBaudRate(), 19200);
+        next.hide();
+        m_boxes = std::make_unique<ModalAnswerer>();
     }
 
     // ---- one operation at a time, no input lost ----
@@ -249,7 +353,7 @@ private slots:
             QTest::mouseClick(button("AdvGlowButton6"), Qt::LeftButton);
             clicked = true;
         });
-        click("AdvGlowButton3");
+        clickZReport();
         QVERIFY(clicked);
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
@@ -291,7 +395,7 @@ private slots:
             QVERIFY(xReport && xReport->actionInterface());
             xReport->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         });
-        click("AdvGlowButton3");
+        clickZReport();
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(69, "3", m_seq + 1)}));
         QCOMPARE(m_boxes->titles, QStringList());  // no "port in use": nothing ran inside the report
@@ -307,7 +411,7 @@ private slots:
             QCoreApplication::sendEvent(m_form->windowHandle(), &close);
             visibleAfterClose = m_form->isVisible();
         });
-        QMetaObject::invokeMethod(button("AdvGlowButton3"), &QAbstractButton::click, Qt::QueuedConnection);
+        clickZReport(Qt::QueuedConnection);
         QTRY_VERIFY_WITH_TIMEOUT(!m_form->isVisible(), 5000);
         QVERIFY(visibleAfterClose);  // the report went on; the window closed only after it
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
@@ -342,10 +446,9 @@ private slots:
         QTest::addColumn<int>("first");
         QTest::addColumn<Frames>("expected");
         const QList<bool> latin{false, false, false, false};
-        const QStringList none{"", "", "", ""};
+        const QStringList one{"Hleb", "", "", ""};
+        const QByteArray line1 = "Hleb\n\tA0.00*1.00";
 
-        QTest::newRow("no lines") << none << latin << false << 0 << "9582" << 40
-                                  << frames(40, {{48, "01,9582,1"}, {53, "\t"}, {56, ""}});
         QTest::newRow("line 3 only") << QStringList{"", "", "Milk", ""} << latin << false << 0 << "9582" << 50
                                      << frames(50, {{48, "01,9582,1"}, {49, "Milk\n\tC0.00*1.00"}, {53, "\t"}, {56, ""}});
         QTest::newRow("line 3, Cyrillic letter") << QStringList{"", "", "Milk", ""} << QList<bool>{false, false, true, false}
@@ -360,16 +463,16 @@ private slots:
                             {49, "\xD7\xE0\xBC\n\tD0.00*1.00"},
                             {53, "\t"},
                             {56, ""}});
-        QTest::newRow("storno, cash") << none << latin << true << 0 << "9582" << 60
-                                      << frames(60, {{48, "01,9582,1,R"}, {53, "\t"}, {56, ""}});
-        QTest::newRow("storno, invoice") << none << latin << true << 1 << "9582" << 60
-                                         << frames(60, {{48, "01,9582,1,r"}, {53, "\tN"}, {56, ""}});
-        QTest::newRow("storno, card") << none << latin << true << 2 << "9582" << 60
-                                      << frames(60, {{48, "01,9582,1,r"}, {53, "\tC"}, {56, ""}});
-        QTest::newRow("card, no storno") << none << latin << false << 2 << "9582" << 60
-                                         << frames(60, {{48, "01,9582,1"}, {53, "\tC"}, {56, ""}});
-        QTest::newRow("empty password sends the default") << none << latin << false << 0 << "" << 70
-                                                          << frames(70, {{48, "01,9582,1"}, {53, "\t"}, {56, ""}});
+        QTest::newRow("storno, cash") << one << latin << true << 0 << "9582" << 60
+                                      << frames(60, {{48, "01,9582,1,R"}, {49, line1}, {53, "\t"}, {56, ""}});
+        QTest::newRow("storno, invoice") << one << latin << true << 1 << "9582" << 60
+                                         << frames(60, {{48, "01,9582,1,r"}, {49, line1}, {53, "\tN"}, {56, ""}});
+        QTest::newRow("storno, card") << one << latin << true << 2 << "9582" << 60
+                                      << frames(60, {{48, "01,9582,1,r"}, {49, line1}, {53, "\tC"}, {56, ""}});
+        QTest::newRow("card, no storno") << one << latin << false << 2 << "9582" << 60
+                                         << frames(60, {{48, "01,9582,1"}, {49, line1}, {53, "\tC"}, {56, ""}});
+        QTest::newRow("empty password sends the default") << one << latin << false << 0 << "" << 70
+                                                          << frames(70, {{48, "01,9582,1"}, {49, line1}, {53, "\t"}, {56, ""}});
     }
     void printReceipt()
     {
@@ -400,27 +503,40 @@ private slots:
     }
 
     // A refused frame ends the receipt: the status window, then what was refused; a receipt left open
-    // on the device is closed with "Затвори сметка".
+    // on the device is closed with "Затвори сметка". A decimal comma goes to the device as typed, and
+    // when the device refuses its line, the message says that the device expects a decimal point.
     void receiptStopsAtARefusal_data()
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("price2");
+        QTest::addColumn<QString>("quantity2");
         QTest::addColumn<Frames>("sent");  // numbered from 0: renumbered from the operation's number
         QTest::addColumn<QString>("says");
+        QTest::addColumn<QString>("comma");  // what the decimal-point hint names; empty: no hint
         QTest::addColumn<bool>("leftOpen");
-        QTest::newRow("wrong password: the opening") << "0000" << "1.00" << frames(0, {{48, "01,0000,1"}})
-                                                     << "Уредот го одби отворањето на сметката." << false;
+        const QByteArray line1 = "Hleb\n\tA12.50*1.00";
+        const QByteArray milk = "\xCC\xEB\xE5\xEA\xEE\n\tB";
+        const QString line2 = QStringLiteral("Уредот ја одби ставката 2 („Млеко“).");
+        QTest::newRow("wrong password: the opening") << "0000" << "1.00" << "1.00" << frames(0, {{48, "01,0000,1"}})
+                                                     << "Уредот го одби отворањето на сметката." << QString() << false;
         QTest::newRow("price with a comma: sale line 2")
-            << "9582" << "30,00"
-            << frames(0, {{48, "01,9582,1"}, {49, "Hleb\n\tA12.50*1.00"}, {49, "\xCC\xEB\xE5\xEA\xEE\n\tB30,00*1.00"}})
-            << "Уредот ја одби ставката 2 („Млеко“)." << true;
+            << "9582" << "30,00" << "1.00" << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "30,00*1.00"}})
+            << line2 << QStringLiteral("Во цената „30,00“ стои запирка") << true;
+        QTest::newRow("quantity and price with a comma")
+            << "9582" << " 2,50 " << "1,5" << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "2,50*1,5"}})
+            << line2 << QStringLiteral("Во цената „2,50“ и количината „1,5“ стои запирка") << true;
+        QTest::newRow("price not a number, no comma") << "9582" << "abc" << "1.00"
+                                                      << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "abc*1.00"}})
+                                                      << line2 << QString() << true;
     }
     void receiptStopsAtARefusal()
     {
         QFETCH(QString, password);
         QFETCH(QString, price2);
+        QFETCH(QString, quantity2);
         QFETCH(Frames, sent);
         QFETCH(QString, says);
+        QFETCH(QString, comma);
         QFETCH(bool, leftOpen);
         resetReceipt();
         edit("Edit13")->setText(password);
@@ -428,6 +544,7 @@ private slots:
         edit("Edit7")->setText(QStringLiteral(" 12.50 "));
         edit("Edit2")->setText(QStringLiteral("Млеко"));
         edit("Edit8")->setText(price2);
+        edit("Edit5")->setText(quantity2);
         edit("Edit3")->setText(QStringLiteral("Never sent"));
         click("BitBtn1");
         Frames expected;
@@ -436,8 +553,12 @@ private slots:
         QCOMPARE(m_sim.requests(), expected);
         QCOMPARE(m_boxes->titles.size(), 2);
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
-        QVERIFY2(m_boxes->messages.last().startsWith(says), qPrintable(m_boxes->messages.last()));
-        QCOMPARE(m_boxes->messages.last().contains(QStringLiteral("„Затвори сметка“")), leftOpen);
+        const QString message = m_boxes->messages.last();
+        QVERIFY2(message.startsWith(says), qPrintable(message));
+        QCOMPARE(message.contains(QStringLiteral("„Затвори сметка“")), leftOpen);
+        QVERIFY2(comma.isEmpty() ? !message.contains(QStringLiteral("децимална точка"))
+                                 : message.contains(comma + QStringLiteral(", а уредот очекува децимална точка (55.50)")),
+                 qPrintable(message));
 
         // "Затвори сметка": payment and closing go out, and nothing is refused when a receipt was open.
         m_sim.clearTrace();
@@ -445,6 +566,26 @@ private slots:
         click("BitBtn6");
         QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);
         QCOMPARE(m_boxes->titles.isEmpty(), leftOpen);
+    }
+
+    // A receipt without a line whose name is filled would be a fiscal receipt of 0.00: refused in a
+    // warning box, nothing sent, no number used.
+    void receiptWithoutLinesRefused()
+    {
+        resetReceipt();
+        edit("Edit7")->setText(QStringLiteral("30.00"));  // a price without a name is no line
+        edit("Edit11")->setText(QStringLiteral("2"));
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        m_boxes->then([&](QDialog* dialog) {
+            icon = qobject_cast<QMessageBox*>(dialog)->icon();
+            dialog->reject();
+        });
+        click("BitBtn1");
+        QCOMPARE(m_boxes->messages,
+                 QStringList{QStringLiteral("„Сметка“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")});
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 
     void closeReceiptWithNoneOpenStopsAtThePayment()
@@ -491,7 +632,7 @@ private slots:
         click("BitBtn1");
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
-        click("AdvGlowButton3");
+        clickZReport();
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
         QVERIFY(FindControl<QCheckBox>(*m_status, "b11")->isChecked());  // "Недозволена команда во овој режим"
@@ -717,6 +858,86 @@ private slots:
         QCOMPARE(m_boxes->messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
             QVERIFY2(m_boxes->messages.first().endsWith(message), qPrintable(m_boxes->messages.first()));
+    }
+
+    // The clock's pickers follow the window's clock (the date across midnight too) until the user
+    // changes one: a click sends the clock at the click for a picker that follows, and what the user
+    // chose for one that was changed. Each showing makes both follow again.
+    void clockFollowsUntilChanged_data()
+    {
+        QTest::addColumn<QDateTime>("shown");
+        QTest::addColumn<QDate>("typedDate");  // null: left as it is
+        QTest::addColumn<QTime>("typedTime");
+        QTest::addColumn<bool>("showAgain");   // the window shown again after the change
+        QTest::addColumn<QDateTime>("clicked");
+        QTest::addColumn<QByteArray>("sent");
+        const QDateTime evening(QDate(2025, 12, 31), QTime(23, 59, 58));
+        const QDateTime morning(QDate(2026, 1, 1), QTime(0, 0, 3, 700));
+        QTest::newRow("unchanged, two minutes later") << QDateTime(QDate(2025, 12, 14), QTime(9, 5, 7)) << QDate() << QTime()
+                                                      << false << QDateTime(QDate(2025, 12, 14), QTime(9, 7, 7))
+                                                      << QByteArray("14-12-25 09:07:07");
+        QTest::newRow("unchanged, across midnight") << evening << QDate() << QTime() << false << morning
+                                                    << QByteArray("01-01-26 00:00:03");
+        QTest::newRow("time changed: as typed, the date follows") << evening << QDate() << QTime(12, 0, 0) << false
+                                                                  << morning << QByteArray("01-01-26 12:00:00");
+        QTest::newRow("date changed: as typed, the time follows") << evening << QDate(2015, 3, 5) << QTime() << false
+                                                                  << morning << QByteArray("05-03-15 00:00:03");
+        QTest::newRow("changed, then shown again: both follow") << evening << QDate(2015, 3, 5) << QTime(12, 0, 0) << true
+                                                                << morning << QByteArray("01-01-26 00:00:03");
+    }
+    void clockFollowsUntilChanged()
+    {
+        QFETCH(QDateTime, shown);
+        QFETCH(QDate, typedDate);
+        QFETCH(QTime, typedTime);
+        QFETCH(bool, showAgain);
+        QFETCH(QDateTime, clicked);
+        QFETCH(QByteArray, sent);
+        auto now = std::make_shared<QDateTime>(shown);
+        m_form->setClock([now] { return *now; });
+        auto* datePicker = FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3");
+        auto* timePicker = FindControl<QTimeEdit>(*m_form, "AdvDateTimePicker4");
+        const auto seconds = [](const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); };
+        showForm();
+        QCOMPARE(datePicker->date(), shown.date());
+        QCOMPARE(seconds(timePicker->time()), seconds(shown.time()));
+        if (typedDate.isValid())
+            datePicker->setDate(typedDate);
+        if (typedTime.isValid())
+            timePicker->setTime(typedTime);
+        if (showAgain) {
+            m_form->hide();
+            showForm();
+        }
+        *now = clicked;
+        // A picker that follows ticks on to the clock; one that was changed keeps what the user chose.
+        const bool typed = !showAgain;
+        QTRY_COMPARE(datePicker->date(), typed && typedDate.isValid() ? typedDate : clicked.date());
+        QTRY_COMPARE(seconds(timePicker->time()), seconds(typed && typedTime.isValid() ? typedTime : clicked.time()));
+        click("BitBtn4");
+        m_form->hide();
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, sent, m_seq)});
+    }
+
+    // With the system's clock: a click a while after the showing sends the time of the click.
+    void clockSendsTheTimeOfTheClick()
+    {
+        const auto wholeSeconds = [](const QDateTime& t) {
+            return QDateTime(t.date(), QTime(t.time().hour(), t.time().minute(), t.time().second()));
+        };
+        showForm();
+        const QDateTime shown = QDateTime::currentDateTime();
+        QTest::qWait(2000);
+        const QDateTime before = wholeSeconds(QDateTime::currentDateTime());
+        click("BitBtn4");
+        const QDateTime after = QDateTime::currentDateTime();
+        m_form->hide();
+        QCOMPARE(m_sim.requests().size(), 1);
+        const QDateTime sent =
+            QDateTime::fromString(QString::fromLatin1(FpsimProcess::requestData(m_sim.requests().first())),
+                                  QStringLiteral("dd-MM-yy HH:mm:ss"))
+                .addYears(100);  // "yy" reads as 19yy
+        QVERIFY2(sent >= before && sent <= after && sent > shown, qPrintable(sent.toString()));
     }
 
     void writeTaxRatesWithoutAnswerSaysNoVerdict()

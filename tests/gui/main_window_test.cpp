@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
@@ -61,6 +62,9 @@ const ModalAnswerer::Answer cancelPort = [](QDialog* dialog) {
     FindControl<QPushButton>(portDialog(dialog), QStringLiteral("CancelButton"))->click();
 };
 const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
+const ModalAnswerer::Answer answerYes = [](QDialog* dialog) {
+    qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+};
 
 // The caption a control shows: text, title, or the window title for "".
 QString captionOf(QWidget* window, const QString& name)
@@ -213,6 +217,39 @@ private slots:
         answers.then(cancelPort);
         showWith(form, answers);
         QCOMPARE(captionOf(&form, name), english);
+    }
+
+    // The daily Z report asks first, its buttons in the captions' language; "Не" is the default and
+    // the Escape answer, and it sends nothing (no port is opened, so no error follows).
+    void zReportQuestion_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<QString>("yes");
+        QTest::addColumn<QString>("no");
+        QTest::newRow("Macedonian") << QByteArray("L:NE\r\n") << QStringLiteral("Да") << QStringLiteral("Не");
+        QTest::newRow("English") << QByteArray("Language:English\r\n") << QStringLiteral("Yes") << QStringLiteral("No");
+    }
+    void zReportQuestion()
+    {
+        QFETCH(QByteArray, setup);
+        QFETCH(QString, yes);
+        QFETCH(QString, no);
+        TestFolder::writeSetup(setup);
+        MainWindow form(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        QStringList buttons;
+        answers.then([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text()
+                    << box->defaultButton()->text();
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        FindControl<QAbstractButton>(form, "AdvGlowButton3")->click();
+        QCOMPARE(buttons, (QStringList{yes, no, no}));
+        QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
+        QCOMPARE(answers.unanswered, 0);
     }
 
     // A hint on every control that shows only a picture or a short caption. The hints of controls
@@ -559,12 +596,18 @@ private slots:
                                     }});
         QVERIFY(ChoosePort(form, QStringLiteral("fptool-no-such-port")));
         TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
+        FindControl<QLineEdit>(form, "Edit1")->setText(QStringLiteral("Hleb"));  // a receipt has a line
         for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3", "AdvGlowButton4",
                                  "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2", "BitBtn4", "BitBtn10",
                                  "BitBtn13", "BitBtn3"}) {
             auto* button = FindControl<QAbstractButton>(form, name);
             ModalAnswerer answers;
+            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3");
+            if (asks)
+                answers.then(answerYes);
             button->click();
+            if (asks)
+                answers.messages.removeFirst();      // the question
             answers.messages.removeAll(QString());  // the export's progress dialog
             QVERIFY2(answers.messages.size() == 1, qPrintable(button->objectName() + answers.messages.join(QStringLiteral("|"))));
             const QString message = answers.messages.first();
