@@ -41,9 +41,9 @@ int exitCodeFor(DeviceFailure::Kind kind)
     case K::None: return CliExit::kDone;
     case K::SequenceFile:
     case K::PortOpen:
-    case K::PortGone:
-    case K::PortSetup: return CliExit::kNoPort;
-    default: return CliExit::kNoAnswer;
+    case K::NoSuchPort:
+    case K::PortSetup: return CliExit::kNoPort;  // nothing reached the device
+    default: return CliExit::kNoAnswer;  // PortGone too: the port went away after the operation began
     }
 }
 
@@ -300,11 +300,12 @@ int CommandRun::ports()
                           {QStringLiteral("answered"), result.answered}};
         if (result.answered) {
             code = CliExit::kDone;
-            m_out.text(QStringLiteral("%1\tодговори\t%2\t(грешка %3)\n")
-                           .arg(result.port, ExtractStatusText(result.reply), DecodeReplyStatus(result.reply).errorText()));
+            m_out.text(QStringLiteral("%1\t%2\t%3\t(грешка %4)\n")
+                           .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                                DecodeReplyStatus(result.reply).errorText()));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\tне одговори\t%2\n").arg(result.port, FailureKindName(result.failure.kind)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port, ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);

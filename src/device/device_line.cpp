@@ -42,7 +42,6 @@ public:
             LineWrite failed;
             failed.outcome = LineWrite::Outcome::NotWritten;
             failed.systemCode = code;
-            failed.detail = m_port->errorString();
             return failed;
         }
         return m_failedWhileWriting;
@@ -58,13 +57,12 @@ private:
         const bool gone = m_port->error() == QSerialPort::ResourceError;
         const int code = errno ? errno : EIO;
         if (!m_writing) {
-            emit failed(gone, code, m_port->errorString());
+            emit failed(gone, code);
             return;
         }
         m_failedWhileWriting.outcome = LineWrite::Outcome::LineFailed;
         m_failedWhileWriting.gone = gone;
         m_failedWhileWriting.systemCode = code;
-        m_failedWhileWriting.detail = m_port->errorString();
     }
 
     const QString m_portName;

@@ -255,8 +255,7 @@ private slots:
         const ExchangeResult result = ExchangeWithDevice(link(QStringLiteral("ttyNoSuchPort")), {frame(Cmd::kStatus)});
         WriteErrorLine(result.failure);
         const QByteArray printed = out.finish();
-        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
-        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 2)"));
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoSuchPort);
         QCOMPARE(printed, QByteArray("Error: Unable to open com port (Error: 2)\n"));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
         QVERIFY(m_sim.requests().isEmpty());
@@ -269,7 +268,7 @@ private slots:
         QVERIFY(other.open(QIODevice::ReadWrite));
         const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortOpen);
-        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 16)"));
+        QCOMPARE(ErrorLine(result.failure), QStringLiteral("Error: Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
