@@ -281,8 +281,8 @@ QString FailureText(const DeviceFailure& f)
                               "порта постои само додека работи програмата што ја објавува.")
             .arg(f.port, f.path);
     case Kind::PortGone:
-        return QStringLiteral("Портата %1 повеќе ја нема (%2): уредот е откачен или исклучен додека траеше %3.")
-                   .arg(f.port, f.path, command(f)) +
+        return QStringLiteral("Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.")
+                   .arg(f.port, command(f)) +
                unclear + QStringLiteral(" Проверете го кабелот и дали уредот е вклучен.");
     case Kind::PortSetup:
         return because(QStringLiteral("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.systemCode) +
