@@ -232,6 +232,9 @@ private slots:
                                        << QString() << QStringLiteral("не одговори на „статус“") << 2;
         QTest::newRow("damaged reply") << QStringList{"x-report"} << true << QStringList{"badsum 1"} << QList<int>{69}
                                        << any << QString() << QStringLiteral("е оштетен") << 2;
+        QTest::newRow("damaged reply to the Z report: the day may be closed")
+            << QStringList{"z-report"} << true << QStringList{"work 69 50", "badsum 1"} << QList<int>{69} << any << QString()
+            << QStringLiteral("Уредот можеби ја извршил наредбата: можеби го затворил фискалниот ден") << 2;
         QTest::newRow("receipt stops at the first damaged reply") << QStringList{"receipt", "receipt.csv"} << true
                                                            << QStringList{"partial 5"} << QList<int>{48} << any << QString()
                                                            << QStringLiteral("Error: Damaged reply") << 2;
