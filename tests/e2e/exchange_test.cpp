@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "device/exchange.h"
 #include "echo_peer.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
+Q_DECLARE_METATYPE(FrameEffect)
 
 namespace {
 
@@ -398,6 +400,21 @@ private slots:
                 QVERIFY2(!line.contains(QString::fromLatin1(piece.toHex(' '))), qPrintable(line));
         }
         QVERIFY2(!FailureMessage(result.failure).contains(QStringLiteral("хекс.")), qPrintable(FailureMessage(result.failure)));
+    }
+
+    // The device goes away while it prints the Z report: its port is no longer there, which is not a
+    // port that never was, and the device may have closed the day. (Last: the device starts anew.)
+    void deviceGoneDuringTheZReport()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 3000")));
+        FrameRequest z = frame(Cmd::kReport, "1", 0, Wait::kZReportMs);
+        z.effect = FrameEffect::ClosesDay;
+        QTimer::singleShot(300, [this] { m_sim.stop(); });
+        const ExchangeResult result = ExchangeWithDevice(link(), {z});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
+        QVERIFY(result.failure.mayHaveRun);
+        QCOMPARE(result.failure.effect, FrameEffect::ClosesDay);
+        QVERIFY(m_sim.start());
     }
 
 private:
