@@ -22,6 +22,7 @@
 #include "spreadsheet/workbook.h"
 #include "text/operation_text.h"
 #include "text/payment_kinds.h"
+#include "text/system_errors.h"
 
 #include <QDate>
 #include <QDir>
@@ -429,7 +430,7 @@ int CommandRun::receipt()
                           .arg(path)
                           .arg(kMostReceiptBytes / 1024));
     case FileRead::Outcome::Failed:
-        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorText(file.error)));
+        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorWords(file.error)));
     }
     const ReceiptCsv csv = ParseReceiptCsv(file.content);
     if (!csv.ok())
