@@ -273,7 +273,8 @@ QList<ExchangeAction> FrameExchange::portFailed(bool gone, int systemCode)
         return {};
     QList<ExchangeAction> actions;
     dropLeftover(actions);
-    return fail(std::move(actions), failure(gone ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortRead, systemCode));
+    const DeviceFailure::Kind kind = gone ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortRead;
+    return fail(std::move(actions), failure(kind, systemCode));
 }
 
 // The next `length` bytes for a wire event: as the trace may show them, or as they came.

@@ -143,7 +143,8 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
         frames += changing(FrameEffect::Receipt, frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size())));
         receipt.frames.append({Role::SaleLine, i + 1, line.name});
     }
-    frames += changing(FrameEffect::Receipt, frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size())));
+    frames += changing(FrameEffect::Receipt,
+                       frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size())));
     receipt.frames.append({Role::Payment, 0, {}});
     frames += changing(FrameEffect::Receipt, frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size())));
     receipt.frames.append({Role::Closing, 0, {}});
@@ -155,10 +156,10 @@ ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObs
 {
     ReceiptResult receipt;
     receipt.frames = {{ReceiptFrame::Role::Payment, 0, {}}, {ReceiptFrame::Role::Closing, 0, {}}};
-    receipt.result = exchange(link,
-                              {changing(FrameEffect::Receipt, frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1)),
-                               changing(FrameEffect::Receipt, frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2))},
-                              afterEachReply, AfterRefusal::Stop);
+    const QList<FrameRequest> frames{
+        changing(FrameEffect::Receipt, frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1)),
+        changing(FrameEffect::Receipt, frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2))};
+    receipt.result = exchange(link, frames, afterEachReply, AfterRefusal::Stop);
     return receipt;
 }
 
