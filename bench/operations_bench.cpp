@@ -13,6 +13,7 @@
 
 #include "bench_util.h"
 #include "device/operations.h"
+#include "text/operation_text.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ int main(int argc, char** argv)
             const OperationResult result = op.run(link);
             const double ms = double(timer.nsecsElapsed()) / 1e6;
             if (!result.ok()) {
-                std::printf("%s failed: %s\n", op.name, qPrintable(result.failure.message));
+                std::printf("%s failed: %s\n", op.name, qPrintable(ErrorLine(result.failure)));
                 return 1;
             }
             QTest::qWait(30);  // the trace is written as the bytes leave

@@ -22,6 +22,7 @@
 #include "spreadsheet/workbook.h"
 #include "text/operation_text.h"
 #include "text/payment_kinds.h"
+#include "text/system_errors.h"
 
 #include <QDate>
 #include <QDir>
@@ -41,9 +42,9 @@ int exitCodeFor(DeviceFailure::Kind kind)
     case K::None: return CliExit::kDone;
     case K::SequenceFile:
     case K::PortOpen:
-    case K::PortGone:
-    case K::PortSetup: return CliExit::kNoPort;
-    default: return CliExit::kNoAnswer;
+    case K::NoSuchPort:
+    case K::PortSetup: return CliExit::kNoPort;  // nothing reached the device
+    default: return CliExit::kNoAnswer;  // PortGone too: the port went away after the operation began
     }
 }
 
@@ -301,11 +302,12 @@ int CommandRun::ports()
                           {QStringLiteral("answered"), result.answered}};
         if (result.answered) {
             code = CliExit::kDone;
-            m_out.text(QStringLiteral("%1\tодговори\t%2\t(грешка %3)\n")
-                           .arg(result.port, ExtractStatusText(result.reply), DecodeReplyStatus(result.reply).errorText()));
+            m_out.text(QStringLiteral("%1\t%2\t%3\t(грешка %4)\n")
+                           .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                                DecodeReplyStatus(result.reply).errorText()));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\tне одговори\t%2\n").arg(result.port, FailureKindName(result.failure.kind)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port, ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);
@@ -429,7 +431,7 @@ int CommandRun::receipt()
                           .arg(path)
                           .arg(kMostReceiptBytes / 1024));
     case FileRead::Outcome::Failed:
-        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorText(file.error)));
+        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorWords(file.error)));
     }
     const ReceiptCsv csv = ParseReceiptCsv(file.content);
     if (!csv.ok())

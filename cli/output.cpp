@@ -115,6 +115,7 @@ QString FailureKindName(DeviceFailure::Kind kind)
     case K::None: return QStringLiteral("None");
     case K::SequenceFile: return QStringLiteral("SequenceFile");
     case K::PortOpen: return QStringLiteral("PortOpen");
+    case K::NoSuchPort: return QStringLiteral("NoSuchPort");
     case K::PortGone: return QStringLiteral("PortGone");
     case K::PortSetup: return QStringLiteral("PortSetup");
     case K::PortWrite: return QStringLiteral("PortWrite");
@@ -130,7 +131,7 @@ QString FailureKindName(DeviceFailure::Kind kind)
 QJsonObject FailureJson(const DeviceFailure& failure)
 {
     QJsonObject error{{QStringLiteral("kind"), FailureKindName(failure.kind)},
-                      {QStringLiteral("message"), failure.message},
+                      {QStringLiteral("message"), FailureComponentText(failure)},
                       {QStringLiteral("text"), FailureText(failure)}};
     if (!failure.port.isEmpty())
         error[QStringLiteral("port")] = failure.port;

@@ -57,7 +57,7 @@ void WriteHelpOrVersion(const QString& text);
 
 // ---- JSON of what the device said and of what failed; keys in English, stable for scripts ----
 
-// "PortGone", "NoAnswer", ... as in the JSON error's "kind".
+// "NoSuchPort", "NoAnswer", ... as in the JSON error's "kind": names for scripts, never shown as words.
 QString FailureKindName(DeviceFailure::Kind kind);
 // A failed exchange: kind, message (the "Error: " text), text (the user's words), port, path, ...
 QJsonObject FailureJson(const DeviceFailure& failure);

@@ -1,6 +1,8 @@
 #pragma once
-// What went wrong in a conversation with the device, as a value. The device library only reports it;
-// the windows and the command line turn it into words for the user.
+// What went wrong in a conversation with the device, as a value: its kind and the facts that tell it
+// apart (the system error code, the port or file, the step, the frame, the bytes). The device
+// library words nothing; the text layer (text/operation_text.h) turns a failure into the user's
+// words and into the "Error: " line.
 #include "frame.h"
 
 #include <QString>
@@ -10,9 +12,10 @@
 struct DeviceFailure {
     enum class Kind {
         None,
-        SequenceFile,  // seq.ini missing, unreadable, not an integer, or not writable
-        PortOpen,      // the port exists but could not be opened (in use, no access, ...)
-        PortGone,      // no port of that name: unplugged, stopped, or never there
+        SequenceFile,  // seq.ini missing, unreadable, not an integer, or not writable: see fileStep
+        PortOpen,      // the port exists but could not be opened (in use, no access, ...), or none was chosen
+        NoSuchPort,    // no port of that name when it was to be opened: unplugged, stopped, or never there
+        PortGone,      // the port went away while it was open: unplugged or switched off during the operation
         PortSetup,     // the line controls could not be set
         PortWrite,     // a frame could not be written
         PortRead,      // the port failed while a reply was awaited
@@ -21,20 +24,33 @@ struct DeviceFailure {
         Refused,       // the device answered the frame and both resends with NAK
         NotExecuted,   // a reply with the frame's number but another command: taken for a repeat
     };
+    // SequenceFile: what could not be done with the counter file.
+    enum class FileStep {
+        None,
+        Open,        // opening it (systemCode ENOENT: there is no such file)
+        Lock,        // taking its lock
+        Read,        // reading its first line
+        NotANumber,  // its first line holds no integer: lineRead
+        Create,      // creating the new content beside it: path names that new file
+        Write,       // writing the new content or renaming it over the file
+    };
     Kind kind = Kind::None;
-    QString message;     // the failing component's own text, as the "Error: " line shows it
     QString port;        // the port name as chosen
-    QString path;        // the device path or the file concerned
-    int systemCode = 0;  // errno, where there is one
-    QString detail;      // more about it: the system's text
+    QString path;        // the device path, or the file concerned (absolute)
+    int systemCode = 0;  // errno, where there is one (ETIMEDOUT, EBADMSG, EPROTO for the device's own)
+    FileStep fileStep = FileStep::None;
+    QString lineRead;    // NotANumber: the first line of the file as read (up to 4 KiB, bytes as Latin-1)
     ReplyProblem replyProblem;  // Damaged: what was wrong with the bytes (a byte of them only when it may be shown)
     int command = -1;    // the frame that failed: its command number ...
-    int frame = -1;      // ... and its place in the operation (0 = first)
+    int frame = -1;      // ... its place in the operation (0 = first) ...
+    FrameEffect effect = FrameEffect::Reads;  // ... and what it does to the device
+    // The frame went out and no reply told whether the device carried it out (no answer, a damaged
+    // one, the port lost while waiting): with a frame that changes the device, it may have.
+    bool mayHaveRun = false;
     int answerMs = 0;    // NoAnswer: the answer time that went by in silence
     qint32 baudRate = 0;  // the line speed of the failed exchange (0: set by no exchange)
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
     bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
-    bool notANumber = false;    // SequenceFile: the file was read, but its first line holds no number
 
     bool ok() const { return kind == Kind::None; }
 };
@@ -43,7 +59,7 @@ struct DeviceFailure {
 class DeviceError : public std::runtime_error {
 public:
     explicit DeviceError(DeviceFailure failure)
-        : std::runtime_error(failure.message.toStdString()), m_failure(std::move(failure)) {}
+        : std::runtime_error("device failure"), m_failure(std::move(failure)) {}
     const DeviceFailure& failure() const { return m_failure; }
     DeviceFailure& failure() { return m_failure; }
 

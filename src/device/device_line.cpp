@@ -42,7 +42,6 @@ public:
             LineWrite failed;
             failed.outcome = LineWrite::Outcome::NotWritten;
             failed.systemCode = code;
-            failed.detail = m_port->errorString();
             return failed;
         }
         return m_failedWhileWriting;
@@ -55,16 +54,18 @@ private:
     {
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
             return;
-        const bool gone = m_port->error() == QSerialPort::ResourceError;
-        const int code = errno ? errno : EIO;
+        // The device is gone when the port says so, or when a read found the line's end (no error
+        // code): the other end hung up, as a pseudo-terminal does when its program ends.
+        const int readErrno = errno;
+        const bool gone = error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && readErrno == 0);
+        const int code = readErrno ? readErrno : EIO;
         if (!m_writing) {
-            emit failed(gone, code, m_port->errorString());
+            emit failed(gone, code);
             return;
         }
         m_failedWhileWriting.outcome = LineWrite::Outcome::LineFailed;
         m_failedWhileWriting.gone = gone;
         m_failedWhileWriting.systemCode = code;
-        m_failedWhileWriting.detail = m_port->errorString();
     }
 
     const QString m_portName;

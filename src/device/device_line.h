@@ -12,19 +12,18 @@
 struct LineWrite {
     enum class Outcome {
         Written,     // the frame is on the line
-        NotWritten,  // the write itself failed: `systemCode`, `detail`
-        LineFailed,  // the line failed while the frame was written: `gone`, `systemCode`, `detail`
+        NotWritten,  // the write itself failed: `systemCode`
+        LineFailed,  // the line failed while the frame was written: `gone`, `systemCode`
     };
     Outcome outcome = Outcome::Written;
     bool gone = false;   // LineFailed: the device is no longer there
     int systemCode = 0;
-    QString detail;      // the system's text
 };
 
 class DeviceLine : public QObject {
     Q_OBJECT
 public:
-    // Opens the line for this operation alone. Throws DeviceError (PortOpen, PortGone, PortSetup)
+    // Opens the line for this operation alone. Throws DeviceError (PortOpen, NoSuchPort, PortSetup)
     // when it cannot be; nothing has been sent then.
     virtual void open() = 0;
     // Drops the bytes that came and were not taken, then writes the frame whole and waits until it
@@ -38,7 +37,7 @@ signals:
     // Bytes came (not while a write is under way): take() has them.
     void bytesArrived();
     // The line failed (not while a write is under way); `gone`: the device is no longer there.
-    void failed(bool gone, int systemCode, const QString& detail);
+    void failed(bool gone, int systemCode);
 };
 
 // The serial port `portName` at `baudRate` with the device's line settings (CreateDevicePort), not

@@ -41,9 +41,8 @@ public:
         QObject::connect(&m_silence, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.silence(m_clock.elapsed())); });
         QObject::connect(&m_limit, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.overallLimit()); });
         QObject::connect(&m_line, &DeviceLine::bytesArrived, &m_loop, [this] { take(); });
-        QObject::connect(&m_line, &DeviceLine::failed, &m_loop, [this](bool gone, int code, const QString& detail) {
-            carryOut(m_rules.portFailed(gone, code, detail));
-        });
+        QObject::connect(&m_line, &DeviceLine::failed, &m_loop,
+                         [this](bool gone, int code) { carryOut(m_rules.portFailed(gone, code)); });
     }
 
     // The reply, or DeviceError with the failure.
@@ -98,10 +97,8 @@ private:
         const LineWrite written = m_line.write(frame);
         switch (written.outcome) {
         case LineWrite::Outcome::Written: carryOut(m_rules.written(m_clock.elapsed())); break;
-        case LineWrite::Outcome::NotWritten: carryOut(m_rules.writeFailed(written.systemCode, written.detail)); break;
-        case LineWrite::Outcome::LineFailed:
-            carryOut(m_rules.portFailed(written.gone, written.systemCode, written.detail));
-            break;
+        case LineWrite::Outcome::NotWritten: carryOut(m_rules.writeFailed(written.systemCode)); break;
+        case LineWrite::Outcome::LineFailed: carryOut(m_rules.portFailed(written.gone, written.systemCode)); break;
         }
         take();  // what came while the frame went out
     }

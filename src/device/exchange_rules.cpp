@@ -23,9 +23,6 @@ ExchangeAction restartAnswerTime(int ms)
     return action;
 }
 
-QString damagedMessage() { return QStringLiteral("Damaged reply from the device (Error: %1)").arg(EBADMSG); }
-QString timeoutMessage() { return QStringLiteral("Device timeout (Error: %1)").arg(ETIMEDOUT); }
-
 }  // namespace
 
 int AnswerTimeMs(int waitMs, int minimumAnswerMs)
@@ -78,7 +75,7 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
 }
 
 FrameExchange::FrameExchange(const FrameRequest& request, int sequence, int minimumAnswerMs, int overallLimitMs)
-    : m_command(request.command), m_sequence(sequence & 0xFF),
+    : m_command(request.command), m_effect(request.effect), m_sequence(sequence & 0xFF),
       m_answerMs(AnswerTimeMs(request.waitMs, minimumAnswerMs)), m_overallLimitMs(overallLimitMs),
       m_frame(BuildFrame(request.command, request.data, sequence)),
       m_shownFrame(MaskedFrameForTrace(m_frame, request.secretFrom, request.secretLength))
@@ -96,6 +93,7 @@ QList<ExchangeAction> FrameExchange::send()
     m_received.clear();
     m_read = 0;
     m_echoed = 0;
+    m_onLine = false;
     WireEvent sent;
     sent.kind = WireEvent::Kind::FrameSent;
     sent.bytes = m_shownFrame;
@@ -113,15 +111,15 @@ QList<ExchangeAction> FrameExchange::written(qint64 nowMs)
     if (m_finished)
         return {};
     m_lastActivityMs = nowMs;
+    m_onLine = true;
     return {restartAnswerTime(m_answerMs)};
 }
 
-QList<ExchangeAction> FrameExchange::writeFailed(int systemCode, const QString& detail)
+QList<ExchangeAction> FrameExchange::writeFailed(int systemCode)
 {
     if (m_finished)
         return {};
-    return fail({}, failure(DeviceFailure::Kind::PortWrite, systemCode,
-                            QStringLiteral("Unable to write to com port (Error: %1)").arg(systemCode), detail));
+    return fail({}, failure(DeviceFailure::Kind::PortWrite, systemCode));
 }
 
 QList<ExchangeAction> FrameExchange::bytesArrived(const QByteArray& bytes, qint64 nowMs)
@@ -167,7 +165,7 @@ QList<ExchangeAction> FrameExchange::readInput()
             actions += wireAction(std::move(event));
             if (verdict == Verdict::None) {
                 verdict = Verdict::Failed;
-                failed = failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage());
+                failed = failure(DeviceFailure::Kind::Damaged, EBADMSG);
                 failed.replyProblem = shownProblem(scan.problem);
             }
             break;
@@ -185,8 +183,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 verdict = Verdict::Resend;
             } else if (verdict == Verdict::None) {
                 verdict = Verdict::Failed;
-                failed = failure(DeviceFailure::Kind::Refused, EPROTO,
-                                 QStringLiteral("Frame refused by the device (Error: %1)").arg(EPROTO));
+                failed = failure(DeviceFailure::Kind::Refused, EPROTO);
             }
             break;
         default:  // a whole reply
@@ -197,8 +194,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 event.kind = WireEvent::Kind::OtherCommand;
                 if (verdict == Verdict::None) {
                     verdict = Verdict::Failed;
-                    failed = failure(DeviceFailure::Kind::NotExecuted, EPROTO,
-                                     QStringLiteral("Reply to another command (Error: %1)").arg(EPROTO));
+                    failed = failure(DeviceFailure::Kind::NotExecuted, EPROTO);
                 }
             } else {
                 event.kind = WireEvent::Kind::Reply;
@@ -246,14 +242,14 @@ QList<ExchangeAction> FrameExchange::silence(qint64 nowMs)
     if (quiet < m_answerMs)
         return {restartAnswerTime(int(m_answerMs - quiet))};
     if (unread() > 0) {
-        DeviceFailure brokenOff = failure(DeviceFailure::Kind::Damaged, EBADMSG, damagedMessage());
+        DeviceFailure brokenOff = failure(DeviceFailure::Kind::Damaged, EBADMSG);
         brokenOff.replyProblem.kind = ReplyProblem::Kind::BrokenOff;
         brokenOff.replyProblem.count = int(unread());
         QList<ExchangeAction> actions;
         dropLeftover(actions);
         return fail(std::move(actions), brokenOff);
     }
-    DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT, timeoutMessage());
+    DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT);
     noAnswer.answerMs = m_answerMs;
     noAnswer.onlyEcho = m_echoed > 0 && m_echoed == m_received.size();
     return fail({}, noAnswer);
@@ -265,21 +261,20 @@ QList<ExchangeAction> FrameExchange::overallLimit()
         return {};
     QList<ExchangeAction> actions;
     dropLeftover(actions);
-    DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT, timeoutMessage());
+    DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT);
     noAnswer.answerMs = m_overallLimitMs;
     noAnswer.overallLimit = true;
     return fail(std::move(actions), noAnswer);
 }
 
-QList<ExchangeAction> FrameExchange::portFailed(bool gone, int systemCode, const QString& detail)
+QList<ExchangeAction> FrameExchange::portFailed(bool gone, int systemCode)
 {
     if (m_finished)
         return {};
     QList<ExchangeAction> actions;
     dropLeftover(actions);
-    return fail(std::move(actions),
-                failure(gone ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortRead, systemCode,
-                        QStringLiteral("Unable to read from com port (Error: %1)").arg(systemCode), detail));
+    const DeviceFailure::Kind kind = gone ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortRead;
+    return fail(std::move(actions), failure(kind, systemCode));
 }
 
 // The next `length` bytes for a wire event: as the trace may show them, or as they came.
@@ -312,15 +307,17 @@ QList<ExchangeAction> FrameExchange::fail(QList<ExchangeAction> actions, const D
     return actions;
 }
 
-DeviceFailure FrameExchange::failure(DeviceFailure::Kind kind, int systemCode, const QString& message,
-                                     const QString& detail) const
+DeviceFailure FrameExchange::failure(DeviceFailure::Kind kind, int systemCode) const
 {
+    using Kind = DeviceFailure::Kind;
     DeviceFailure failure;
     failure.kind = kind;
     failure.command = m_command;
+    failure.effect = m_effect;
     failure.systemCode = systemCode;
-    failure.message = message;
-    failure.detail = detail;
+    // Written whole, and then no reply that says yes or no: the device may have run it.
+    failure.mayHaveRun = m_onLine && (kind == Kind::NoAnswer || kind == Kind::Damaged || kind == Kind::PortRead ||
+                                      kind == Kind::PortGone);
     return failure;
 }
 

@@ -17,6 +17,7 @@ struct FrameRequest {
     QByteArray data;
     int waitMs = Wait::kDefaultMs;  // the operation's wait; the answer time is at least the minimum
     int sequenceOffset = 0;         // the frame's number is the operation's number plus this
+    FrameEffect effect = FrameEffect::Reads;  // what it does to the device, carried into its failure
     // A secret in the data field (operator password, transfer code): masked in the wire trace.
     int secretFrom = -1;
     int secretLength = 0;
@@ -98,6 +99,9 @@ struct ExchangeAction {
 // - bytes that are no reply are Damaged, with what is wrong as the failure's replyProblem (which
 //   quotes no received byte when the frame carries a secret);
 // - the overall limit, a port failure or a failed write end it at once.
+// A failure carries the frame's command and effect; it has mayHaveRun set when the frame was on the
+// line and no reply told whether the device ran it: NoAnswer, Damaged, or the port failing or going
+// away after the frame was written (not a failed write, a NAK, nor a reply to another command).
 // The first piece that decides is the one that counts; what came after it is traced, not read.
 // Times are milliseconds on one monotonic clock of the driver's choice.
 class FrameExchange {
@@ -110,8 +114,8 @@ public:
     QList<ExchangeAction> start();
     // The frame (again) is on the line: the answer time starts.
     QList<ExchangeAction> written(qint64 nowMs);
-    // The frame could not be written: the system's error code and text.
-    QList<ExchangeAction> writeFailed(int systemCode, const QString& detail);
+    // The frame could not be written: the system's error code.
+    QList<ExchangeAction> writeFailed(int systemCode);
     // Bytes from the device, as they were read.
     QList<ExchangeAction> bytesArrived(const QByteArray& bytes, qint64 nowMs);
     // The answer time given last passed. Taken only when the clock agrees that no byte came for the
@@ -120,7 +124,7 @@ public:
     // The overall limit for this frame passed since start().
     QList<ExchangeAction> overallLimit();
     // The port failed while the reply was awaited; `gone`: the device is no longer there.
-    QList<ExchangeAction> portFailed(bool gone, int systemCode, const QString& detail);
+    QList<ExchangeAction> portFailed(bool gone, int systemCode);
 
     // Done or failed: every later event is ignored (returns no action).
     bool finished() const { return m_finished; }
@@ -134,11 +138,11 @@ private:
     QByteArray take(qsizetype length, bool asReceived = false);
     void dropLeftover(QList<ExchangeAction>& actions);
     QList<ExchangeAction> fail(QList<ExchangeAction> actions, const DeviceFailure& failure);
-    DeviceFailure failure(DeviceFailure::Kind kind, int systemCode, const QString& message,
-                          const QString& detail = {}) const;
+    DeviceFailure failure(DeviceFailure::Kind kind, int systemCode) const;
     ReplyProblem shownProblem(ReplyProblem problem) const;
 
     const int m_command;
+    const FrameEffect m_effect;
     const int m_sequence;  // the SEQ byte
     const int m_answerMs;
     const int m_overallLimitMs;
@@ -148,6 +152,7 @@ private:
     qsizetype m_read = 0;     // ... of which this much is in wire events
     qsizetype m_echoed = 0;   // ... and this much was the line's echo
     int m_resends = 0;
+    bool m_onLine = false;        // the frame (again) was written whole and awaits its answer
     qint64 m_lastActivityMs = 0;  // when the frame went out or the last byte came
     bool m_finished = false;
 };

@@ -30,6 +30,19 @@ constexpr int kExportFigures = 146;
 constexpr int kManualTransfer = 173;
 }  // namespace Cmd
 
+// What a request frame does to the device. When a frame that changes the device gets no answer, or
+// a damaged one, after it went out, nobody knows whether the device carried it out: it must not
+// simply be sent again (a second Z report closes a second day).
+enum class FrameEffect {
+    Reads,           // reports, the status, reading the rates or the figures: harmless to repeat
+    ClosesDay,       // the daily Z report
+    StartsTransfer,  // the manual transfer
+    Receipt,         // a frame of a receipt: its opening, a sale line, the payment, the closing
+    ServiceSum,
+    SetsClock,
+    WritesTaxRates,
+};
+
 namespace Frame {
 constexpr char kStart = 0x01;
 constexpr char kEnd = 0x03;

@@ -16,6 +16,13 @@ FrameRequest frame(int command, const QByteArray& data, int waitMs = Wait::kDefa
     return request;
 }
 
+// A frame that changes the device: after an unclear outcome it is not to be repeated blindly.
+FrameRequest changing(FrameEffect effect, FrameRequest request)
+{
+    request.effect = effect;
+    return request;
+}
+
 OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, const ReplyObserver& observer = {},
                          AfterRefusal afterRefusal = AfterRefusal::GoOn)
 {
@@ -73,12 +80,13 @@ OperationResult PrintReport(const Link& link, ReportKind kind)
     case ReportKind::Operators: return exchange(link, {frame(Cmd::kOperatorsReport, "3")});
     case ReportKind::Z: break;
     }
-    return exchange(link, {frame(Cmd::kReport, "1", Wait::kZReportMs)});
+    return exchange(link, {changing(FrameEffect::ClosesDay, frame(Cmd::kReport, "1", Wait::kZReportMs))});
 }
 
 OperationResult StartManualTransfer(const Link& link, const QString& transferCode)
 {
-    FrameRequest request = frame(Cmd::kManualTransfer, transferCode.toLatin1(), Wait::kTransferMs);
+    FrameRequest request =
+        changing(FrameEffect::StartsTransfer, frame(Cmd::kManualTransfer, transferCode.toLatin1(), Wait::kTransferMs));
     request.secretFrom = 0;
     request.secretLength = int(request.data.size());
     return exchange(link, {request});
@@ -112,7 +120,8 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
     QByteArray password;
     if (!encode(input.operatorPassword, InputField::OperatorPassword, 0, &password, &receipt.result, Controls::Anywhere))
         return receipt;
-    FrameRequest opening = frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment));
+    FrameRequest opening =
+        changing(FrameEffect::Receipt, frame(Cmd::kOpenReceipt, ReceiptOpenField(password, input.storno, input.payment)));
     opening.secretFrom = 3;  // "01,<password>,1..."
     opening.secretLength = int(password.size());
     if (const InputProblem p = CheckDataField(opening.data); !p.ok()) {
@@ -139,7 +148,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
             receipt.frames.clear();
             return receipt;
         }
-        frames += frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size()));
+        frames += changing(FrameEffect::Receipt, frame(Cmd::kSaleLine, data, Wait::kDefaultMs, int(frames.size())));
         receipt.frames.append({Role::SaleLine, i + 1, line.name, DecodeFromDevice(TrimControlAndBlank(price)),
                                DecodeFromDevice(TrimControlAndBlank(quantity))});
     }
@@ -149,9 +158,10 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
         receipt.frames.clear();
         return receipt;
     }
-    frames += frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size()));
+    frames += changing(FrameEffect::Receipt,
+                       frame(Cmd::kPayment, PaymentField(input.payment), Wait::kDefaultMs, int(frames.size())));
     receipt.frames.append(receiptFrame(Role::Payment));
-    frames += frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size()));
+    frames += changing(FrameEffect::Receipt, frame(Cmd::kCloseReceipt, {}, Wait::kDefaultMs, int(frames.size())));
     receipt.frames.append(receiptFrame(Role::Closing));
     receipt.result = exchange(link, frames, afterEachReply, AfterRefusal::Stop);
     return receipt;
@@ -161,10 +171,10 @@ ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObs
 {
     ReceiptResult receipt;
     receipt.frames = {receiptFrame(ReceiptFrame::Role::Payment), receiptFrame(ReceiptFrame::Role::Closing)};
-    receipt.result = exchange(link,
-                              {frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1),
-                               frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2)},
-                              afterEachReply, AfterRefusal::Stop);
+    const QList<FrameRequest> frames{
+        changing(FrameEffect::Receipt, frame(Cmd::kPayment, PaymentField(payment), Wait::kCloseReceiptMs, 1)),
+        changing(FrameEffect::Receipt, frame(Cmd::kCloseReceipt, {}, Wait::kCloseReceiptMs, 2))};
+    receipt.result = exchange(link, frames, afterEachReply, AfterRefusal::Stop);
     return receipt;
 }
 
@@ -200,7 +210,7 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
         written.result = refuse(InputField::TaxRates, 0, p);
         return written;
     }
-    written.result = exchange(link, {frame(Cmd::kWriteTaxRates, data)});
+    written.result = exchange(link, {changing(FrameEffect::WritesTaxRates, frame(Cmd::kWriteTaxRates, data))});
     if (written.result.ok() && !written.result.replies.isEmpty())
         written.verdict = TaxRateVerdict(written.result.replies.first().data);
     return written;
@@ -208,7 +218,7 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
 
 OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
 {
-    return exchange(link, {frame(Cmd::kSetDateTime, DateTimeField(date, time))});
+    return exchange(link, {changing(FrameEffect::SetsClock, frame(Cmd::kSetDateTime, DateTimeField(date, time)))});
 }
 
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
@@ -223,7 +233,7 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount)
     QByteArray sum;
     if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused, Controls::Anywhere))
         return refused;
-    return exchange(link, {frame(Cmd::kServiceSum, sum)});
+    return exchange(link, {changing(FrameEffect::ServiceSum, frame(Cmd::kServiceSum, sum))});
 }
 
 namespace {
@@ -241,7 +251,7 @@ bool wasSent(const ExchangeResult& exchanged)
     using Kind = DeviceFailure::Kind;
     const Kind kind = exchanged.failure.kind;
     return kind == Kind::None || kind == Kind::NoAnswer || kind == Kind::Damaged || kind == Kind::Refused ||
-           kind == Kind::NotExecuted || kind == Kind::PortRead;
+           kind == Kind::NotExecuted || kind == Kind::PortRead || kind == Kind::PortGone;
 }
 
 }  // namespace

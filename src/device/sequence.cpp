@@ -15,23 +15,17 @@ namespace {
 constexpr qint64 kMostRead = 4096;  // the number is on the first line
 constexpr int kLockWaitMs = 5000;
 
-[[noreturn]] void fail(const QString& path, const QString& message, int code = 0, bool notANumber = false)
+using FileStep = DeviceFailure::FileStep;
+
+[[noreturn]] void fail(FileStep step, const QString& path, int code, const QString& lineRead = {})
 {
     DeviceFailure failure;
     failure.kind = DeviceFailure::Kind::SequenceFile;
-    failure.message = message;
+    failure.fileStep = step;
     failure.path = QFileInfo(path).absoluteFilePath();
     failure.systemCode = code;
-    failure.notANumber = notANumber;
+    failure.lineRead = lineRead;
     throw DeviceError(failure);
-}
-
-[[noreturn]] void failSystem(const char* what, const QString& path, int code)
-{
-    fail(path,
-         QStringLiteral("%1 \"%2\". %3")
-             .arg(QLatin1String(what), QFileInfo(path).absoluteFilePath(), SystemErrorText(code)),
-         code);
 }
 
 // The file that is read and replaced: the target of a symbolic link, the path itself otherwise.
@@ -50,14 +44,8 @@ public:
     {
         switch (m_file.failure()) {
         case LockedFile::Failure::None: return;
-        case LockedFile::Failure::Open:
-            if (m_file.error() == ENOENT)
-                fail(path,
-                     QStringLiteral("Cannot open file \"%1\". The file does not exist")
-                         .arg(QFileInfo(path).absoluteFilePath()),
-                     ENOENT);
-            failSystem("Cannot open file", path, m_file.error());
-        case LockedFile::Failure::Lock: failSystem("Cannot lock file", path, m_file.error());
+        case LockedFile::Failure::Open: fail(FileStep::Open, path, m_file.error());
+        case LockedFile::Failure::Lock: fail(FileStep::Lock, path, m_file.error());
         }
     }
 
@@ -66,7 +54,7 @@ public:
     {
         const FileRead read = m_file.read(kMostRead);
         if (read.outcome != FileRead::Outcome::Read && read.outcome != FileRead::Outcome::TooLarge)
-            failSystem("Cannot read file", m_path, read.error);
+            fail(FileStep::Read, m_path, read.error);
         return read.content;
     }
     const FileAttributes& attributes() const { return m_file.attributes(); }
@@ -76,29 +64,13 @@ private:
     LockedFile m_file;
 };
 
-// The line as an error message quotes it: at most kExcerptLength characters, an ellipsis when cut,
-// and each control character as '?', so that the message stays one short line whatever the file holds.
-constexpr qsizetype kExcerptLength = 40;
-
-QString excerpt(const QString& line)
-{
-    QString shown = line.left(kExcerptLength);
-    for (QChar& c : shown) {
-        if (c.category() == QChar::Other_Control)
-            c = u'?';
-    }
-    if (line.size() > kExcerptLength)
-        shown += u'…';
-    return shown;
-}
-
 int toInteger(const QString& text, const QString& path)
 {
     static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+$"));
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!integer.match(text).hasMatch() || !ok)
-        fail(path, QStringLiteral("'%1' is not a valid integer value").arg(excerpt(text)), 0, true);
+        fail(FileStep::NotANumber, path, 0, text);
     return value;
 }
 
@@ -109,9 +81,9 @@ void replaceFile(const QString& path, const QByteArray& content, const FileAttri
 {
     const Replacement replaced = ReplaceFileBeside(path, content, old);
     if (replaced.outcome == Replacement::Outcome::NotCreated)
-        failSystem("Cannot create file", replaced.temporary, replaced.error);
+        fail(FileStep::Create, replaced.temporary, replaced.error);
     if (!replaced.ok())
-        failSystem("Cannot write file", path, replaced.error);
+        fail(FileStep::Write, path, replaced.error);
 }
 
 // The first line of the file; the first number when it is empty.

@@ -24,8 +24,9 @@ SequenceNumbers ReserveSequenceNumbers(int inFile, int count);
 // file take turns (a lock), so no two get the same number. The file is rewritten beside itself and
 // renamed over the old one, keeping its mode and owner; a symbolic link is written through to its
 // target. Only the first 4 KiB are read, without blocking (a FIFO there is refused).
-// Throws DeviceError (kind SequenceFile) when the file is missing, unreadable, not a number
-// (notANumber set) or cannot be rewritten; the file is then left as it was.
+// Throws DeviceError (kind SequenceFile, fileStep saying what failed) when the file is missing,
+// unreadable, not a number (NotANumber, with the line read) or cannot be rewritten; the file is then
+// left as it was.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile), int count = 1);
 
 // Creates the file holding "32" (no line end) when it does not exist. Throws DeviceError.

@@ -25,20 +25,15 @@ int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
     }
 }
 
-[[noreturn]] void fail(DeviceFailure::Kind kind, const QString& portName, const QString& path, int code,
-                       const QString& message, const QString& detail = {})
+[[noreturn]] void fail(DeviceFailure::Kind kind, const QString& portName, const QString& path, int code)
 {
     DeviceFailure failure;
     failure.kind = kind;
     failure.port = portName;
     failure.path = path;
     failure.systemCode = code;
-    failure.message = message;
-    failure.detail = detail;
     throw DeviceError(failure);
 }
-
-QString openMessage(int code) { return QStringLiteral("Unable to open com port (Error: %1)").arg(code); }
 
 // The device path of a port object ("pts/3" -> "/dev/pts/3": QSerialPort keeps the name without /dev/).
 QString systemPath(const QSerialPort& port)
@@ -64,8 +59,7 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
         port.clearError();
         return;
     }
-    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), code ? code : EIO,
-         QStringLiteral("Unable to set com state (Error: %1)").arg(code ? code : EIO), port.errorString());
+    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), code ? code : EIO);
 }
 
 // A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,
@@ -139,14 +133,13 @@ void OpenDevicePort(QSerialPort& port, const QString& portName)
 {
     const QString path = systemPath(port);
     if (path.isEmpty())
-        fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT, openMessage(ENOENT));
+        fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT);  // no port chosen
     if (StatusOf(path).error == ENOENT)
-        fail(DeviceFailure::Kind::PortGone, portName, path, ENOENT, openMessage(ENOENT));
+        fail(DeviceFailure::Kind::NoSuchPort, portName, path, ENOENT);
     errno = 0;
     if (!port.open(QIODevice::ReadWrite)) {
         const int code = openErrorCode(port.error(), errno);
-        fail(code == ENOENT ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortOpen, portName, path, code,
-             openMessage(code), port.errorString());
+        fail(code == ENOENT ? DeviceFailure::Kind::NoSuchPort : DeviceFailure::Kind::PortOpen, portName, path, code);
     }
     raiseLine(port, portName, &QSerialPort::setDataTerminalReady);
     raiseLine(port, portName, &QSerialPort::setRequestToSend);

@@ -36,6 +36,7 @@ constexpr bool IsDeviceBaudRate(qint32 rate)
 // bit, no flow control (fixed by the device's protocol), 2048-byte read buffer. Not open yet.
 std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName, qint32 baudRate = kDefaultBaudRate);
 
-// Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError with the text
-// "Unable to open com port (Error: N)" and the system error code N.
+// Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError with the system error
+// code: NoSuchPort when there is no device at the port's path, PortOpen when it cannot be opened (or
+// no port is chosen), PortSetup when DTR or RTS cannot be raised.
 void OpenDevicePort(QSerialPort& port, const QString& portName);

@@ -230,7 +230,8 @@ void PortDialog::onFindDeviceClicked()
     }
     if (cancelled && results.isEmpty())
         return;
-    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), base.baudRate);
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), base.baudRate) +
+                   QStringLiteral("\n\n") + ProbeListText(results);
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
         text += QStringLiteral("\n\n") + FailureMessage(results.first().failure);

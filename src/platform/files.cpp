@@ -199,12 +199,12 @@ void RemoveFileAndFolder(const QString& file, const QString& folder)
 
 // ---- folders ----
 
-QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error)
+QString MakePrivateFolder(const QString& parent, const QString& prefix, int* error)
 {
     QByteArray pattern = QFile::encodeName(parent + u'/' + prefix) + "XXXXXX";
     if (!::mkdtemp(pattern.data())) {  // made 0700
         if (error)
-            *error = SystemErrorText(errno);
+            *error = errno;
         return {};
     }
     return QFile::decodeName(pattern);

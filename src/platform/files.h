@@ -104,9 +104,9 @@ void RemoveFileAndFolder(const QString& file, const QString& folder);
 // ---- folders ----
 
 // A new folder inside `parent`, named <prefix> and random characters, that only this user may enter
-// (0700; on Windows an ACL granting the owner alone). Empty, with the system's reason in *error,
+// (0700; on Windows an ACL granting the owner alone). Empty, with the system's error code in *error,
 // when it cannot be made.
-QString MakePrivateFolder(const QString& parent, const QString& prefix, QString* error);
+QString MakePrivateFolder(const QString& parent, const QString& prefix, int* error);
 
 // Makes the folder `path` and the parents it lacks. Each parent made is its owner's alone as far as
 // the umask allows (0700), and `path` itself is 0700 whatever the umask (set through a descriptor

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/system_errors.h"
 
 #include <QDir>
 #include <QFile>
@@ -228,7 +229,7 @@ QString folderProblem(const QString& dir)
     case Verdict::Missing:
     case Verdict::Unreadable:
         return QStringLiteral("Папката %1 не може да се провери: %2. %3")
-            .arg(dir, SystemErrorText(folder.error), defaultsOnly());
+            .arg(dir, SystemErrorWords(folder.error), defaultsOnly());
     case Verdict::NotAFolder:
     case Verdict::Link:  // not with Links::Follow
         return QStringLiteral("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
@@ -282,7 +283,7 @@ Loaded load(const QString& path)
     case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
     case FileRead::Outcome::NotRegular: unreadable(QStringLiteral("не е обична датотека")); return loaded;
     case FileRead::Outcome::TooLarge:
-    case FileRead::Outcome::Failed: unreadable(SystemErrorText(file.opening().error)); return loaded;
+    case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
     }
     checkOwnership(path, file.status(), &loaded);
     if (loaded.fileUnusable)
@@ -290,7 +291,7 @@ Loaded load(const QString& path)
 
     FileRead read = file.read(kMaxFileSize);
     if (read.outcome == FileRead::Outcome::Failed)
-        unreadable(SystemErrorText(read.error));
+        unreadable(SystemErrorWords(read.error));
     else if (read.outcome == FileRead::Outcome::TooLarge)
         unreadable(QStringLiteral("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
     else
@@ -344,9 +345,9 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     QString problem = existed ? folderProblem(dirPath) : QString();
     QFile folder(dirPath);
     if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        problem = QStringLiteral("Правата на папката %1 не можат да се постават на 700: %2. Ништо не е запишано; "
-                                     "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath, folder.errorString());
+        problem = QStringLiteral("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
+                                 "поставете ги со „chmod 700 %1“.")
+                      .arg(dirPath);
     if (problem.isEmpty())
         problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
     if (!problem.isEmpty()) {
@@ -374,7 +375,8 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     }
     wipe(content);
     if (!ok)
-        setError(error, QStringLiteral("Не може да се запише %1: %2").arg(m_filePath, file.errorString()));
+        setError(error, QStringLiteral("Не може да се запише %1. Проверете ги правата на папката и местото на дискот.")
+                            .arg(m_filePath));
     return ok;
 }
 

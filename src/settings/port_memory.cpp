@@ -3,6 +3,7 @@
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/system_errors.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -27,7 +28,7 @@ QString folderProblem(const QString& folder)
     case Verdict::Private: return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return QStringLiteral("папката %1 не може да се провери: %2").arg(folder, SystemErrorText(check.error));
+        return QStringLiteral("папката %1 не може да се провери: %2").arg(folder, SystemErrorWords(check.error));
     case Verdict::NotAFolder:
     case Verdict::Link: return QStringLiteral("%1 не е папка").arg(folder);
     case Verdict::OthersOwnIt: return QStringLiteral("папката %1 му припаѓа на друг корисник").arg(folder);
@@ -85,7 +86,7 @@ RememberedPort ReadRememberedPort()
         remembered.problem = notReadText(QStringLiteral("%1 не е обична датотека").arg(path));
         return remembered;
     case FileRead::Outcome::Failed:
-        remembered.problem = notReadText(QStringLiteral("%1: %2").arg(path, SystemErrorText(file.opening().error)));
+        remembered.problem = notReadText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(file.opening().error)));
         return remembered;
     }
     // Only the user's own file is taken: the port it names is opened.
@@ -97,7 +98,7 @@ RememberedPort ReadRememberedPort()
     if (read.outcome != FileRead::Outcome::Read) {
         remembered.problem = notReadText(read.outcome == FileRead::Outcome::TooLarge
                                              ? QStringLiteral("%1 е преголема").arg(path)
-                                             : QStringLiteral("%1: %2").arg(path, SystemErrorText(read.error)));
+                                             : QStringLiteral("%1: %2").arg(path, SystemErrorWords(read.error)));
         return remembered;
     }
 
@@ -127,7 +128,7 @@ QString RememberPort(const PortSettings& port)
         return notKeptText(QStringLiteral("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)"));
     QString failedAt;
     if (const int error = MakeOwnerOnlyFolder(folder, &failedAt))
-        return notKeptText(QStringLiteral("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorText(error)));
+        return notKeptText(QStringLiteral("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorWords(error)));
     if (const QString problem = folderProblem(folder); !problem.isEmpty())
         return notKeptText(problem);
     // Written whole beside the file (owner-only, synced), then renamed over it in one step.
@@ -140,5 +141,5 @@ QString RememberPort(const PortSettings& port)
     int error = made.outcome == NewFile::Outcome::Written ? 0 : (made.error ? made.error : EEXIST);
     if (!error && (error = MoveFileInto(written, path, WhenTaken::ReplaceIt)) != 0)
         QFile::remove(written);
-    return error ? notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorText(error))) : QString();
+    return error ? notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(error))) : QString();
 }

@@ -1,6 +1,7 @@
 #include "setup_file.h"
 
 #include "platform/files.h"
+#include "text/system_errors.h"
 
 #include <QFileInfo>
 #include <QList>
@@ -32,11 +33,11 @@ QList<QByteArray> readLines(const QString& path)
                                  .arg(shown, file.opening().folder ? QStringLiteral("тоа е папка")
                                                                    : QStringLiteral("не е обична датотека")));
     case FileRead::Outcome::Failed:
-        throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, SystemErrorText(file.opening().error)));
+        throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, SystemErrorWords(file.opening().error)));
     }
     FileRead read = file.read(kReadLimit);
     if (read.outcome == FileRead::Outcome::Failed)
-        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, SystemErrorText(read.error)));
+        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, SystemErrorWords(read.error)));
     if (read.outcome == FileRead::Outcome::TooLarge) {
         // Only the first part counts; the line that the limit cuts off is not read.
         read.content.truncate(read.content.lastIndexOf('\n') + 1);

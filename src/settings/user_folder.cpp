@@ -3,6 +3,7 @@
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/system_errors.h"
 
 #include <QDir>
 
@@ -47,8 +48,8 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
     if (folder.verdict == Verdict::Missing) {
         QString failedAt;
         if (const int error = MakeOwnerOnlyFolder(path, &failedAt)) {
-            const QString reason = failedAt == path ? SystemErrorText(error)
-                                                    : QStringLiteral("%1: %2").arg(failedAt, SystemErrorText(error));
+            const QString reason = failedAt == path ? SystemErrorWords(error)
+                                                    : QStringLiteral("%1: %2").arg(failedAt, SystemErrorWords(error));
             return fail(problem, cannotMakeProblem(path, reason));
         }
         folder = CheckPrivateFolder(path, Links::DoNotFollow);  // also when another program made it meanwhile
@@ -57,7 +58,7 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
         if (const int error = CloseFolderToOthers(path))
             return fail(problem, QStringLiteral("Работната папка %1 можат да ја менуваат и други корисници, а нејзините "
                                                 "права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.")
-                                     .arg(path, SystemErrorText(error)));
+                                     .arg(path, SystemErrorWords(error)));
         folder = CheckPrivateFolder(path, Links::DoNotFollow);
         if (folder.ok() && notice)
             *notice = QStringLiteral("Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се "
@@ -69,7 +70,7 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
         return true;
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return fail(problem, cannotMakeProblem(path, SystemErrorText(folder.error)));
+        return fail(problem, cannotMakeProblem(path, SystemErrorWords(folder.error)));
     case Verdict::NotAFolder:
         return fail(problem, QStringLiteral("%1 не е папка, а fptool ја користи како своја работна папка: "
                                             "преименувајте ја или отстранете ја таа датотека.")
@@ -106,11 +107,11 @@ bool WriteDefaultSetupFile(const QString& folder, QString* problem)
     case NewFile::Outcome::NotCreated:
         return fail(problem, QStringLiteral("Не може да се направи %1: %2. Ставете таму setup.ini сами "
                                             "(на пример со редовите L:NE и Language:Macedonian).")
-                                 .arg(path, SystemErrorText(written.error)));
+                                 .arg(path, SystemErrorWords(written.error)));
     case NewFile::Outcome::NotWritten:
         return fail(problem, QStringLiteral("Не може да се запише %1: %2. Ослободете простор на дискот и "
                                             "пуштете го fptool повторно.")
-                                 .arg(path, SystemErrorText(written.error)));
+                                 .arg(path, SystemErrorWords(written.error)));
     }
     return false;
 }
@@ -124,6 +125,6 @@ bool EnterUserWorkFolder(QString* problem, QString* notice)
         return false;
     if (const int error = EnterFolder(path))
         return fail(problem, QStringLiteral("Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.")
-                                 .arg(path, SystemErrorText(error)));
+                                 .arg(path, SystemErrorWords(error)));
     return true;
 }

@@ -1,6 +1,7 @@
 #include "workbook.h"
 
 #include "platform/files.h"
+#include "text/system_errors.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -69,11 +70,11 @@ Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName, Existin
     : m_folder(QDir(folder).absolutePath()), m_baseName(baseName), m_existing(existing)
 {
     m_path = QDir(m_folder).filePath(baseName + QStringLiteral(".xlsx"));
-    QString reason;
-    m_workFolder = MakePrivateFolder(m_folder, QStringLiteral(".fptool-workbook-"), &reason);
+    int error = 0;
+    m_workFolder = MakePrivateFolder(m_folder, QStringLiteral(".fptool-workbook-"), &error);
     if (m_workFolder.isEmpty())
         throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се создаде во „%2“: %3")
-                                   .arg(baseName + QStringLiteral(".xlsx"), shown(m_folder), reason));
+                                   .arg(baseName + QStringLiteral(".xlsx"), shown(m_folder), SystemErrorWords(error)));
     m_workFile = QDir(m_workFolder).filePath(baseName + QStringLiteral(".xlsx"));
 }
 
@@ -195,7 +196,7 @@ void Spreadsheet::moveIntoPlace()
     if (m_existing == ExistingWorkbook::ReplaceIt) {
         if (const int code = MoveFileInto(m_workFile, m_path, WhenTaken::ReplaceIt))
             throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
-                                       .arg(shown(m_path), SystemErrorText(code)));
+                                       .arg(shown(m_path), SystemErrorWords(code)));
         return;
     }
     for (int i = 1; i <= kMaxNameTries; ++i) {
@@ -208,7 +209,7 @@ void Spreadsheet::moveIntoPlace()
         }
         if (code != EEXIST)
             throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
-                                       .arg(shown(path), SystemErrorText(code)));
+                                       .arg(shown(path), SystemErrorWords(code)));
     }
     throw SpreadsheetError(QStringLiteral("Во „%1“ веќе има %2 работни книги со името „%3“.")
                                .arg(shown(m_folder))

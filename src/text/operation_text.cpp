@@ -1,12 +1,16 @@
 #include "operation_text.h"
 
+#include "system_errors.h"
+
 #include "device/charset.h"
 #include "device/frame.h"
 #include "device/serial_link.h"
 #include "device/status.h"
+#include "platform/files.h"
 #include "platform/ownership.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStringList>
 
@@ -37,14 +41,52 @@ QString commandName(int command)
     }
 }
 
+// The frame that failed: "„статус“ (наредба 74)"; the Z report by its own name.
 QString command(const DeviceFailure& f)
 {
-    return QStringLiteral("„%1“ (наредба %2)").arg(commandName(f.command)).arg(f.command);
+    const QString name = f.effect == FrameEffect::ClosesDay ? QStringLiteral("дневен Z извештај") : commandName(f.command);
+    return QStringLiteral("„%1“ (наредба %2)").arg(name).arg(f.command);
 }
 
-QString withDetail(const QString& text, const QString& detail)
+// What a frame that changes the device may have done when no reply said whether it was carried out.
+QString mayHaveDone(const DeviceFailure& f)
 {
-    return detail.isEmpty() ? text + u'.' : QStringLiteral("%1 (%2).").arg(text, detail);
+    switch (f.effect) {
+    case FrameEffect::Reads: return {};
+    case FrameEffect::ClosesDay: return QStringLiteral("го затворил фискалниот ден и го отпечатил Z извештајот");
+    case FrameEffect::StartsTransfer: return QStringLiteral("го започнал рачниот трансфер");
+    case FrameEffect::ServiceSum: return QStringLiteral("ја внел службената сума");
+    case FrameEffect::SetsClock: return QStringLiteral("ги поставил датумот и часот");
+    case FrameEffect::WritesTaxRates: return QStringLiteral("ги запишал стапките на ДДВ");
+    case FrameEffect::Receipt: break;
+    }
+    switch (f.command) {
+    case Cmd::kOpenReceipt: return QStringLiteral("ја отворил сметката");
+    case Cmd::kSaleLine: return QStringLiteral("ја внел ставката во сметката");
+    case Cmd::kPayment: return QStringLiteral("го внел плаќањето");
+    case Cmd::kCloseReceipt: return QStringLiteral("ја затворил и отпечатил сметката");
+    default: return QStringLiteral("ја променил сметката");
+    }
+}
+
+// The frame changes the device, went out, and no reply said whether the device carried it out.
+bool outcomeUnclear(const DeviceFailure& f)
+{
+    return f.mayHaveRun && f.effect != FrameEffect::Reads;
+}
+
+// After an unclear outcome: not "try again", but look first. Starts with a blank.
+QString lookBeforeRepeating(const DeviceFailure& f)
+{
+    return QStringLiteral(" Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го "
+                          "статусот на уредот и што отпечатил.")
+        .arg(mayHaveDone(f));
+}
+
+// The system's error code in words, after a colon: "...: нема дозвола."
+QString because(const QString& text, int systemCode)
+{
+    return systemCode ? QStringLiteral("%1: %2.").arg(text, SystemErrorWords(systemCode)) : text + u'.';
 }
 
 // The group that may open the device: the device's own, "dialout" when it cannot be told.
@@ -80,7 +122,85 @@ QString openText(const DeviceFailure& f)
     if (f.systemCode == EBUSY)
         return QStringLiteral("Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.")
             .arg(f.port);
-    return withDetail(QStringLiteral("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.detail);
+    return because(QStringLiteral("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.systemCode) +
+           QStringLiteral(" Проверете го уредот и кабелот или изберете друга порта.");
+}
+
+QString sequenceFileText(const DeviceFailure& f)
+{
+    using Step = DeviceFailure::FileStep;
+    const QString nothingSent = QStringLiteral(" Ништо не е испратено до уредот.");
+    const QString checkIt = QStringLiteral(" Проверете ја датотеката и правата на папката.") + nothingSent;
+    switch (f.fileStep) {
+    case Step::NotANumber:
+        return QStringLiteral("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
+                              "(на пример 32).")
+                   .arg(f.path) +
+               nothingSent;
+    case Step::Open:
+        if (f.systemCode == ENOENT)
+            return QStringLiteral("Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред "
+                                  "и проверете дали во папката може да се запишува.")
+                       .arg(f.path) +
+                   nothingSent;
+        if (f.systemCode == EINVAL)
+            return QStringLiteral("Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 "
+                                  "во првиот ред.")
+                       .arg(f.path) +
+                   nothingSent;
+        return because(QStringLiteral("Бројачот на рамки %1 не може да се отвори").arg(f.path), f.systemCode) + checkIt;
+    case Step::Lock:
+        if (f.systemCode == EWOULDBLOCK)
+            return QStringLiteral("Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте "
+                                  "таа да заврши, па обидете се повторно.")
+                       .arg(f.path) +
+                   nothingSent;
+        return because(QStringLiteral("Бројачот на рамки %1 не може да се заклучи").arg(f.path), f.systemCode) + checkIt;
+    case Step::Read:
+        return because(QStringLiteral("Бројачот на рамки %1 не може да се прочита").arg(f.path), f.systemCode) + checkIt;
+    case Step::Create:
+        return because(QStringLiteral("Бројачот на рамки не може да се запише: во папката %1 не може да се создаде "
+                                      "датотека")
+                           .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
+                       f.systemCode) +
+               QStringLiteral(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+    case Step::Write:
+    case Step::None: break;
+    }
+    return because(QStringLiteral("Бројачот на рамки %1 не може да се запише").arg(f.path), f.systemCode) + checkIt;
+}
+
+// The English text of a counter file that could not be used, as the file functions give it.
+QString sequenceFileComponentText(const DeviceFailure& f)
+{
+    using Step = DeviceFailure::FileStep;
+    // The line as the text quotes it: at most 40 characters, an ellipsis when cut, and each control
+    // character as '?', so that it stays one short line whatever the file holds.
+    constexpr qsizetype kExcerptLength = 40;
+    const auto fileText = [&f](const char* what) {
+        const QString reason = f.fileStep == Step::Open && f.systemCode == ENOENT ? QStringLiteral("The file does not exist")
+                                                                                   : SystemErrorText(f.systemCode);
+        return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), f.path, reason);
+    };
+    switch (f.fileStep) {
+    case Step::NotANumber: {
+        QString shown = f.lineRead.left(kExcerptLength);
+        for (QChar& c : shown) {
+            if (c.category() == QChar::Other_Control)
+                c = u'?';
+        }
+        if (f.lineRead.size() > kExcerptLength)
+            shown += u'…';
+        return QStringLiteral("'%1' is not a valid integer value").arg(shown);
+    }
+    case Step::Open: return fileText("Cannot open file");
+    case Step::Lock: return fileText("Cannot lock file");
+    case Step::Read: return fileText("Cannot read file");
+    case Step::Create: return fileText("Cannot create file");
+    case Step::Write:
+    case Step::None: break;
+    }
+    return fileText("Cannot write file");
 }
 
 // A price or quantity typed with a decimal comma goes to the device as typed; when the device then
@@ -132,62 +252,87 @@ QString ReplyProblemText(const ReplyProblem& problem)
     return {};
 }
 
+QString FailureComponentText(const DeviceFailure& f)
+{
+    using Kind = DeviceFailure::Kind;
+    const auto withCode = [&f](const char* text) {
+        return QStringLiteral("%1 (Error: %2)").arg(QLatin1String(text)).arg(f.systemCode);
+    };
+    switch (f.kind) {
+    case Kind::None: return {};
+    case Kind::SequenceFile: return sequenceFileComponentText(f);
+    case Kind::PortOpen:
+    case Kind::NoSuchPort: return withCode("Unable to open com port");
+    case Kind::PortSetup: return withCode("Unable to set com state");
+    case Kind::PortWrite: return withCode("Unable to write to com port");
+    case Kind::PortRead:
+    case Kind::PortGone: return withCode("Unable to read from com port");
+    case Kind::NoAnswer: return withCode("Device timeout");
+    case Kind::Damaged: return withCode("Damaged reply from the device");
+    case Kind::Refused: return withCode("Frame refused by the device");
+    case Kind::NotExecuted: return withCode("Reply to another command");
+    }
+    return {};
+}
+
 QString ErrorLine(const DeviceFailure& failure)
 {
-    return QStringLiteral("Error: ") + failure.message;
+    return QStringLiteral("Error: ") + FailureComponentText(failure);
 }
 
 QString FailureText(const DeviceFailure& f)
 {
     using Kind = DeviceFailure::Kind;
+    // After a frame that changes the device went out unanswered: look before repeating it.
+    const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
     switch (f.kind) {
     case Kind::None:
         return {};
     case Kind::SequenceFile:
-        if (f.notANumber)
-            return QStringLiteral("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
-                                  "(на пример 32); ништо не е испратено до уредот.")
-                .arg(f.path);
-        return QStringLiteral("Бројачот на рамки %1 не може да се прочита или запише. Проверете ја датотеката "
-                              "и правата на папката; ништо не е испратено до уредот.")
-            .arg(f.path);
+        return sequenceFileText(f);
     case Kind::PortOpen:
         return openText(f);
-    case Kind::PortGone:
-        return QStringLiteral("Портата %1 повеќе ја нема (%2): уредот е откачен или исклучен, или програмата што "
-                              "ја објавила запрела. Приклучете го уредот или изберете друг порт.")
+    case Kind::NoSuchPort:
+        return QStringLiteral("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
+                              "порта постои само додека работи програмата што ја објавува.")
             .arg(f.port, f.path);
+    case Kind::PortGone:
+        return QStringLiteral("Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.")
+                   .arg(f.port, command(f)) +
+               unclear + QStringLiteral(" Проверете го кабелот и дали уредот е вклучен.");
     case Kind::PortSetup:
-        return withDetail(QStringLiteral("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.detail);
+        return because(QStringLiteral("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.systemCode) +
+               QStringLiteral(" Проверете дали тоа е вистинската сериска порта и адаптерот.");
     case Kind::PortWrite:
-        return withDetail(QStringLiteral("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.port),
-                          f.detail) +
+        return because(QStringLiteral("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.port),
+                       f.systemCode) +
                QStringLiteral(" Проверете го кабелот.");
     case Kind::PortRead:
-        return withDetail(QStringLiteral("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
-                          f.detail);
+        return because(QStringLiteral("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
+                       f.systemCode) +
+               unclear + QStringLiteral(" Проверете го кабелот и уредот.");
     case Kind::NoAnswer:
         if (f.onlyEcho)
-            return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 ms: стигна само ехото на линијата "
-                                  "(испратената рамка, вратена назад). Проверете дали уредот е вклучен и поврзан "
-                                  "зад адаптерот.")
-                .arg(f.port, command(f))
-                .arg(f.answerMs);
+            return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на "
+                                  "линијата (испратената рамка, вратена назад).")
+                       .arg(f.port, command(f))
+                       .arg(f.answerMs) +
+                   unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан зад адаптерот.");
         if (f.overallLimit)
-            return QStringLiteral("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори. "
-                                  "Проверете го уредот (хартија, грешка на печатачот).")
-                .arg(f.port, command(f))
-                .arg(f.answerMs / 1000);
-        return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 ms. Проверете дали уредот е вклучен "
-                              "и поврзан на оваа порта.")
+            return QStringLiteral("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.")
+                       .arg(f.port, command(f))
+                       .arg(f.answerMs / 1000) +
+                   unclear + QStringLiteral(" Проверете го уредот (хартија, грешка на печатачот).");
+        return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 милисекунди.")
                    .arg(f.port, command(f))
                    .arg(f.answerMs) +
+               unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан на оваа порта.") +
                speedHint(f.baudRate);
     case Kind::Damaged:
-        return withDetail(QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен")
-                              .arg(f.port, command(f)),
-                          ReplyProblemText(f.replyProblem)) +
-               QStringLiteral(" Обидете се повторно; ако се повторува, проверете го кабелот.");
+        return QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
+                   .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
+               (unclear.isEmpty() ? QStringLiteral(" Обидете се повторно; ако се повторува, проверете го кабелот.")
+                                  : unclear + QStringLiteral(" Ако се повторува, проверете го кабелот."));
     case Kind::Refused:
         return QStringLiteral("Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. "
                               "Проверете го кабелот.")
@@ -199,6 +344,39 @@ QString FailureText(const DeviceFailure& f)
             .arg(f.port, command(f));
     }
     return {};
+}
+
+QString FailureShortText(const DeviceFailure& f)
+{
+    using Kind = DeviceFailure::Kind;
+    QString what;
+    switch (f.kind) {
+    case Kind::None: return {};
+    case Kind::SequenceFile:
+        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? QStringLiteral("во seq.ini не стои број")
+                                                                 : QStringLiteral("seq.ini не може да се користи");
+        break;
+    case Kind::PortOpen:
+        what = f.port.isEmpty()             ? QStringLiteral("не е избрана порта")
+               : f.systemCode == EACCES     ? QStringLiteral("нема дозвола за портата")
+               : f.systemCode == EBUSY      ? QStringLiteral("портата ја користи друга програма")
+                                            : QStringLiteral("портата не може да се отвори");
+        break;
+    case Kind::NoSuchPort: what = QStringLiteral("нема таква порта"); break;
+    case Kind::PortGone: what = QStringLiteral("портата повеќе ја нема"); break;
+    case Kind::PortSetup: what = QStringLiteral("линиите на портата не можат да се подигнат"); break;
+    case Kind::PortWrite: what = QStringLiteral("наредбата не може да се испрати"); break;
+    case Kind::PortRead: what = QStringLiteral("портата откажа"); break;
+    case Kind::NoAnswer:
+        what = f.overallLimit ? QStringLiteral("уредот работеше предолго без одговор")
+               : f.onlyEcho   ? QStringLiteral("нема одговор, само ехо")
+                              : QStringLiteral("нема одговор");
+        break;
+    case Kind::Damaged: what = QStringLiteral("оштетен одговор"); break;
+    case Kind::Refused: what = QStringLiteral("уредот ја одби рамката како оштетена"); break;
+    case Kind::NotExecuted: what = QStringLiteral("земена за повторување, не е извршена"); break;
+    }
+    return outcomeUnclear(f) ? what + QStringLiteral("; уредот можеби ја извршил наредбата") : what;
 }
 
 QString FailureMessage(const DeviceFailure& failure)
@@ -467,4 +645,18 @@ QString NoPortAnsweredText(int asked, int listed, qint32 baudRate)
                              : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(listed);
     return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.") +
            speedHint(baudRate);
+}
+
+QString ProbeOutcomeText(const ProbeResult& result)
+{
+    return result.answered ? QStringLiteral("одговори")
+                           : QStringLiteral("не одговори (%1)").arg(FailureShortText(result.failure));
+}
+
+QString ProbeListText(const QList<ProbeResult>& results)
+{
+    QStringList lines;
+    for (const ProbeResult& result : results)
+        lines << QStringLiteral("%1: %2").arg(result.port, ProbeOutcomeText(result));
+    return lines.join(u'\n');
 }

@@ -234,13 +234,16 @@ private slots:
                                        << QString() << QStringLiteral("не одговори на „статус“") << 2;
         QTest::newRow("damaged reply") << QStringList{"x-report"} << true << QStringList{"badsum 1"} << QList<int>{69}
                                        << any << QString() << QStringLiteral("е оштетен") << 2;
+        QTest::newRow("damaged reply to the Z report: the day may be closed")
+            << QStringList{"z-report"} << true << QStringList{"work 69 50", "badsum 1"} << QList<int>{69} << any << QString()
+            << QStringLiteral("Уредот можеби ја извршил наредбата: можеби го затворил фискалниот ден") << 2;
         QTest::newRow("receipt stops at the first damaged reply") << QStringList{"receipt", "receipt.csv"} << true
                                                            << QStringList{"partial 5"} << QList<int>{48} << any << QString()
                                                            << QStringLiteral("Error: Damaged reply") << 2;
 
         // ---- the port or the counter cannot be used ----
         QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << false << none << QList<int>{} << any
-                                      << QString() << QStringLiteral("Портата nosuch0 повеќе ја нема") << 3;
+                                      << QString() << QStringLiteral("Нема таква порта nosuch0") << 3;
 
         // ---- refused before anything is sent ----
         QTest::newRow("character the device lacks") << QStringList{"service-sum", "12☃"} << true << none << QList<int>{}
@@ -451,7 +454,7 @@ private slots:
                                                  << QStringList{field(3, 1)} << 2 << QString()
                                                  << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false;
         QTest::newRow("port gone") << QStringList{iso(3), iso(1), "--port", "nosuch0"} << none << QStringList{} << 3
-                                   << QString() << QStringLiteral("Портата nosuch0 повеќе ја нема") << false;
+                                   << QString() << QStringLiteral("Нема таква порта nosuch0") << false;
     }
     void exportPeriod()
     {
@@ -587,7 +590,7 @@ private slots:
         QTest::newRow("refused input") << QStringList{"service-sum", "1☃"} << QStringList{} << 4 << 0 << -1
                                        << QStringLiteral("RefusedInput") << QString() << no << no;
         QTest::newRow("missing port") << QStringList{"--port", "nosuch0", "status"} << QStringList{} << 3 << 0 << -1
-                                      << QStringLiteral("PortGone") << QString() << no << no;
+                                      << QStringLiteral("NoSuchPort") << QString() << no << no;
         QTest::newRow("export whole period") << QStringList{"export", iso(3), iso(1)} << QStringList{} << 0 << 1 << 0
                                              << QString() << QStringLiteral("requests") << no << no;
     }
@@ -931,7 +934,7 @@ private slots:
         for (const QJsonValue& port : ports)
             answered << QStringLiteral("%1:%2").arg(port.toObject().value("name").toString(),
                                                     port.toObject().value("answered").toBool() ? "yes" : port.toObject().value("error").toObject().value("kind").toString());
-        QCOMPARE(answered, (QStringList{"mute0:NoAnswer", "nosuch0:PortGone", "fpsim0:yes"}));
+        QCOMPARE(answered, (QStringList{"mute0:NoAnswer", "nosuch0:NoSuchPort", "fpsim0:yes"}));
         QCOMPARE(commandsOf(m_sim.requests()), QList<int>{74});
         const QByteArray sent = mute.received();
         QCOMPARE(sent.size(), 10);  // one status query, nothing else
@@ -1005,7 +1008,7 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("silent on")));
         const CliRun result = run({QStringLiteral("ports"), QStringLiteral("--probe"), QStringLiteral("fpsim0")});
         QCOMPARE(result.exit, 2);
-        QVERIFY(result.out.contains(QStringLiteral("fpsim0\tне одговори")));
+        QCOMPARE(result.out, QStringLiteral("fpsim0\tне одговори (нема одговор)\n"));
         QVERIFY(result.err.contains(QStringLiteral("Ниту еден од 1 порти не одговори")));
         QTest::qWait(200);
     }

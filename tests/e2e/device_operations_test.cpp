@@ -154,7 +154,7 @@ private slots:
         // close-receipt three: n is not sent), also when it stopped at a refusal.
         QCOMPARE(sequenceFile(), m_seq + numbers);
         if (refused == InputField::None) {
-            QVERIFY2(result.failure.ok(), qPrintable(result.failure.message));
+            QCOMPARE(result.failure.kind, DeviceFailure::Kind::None);
             QCOMPARE(result.replies.size(), frames.size());
             QVERIFY(!result.statusText().isEmpty());
         }
@@ -332,16 +332,16 @@ private slots:
         QCOMPARE(m_sim.requests().size(), 2);
     }
 
-    void exportStopsWhenThePortIsGone()
+    void exportStopsWhenThePortIsNotThere()
     {
         Link gone = link();
         gone.portName = QStringLiteral("fptool-no-such-port");
         const QDate first(2016, 3, 1);
         const ExportOutcome outcome = ExportFigures(gone, {first, first.addDays(4), false});
-        QCOMPARE(outcome.stoppedBy.kind, DeviceFailure::Kind::PortGone);
+        QCOMPARE(outcome.stoppedBy.kind, DeviceFailure::Kind::NoSuchPort);
         QCOMPARE(outcome.requestsSent, 0);
         QCOMPARE(outcome.failedDays.size(), 5);  // each day once: the first failed, the rest never asked
-        QCOMPARE(outcome.failedDays.first().failure.kind, DeviceFailure::Kind::PortGone);
+        QCOMPARE(outcome.failedDays.first().failure.kind, DeviceFailure::Kind::NoSuchPort);
         QCOMPARE(outcome.failedDays.last().why, FailedDay::Why::NotAsked);
         QCOMPARE(outcome.failedDays.last().span.first, first.addDays(4));
     }

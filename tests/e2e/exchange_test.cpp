@@ -6,6 +6,7 @@
 #include <QSerialPort>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "device/exchange.h"
 #include "echo_peer.h"
@@ -20,6 +21,7 @@
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
+Q_DECLARE_METATYPE(FrameEffect)
 
 namespace {
 
@@ -255,8 +257,7 @@ private slots:
         const ExchangeResult result = ExchangeWithDevice(link(QStringLiteral("ttyNoSuchPort")), {frame(Cmd::kStatus)});
         WriteErrorLine(result.failure);
         const QByteArray printed = out.finish();
-        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
-        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 2)"));
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoSuchPort);
         QCOMPARE(printed, QByteArray("Error: Unable to open com port (Error: 2)\n"));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
         QVERIFY(m_sim.requests().isEmpty());
@@ -269,7 +270,7 @@ private slots:
         QVERIFY(other.open(QIODevice::ReadWrite));
         const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortOpen);
-        QCOMPARE(result.failure.message, QStringLiteral("Unable to open com port (Error: 16)"));
+        QCOMPARE(ErrorLine(result.failure), QStringLiteral("Error: Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
@@ -399,6 +400,21 @@ private slots:
                 QVERIFY2(!line.contains(QString::fromLatin1(piece.toHex(' '))), qPrintable(line));
         }
         QVERIFY2(!FailureMessage(result.failure).contains(QStringLiteral("хекс.")), qPrintable(FailureMessage(result.failure)));
+    }
+
+    // The device goes away while it prints the Z report: its port is no longer there, which is not a
+    // port that never was, and the device may have closed the day. (Last: the device starts anew.)
+    void deviceGoneDuringTheZReport()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 3000")));
+        FrameRequest z = frame(Cmd::kReport, "1", 0, Wait::kZReportMs);
+        z.effect = FrameEffect::ClosesDay;
+        QTimer::singleShot(300, [this] { m_sim.stop(); });
+        const ExchangeResult result = ExchangeWithDevice(link(), {z});
+        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
+        QVERIFY(result.failure.mayHaveRun);
+        QCOMPARE(result.failure.effect, FrameEffect::ClosesDay);
+        QVERIFY(m_sim.start());
     }
 
 private:

@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -226,6 +228,43 @@ private slots:
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(173, "1234", m_seq)});
     }
 
+    // The device prints the Z report and its reply comes back damaged: it may well have closed the
+    // day. The message says so in Macedonian from its first word to the "Error: " line, and asks to
+    // look before the report is run again, not to simply try again.
+    void damagedReplyToTheZReportSaysTheDayMayBeClosed()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
+        QVERIFY(m_sim.control(QStringLiteral("badsum 1")));
+        // A question before the day is closed is answered yes; any other box is closed.
+        const auto yesOrClose = [](QDialog* dialog) {
+            if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                for (QAbstractButton* answer : box->buttons()) {
+                    if (box->buttonRole(answer) == QMessageBox::YesRole)
+                        return answer->click();
+                }
+            }
+            dialog->reject();
+        };
+        m_boxes->then(yesOrClose).then(yesOrClose);
+        click("AdvGlowButton3");
+        QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
+        QVERIFY(!m_boxes->messages.isEmpty());
+        const QString message = m_boxes->messages.last();
+        const qsizetype errorLineAt = message.indexOf(QStringLiteral("\n\nError: "));
+        QVERIFY2(errorLineAt > 0, qPrintable(message));
+        QCOMPARE(message.mid(errorLineAt + 2), QStringLiteral("Error: Damaged reply from the device (Error: 74)"));
+        QString explanation = message.left(errorLineAt);
+        QVERIFY2(explanation.contains(QStringLiteral("оштетен")) &&
+                     explanation.contains(QStringLiteral("Уредот можеби ја извршил наредбата: можеби го затворил фискалниот ден")) &&
+                     explanation.contains(QStringLiteral("Пред да ја повторите, погледнете го статусот на уредот")) &&
+                     !explanation.contains(QStringLiteral("Обидете се повторно")),
+                 qPrintable(explanation));
+        // Latin letters only in the port's name and the report's.
+        explanation.remove(m_sim.portName()).remove(QStringLiteral(" Z "));
+        QVERIFY2(!explanation.contains(QRegularExpression(QStringLiteral("[A-Za-z]"))), qPrintable(explanation));
+        QVERIFY(!m_boxes->titles.contains(kStatusTitle));
+    }
+
     // A device that does not answer, or answers with a damaged reply, is an error the user sees,
     // with the port, and the "Error: " line.
     void unansweredOrDamaged_data()
@@ -427,7 +466,7 @@ private slots:
         click("BitBtn1");
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY2(m_boxes->messages.first().endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")) &&
-                     m_boxes->messages.first().contains(QStringLiteral("ttyNoSuchPort")),
+                     m_boxes->messages.first().contains(QStringLiteral("Нема таква порта ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");

@@ -69,7 +69,7 @@ private slots:
         QCOMPARE(asked, (QStringList{"1/3 mute0", "2/3 nosuch0", "3/3 fpsim0"}));
         QCOMPARE(results.size(), 3);
         QCOMPARE(results[0].failure.kind, DeviceFailure::Kind::NoAnswer);
-        QCOMPARE(results[1].failure.kind, DeviceFailure::Kind::PortGone);
+        QCOMPARE(results[1].failure.kind, DeviceFailure::Kind::NoSuchPort);
         QVERIFY(results[2].answered);
         QCOMPARE(ExtractStatusText(results[2].reply), QStringLiteral("128;128;128;128;128;128;"));
         QCOMPARE(FirstAnsweringPort(results), m_sim.portName());
@@ -97,8 +97,12 @@ private slots:
         QTest::addColumn<QString>("message");   // empty: no message box
         QTest::newRow("device found") << QStringList{"mute0", "nosuch0", "fpsim0"} << 9600 << QStringLiteral("fpsim0")
                                       << QString();
-        QTest::newRow("none answered") << QStringList{"mute0", "nosuch0"} << 9600 << QStringLiteral("mute0")
-                                       << QStringLiteral("Ниту еден од 2 порти не одговори");
+        QTest::newRow("none answered: each port and why, in words")
+            << QStringList{"mute0", "nosuch0"} << 9600 << QStringLiteral("mute0")
+            << QStringLiteral("Ниту еден од 2 порти не одговори на барањето за статус. Проверете дали уредот е вклучен и "
+                              "поврзан, па обидете се повторно. Линијата е на 9600 бауди: проверете дали и уредот е поставен "
+                              "на 9600 бауди или изберете ја неговата брзина.\n\nmute0: не одговори (нема одговор)\n"
+                              "nosuch0: не одговори (нема таква порта)");
         QTest::newRow("none answered at 19200") << QStringList{"mute0"} << 19200 << QStringLiteral("mute0")
                                                 << QStringLiteral("уредот е поставен на 19200 бауди");
     }

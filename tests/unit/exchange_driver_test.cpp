@@ -1,6 +1,7 @@
 // The exchange driven on a line of the test's own, through the operations: the line is opened before
 // any number is reserved, the frames carry the numbers reserved, seq.ini holds the number after the
-// last one, and the line's echo is skipped.
+// last one, the line's echo is skipped, and a frame that changes the device and goes unanswered is
+// not offered for a plain retry.
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,18 +10,21 @@
 #include "device/operations.h"
 #include "text/operation_text.h"
 
+#include <QDate>
 #include <QFile>
+#include <QTime>
 
 #include <cerrno>
 #include <utility>
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
+Q_DECLARE_METATYPE(FrameEffect)
 
 namespace {
 
 // How the fake line behaves.
 struct LineScript {
-    int openError = 0;  // ENOENT: the port is gone; EBUSY: in use; 0: it opens
+    int openError = 0;  // ENOENT: no such port; EBUSY: in use; 0: it opens
     bool echo = false;  // every frame comes back before anything else
     int silentAt = -1;  // the frame (0 = first) that gets no reply
 };
@@ -37,9 +41,8 @@ public:
         if (!m_script.openError)
             return;
         DeviceFailure failure;
-        failure.kind = m_script.openError == ENOENT ? DeviceFailure::Kind::PortGone : DeviceFailure::Kind::PortOpen;
+        failure.kind = m_script.openError == ENOENT ? DeviceFailure::Kind::NoSuchPort : DeviceFailure::Kind::PortOpen;
         failure.systemCode = m_script.openError;
-        failure.message = QStringLiteral("Unable to open com port (Error: %1)").arg(m_script.openError);
         throw DeviceError(failure);
     }
 
@@ -105,8 +108,8 @@ private slots:
             << "close-receipt" << 0 << false << 0 << QByteArray("50") << QList<int>{51} << QByteArray("53\r\n") << K::NoAnswer;
         QTest::newRow("status, port in use: no number") << "status" << EBUSY << false << -1 << QByteArray("40")
                                                         << QList<int>{} << QByteArray("40") << K::PortOpen;
-        QTest::newRow("close-receipt, port gone: no number") << "close-receipt" << ENOENT << false << -1 << QByteArray("40")
-                                                             << QList<int>{} << QByteArray("40") << K::PortGone;
+        QTest::newRow("close-receipt, no such port: no number") << "close-receipt" << ENOENT << false << -1 << QByteArray("40")
+                                                                << QList<int>{} << QByteArray("40") << K::NoSuchPort;
         QTest::newRow("status, seq.ini without a number: nothing sent") << "status" << 0 << false << -1 << QByteArray("abc")
                                                                         << QList<int>{} << QByteArray("abc")
                                                                         << K::SequenceFile;
@@ -168,6 +171,88 @@ private slots:
         QCOMPARE(result.failure.onlyEcho, echo && silentAt >= 0);
         if (result.failure.onlyEcho)
             QVERIFY2(FailureText(result.failure).contains(QStringLiteral("ехото")), qPrintable(FailureText(result.failure)));
+    }
+
+    // Every operation's first frame goes unanswered. The device may have carried out one that changes
+    // it: the message says so and to look first; one that only reads says to try again or to check
+    // the line, never that the device may have done something.
+    void unansweredFirstFrame_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<FrameEffect>("effect");
+        QTest::newRow("Z report") << "z-report" << FrameEffect::ClosesDay;
+        QTest::newRow("manual transfer") << "transfer" << FrameEffect::StartsTransfer;
+        QTest::newRow("receipt") << "receipt" << FrameEffect::Receipt;
+        QTest::newRow("close receipt") << "close-receipt" << FrameEffect::Receipt;
+        QTest::newRow("service sum") << "service-sum" << FrameEffect::ServiceSum;
+        QTest::newRow("clock") << "clock" << FrameEffect::SetsClock;
+        QTest::newRow("writing the rates") << "write-rates" << FrameEffect::WritesTaxRates;
+        QTest::newRow("X report") << "x-report" << FrameEffect::Reads;
+        QTest::newRow("operators report") << "operators-report" << FrameEffect::Reads;
+        QTest::newRow("status") << "status" << FrameEffect::Reads;
+        QTest::newRow("reading the rates") << "read-rates" << FrameEffect::Reads;
+        QTest::newRow("fiscal-memory report") << "fm-report" << FrameEffect::Reads;
+        QTest::newRow("export") << "export" << FrameEffect::Reads;
+    }
+    void unansweredFirstFrame()
+    {
+        QFETCH(QString, operation);
+        QFETCH(FrameEffect, effect);
+        {
+            QFile seq(seqPath());
+            QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            seq.write("40");
+        }
+        QList<QByteArray> written;
+        Link link;
+        link.portName = QStringLiteral("fake0");
+        link.sequenceFile = seqPath();
+        link.minimumAnswerMs = 0;
+        const LineScript script{0, false, 0};
+        link.makeLine = [&](const Link&) { return std::make_unique<FakeLine>(script, &written); };
+
+        const QDate day(2016, 2, 1);
+        DeviceFailure failure;
+        if (operation == QLatin1String("z-report"))
+            failure = PrintReport(link, ReportKind::Z).failure;
+        else if (operation == QLatin1String("transfer"))
+            failure = StartManualTransfer(link, QStringLiteral("8047")).failure;
+        else if (operation == QLatin1String("receipt"))
+            failure = PrintReceipt(link, fourLines()).result.failure;
+        else if (operation == QLatin1String("close-receipt"))
+            failure = CloseReceipt(link, PaymentKind::Cash).result.failure;
+        else if (operation == QLatin1String("service-sum"))
+            failure = PrintServiceSum(link, QStringLiteral("50.00")).failure;
+        else if (operation == QLatin1String("clock"))
+            failure = SetDeviceClock(link, day, QTime(12, 0)).failure;
+        else if (operation == QLatin1String("write-rates"))
+            failure = WriteTaxRates(link, {QStringLiteral("18.00"), QStringLiteral("5.00"), QStringLiteral("0.00"),
+                                           QStringLiteral("0.00")})
+                          .result.failure;
+        else if (operation == QLatin1String("x-report"))
+            failure = PrintReport(link, ReportKind::X).failure;
+        else if (operation == QLatin1String("operators-report"))
+            failure = PrintReport(link, ReportKind::Operators).failure;
+        else if (operation == QLatin1String("status"))
+            failure = QueryStatus(link).failure;
+        else if (operation == QLatin1String("read-rates"))
+            failure = ReadTaxRates(link).result.failure;
+        else if (operation == QLatin1String("fm-report"))
+            failure = PrintFiscalMemoryReport(link, day, day, true).failure;
+        else
+            failure = ExportFigures(link, {day, day, true}).failedDays.value(0).failure;
+
+        QCOMPARE(written.size(), 1);
+        QCOMPARE(failure.kind, DeviceFailure::Kind::NoAnswer);
+        QVERIFY(failure.mayHaveRun);
+        QCOMPARE(failure.effect, effect);
+        const QString text = FailureText(failure);
+        const bool changes = effect != FrameEffect::Reads;
+        QVERIFY2(text.contains(QStringLiteral("уредот можеби ја извршил наредбата"), Qt::CaseInsensitive) == changes &&
+                     text.contains(QStringLiteral("Пред да ја повторите")) == changes,
+                 qPrintable(text));
+        if (effect == FrameEffect::ClosesDay)
+            QVERIFY2(text.contains(QStringLiteral("го затворил фискалниот ден")), qPrintable(text));
     }
 };
 

@@ -33,7 +33,8 @@ constexpr int kMinimumAnswerMs = 500;
 constexpr int kOverallLimitMs = 60000;
 constexpr int kSequence = 40;
 
-// The frame of every row: a receipt's opening with the operator password 4711 in it.
+// The frame of every row: a receipt's opening with the operator password 4711 in it (a frame that
+// changes the device).
 FrameRequest openingWithPassword()
 {
     FrameRequest request;
@@ -41,6 +42,7 @@ FrameRequest openingWithPassword()
     request.data = "01,4711,1";
     request.secretFrom = 3;
     request.secretLength = 4;
+    request.effect = FrameEffect::Receipt;
     return request;
 }
 
@@ -86,13 +88,12 @@ QString problemName(ReplyProblem::Kind kind)
     return {};
 }
 
-// What a failure says beside its kind and message: the system's detail, what was wrong with the
-// bytes (the byte it names, or how many came), and whether nothing but the line's echo came.
+// What a failure says beside its kind and system code: what was wrong with the bytes (the byte it
+// names, or how many came), whether nothing but the line's echo came, and whether the device may
+// have carried the frame out (it went out, and no reply said yes or no).
 QString factsOf(const DeviceFailure& failure)
 {
     QStringList facts;
-    if (!failure.detail.isEmpty())
-        facts << failure.detail;
     const ReplyProblem& problem = failure.replyProblem;
     if (problem.kind == ReplyProblem::Kind::BrokenOff)
         facts << QStringLiteral("BrokenOff %1").arg(problem.count);
@@ -102,6 +103,8 @@ QString factsOf(const DeviceFailure& failure)
         facts << problemName(problem.kind);
     if (failure.onlyEcho)
         facts << QStringLiteral("only echo");
+    if (failure.mayHaveRun)
+        facts << QStringLiteral("may have run");
     return facts.join(QStringLiteral("; "));
 }
 
@@ -134,7 +137,7 @@ public:
                 break;
             case Step::What::PortFails:
             case Step::What::PortGone:
-                carryOut(m_rules.portFailed(step.what == Step::What::PortGone, EIO, QStringLiteral("Input/output error")));
+                carryOut(m_rules.portFailed(step.what == Step::What::PortGone, EIO));
                 break;
             case Step::What::WritesFail:
                 m_writesFail = true;
@@ -169,7 +172,7 @@ private:
                     received << action.wire;
                 break;
             case ExchangeAction::Kind::Write:
-                carryOut(m_writesFail ? m_rules.writeFailed(EIO, QStringLiteral("Input/output error")) : m_rules.written(m_now));
+                carryOut(m_writesFail ? m_rules.writeFailed(EIO) : m_rules.written(m_now));
                 break;
             case ExchangeAction::Kind::RestartAnswerTime:
                 QVERIFY(action.ms > 0);
@@ -229,8 +232,8 @@ private slots:
     {
         QTest::addColumn<Steps>("steps");
         QTest::addColumn<DeviceFailure::Kind>("kind");  // None: answered by the reply with the frame's number
-        QTest::addColumn<QString>("message");
-        QTest::addColumn<QString>("facts");  // the failure's detail, reply problem and whether only the echo came
+        QTest::addColumn<int>("systemCode");
+        QTest::addColumn<QString>("facts");  // the reply problem, whether only the echo came, whether the frame may have run
         QTest::addColumn<int>("answerMs");   // NoAnswer: the time that went by in silence
         QTest::addColumn<QString>("wire");   // the wire events, in order
 
@@ -240,105 +243,98 @@ private slots:
         // echo only where it departs from the frame.
         const QByteArray answer = reply(kSequence, Cmd::kOpenReceipt, kAnswerData);
         const QByteArray frame = BuildFrame(Cmd::kOpenReceipt, "01,4711,1", kSequence);
-        const QString timeout = QStringLiteral("Device timeout (Error: %1)").arg(ETIMEDOUT);
-        const QString damaged = QStringLiteral("Damaged reply from the device (Error: %1)").arg(EBADMSG);
-        const QString protocol = QStringLiteral("(Error: %1)").arg(EPROTO);
-        const QString ioError = QStringLiteral("Input/output error");
 
-        QTest::newRow("answer") << Steps{arrive(120, answer)} << K::None << "" << "" << 0 << "sent reply";
+        QTest::newRow("answer") << Steps{arrive(120, answer)} << K::None << 0 << "" << 0 << "sent reply";
         // Without the SYN the answer time would end at 500.
-        QTest::newRow("SYN keeps the wait") << Steps{arrive(400, kSyn), arrive(800, answer)} << K::None << "" << ""
+        QTest::newRow("SYN keeps the wait") << Steps{arrive(400, kSyn), arrive(800, answer)} << K::None << 0 << ""
                                             << 0 << "sent syn reply";
         QTest::newRow("reply split anywhere, each piece restarts the answer time")
             << Steps{arrive(450, answer.left(1)), arrive(900, answer.mid(1, 2)), arrive(1350, answer.mid(3, 9)),
                      arrive(1800, answer.mid(12))}
-            << K::None << "" << "" << 0 << "sent reply";
+            << K::None << 0 << "" << 0 << "sent reply";
         QTest::newRow("silence the clock does not confirm: the wait goes on")
-            << Steps{arrive(400, kSyn), happens(W::Silence, 600), arrive(850, answer)} << K::None << "" << "" << 0
+            << Steps{arrive(400, kSyn), happens(W::Silence, 600), arrive(850, answer)} << K::None << 0 << "" << 0
             << "sent syn reply";
-        QTest::newRow("silence: no answer in the answer time") << Steps{arrive(500, answer)} << K::NoAnswer << timeout
-                                                               << "" << kMinimumAnswerMs << "sent";
-        QTest::newRow("reply broken off") << Steps{arrive(100, kSyn + answer.left(8))} << K::Damaged << damaged
-                                          << "BrokenOff 8" << 0 << "sent syn leftover";
+        QTest::newRow("silence: no answer in the answer time") << Steps{arrive(500, answer)} << K::NoAnswer << ETIMEDOUT
+                                                               << "may have run" << kMinimumAnswerMs << "sent";
+        QTest::newRow("reply broken off") << Steps{arrive(100, kSyn + answer.left(8))} << K::Damaged << EBADMSG
+                                          << "BrokenOff 8; may have run" << 0 << "sent syn leftover";
         // Each resend starts the answer time again: the third NAK comes 1200 ms after the first frame.
         QTest::newRow("NAK: the same frame again, twice")
-            << Steps{arrive(400, kNak), arrive(800, kNak), arrive(1200, answer)} << K::None << "" << "" << 0
+            << Steps{arrive(400, kNak), arrive(800, kNak), arrive(1200, answer)} << K::None << 0 << "" << 0
             << "sent nak sent nak sent reply";
         QTest::newRow("NAK for the frame and both resends")
             << Steps{arrive(100, kNak), arrive(200, kNak), arrive(300, kNak)} << K::Refused
-            << "Frame refused by the device " + protocol << "" << 0 << "sent nak sent nak sent nak";
+            << EPROTO << "" << 0 << "sent nak sent nak sent nak";
         QTest::newRow("bytes after a NAK go with the resend")
-            << Steps{arrive(100, kNak + answer.left(5)), arrive(300, answer)} << K::None << "" << "" << 0
+            << Steps{arrive(100, kNak + answer.left(5)), arrive(300, answer)} << K::None << 0 << "" << 0
             << "sent nak leftover sent reply";
         QTest::newRow("late answer to an earlier frame skipped")
-            << Steps{arrive(100, reply(kSequence - 1, Cmd::kStatus) + answer)} << K::None << "" << "" << 0
+            << Steps{arrive(100, reply(kSequence - 1, Cmd::kStatus) + answer)} << K::None << 0 << "" << 0
             << "sent late reply";
         QTest::newRow("only a late answer: no answer")
-            << Steps{arrive(100, reply(kSequence - 1, Cmd::kOpenReceipt))} << K::NoAnswer << timeout << "" << kMinimumAnswerMs
-            << "sent late";
+            << Steps{arrive(100, reply(kSequence - 1, Cmd::kOpenReceipt))} << K::NoAnswer << ETIMEDOUT << "may have run"
+            << kMinimumAnswerMs << "sent late";
         QTest::newRow("reply to another command: not executed")
-            << Steps{arrive(100, reply(kSequence, Cmd::kStatus))} << K::NotExecuted << "Reply to another command " + protocol
+            << Steps{arrive(100, reply(kSequence, Cmd::kStatus))} << K::NotExecuted << EPROTO
             << "" << 0 << "sent other";
         // The frame carries a secret: the byte is not quoted.
         QTest::newRow("damaged, with its problem")
-            << Steps{arrive(100, kSyn + QByteArray(1, '\0') + answer)} << K::Damaged << damaged << "NoStart -1" << 0
-            << "sent syn damaged";
+            << Steps{arrive(100, kSyn + QByteArray(1, '\0') + answer)} << K::Damaged << EBADMSG << "NoStart -1; may have run"
+            << 0 << "sent syn damaged";
         QTest::newRow("bytes after the answer are traced, not read")
-            << Steps{arrive(100, answer + kSyn + reply(kSequence, Cmd::kStatus) + answer.left(3))} << K::None << "" << ""
+            << Steps{arrive(100, answer + kSyn + reply(kSequence, Cmd::kStatus) + answer.left(3))} << K::None << 0 << ""
             << 0 << "sent reply syn other leftover";
 
         // ---- a line that gives back what it is sent ----
-        QTest::newRow("echo, then the reply") << Steps{arrive(100, frame + answer)} << K::None << "" << "" << 0
+        QTest::newRow("echo, then the reply") << Steps{arrive(100, frame + answer)} << K::None << 0 << "" << 0
                                               << "sent echo reply";
         QTest::newRow("echo cut inside the secret, the reply after it")
             << Steps{arrive(100, frame.left(9)), arrive(130, frame.mid(9) + answer.left(6)), arrive(160, answer.mid(6))}
-            << K::None << "" << "" << 0 << "sent echo reply";
+            << K::None << 0 << "" << 0 << "sent echo reply";
         Steps byteByByte;
         for (qsizetype i = 0; i < frame.size(); ++i)
             byteByByte << arrive(100 + 10 * i, frame.mid(i, 1));
-        QTest::newRow("echo byte by byte, then the reply") << (byteByByte << arrive(400, answer)) << K::None << "" << ""
+        QTest::newRow("echo byte by byte, then the reply") << (byteByByte << arrive(400, answer)) << K::None << 0 << ""
                                                            << 0 << "sent echo reply";
-        QTest::newRow("only the echo: no answer, and it says so") << Steps{arrive(100, frame)} << K::NoAnswer << timeout
-                                                                  << "only echo" << kMinimumAnswerMs << "sent echo";
-        QTest::newRow("echo and a SYN: the device was there") << Steps{arrive(100, frame + kSyn)} << K::NoAnswer << timeout
-                                                              << "" << kMinimumAnswerMs << "sent echo syn";
+        QTest::newRow("only the echo: no answer, and it says so") << Steps{arrive(100, frame)} << K::NoAnswer << ETIMEDOUT
+                                                                  << "only echo; may have run" << kMinimumAnswerMs << "sent echo";
+        QTest::newRow("echo and a SYN: the device was there") << Steps{arrive(100, frame + kSyn)} << K::NoAnswer << ETIMEDOUT
+                                                              << "may have run" << kMinimumAnswerMs << "sent echo syn";
         QTest::newRow("a second echo is no reply either") << Steps{arrive(100, frame + frame), arrive(200, answer)}
-                                                          << K::None << "" << "" << 0 << "sent echo echo reply";
+                                                          << K::None << 0 << "" << 0 << "sent echo echo reply";
         QTest::newRow("NAK after the echo: the frame again, and its echo")
-            << Steps{arrive(100, frame + kNak), arrive(300, frame + answer)} << K::None << "" << "" << 0
+            << Steps{arrive(100, frame + kNak), arrive(300, frame + answer)} << K::None << 0 << "" << 0
             << "sent echo nak sent echo reply";
         QTest::newRow("the beginning of the frame, then silence: broken off") << Steps{arrive(100, frame.left(9))}
-                                                                              << K::Damaged << damaged << "BrokenOff 9"
-                                                                              << 0 << "sent leftover";
+                                                                              << K::Damaged << EBADMSG
+                                                                              << "BrokenOff 9; may have run" << 0 << "sent leftover";
         QTest::newRow("echo from the fifth byte: damaged, no byte quoted")
-            << Steps{arrive(100, frame.mid(4, 1)), arrive(130, frame.mid(5))} << K::Damaged << damaged << "NoStart -1"
-            << 0 << "sent damaged";
-        QTest::newRow("echo from the seventh byte") << Steps{arrive(100, frame.mid(6))} << K::Damaged << damaged
-                                                    << "NoStart -1" << 0 << "sent damaged";
+            << Steps{arrive(100, frame.mid(4, 1)), arrive(130, frame.mid(5))} << K::Damaged << EBADMSG
+            << "NoStart -1; may have run" << 0 << "sent damaged";
+        QTest::newRow("echo from the seventh byte") << Steps{arrive(100, frame.mid(6))} << K::Damaged << EBADMSG
+                                                    << "NoStart -1; may have run" << 0 << "sent damaged";
 
         Steps busy;
         for (qint64 t = 400; t <= kOverallLimitMs + 400; t += 400)
             busy << arrive(t, kSyn);
-        QTest::newRow("overall limit: busy for ever") << busy << K::NoAnswer << timeout << "" << kOverallLimitMs
+        QTest::newRow("overall limit: busy for ever") << busy << K::NoAnswer << ETIMEDOUT << "may have run" << kOverallLimitMs
                                                       << "sent" + QStringLiteral(" syn").repeated(kOverallLimitMs / 400 - 1);
         QTest::newRow("port failed while bytes waited")
             << Steps{arrive(100, answer.left(4)), happens(W::PortFails, 200)} << K::PortRead
-            << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO) << ioError << 0 << "sent leftover";
+            << EIO << "may have run" << 0 << "sent leftover";
         QTest::newRow("port gone") << Steps{happens(W::PortGone, 200)} << K::PortGone
-                                   << QStringLiteral("Unable to read from com port (Error: %1)").arg(EIO) << ioError << 0
-                                   << "sent";
+                                   << EIO << "may have run" << 0 << "sent";
         QTest::newRow("write failed") << Steps{happens(W::WritesFail)} << K::PortWrite
-                                      << QStringLiteral("Unable to write to com port (Error: %1)").arg(EIO) << ioError
-                                      << 0 << "sent";
+                                      << EIO << "" << 0 << "sent";
         QTest::newRow("resend failed to write") << Steps{happens(W::WritesFail, 50), arrive(100, kNak)} << K::PortWrite
-                                                << QStringLiteral("Unable to write to com port (Error: %1)").arg(EIO)
-                                                << ioError << 0 << "sent nak sent";
+                                                << EIO << "" << 0 << "sent nak sent";
     }
     void rules()
     {
         QFETCH(Steps, steps);
         QFETCH(DeviceFailure::Kind, kind);
-        QFETCH(QString, message);
+        QFETCH(int, systemCode);
         QFETCH(QString, facts);
         QFETCH(int, answerMs);
         QFETCH(QString, wire);
@@ -358,7 +354,8 @@ private slots:
             QCOMPARE(driver.answer.command, request.command);
             QCOMPARE(driver.answer.data, kAnswerData);
         } else {
-            QCOMPARE(driver.failure.message, message);
+            QCOMPARE(driver.failure.systemCode, systemCode);
+            QCOMPARE(driver.failure.effect, request.effect);
             QCOMPARE(factsOf(driver.failure), facts);
             QCOMPARE(driver.failure.answerMs, answerMs);
             QCOMPARE(driver.failure.overallLimit, answerMs == kOverallLimitMs);
@@ -393,7 +390,7 @@ private slots:
         QVERIFY(driver.rules().bytesArrived(reply(kSequence, request.command), kOverallLimitMs * 2).isEmpty());
         QVERIFY(driver.rules().silence(kOverallLimitMs * 2).isEmpty());
         QVERIFY(driver.rules().overallLimit().isEmpty());
-        QVERIFY(driver.rules().portFailed(true, EIO, {}).isEmpty());
+        QVERIFY(driver.rules().portFailed(true, EIO).isEmpty());
     }
 
     // A frame without a secret: what is wrong with the bytes names the byte found.
@@ -405,7 +402,7 @@ private slots:
         FakeDriver driver(request);
         driver.run({arrive(100, QByteArray("8"))});
         QCOMPARE(driver.failure.kind, DeviceFailure::Kind::Damaged);
-        QCOMPARE(factsOf(driver.failure), QStringLiteral("NoStart 56"));
+        QCOMPARE(factsOf(driver.failure), QStringLiteral("NoStart 56; may have run"));
     }
 
     // A data field whose frame reads, byte for byte, as a well-formed reply with the frame's own number

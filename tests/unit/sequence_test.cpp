@@ -9,6 +9,8 @@
 #include "device/sequence.h"
 #include "text/operation_text.h"
 
+Q_DECLARE_METATYPE(DeviceFailure::FileStep)
+
 class SequenceTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_dir;
@@ -86,28 +88,29 @@ private slots:
             NextSequenceNumber(path());
             QFAIL("no error");
         } catch (const DeviceError& e) {
-            QCOMPARE(e.failure().message, message);
             QCOMPARE(e.failure().kind, DeviceFailure::Kind::SequenceFile);
-            QVERIFY(e.failure().notANumber);
+            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::NotANumber);
+            QCOMPARE(FailureComponentText(e.failure()), message);
         }
         QCOMPARE(read(), content);
     }
 
-    // The user is told whether the file holds no number or cannot be used at all, from the failure's
-    // fields: the message is the system's or the conversion's text, and is only shown.
+    // The user is told whether the file holds no number, is missing or is no file, from the failure's
+    // values.
     void failureSaysWhichProblem_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<bool>("notANumber");
+        QTest::addColumn<DeviceFailure::FileStep>("step");
         QTest::addColumn<QString>("said");
-        QTest::newRow("no number") << "abc" << true << "не стои број";
-        QTest::newRow("missing") << "missing" << false << "не може да се прочита или запише";
-        QTest::newRow("a folder in its place") << "folder" << false << "не може да се прочита или запише";
+        using Step = DeviceFailure::FileStep;
+        QTest::newRow("no number") << "abc" << Step::NotANumber << "не стои број";
+        QTest::newRow("missing") << "missing" << Step::Open << "го нема";
+        QTest::newRow("a folder in its place") << "folder" << Step::Open << "не е обична датотека";
     }
     void failureSaysWhichProblem()
     {
         QFETCH(QString, kind);
-        QFETCH(bool, notANumber);
+        QFETCH(DeviceFailure::FileStep, step);
         QFETCH(QString, said);
         QFile::remove(path());
         if (kind == QLatin1String("folder"))
@@ -118,7 +121,7 @@ private slots:
             NextSequenceNumber(path());
             QFAIL("no error");
         } catch (const DeviceError& e) {
-            QCOMPARE(e.failure().notANumber, notANumber);
+            QCOMPARE(e.failure().fileStep, step);
             const QString text = FailureText(e.failure());
             QVERIFY2(text.contains(said) && text.contains(path()), qPrintable(text));
         }

@@ -1,0 +1,283 @@
+// What the user reads about each kind of failure: the Macedonian explanation (Latin letters only in
+// names), its short form, and the "Error: " line with the failing component's English text.
+#include <QRegularExpression>
+#include <QTest>
+
+#include "device/device_error.h"
+#include "platform/files.h"
+#include "text/operation_text.h"
+
+#include <cerrno>
+
+Q_DECLARE_METATYPE(DeviceFailure)
+
+namespace {
+
+using Kind = DeviceFailure::Kind;
+using Step = DeviceFailure::FileStep;
+
+const QString kPort = QStringLiteral("ttyFptoolTest");
+const QString kDevice = QStringLiteral("/dev/ttyFptoolTest");  // no such device: its group is not looked up
+const QString kCounter = QStringLiteral("/srv/kasa/seq.ini");
+
+DeviceFailure onPort(Kind kind, int systemCode)
+{
+    DeviceFailure f;
+    f.kind = kind;
+    f.port = kPort;
+    f.path = kDevice;
+    f.systemCode = systemCode;
+    f.baudRate = 9600;
+    return f;
+}
+
+// A frame that failed after it went out: no answer, a damaged reply, ... (the frame may have run).
+DeviceFailure afterFrame(Kind kind, int systemCode, int command, FrameEffect effect = FrameEffect::Reads)
+{
+    DeviceFailure f = onPort(kind, systemCode);
+    f.path.clear();
+    f.command = command;
+    f.frame = 0;
+    f.effect = effect;
+    f.mayHaveRun = kind == Kind::NoAnswer || kind == Kind::Damaged || kind == Kind::PortRead || kind == Kind::PortGone;
+    return f;
+}
+
+DeviceFailure noAnswer(int command = Cmd::kStatus, FrameEffect effect = FrameEffect::Reads)
+{
+    DeviceFailure f = afterFrame(Kind::NoAnswer, ETIMEDOUT, command, effect);
+    f.answerMs = 500;
+    return f;
+}
+
+DeviceFailure damaged(ReplyProblem::Kind problem, int command = Cmd::kReport, FrameEffect effect = FrameEffect::Reads)
+{
+    DeviceFailure f = afterFrame(Kind::Damaged, EBADMSG, command, effect);
+    f.replyProblem.kind = problem;
+    f.replyProblem.byte = 0x38;
+    f.replyProblem.position = 10;
+    f.replyProblem.count = 8;
+    return f;
+}
+
+DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
+{
+    DeviceFailure f;
+    f.kind = Kind::SequenceFile;
+    f.fileStep = step;
+    f.path = path;
+    f.systemCode = systemCode;
+    return f;
+}
+
+// The words of Latin letters in a text that are not names the failure gives (its port and path, the
+// counter file's folder) or names every user may meet (seq.ini, the group to join, DTR and RTS, the
+// Z report).
+QStringList latinWordsOf(QString text, const DeviceFailure& f)
+{
+    QStringList names{f.path, f.port, QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
+                      QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
+                      QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z")};
+    for (const QString& name : names) {
+        if (!name.isEmpty())
+            text.replace(name, QStringLiteral("·"));
+    }
+    QStringList words;
+    static const QRegularExpression latin(QStringLiteral("[A-Za-z]+"));
+    for (auto match = latin.globalMatch(text); match.hasNext();)
+        words << match.next().captured();
+    return words;
+}
+
+}  // namespace
+
+class FailureTextTest : public QObject {
+    Q_OBJECT
+private slots:
+    void failureKinds_data()
+    {
+        QTest::addColumn<DeviceFailure>("failure");
+        QTest::addColumn<QString>("says");        // a part of the explanation
+        QTest::addColumn<QString>("shortText");   // the whole short form
+        QTest::addColumn<QString>("errorLine");   // the whole "Error: " line
+        QTest::addColumn<bool>("unclear");        // "the device may have carried it out", in place of "try again"
+
+        const auto openLine = [](int code) { return QStringLiteral("Error: Unable to open com port (Error: %1)").arg(code); };
+        const QString damagedLine = QStringLiteral("Error: Damaged reply from the device (Error: %1)").arg(EBADMSG);
+
+        // ---- the port ----
+        QTest::newRow("in use") << onPort(Kind::PortOpen, EBUSY) << "ја користи друга програма"
+                                << "портата ја користи друга програма" << openLine(EBUSY) << false;
+        QTest::newRow("no access") << onPort(Kind::PortOpen, EACCES)
+                                   << "Додадете го корисникот во групата „dialout“ (sudo usermod -aG dialout $USER)"
+                                   << "нема дозвола за портата" << openLine(EACCES) << false;
+        QTest::newRow("cannot be opened, in words")
+            << onPort(Kind::PortOpen, EIO)
+            << "Портата ttyFptoolTest (/dev/ttyFptoolTest) не може да се отвори: грешка при читање или запишување на уредот."
+            << "портата не може да се отвори" << openLine(EIO) << false;
+        QTest::newRow("a code without words") << onPort(Kind::PortOpen, 1234) << "не може да се отвори: системска грешка 1234."
+                                              << "портата не може да се отвори" << openLine(1234) << false;
+        DeviceFailure none = onPort(Kind::PortOpen, ENOENT);
+        none.port.clear();
+        none.path.clear();
+        QTest::newRow("no port chosen") << none << "Не е избран порт" << "не е избрана порта" << openLine(ENOENT) << false;
+        QTest::newRow("no such port") << onPort(Kind::NoSuchPort, ENOENT)
+                                      << "Нема таква порта ttyFptoolTest (/dev/ttyFptoolTest). Приклучете го уредот или "
+                                         "изберете друга порта"
+                                      << "нема таква порта" << openLine(ENOENT) << false;
+        DeviceFailure gone = afterFrame(Kind::PortGone, EIO, Cmd::kStatus);
+        gone.path = kDevice;
+        QTest::newRow("gone during the operation") << gone << "Портата ttyFptoolTest повеќе ја нема"
+                                                   << "портата повеќе ја нема"
+                                                   << QStringLiteral("Error: Unable to read from com port (Error: %1)").arg(EIO)
+                                                   << false;
+        QTest::newRow("DTR and RTS") << onPort(Kind::PortSetup, ENOTTY) << "не можат да се подигнат: уредот не е сериска порта"
+                                     << "линиите на портата не можат да се подигнат"
+                                     << QStringLiteral("Error: Unable to set com state (Error: %1)").arg(ENOTTY) << false;
+        QTest::newRow("write failed") << afterFrame(Kind::PortWrite, EIO, Cmd::kServiceSum, FrameEffect::ServiceSum)
+                                      << "Наредбата „службени пари“ (наредба 70) не може да се испрати"
+                                      << "наредбата не може да се испрати"
+                                      << QStringLiteral("Error: Unable to write to com port (Error: %1)").arg(EIO) << false;
+        QTest::newRow("read failed") << afterFrame(Kind::PortRead, ENXIO, Cmd::kStatus)
+                                     << "откажа додека се чекаше одговорот на „статус“ (наредба 74): нема таков уред или адреса"
+                                     << "портата откажа"
+                                     << QStringLiteral("Error: Unable to read from com port (Error: %1)").arg(ENXIO) << false;
+
+        // ---- the counter file ----
+        QTest::newRow("seq.ini missing") << counter(Step::Open, ENOENT) << "Бројачот на рамки /srv/kasa/seq.ini го нема"
+                                         << "seq.ini не може да се користи"
+                                         << "Error: Cannot open file \"/srv/kasa/seq.ini\". The file does not exist" << false;
+        DeviceFailure letters = counter(Step::NotANumber, 0);
+        letters.lineRead = QStringLiteral("abc");
+        QTest::newRow("seq.ini not a number") << letters << "не стои број" << "во seq.ini не стои број"
+                                              << "Error: 'abc' is not a valid integer value" << false;
+        DeviceFailure noise = counter(Step::NotANumber, 0);
+        noise.lineRead = QStringLiteral("4\x1b[2J") + QString(60, u'9');
+        QTest::newRow("seq.ini not a number, quoted short and harmless")
+            << noise << "не стои број" << "во seq.ini не стои број"
+            << QStringLiteral("Error: '4?[2J%1…' is not a valid integer value").arg(QString(35, u'9')) << false;
+        QTest::newRow("seq.ini's folder not writable")
+            << counter(Step::Create, EACCES, QStringLiteral("/srv/kasa/seq.ini.4711.new"))
+            << "во папката /srv/kasa не може да се создаде датотека: нема дозвола." << "seq.ini не може да се користи"
+            << "Error: Cannot create file \"/srv/kasa/seq.ini.4711.new\". " + SystemErrorText(EACCES) << false;
+        QTest::newRow("seq.ini on a read-only disk") << counter(Step::Write, EROFS)
+                                                     << "не може да се запише: дискот е само за читање."
+                                                     << "seq.ini не може да се користи"
+                                                     << "Error: Cannot write file \"/srv/kasa/seq.ini\". " + SystemErrorText(EROFS)
+                                                     << false;
+        QTest::newRow("seq.ini held by another program") << counter(Step::Lock, EWOULDBLOCK) << "го држи заклучен друга програма"
+                                                         << "seq.ini не може да се користи"
+                                                         << "Error: Cannot lock file \"/srv/kasa/seq.ini\". " +
+                                                                SystemErrorText(EWOULDBLOCK)
+                                                         << false;
+
+        // ---- the device's answer ----
+        const QString timeoutLine = QStringLiteral("Error: Device timeout (Error: %1)").arg(ETIMEDOUT);
+        QTest::newRow("no answer") << noAnswer() << "не одговори на „статус“ (наредба 74) за 500 милисекунди"
+                                   << "нема одговор" << timeoutLine << false;
+        DeviceFailure otherSpeed = noAnswer();
+        otherSpeed.baudRate = 19200;
+        QTest::newRow("no answer at another speed") << otherSpeed << "проверете дали и уредот е поставен на 19200 бауди"
+                                                    << "нема одговор" << timeoutLine << false;
+        DeviceFailure echo = noAnswer();
+        echo.onlyEcho = true;
+        QTest::newRow("only the echo") << echo << "стигна само ехото на линијата" << "нема одговор, само ехо" << timeoutLine
+                                       << false;
+        DeviceFailure busy = noAnswer(Cmd::kFiscalMemoryFull);
+        busy.overallLimit = true;
+        busy.answerMs = 60000;
+        QTest::newRow("busy past the overall limit") << busy << "работеше на „извештај од ФМ“ (наредба 94) подолго од 60 секунди"
+                                                     << "уредот работеше предолго без одговор" << timeoutLine << false;
+
+        using P = ReplyProblem::Kind;
+        const QList<std::pair<P, QString>> problems{
+            {P::NoStart, "бајтот 38 (хекс.) стои таму каде што треба да почне одговорот"},
+            {P::LengthTooSmall, "бајтот за должина 38 (хекс.) е премал за одговор"},
+            {P::NoSeparator, "по податоците нема раздвојувач 04 (бајт 11 од одговорот)"},
+            {P::NoDataEnd, "по статусните бајти нема 05 (бајт 11 од одговорот)"},
+            {P::NoEndByte, "нема завршен бајт 03 (бајт 11 од одговорот)"},
+            {P::WrongChecksum, "контролниот збир не одговара"},
+            {P::BrokenOff, "одговорот прекина по 8 бајти"},
+        };
+        for (const auto& [problem, words] : problems)
+            QTest::addRow("damaged reply, problem %d", int(problem))
+                << damaged(problem) << "на „извештај“ (наредба 69) е оштетен и не е искористен (" + words + "). Обидете се повторно"
+                << "оштетен одговор" << damagedLine << false;
+        DeviceFailure secret = damaged(P::NoStart, Cmd::kOpenReceipt, FrameEffect::Receipt);
+        secret.replyProblem.byte = -1;
+        QTest::newRow("damaged reply to a frame with a secret: no byte quoted")
+            << secret << "одговорот не почнува со бајтот 01" << "оштетен одговор; уредот можеби ја извршил наредбата"
+            << damagedLine << true;
+
+        QTest::newRow("NAK three times") << afterFrame(Kind::Refused, EPROTO, Cmd::kReport, FrameEffect::ClosesDay)
+                                         << "ја одби „дневен Z извештај“ (наредба 69) како оштетена"
+                                         << "уредот ја одби рамката како оштетена"
+                                         << QStringLiteral("Error: Frame refused by the device (Error: %1)").arg(EPROTO) << false;
+        QTest::newRow("taken for a repeat") << afterFrame(Kind::NotExecuted, EPROTO, Cmd::kReport, FrameEffect::ClosesDay)
+                                            << "за повторување на претходната наредба и не ја изврши"
+                                            << "земена за повторување, не е извршена"
+                                            << QStringLiteral("Error: Reply to another command (Error: %1)").arg(EPROTO) << false;
+
+        // ---- a frame that changes the device went out, and nothing said whether it ran ----
+        QTest::newRow("damaged reply to the Z report")
+            << damaged(P::WrongChecksum, Cmd::kReport, FrameEffect::ClosesDay)
+            << "Уредот можеби ја извршил наредбата: можеби го затворил фискалниот ден и го отпечатил Z извештајот. "
+               "Пред да ја повторите, погледнете го статусот на уредот и што отпечатил."
+            << "оштетен одговор; уредот можеби ја извршил наредбата" << damagedLine << true;
+        QTest::newRow("no answer to a sale line") << noAnswer(Cmd::kSaleLine, FrameEffect::Receipt)
+                                                  << "можеби ја внел ставката во сметката"
+                                                  << "нема одговор; уредот можеби ја извршил наредбата" << timeoutLine << true;
+        DeviceFailure goneInTransfer = afterFrame(Kind::PortGone, EIO, Cmd::kManualTransfer, FrameEffect::StartsTransfer);
+        QTest::newRow("port gone during the transfer") << goneInTransfer << "можеби го започнал рачниот трансфер"
+                                                       << "портата повеќе ја нема; уредот можеби ја извршил наредбата"
+                                                       << QStringLiteral("Error: Unable to read from com port (Error: %1)").arg(EIO)
+                                                       << true;
+        DeviceFailure notWritten = afterFrame(Kind::PortGone, EIO, Cmd::kManualTransfer, FrameEffect::StartsTransfer);
+        notWritten.mayHaveRun = false;  // the port went while the frame was being written
+        QTest::newRow("port gone before the transfer was written") << notWritten << "повеќе ја нема"
+                                                                   << "портата повеќе ја нема"
+                                                                   << QStringLiteral("Error: Unable to read from com port (Error: %1)").arg(EIO)
+                                                                   << false;
+    }
+    void failureKinds()
+    {
+        QFETCH(DeviceFailure, failure);
+        QFETCH(QString, says);
+        QFETCH(QString, shortText);
+        QFETCH(QString, errorLine);
+        QFETCH(bool, unclear);
+
+        const QString text = FailureText(failure);
+        QVERIFY2(text.contains(says), qPrintable(text));
+        QCOMPARE(FailureShortText(failure), shortText);
+        QCOMPARE(ErrorLine(failure), errorLine);
+        QCOMPARE(FailureMessage(failure), text + QStringLiteral("\n\n") + errorLine);
+        // Not a word of English in the explanation nor in its short form: Latin letters only in names.
+        QCOMPARE(latinWordsOf(text, failure), QStringList());
+        QCOMPARE(latinWordsOf(shortText, failure), QStringList());
+        // After an unclear outcome the device is looked at first, never simply asked again.
+        QCOMPARE(text.contains(QStringLiteral("можеби ја извршил наредбата")), unclear);
+        QCOMPARE(text.contains(QStringLiteral("Пред да ја повторите")), unclear);
+        if (unclear)
+            QVERIFY2(!text.contains(QStringLiteral("Обидете се повторно")), qPrintable(text));
+    }
+
+    // The probe's list says what came of each port in words, never by a kind's name.
+    void probeOutcomes()
+    {
+        ProbeResult answered;
+        answered.port = QStringLiteral("fpsim0");
+        answered.answered = true;
+        ProbeResult silent;
+        silent.port = QStringLiteral("mute0");
+        silent.failure = noAnswer();
+        ProbeResult missing;
+        missing.port = QStringLiteral("nosuch0");
+        missing.failure = onPort(Kind::NoSuchPort, ENOENT);
+        QCOMPARE(ProbeListText({silent, missing, answered}),
+                 QStringLiteral("mute0: не одговори (нема одговор)\nnosuch0: не одговори (нема таква порта)\nfpsim0: одговори"));
+    }
+};
+
+QTEST_GUILESS_MAIN(FailureTextTest)
+#include "failure_text_test.moc"
