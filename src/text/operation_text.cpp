@@ -89,6 +89,8 @@ QString hexByte(int byte)
 
 }  // namespace
 
+QString DeviceCommandName(int command) { return commandName(command); }
+
 QString ReplyProblemText(const ReplyProblem& problem)
 {
     using Kind = ReplyProblem::Kind;

@@ -12,6 +12,9 @@
 
 #include <functional>
 
+// The device's name for a command number: "извештај", "рачен трансфер", ...; "наредба" for another.
+QString DeviceCommandName(int command);
+
 // "Error: " followed by the failing component's message.
 QString ErrorLine(const DeviceFailure& failure);
 

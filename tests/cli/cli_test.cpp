@@ -701,7 +701,7 @@ private slots:
         QCOMPARE(result.exit, 0);
         QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
         QCOMPARE(int(result.err.count(QStringLiteral(" -> "))), framesOut);
-        QCOMPARE(int(result.err.count(QStringLiteral(" статус 128;"))), framesOut);  // each reply, decoded
+        QCOMPARE(int(result.err.count(QStringLiteral(" статус 80 "))), framesOut);  // each reply, decoded
         QVERIFY(result.err.contains(QStringLiteral("2A 2A 2A 2A")));
         QVERIFY(result.err.contains(QStringLiteral("****")));
         QVERIFY2(!result.err.contains(QString::fromLatin1(secret)), qPrintable(result.err));
