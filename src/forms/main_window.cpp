@@ -195,6 +195,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     buildReceiptGroup();
     buildTaxRatesGroup();
     buildBanner();
+    buildLineViews();
     connectHandlers();
 }
 
@@ -425,6 +426,8 @@ void MainWindow::onShown()
 
 void MainWindow::setEnglishCaptions()
 {
+    m_language = TextLanguage::English;
+    captionLineViews();
     setWindowTitle(QStringLiteral("Test program"));
     m_portChoiceButton->setText(QStringLiteral("COM Port"));
     m_statusQueryButton->setText(QStringLiteral("Check status"));
@@ -474,6 +477,7 @@ void MainWindow::onPortChoiceClicked()
     operate([this] {
         PortDialog dialog(m_portSettings, this,
                           m_portChosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected);
+        dialog.setLineListeners(m_lineListeners);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();

@@ -42,7 +42,9 @@ void MainWindow::operate(const std::function<void()>& work)
 
 Link MainWindow::link() const
 {
-    return DeviceLink(m_current, m_settings);
+    Link link = DeviceLink(m_current, m_settings);
+    link.listeners = m_lineListeners;
+    return link;
 }
 
 PaymentKind MainWindow::selectedPaymentKind() const
