@@ -147,8 +147,8 @@ void MainWindow::onManualTransferClicked()
 
 void MainWindow::onStatusQueryClicked()
 {
-    // The status query's reply describes the device: its window opens for a device error number only.
-    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::OnErrorNumber); });
+    // The status query's reply is the device's status: its window opens for every answer.
+    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
 }
 
 // ---- receipt ----
