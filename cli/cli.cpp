@@ -23,7 +23,7 @@ int RunCli(const QStringList& words)
         break;
     }
     CliOutput output(line.arguments.json);
-    WireTrace trace(line.arguments.trace, line.arguments.command);
+    WireTrace trace(line.arguments.trace);
     const int code = RunCommand(line.arguments, output, trace);
     output.writeJson(line.arguments, code);
     return code;

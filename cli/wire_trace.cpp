@@ -4,16 +4,16 @@
 
 #include <cstdio>
 
-OperationWords CliOperationWords(CliCommand command)
+OperationWords CliOperationWords()
 {
-    return {[command](OperationKind operation) {
+    return {[](OperationKind operation) {
                 switch (operation) {
                 case OperationKind::XReport: return QStringLiteral("x-report");
                 case OperationKind::OperatorsReport: return QStringLiteral("operators-report");
                 case OperationKind::ZReport: return QStringLiteral("z-report");
                 case OperationKind::ManualTransfer: return QStringLiteral("transfer");
-                case OperationKind::StatusQuery:
-                    return command == CliCommand::Ports ? QStringLiteral("ports --probe") : QStringLiteral("status");
+                case OperationKind::StatusQuery: return QStringLiteral("status");
+                case OperationKind::PortProbe: return QStringLiteral("ports --probe");
                 case OperationKind::PrintReceipt: return QStringLiteral("receipt");
                 case OperationKind::CloseReceipt: return QStringLiteral("close-receipt");
                 case OperationKind::ReadTaxRates: return QStringLiteral("rates");
@@ -28,17 +28,17 @@ OperationWords CliOperationWords(CliCommand command)
             {}};
 }
 
-WireTrace::WireTrace(bool writeTrace, CliCommand command) : m_writeTrace(writeTrace), m_command(command) {}
+WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace) {}
 
 void WireTrace::attach(Link& link) const
 {
     if (!link.listeners)
         link.listeners = std::make_shared<LineListeners>();
     if (m_writeTrace) {
-        link.listeners->add(LineWriter(CliOperationWords(m_command), [](const QString& line) {
+        link.listeners->add(LineWriter(CliOperationWords(), [](const QString& line) {
             std::fputs((line + u'\n').toUtf8().constData(), stderr);
             std::fflush(stderr);
         }));
     }
-    link.listeners->add(WireLog(CliOperationWords(m_command)));
+    link.listeners->add(WireLog(CliOperationWords()));
 }

@@ -3,18 +3,17 @@
 // error as they are complete: each operation's heading, its frames decoded (secrets masked where the
 // exchange made the events), and its outcome. The operations are named by the command run. The
 // logging category fptool.wire gets the same lines. One object per run of the program.
-#include "arguments.h"
 #include "text/line_text.h"
 
 struct Link;
 
 // fptool-cli's names of the operations: the command that runs them ("x-report", "ports --probe").
-OperationWords CliOperationWords(CliCommand command);
+OperationWords CliOperationWords();
 
 class WireTrace {
 public:
     // With writeTrace, the lines go to stderr.
-    WireTrace(bool writeTrace, CliCommand command);
+    explicit WireTrace(bool writeTrace);
     WireTrace(const WireTrace&) = delete;
     WireTrace& operator=(const WireTrace&) = delete;
 
@@ -23,5 +22,4 @@ public:
 
 private:
     bool m_writeTrace = false;
-    CliCommand m_command;
 };

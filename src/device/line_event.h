@@ -22,7 +22,8 @@ enum class OperationKind {
     OperatorsReport,
     ZReport,
     ManualTransfer,
-    StatusQuery,  // also each port's query of a probe
+    StatusQuery,
+    PortProbe,  // the status query of one port of a probe (ProbePorts): each port's is an operation
     PrintReceipt,
     CloseReceipt,
     ReadTaxRates,
@@ -86,7 +87,6 @@ public:
     // Returns a key for remove().
     int add(Listener listener);
     void remove(int key);
-    bool isEmpty() const { return m_entries.isEmpty(); }
 
     void tell(const LineEvent& event);
 

@@ -131,12 +131,16 @@ static OperationResult startManualTransfer(const Link& link, const QString& tran
     return exchange(link, {request});
 }
 
-OperationResult QueryStatus(const Link& link)
+static OperationResult queryStatus(const Link& link, OperationKind operation)
 {
     return reported(
-        link, OperationKind::StatusQuery, [&] { return exchange(link, {frame(Cmd::kStatus, {})}); },
+        link, operation, [&] { return exchange(link, {frame(Cmd::kStatus, {})}); },
         [](const OperationResult& result) { return outcomeOf(result, true); });
 }
+
+OperationResult QueryStatus(const Link& link) { return queryStatus(link, OperationKind::StatusQuery); }
+
+OperationResult QueryStatusForProbe(const Link& link) { return queryStatus(link, OperationKind::PortProbe); }
 
 const ReceiptFrame* ReceiptResult::refusedFrame() const
 {

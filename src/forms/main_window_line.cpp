@@ -37,6 +37,7 @@ const Words kSetClockName{"", "Set date and time"};
 const Words kFiscalMemoryReportName{"", "Fiscal memory report"};
 const Words kServiceSumName{"", "Service sum"};
 const Words kExportName{"", "Export to a spreadsheet"};
+const Words kPortProbeName{"Барај уред", "Find the device"};
 
 }  // namespace
 
@@ -84,6 +85,7 @@ QString MainWindow::operationName(OperationKind operation) const
     case OperationKind::ZReport: return m_zReportButton->text();
     case OperationKind::ManualTransfer: return m_manualTransferButton->text();
     case OperationKind::StatusQuery: return m_statusQueryButton->text();
+    case OperationKind::PortProbe: return kPortProbeName.in(m_language);
     case OperationKind::PrintReceipt: return m_printReceiptButton->text();
     case OperationKind::CloseReceipt: return m_closeReceiptButton->text();
     case OperationKind::ReadTaxRates: return kReadTaxRatesName.in(m_language);

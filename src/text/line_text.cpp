@@ -145,7 +145,7 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
             carried << ratesText(*outcome.rates);
         if (outcome.rows >= 0)
             carried << rowsText(outcome.rows, language);
-        if (outcome.answered && operation == OperationKind::StatusQuery) {
+        if (outcome.answered && (operation == OperationKind::StatusQuery || operation == OperationKind::PortProbe)) {
             if (const QString refusals = refusalReasons(outcome.status, language); !refusals.isEmpty())
                 carried << refusals;
         }
@@ -173,7 +173,7 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
     }
     QString text = name + QStringLiteral(": ") + verdict;
     if (!carried.isEmpty())
-        text += (outcome.kind == Kind::Done && !verdict.contains(u'–') ? QStringLiteral(" – ") : QStringLiteral("; ")) +
+        text += (verdict.contains(u'–') ? QStringLiteral("; ") : QStringLiteral(" – ")) +
                 carried.join(QStringLiteral("; "));
     return text;
 }
@@ -184,6 +184,8 @@ QString OutcomeLine::textAfter(const LineEvent& event)
 {
     switch (event.kind) {
     case LineEvent::Kind::OperationStarted:
+        if (event.operation == OperationKind::PortProbe)
+            return {};  // the port dialog shows what its probe found
         m_name = m_words.name(event.operation);
         m_startedAt = event.startedAt;
         m_startMs = event.atMs;
@@ -201,6 +203,8 @@ QString OutcomeLine::textAfter(const LineEvent& event)
                     : say(m_words.languageNow(), "се чека уредот…", "waiting for the device…"));
     }
     case LineEvent::Kind::OperationEnded: {
+        if (event.operation == OperationKind::PortProbe)
+            return {};
         const QDateTime endedAt = m_startedAt.isValid() && !m_name.isEmpty() ? m_startedAt.addMSecs(event.atMs - m_startMs)
                                                                              : QDateTime::currentDateTime();
         m_name.clear();

@@ -43,7 +43,8 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
 
 // The main window's outcome line, as the stream goes on: "Контролен X: се чека уредот…" from the
 // start, "…: уредот печати…" while SYN comes, and at the end "14:02:11  Контролен X: извршено"
-// (the time of the end, OutcomeText).
+// (the time of the end, OutcomeText). A probe's queries leave it as it is: the port dialog shows
+// what its probe found.
 class OutcomeLine {
 public:
     explicit OutcomeLine(OperationWords words);

@@ -308,7 +308,8 @@ private slots:
         QCOMPARE(OutcomeText(QStringLiteral("N"), operation, outcome, TextLanguage(language)), text);
     }
 
-    // The outcome line: waiting, printing while SYN comes, waiting again for the next frame, the end.
+    // The outcome line: waiting, printing while SYN comes, waiting again for the next frame, the end;
+    // nothing for a probe's query.
     void outcomeLine_data()
     {
         QTest::addColumn<int>("language");
@@ -339,6 +340,9 @@ private slots:
             feed(wire);
         }
         feed(ended(OperationKind::PrintReceipt, outcome(OperationOutcome::Kind::Done), 2500));
+        // A probe's query of a port leaves the line as it is: the port dialog says what it found.
+        feed(started(OperationKind::PortProbe));
+        feed(ended(OperationKind::PortProbe, failed(DeviceFailure::Kind::NoAnswer), 3000));
         QCOMPARE(shown, texts);
     }
 
