@@ -131,16 +131,10 @@ static OperationResult startManualTransfer(const Link& link, const QString& tran
     return exchange(link, {request});
 }
 
-static OperationResult queryStatus(const Link& link, OperationKind operation)
+static OperationResult queryStatus(const Link& link)
 {
-    return reported(
-        link, operation, [&] { return exchange(link, {frame(Cmd::kStatus, {})}); },
-        [](const OperationResult& result) { return outcomeOf(result, true); });
+    return exchange(link, {frame(Cmd::kStatus, {})});
 }
-
-OperationResult QueryStatus(const Link& link) { return queryStatus(link, OperationKind::StatusQuery); }
-
-OperationResult QueryStatusForProbe(const Link& link) { return queryStatus(link, OperationKind::PortProbe); }
 
 const ReceiptFrame* ReceiptResult::refusedFrame() const
 {
@@ -252,19 +246,15 @@ static TaxRatesWritten writeTaxRates(const Link& link, const std::array<QString,
     return written;
 }
 
-OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
+static OperationResult setDeviceClock(const Link& link, const QDate& date, const QTime& time)
 {
-    return reported(
-        link, OperationKind::SetClock, [&] { return exchange(link, {frame(Cmd::kSetDateTime, DateTimeField(date, time))}); },
-        [](const OperationResult& result) { return outcomeOf(result); });
+    return exchange(link, {frame(Cmd::kSetDateTime, DateTimeField(date, time))});
 }
 
-OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
+static OperationResult printFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
 {
     const int command = shortReport ? Cmd::kFiscalMemoryShort : Cmd::kFiscalMemoryFull;
-    return reported(
-        link, OperationKind::FiscalMemoryReport, [&] { return exchange(link, {frame(command, PeriodField(from, to))}); },
-        [](const OperationResult& result) { return outcomeOf(result); });
+    return exchange(link, {frame(command, PeriodField(from, to))});
 }
 
 static OperationResult printServiceSum(const Link& link, const QString& amount)
@@ -429,6 +419,18 @@ OperationResult StartManualTransfer(const Link& link, const QString& transferCod
                     [](const OperationResult& result) { return outcomeOf(result); });
 }
 
+OperationResult QueryStatus(const Link& link)
+{
+    return reported(link, OperationKind::StatusQuery, [&] { return queryStatus(link); },
+                    [](const OperationResult& result) { return outcomeOf(result, true); });
+}
+
+OperationResult QueryStatusForProbe(const Link& link)
+{
+    return reported(link, OperationKind::PortProbe, [&] { return queryStatus(link); },
+                    [](const OperationResult& result) { return outcomeOf(result, true); });
+}
+
 ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
 {
     return reported(link, OperationKind::PrintReceipt, [&] { return printReceipt(link, input, afterEachReply); },
@@ -459,6 +461,19 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
                         outcome.verdict = written.verdict;
                         return outcome;
                     });
+}
+
+OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
+{
+    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
+{
+    return reported(link, OperationKind::FiscalMemoryReport,
+                    [&] { return printFiscalMemoryReport(link, from, to, shortReport); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
 }
 
 OperationResult PrintServiceSum(const Link& link, const QString& amount)
