@@ -1,9 +1,11 @@
 // Every device operation against fpsim with its line paced at 9600 baud: per operation, the median of
 // (measured time) / (its floor: the line time of its requests and replies plus fpsim's work time for
-// them). The goal is at most 1.10 for every operation; the benchmark exits with 2 when one misses it.
-// Beside each ratio stands what the same frames took with the fixed pause after every frame.
+// them). Twice: without listeners, and with fptool's journal window open (offscreen) listening to
+// every frame. The goal is at most 1.10 for every operation in both; the benchmark exits with 2 when
+// one misses it. Beside each ratio stands what the same frames took with the fixed pause after every
+// frame.
 // Usage: operations_bench [runs]
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,6 +16,7 @@
 #include "bench_util.h"
 #include "device/operations.h"
 #include "text/operation_text.h"
+#include "journal_mode.h"
 
 namespace {
 
@@ -46,11 +49,49 @@ void leaveAReceiptOpen(const Link& link)
     PrintReceipt(link, input);
 }
 
+// Runs every operation `runs` times on the link (a third as often for those that print for seconds)
+// and prints its median ratio; 0 when every goal is met, 2 when one is missed, -1 when one failed.
+template <size_t N>
+int measure(FpsimProcess& sim, const Link& link, const Operation (&operations)[N], int runs, const char* mode)
+{
+    bool allMet = true;
+    std::printf("%s\n%-30s %9s %9s %8s %14s\n", mode, "operation", "floor ms", "median ms", "ratio", "fixed pauses ms");
+    for (const Operation& op : operations) {
+        QList<double> ratios, times, floors, fixed;
+        const int n = op.longWork ? qMax(1, runs / 3) : runs;
+        for (int i = 0; i < n; ++i) {
+            if (op.prepare)
+                op.prepare(link);
+            sim.clearTrace();
+            QElapsedTimer timer;
+            timer.start();
+            const OperationResult result = op.run(link);
+            const double ms = double(timer.nsecsElapsed()) / 1e6;
+            if (!result.ok()) {
+                std::printf("%s failed: %s\n", op.name, qPrintable(ErrorLine(result.failure)));
+                return -1;
+            }
+            QTest::qWait(30);  // the trace is written as the bytes leave
+            const double floor = floorMs(sim);
+            ratios += ms / floor;
+            times += ms;
+            floors += floor;
+            fixed += fixedPauseMs(sim, op.pauseMs);
+        }
+        const double m = median(ratios);
+        allMet = allMet && m <= 1.10;
+        std::printf("%-30s %9.1f %9.1f %8.4f %14.1f\n", op.name, median(floors), median(times), m, median(fixed));
+    }
+    std::printf("%s: median measured/floor at most 1.10 for every operation: %s\n\n", mode, allMet ? "met" : "NOT met");
+    return allMet ? 0 : 2;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    UseOffscreenUnlessAsked();
+    QApplication app(argc, argv);
     const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
 
     QTemporaryDir work;
@@ -86,34 +127,10 @@ int main(int argc, char** argv)
         {"service sum", [](const Link& l) { return PrintServiceSum(l, QStringLiteral("10.00")); }, Wait::kDefaultMs, false},
     };
 
-    bool allMet = true;
-    std::printf("%-30s %9s %9s %8s %14s\n", "operation", "floor ms", "median ms", "ratio", "fixed pauses ms");
-    for (const Operation& op : operations) {
-        QList<double> ratios, times, floors, fixed;
-        const int n = op.longWork ? qMax(1, runs / 3) : runs;
-        for (int i = 0; i < n; ++i) {
-            if (op.prepare)
-                op.prepare(link);
-            sim.clearTrace();
-            QElapsedTimer timer;
-            timer.start();
-            const OperationResult result = op.run(link);
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            if (!result.ok()) {
-                std::printf("%s failed: %s\n", op.name, qPrintable(ErrorLine(result.failure)));
-                return 1;
-            }
-            QTest::qWait(30);  // the trace is written as the bytes leave
-            const double floor = floorMs(sim);
-            ratios += ms / floor;
-            times += ms;
-            floors += floor;
-            fixed += fixedPauseMs(sim, op.pauseMs);
-        }
-        const double m = median(ratios);
-        allMet = allMet && m <= 1.10;
-        std::printf("%-30s %9.1f %9.1f %8.4f %14.1f\n", op.name, median(floors), median(times), m, median(fixed));
-    }
-    std::printf("goal: median measured/floor at most 1.10 for every operation: %s\n", allMet ? "met" : "NOT met");
-    return allMet ? 0 : 2;
+    JournalMode journal;
+    const int plain = measure(sim, link, operations, runs, "without listeners");
+    const int withJournal = measure(sim, journal.listening(link), operations, runs, "journal open");
+    if (plain < 0 || withJournal < 0)
+        return 1;
+    return plain == 0 && withJournal == 0 ? 0 : 2;
 }

@@ -98,7 +98,7 @@ QString statusLines(const DecodedStatus& status)
 // One run of a command: the link it makes, what it tells the output, and the exit code.
 class CommandRun {
 public:
-    CommandRun(const CliArguments& args, CliOutput& out, WireTrace& trace) : m_args(args), m_out(out), m_trace(trace) {}
+    CommandRun(const CliArguments& args, CliOutput& out, const WireTrace& trace) : m_args(args), m_out(out), m_trace(trace) {}
 
     int execute();
 
@@ -132,7 +132,7 @@ private:
 
     const CliArguments& m_args;
     CliOutput& m_out;
-    WireTrace& m_trace;
+    const WireTrace& m_trace;
     QString m_workDir;
 };
 
@@ -603,7 +603,7 @@ int CommandRun::exportFigures()
 
 }  // namespace
 
-int RunCommand(const CliArguments& arguments, CliOutput& output, WireTrace& trace)
+int RunCommand(const CliArguments& arguments, CliOutput& output, const WireTrace& trace)
 {
     return CommandRun(arguments, output, trace).execute();
 }

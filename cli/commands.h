@@ -7,4 +7,4 @@ struct CliArguments;
 
 // Runs the command of the arguments and returns the exit code (CliExit). The trace sees every frame
 // of it; the output every reply, message and result.
-int RunCommand(const CliArguments& arguments, CliOutput& output, WireTrace& trace);
+int RunCommand(const CliArguments& arguments, CliOutput& output, const WireTrace& trace);

@@ -71,7 +71,12 @@ void CliOutput::progress(const QString& text) const
 
 void CliOutput::watch(Link& link)
 {
-    link.onReply = [this](const Reply& reply) { m_replies.append(reply); };
+    if (!link.listeners)
+        link.listeners = std::make_shared<LineListeners>();
+    link.listeners->add([this](const LineEvent& event) {
+        if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Reply && event.wire.answer)
+            m_replies.append(event.wire.reply);
+    });
 }
 
 void CliOutput::writeJson(const CliArguments& arguments, int exitCode) const

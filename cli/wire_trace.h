@@ -1,29 +1,25 @@
 #pragma once
-// fptool-cli's --trace: every frame out and in, as the exchange classifies it for the watchers on the
-// link (secrets already masked there), one line to stderr for each event: time, hex and decoded. One
-// object per run of the program.
-#include <QByteArray>
-#include <QList>
-#include <QString>
+// fptool-cli's --trace: the journal's lines (LineRenderer, the same as fptool's journal) on standard
+// error as they are complete: each operation's heading, its frames decoded (secrets masked where the
+// exchange made the events), and its outcome. The operations are named by the command run. The
+// logging category fptool.wire gets the same lines. One object per run of the program.
+#include "text/line_text.h"
 
 struct Link;
-struct WireEvent;
+
+// fptool-cli's names of the operations: the command that runs them ("x-report", "ports --probe").
+OperationWords CliOperationWords();
 
 class WireTrace {
 public:
-    // With writeTrace, each frame goes to stderr as it crosses the line.
+    // With writeTrace, the lines go to stderr.
     explicit WireTrace(bool writeTrace);
     WireTrace(const WireTrace&) = delete;
     WireTrace& operator=(const WireTrace&) = delete;
 
-    // Watches the line of every operation run on this link; the trace must outlive them. Nothing is
-    // held back: the exchange hands over every byte it received, bytes that made no whole reply too,
-    // by the time an operation ends.
-    void attach(Link& link);
+    // Listens to every operation run on this link (its listeners made when it has none).
+    void attach(Link& link) const;
 
 private:
-    void write(const QString& port, const WireEvent& event) const;
-    void writeLine(const QString& direction, const QString& port, const QByteArray& bytes, const QString& decoded) const;
-
     bool m_writeTrace = false;
 };

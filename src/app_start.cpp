@@ -1,6 +1,7 @@
 #include "app_start.h"
 
 #include "forms/login_window.h"
+#include "journal_file.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
 #include "forms/widgets.h"
@@ -9,6 +10,7 @@
 #include "settings/user_folder.h"
 
 #include <QApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -66,6 +68,16 @@ StartOptions ReadStartOptions(int argc, const char* const* argv)
             options.version = true;
         else if (std::strcmp(argument, "--user-folder") == 0)
             options.userFolder = true;
+        else if (std::strncmp(argument, "--journal=", 10) == 0)
+            options.journalFile = QString::fromLocal8Bit(argument + 10);
+        else if (std::strcmp(argument, "--journal") == 0 && i + 1 < argc)
+            options.journalFile = QString::fromLocal8Bit(argv[++i]);
+        else if (std::strcmp(argument, "--journal") == 0)
+            options.journalWithoutFile = true;
+    }
+    if (options.journalFile && options.journalFile->isEmpty()) {
+        options.journalFile.reset();
+        options.journalWithoutFile = true;
     }
     return options;
 }
@@ -74,7 +86,7 @@ QString StartHelpText()
 {
     const QString folder = UserWorkFolder();
     return QStringLiteral(
-               "Употреба: fptool [--user-folder] [опции на Qt, на пример -platform xcb]\n"
+               "Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
                "\n"
                "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
                "\n"
@@ -84,6 +96,12 @@ QString StartHelpText()
                "                 достапна само за корисникот, со setup.ini без најава и со македонски натписи.\n"
                "                 Врска или туѓа папка не се користи; ако другите можат да пишуваат во неа,\n"
                "                 добива права 700. Така го пушта менито.\n"
+               "  --journal ДАТОТЕКА\n"
+               "                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки\n"
+               "                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја\n"
+               "                 нема, ја прави достапна само за корисникот (600). Врска, нешто што не е\n"
+               "                 обична датотека или туѓа датотека не се користи: fptool кажува зошто и\n"
+               "                 завршува со излезен код 1.\n"
                "  -h, --help     ја печати оваа помош\n"
                "  --version      ја печати верзијата\n"
                "\n"
@@ -107,6 +125,18 @@ int RunFptool(QApplication& app, const StartOptions& options)
     app.setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
     app.setWindowIcon(DrawAppIcon());
     KeepWindowsOnScreen(app);
+    // The journal file first, named from the folder fptool was started in.
+    std::optional<JournalFile> journal;
+    if (options.journalWithoutFile || options.journalFile) {
+        const QString problem = options.journalWithoutFile
+                                    ? JournalFileMissingText()
+                                    : journal.emplace(QFileInfo(*options.journalFile).absoluteFilePath()).problem();
+        if (!problem.isEmpty()) {
+            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            ShowError(nullptr, problem);
+            return 1;
+        }
+    }
     // After QApplication: a file named by a relative path in Qt's own options is found as given.
     if (options.userFolder) {
         QString problem, notice;
@@ -121,6 +151,10 @@ int RunFptool(QApplication& app, const StartOptions& options)
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;
+    MainWindow& main = *windows->mainWindow;
+    if (journal)
+        main.lineListeners().add(journal->listener(main.operationWords()));
+    main.lineListeners().add(WireLog(main.operationWords()));
     windows->applicationWindow()->show();
     return app.exec();
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QApplication;
 class QWidget;
@@ -36,6 +37,10 @@ struct StartOptions {
     bool help = false;        // -h, --help: StartHelpText() on stdout, exit code 0
     bool version = false;     // --version: "fptool <version>" on stdout, exit code 0
     bool userFolder = false;  // --user-folder: work in UserWorkFolder() (what the menu entry starts)
+    // --journal FILE (or --journal=FILE): the journal's lines appended to FILE (JournalFile). A path
+    // that is not absolute is taken from the folder fptool was started in.
+    std::optional<QString> journalFile;
+    bool journalWithoutFile = false;  // --journal last, without a file: the start is refused
 };
 
 // Picks fptool's options out of the command line; needs no QApplication (nor a display).
@@ -45,7 +50,11 @@ QString StartHelpText();
 // The answer to --version.
 QString VersionText();
 
-// The whole run; returns the exit code. With options.userFolder the per-user folder is made and
-// entered first (EnterUserWorkFolder); when that fails, an error box says why and the result is 1.
-// Then setup.ini of the working folder: 1 when it cannot be read.
+// The whole run; returns the exit code. A journal file that cannot be written (options.journalFile:
+// a link, not a regular file, another user's, or not to be opened), or --journal without a file, is
+// refused first: stderr and an error box say why and what to do, and the result is 1 (the user asked
+// for a record of the line; a run without it would lose what they rely on). With options.userFolder
+// the per-user folder is made and entered (EnterUserWorkFolder); when that fails, an error box says
+// why and the result is 1. Then setup.ini of the working folder: 1 when it cannot be read. The main
+// window's operations go to the journal file, and to the logging category fptool.wire.
 int RunFptool(QApplication& app, const StartOptions& options = {});

@@ -6,25 +6,7 @@
 #include <QEventLoop>
 #include <QTimer>
 
-Q_LOGGING_CATEGORY(lcWire, "fptool.wire", QtWarningMsg)
-
 namespace {
-
-QString wireWhat(const WireEvent& event)
-{
-    switch (event.kind) {
-    case WireEvent::Kind::FrameSent: return QStringLiteral("frame");
-    case WireEvent::Kind::Echo: return QStringLiteral("echo of the frame, skipped");
-    case WireEvent::Kind::Syn: return QStringLiteral("SYN");
-    case WireEvent::Kind::Nak: return QStringLiteral("NAK");
-    case WireEvent::Kind::Reply: return QStringLiteral("reply");
-    case WireEvent::Kind::LateReply: return QStringLiteral("late reply, skipped");
-    case WireEvent::Kind::OtherCommand: return QStringLiteral("reply to another command");
-    case WireEvent::Kind::Damaged: return QStringLiteral("damaged");
-    case WireEvent::Kind::Leftover: return QStringLiteral("no whole reply");
-    }
-    return {};
-}
 
 // Carries one frame's exchange out on the operation's line: feeds FrameExchange the line's events,
 // its clock and its timers, and does what the rules say. A nested event loop runs until the frame is
@@ -64,12 +46,12 @@ private:
         for (const ExchangeAction& action : actions) {
             switch (action.kind) {
             case ExchangeAction::Kind::Wire:
-                if (action.wire.kind == WireEvent::Kind::FrameSent)
-                    qCDebug(lcWire).noquote() << "->" << m_link.portName << action.wire.bytes.toHex(' ');
-                else
-                    qCDebug(lcWire).noquote() << "<-" << m_link.portName << action.wire.bytes.toHex(' ') << wireWhat(action.wire);
-                if (m_link.onWire)
-                    m_link.onWire(m_link.portName, action.wire);
+                if (m_link.listeners) {
+                    LineEvent event;
+                    event.kind = LineEvent::Kind::Wire;
+                    event.wire = action.wire;
+                    m_link.tell(std::move(event));
+                }
                 break;
             case ExchangeAction::Kind::Write:
                 write(action.frame);
@@ -79,8 +61,6 @@ private:
                 break;
             case ExchangeAction::Kind::Done:
                 m_reply = action.reply;
-                if (m_link.onReply)
-                    m_link.onReply(m_reply);
                 finish();
                 break;
             case ExchangeAction::Kind::Failed:
@@ -139,6 +119,15 @@ Reply SendAndRead(DeviceLine& line, const FrameRequest& request, int sequence, c
 }
 
 }  // namespace
+
+void Link::tell(LineEvent event) const
+{
+    if (!listeners)
+        return;
+    event.port = portName;
+    event.atMs = LineClockMs();
+    listeners->tell(event);
+}
 
 ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
                                   const ReplyObserver& afterEachReply, AfterRefusal afterRefusal)

@@ -5,17 +5,15 @@
 #include "device_line.h"
 #include "exchange_rules.h"
 #include "frame.h"
+#include "line_event.h"
 #include "sequence.h"
 
 #include <QByteArray>
 #include <QList>
-#include <QLoggingCategory>
 #include <QString>
 
 #include <functional>
 #include <memory>
-
-Q_DECLARE_LOGGING_CATEGORY(lcWire)
 
 // Where and how an operation reaches the device.
 struct Link {
@@ -26,12 +24,13 @@ struct Link {
     int overallLimitMs = Wait::kOverallLimitMs;
     // The operation's line; empty: the serial port portName at baudRate (SerialDeviceLine).
     std::function<std::unique_ptr<DeviceLine>(const Link& link)> makeLine;
-    // Watchers for a trace or a front end; an operation runs the same without them. What crosses the
-    // line, as the exchange reads it: every frame written and every byte received, in order, secrets
-    // masked (WireEvent) ...
-    std::function<void(const QString& port, const WireEvent& event)> onWire;
-    // ... and every reply taken as the answer to its frame.
-    std::function<void(const Reply& reply)> onReply;
+    // Who listens to the operations run on this link: their start, every wire event of their frames
+    // (every frame written and every byte received, in order, secrets masked) and their end. Copies
+    // of the link share them. None: an operation runs the same.
+    std::shared_ptr<LineListeners> listeners;
+
+    // Hands the event, stamped with this link's port and the clock's time, to the listeners.
+    void tell(LineEvent event) const;
 };
 
 struct ExchangeResult {
@@ -49,9 +48,9 @@ using ReplyObserver = std::function<void(int frameIndex, const Reply& reply)>;
 // be opened uses no number), reserves the numbers of all its frames in link.sequenceFile, sends the
 // frames in order (the observer sees each reply before the next frame goes out), closes the line.
 // Each frame waits for its reply by the rules of FrameExchange; the event loop runs meanwhile, so
-// windows keep painting. The watchers of the link, and the logging category fptool.wire, see every
-// WireEvent. The first failure ends it: the remaining frames are not sent; so does a refused reply
-// with AfterRefusal::Stop. Never throws.
+// windows keep painting. The listeners of the link see every WireEvent (not the operation's start
+// and end: the operations of operations.h tell those). The first failure ends it: the remaining
+// frames are not sent; so does a refused reply with AfterRefusal::Stop. Never throws.
 ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,
                                   const ReplyObserver& afterEachReply = {},
                                   AfterRefusal afterRefusal = AfterRefusal::GoOn);

@@ -201,6 +201,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 if (verdict == Verdict::None) {
                     verdict = Verdict::Done;
                     answer = scan.reply;
+                    event.answer = true;
                 }
             }
             break;

@@ -64,6 +64,7 @@ struct WireEvent {
     int command = 0;   // ... its command ...
     QByteArray data;   // ... and its data field as shown
     ::Reply reply;     // Reply, LateReply, OtherCommand
+    bool answer = false;   // Reply: the one taken as the frame's answer (one that came after it is not read)
     ReplyProblem problem;  // Damaged: what is wrong with the bytes (no byte of them for a frame with a secret)
 };
 

@@ -34,6 +34,58 @@ OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, co
     return result;
 }
 
+// What an operation's result says, for the end of its events. `describesDevice`: the status query,
+// whose reply is the device's state and refuses nothing.
+OperationOutcome outcomeOf(const OperationResult& result, bool describesDevice = false)
+{
+    OperationOutcome outcome;
+    if (result.refused.refused()) {
+        outcome.kind = OperationOutcome::Kind::InputRefused;
+        return outcome;
+    }
+    if (!result.replies.isEmpty()) {
+        outcome.answered = true;
+        outcome.command = result.replies.last().command;
+        outcome.status = DecodeReplyStatus(result.replies.last());
+    }
+    if (!result.failure.ok()) {
+        outcome.kind = OperationOutcome::Kind::Failed;
+        outcome.failure = result.failure;
+        return outcome;
+    }
+    if (describesDevice)
+        return outcome;
+    for (const Reply& reply : result.replies) {
+        const DecodedStatus status = DecodeReplyStatus(reply);
+        if (status.refused()) {
+            outcome.kind = OperationOutcome::Kind::Refused;
+            outcome.command = reply.command;
+            outcome.status = status;
+            break;
+        }
+    }
+    return outcome;
+}
+
+// Runs an operation between its start and its end on the link's stream: `work` gives its result,
+// `describe` the outcome of that result.
+template <typename Work, typename Describe>
+auto reported(const Link& link, OperationKind operation, Work work, Describe describe)
+{
+    LineEvent started;
+    started.kind = LineEvent::Kind::OperationStarted;
+    started.operation = operation;
+    started.startedAt = QDateTime::currentDateTime();
+    link.tell(started);
+    auto result = work();
+    LineEvent ended;
+    ended.kind = LineEvent::Kind::OperationEnded;
+    ended.operation = operation;
+    ended.outcome = describe(result);
+    link.tell(std::move(ended));
+    return result;
+}
+
 OperationResult refuse(InputField field, int line, const InputProblem& problem)
 {
     OperationResult result;
@@ -73,7 +125,10 @@ bool encode(const QString& text, InputField field, int line, QByteArray* bytes, 
 
 }  // namespace
 
-OperationResult PrintReport(const Link& link, ReportKind kind)
+// The operations themselves. The public functions at the end of the file run each of them between
+// its start and its end on the link's stream.
+
+static OperationResult printReport(const Link& link, ReportKind kind)
 {
     switch (kind) {
     case ReportKind::X: return exchange(link, {frame(Cmd::kReport, "3")});
@@ -83,7 +138,7 @@ OperationResult PrintReport(const Link& link, ReportKind kind)
     return exchange(link, {changing(FrameEffect::ClosesDay, frame(Cmd::kReport, "1", Wait::kZReportMs))});
 }
 
-OperationResult StartManualTransfer(const Link& link, const QString& transferCode)
+static OperationResult startManualTransfer(const Link& link, const QString& transferCode)
 {
     FrameRequest request =
         changing(FrameEffect::StartsTransfer, frame(Cmd::kManualTransfer, transferCode.toLatin1(), Wait::kTransferMs));
@@ -92,7 +147,7 @@ OperationResult StartManualTransfer(const Link& link, const QString& transferCod
     return exchange(link, {request});
 }
 
-OperationResult QueryStatus(const Link& link)
+static OperationResult queryStatus(const Link& link)
 {
     return exchange(link, {frame(Cmd::kStatus, {})});
 }
@@ -111,7 +166,7 @@ bool ReceiptResult::leftOpen() const
            DecodeReplyStatus(result.replies.at(index)).bit(kReceiptByte, kFiscalReceiptOpenBit);
 }
 
-ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
+static ReceiptResult printReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
 {
     using Role = ReceiptFrame::Role;
     ReceiptResult receipt;
@@ -167,7 +222,7 @@ ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const Re
     return receipt;
 }
 
-ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply)
+static ReceiptResult closeReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply)
 {
     ReceiptResult receipt;
     receipt.frames = {receiptFrame(ReceiptFrame::Role::Payment), receiptFrame(ReceiptFrame::Role::Closing)};
@@ -178,7 +233,7 @@ ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObs
     return receipt;
 }
 
-TaxRatesRead ReadTaxRates(const Link& link)
+static TaxRatesRead readTaxRates(const Link& link)
 {
     TaxRatesRead read;
     read.result = exchange(link, {frame(Cmd::kReadTaxRates, {})});
@@ -192,7 +247,7 @@ TaxRatesRead ReadTaxRates(const Link& link)
     return read;
 }
 
-TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& rates)
+static TaxRatesWritten writeTaxRates(const Link& link, const std::array<QString, 4>& rates)
 {
     TaxRatesWritten written;
     std::array<QByteArray, 4> bytes;
@@ -216,18 +271,18 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
     return written;
 }
 
-OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
+static OperationResult setDeviceClock(const Link& link, const QDate& date, const QTime& time)
 {
     return exchange(link, {changing(FrameEffect::SetsClock, frame(Cmd::kSetDateTime, DateTimeField(date, time)))});
 }
 
-OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
+static OperationResult printFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
 {
     const int command = shortReport ? Cmd::kFiscalMemoryShort : Cmd::kFiscalMemoryFull;
     return exchange(link, {frame(command, PeriodField(from, to))});
 }
 
-OperationResult PrintServiceSum(const Link& link, const QString& amount)
+static OperationResult printServiceSum(const Link& link, const QString& amount)
 {
     OperationResult refused;
     QByteArray sum;
@@ -276,7 +331,7 @@ QList<QDate> ExportOutcome::daysWithoutRow() const
     return days;
 }
 
-ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
+static ExportOutcome exportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
 {
     using Why = FailedDay::Why;
     ExportOutcome outcome;
@@ -326,4 +381,134 @@ ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, cons
             outcome.daysWithoutFigures += span.days();
     }
     return outcome;
+}
+
+// ---- every operation between its start and its end on the link's stream ----
+
+namespace {
+
+OperationKind reportOperation(ReportKind kind)
+{
+    switch (kind) {
+    case ReportKind::X: return OperationKind::XReport;
+    case ReportKind::Operators: return OperationKind::OperatorsReport;
+    case ReportKind::Z: break;
+    }
+    return OperationKind::ZReport;
+}
+
+OperationOutcome receiptOutcome(const ReceiptResult& receipt) { return outcomeOf(receipt.result); }
+
+// A day that failed names the export's failure; a refused day its refusal; the rows read stand beside.
+OperationOutcome exportOutcome(const ExportOutcome& read)
+{
+    OperationOutcome outcome;
+    outcome.rows = int(read.rows.size());
+    if (read.periodProblem != ExportPeriodProblem::None) {
+        outcome.kind = OperationOutcome::Kind::InputRefused;
+    } else if (read.cancelled) {
+        outcome.kind = OperationOutcome::Kind::Cancelled;
+    } else if (!read.stoppedBy.ok()) {
+        outcome.kind = OperationOutcome::Kind::Failed;
+        outcome.failure = read.stoppedBy;
+    } else {
+        for (const FailedDay& day : read.failedDays) {
+            if (day.why == FailedDay::Why::Failed) {
+                outcome.kind = OperationOutcome::Kind::Failed;
+                outcome.failure = day.failure;
+                break;
+            }
+            if (day.why == FailedDay::Why::Refused) {
+                outcome.kind = OperationOutcome::Kind::Refused;
+                outcome.answered = true;
+                outcome.command = Cmd::kExportFigures;
+                outcome.status = day.status;
+                break;
+            }
+        }
+    }
+    return outcome;
+}
+
+}  // namespace
+
+OperationResult PrintReport(const Link& link, ReportKind kind)
+{
+    return reported(link, reportOperation(kind), [&] { return printReport(link, kind); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+OperationResult StartManualTransfer(const Link& link, const QString& transferCode)
+{
+    return reported(link, OperationKind::ManualTransfer, [&] { return startManualTransfer(link, transferCode); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+OperationResult QueryStatus(const Link& link)
+{
+    return reported(link, OperationKind::StatusQuery, [&] { return queryStatus(link); },
+                    [](const OperationResult& result) { return outcomeOf(result, true); });
+}
+
+OperationResult QueryStatusForProbe(const Link& link)
+{
+    return reported(link, OperationKind::PortProbe, [&] { return queryStatus(link); },
+                    [](const OperationResult& result) { return outcomeOf(result, true); });
+}
+
+ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
+{
+    return reported(link, OperationKind::PrintReceipt, [&] { return printReceipt(link, input, afterEachReply); },
+                    receiptOutcome);
+}
+
+ReceiptResult CloseReceipt(const Link& link, PaymentKind payment, const ReplyObserver& afterEachReply)
+{
+    return reported(link, OperationKind::CloseReceipt, [&] { return closeReceipt(link, payment, afterEachReply); },
+                    receiptOutcome);
+}
+
+TaxRatesRead ReadTaxRates(const Link& link)
+{
+    return reported(link, OperationKind::ReadTaxRates, [&] { return readTaxRates(link); }, [](const TaxRatesRead& read) {
+        OperationOutcome outcome = outcomeOf(read.result);
+        if (outcome.kind == OperationOutcome::Kind::Done)
+            outcome.rates = read.rates;
+        return outcome;
+    });
+}
+
+TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& rates)
+{
+    return reported(link, OperationKind::WriteTaxRates, [&] { return writeTaxRates(link, rates); },
+                    [](const TaxRatesWritten& written) {
+                        OperationOutcome outcome = outcomeOf(written.result);
+                        outcome.verdict = written.verdict;
+                        return outcome;
+                    });
+}
+
+OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
+{
+    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
+{
+    return reported(link, OperationKind::FiscalMemoryReport,
+                    [&] { return printFiscalMemoryReport(link, from, to, shortReport); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+OperationResult PrintServiceSum(const Link& link, const QString& amount)
+{
+    return reported(link, OperationKind::ServiceSum, [&] { return printServiceSum(link, amount); },
+                    [](const OperationResult& result) { return outcomeOf(result); });
+}
+
+ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
+{
+    return reported(link, OperationKind::ExportFigures, [&] { return exportFigures(link, request, progress); },
+                    exportOutcome);
 }

@@ -51,6 +51,8 @@ enum class ReportKind { X, Operators, Z };
 OperationResult PrintReport(const Link& link, ReportKind kind);
 OperationResult StartManualTransfer(const Link& link, const QString& transferCode);
 OperationResult QueryStatus(const Link& link);
+// The same query as one port's of a probe: its events are told as OperationKind::PortProbe.
+OperationResult QueryStatusForProbe(const Link& link);
 
 // ---- receipt ----
 struct ReceiptLineInput {

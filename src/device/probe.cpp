@@ -10,7 +10,7 @@ QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const 
             break;
         Link link = base;
         link.portName = ports[k];
-        const OperationResult queried = QueryStatus(link);
+        const OperationResult queried = QueryStatusForProbe(link);
         ProbeResult result;
         result.port = ports[k];
         result.answered = queried.ok();

@@ -63,5 +63,5 @@ QString DeviceErrorMessage(int errorNumber)
 
 bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
 {
-    return rule == StatusWindowRule::OnRefusal ? status.refused() : status.errorNumber() != 0;
+    return rule == StatusWindowRule::Always || status.refused();
 }

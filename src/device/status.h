@@ -36,7 +36,7 @@ DecodedStatus DecodeStatusText(const QString& statusText);
 // The device's message for a known error number, empty otherwise.
 QString DeviceErrorMessage(int errorNumber);
 
-// When the status window opens for a reply: for any refusal or fault, or (the status query, whose
-// reply only describes the device) for a device error number only.
-enum class StatusWindowRule { OnRefusal, OnErrorNumber };
+// When the status window opens for a reply: for any refusal or fault, or always (the status query,
+// whose reply is the device's status: warnings and state are what it is asked for).
+enum class StatusWindowRule { OnRefusal, Always };
 bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule);

@@ -89,4 +89,11 @@ StatusBitMeaning StatusBitMeaningOf(int byte, int bit)
     return i ? i->meaning : StatusBitMeaning::State;
 }
 
+bool StatusBitSaysSomething(int byte, int bit)
+{
+    const BitInfo* i = info(byte, bit);
+    const QLatin1String id(i ? i->id : "");
+    return i && !id.startsWith(QLatin1String("reserved")) && !id.startsWith(QLatin1String("unused"));
+}
+
 QString StatusErrorNumberCaption() { return QStringLiteral("Број грешка на ФУ"); }

@@ -23,6 +23,8 @@ struct StatusBitRef {
 QString StatusBitCaption(int byte, int bit);
 QString StatusBitId(int byte, int bit);  // "syntaxError", "notAllowedInThisMode", "receiptPaperLow", ...
 StatusBitMeaning StatusBitMeaningOf(int byte, int bit);
+// Whether a set bit says anything: false for the reserved and unused bits (and out of range).
+bool StatusBitSaysSomething(int byte, int bit);
 
 // The caption of byte 3's number: "Број грешка на ФУ".
 QString StatusErrorNumberCaption();

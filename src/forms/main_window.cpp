@@ -196,6 +196,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     buildReceiptGroup();
     buildTaxRatesGroup();
     buildBanner();
+    buildLineViews();
     connectHandlers();
 }
 
@@ -431,7 +432,8 @@ void MainWindow::setClock(const std::function<QDateTime()>& now)
 
 void MainWindow::setEnglishCaptions()
 {
-    m_englishCaptions = true;
+    m_language = TextLanguage::English;
+    captionLineViews();
     setWindowTitle(QStringLiteral("Test program"));
     m_portChoiceButton->setText(QStringLiteral("COM Port"));
     m_statusQueryButton->setText(QStringLiteral("Check status"));
@@ -481,6 +483,7 @@ void MainWindow::onPortChoiceClicked()
     operate([this] {
         PortDialog dialog(m_portSettings, this,
                           m_portChosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected);
+        dialog.setLineListeners(m_lineListeners);
         QApplication::setOverrideCursor(Qt::ArrowCursor);
         const bool accepted = dialog.exec() == QDialog::Accepted;
         QApplication::restoreOverrideCursor();

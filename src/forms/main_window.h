@@ -8,9 +8,11 @@
 #include "device/operations.h"
 #include "port_dialog.h"
 #include "spreadsheet/workbook.h"
+#include "text/line_text.h"
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class QCheckBox;
 class QDateEdit;
@@ -25,6 +27,7 @@ class ClickableImage;
 class ClockPickers;
 class RadioGroup;
 class InstallationSettings;
+class JournalWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -41,12 +44,21 @@ public:
     // The clock that the date and time pickers of the device clock follow (tests give their own).
     void setClock(const std::function<QDateTime()>& now);
 
+    // Who listens to every operation started here (the port dialog's probe too): the outcome line
+    // and the journal from the start; others may be added (a journal file, the wire log).
+    LineListeners& lineListeners() { return *m_lineListeners; }
+    // The operations named as the window shows them: the captions of their buttons, or the hints of
+    // the buttons without one; the outcomes in the language of the captions.
+    OperationWords operationWords() const;
+    JournalWindow* journalWindow() const { return m_journalWindow; }
+
 signals:
     // The exit command decided that the whole program ends (login window closed too).
     void exitApplicationRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private slots:
     // Each showing: seq.ini made when missing, setup.ini read (English captions), the port choice,
@@ -54,6 +66,7 @@ private slots:
     void onShown();
     void onPortChoiceClicked();
     void onExitClicked();  // the exit command
+    void onJournalClicked();  // shows the journal window, also while an operation runs
 
     // Device operations (main_window_operations.cpp).
     void onXReportClicked();
@@ -82,6 +95,9 @@ private:
     void buildPaymentAndPassword();
     void buildTaxRatesGroup();
     void buildBanner();
+    // The outcome line across the bottom, the journal and its button (main_window_line.cpp).
+    void buildLineViews();
+    void captionLineViews();  // the journal button's caption and hint, in the captions' language
     void connectHandlers();
 
     // One line of the receipt.
@@ -94,6 +110,9 @@ private:
     };
 
     void setEnglishCaptions();
+    QString operationName(OperationKind operation) const;
+    // The outcome line shows `text`, and screen readers read it.
+    void showOutcomeLine(const QString& text);
     // The port chosen becomes the current port, and the label shows it.
     void setCurrentPort(const PortSettings& port);
     // The payment kind of the selected item (cash when none is).
@@ -128,8 +147,10 @@ private:
     PortSettings m_portSettings;
     bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
     PortSettings m_current;     // the port every operation opens, and its speed
-    bool m_englishCaptions = false;  // set once for the rest of the run
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
+    TextLanguage m_language = TextLanguage::Macedonian;  // of the captions
+    std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
+    std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
 
     // The current port and the large buttons.
     QLabel* m_currentPortTitle = nullptr;
@@ -187,4 +208,9 @@ private:
     std::array<QLabel*, 4> m_taxRateLabels{};  // groups А, Б, В, Г
     std::array<QLineEdit*, 4> m_taxRateEdits{};
     QPushButton* m_writeTaxRatesButton = nullptr;
+
+    // What the device did: the last operation's outcome, and the journal of the line.
+    QLabel* m_outcomeLine = nullptr;
+    QPushButton* m_journalButton = nullptr;
+    JournalWindow* m_journalWindow = nullptr;
 };

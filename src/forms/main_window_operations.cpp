@@ -44,7 +44,9 @@ void MainWindow::operate(const std::function<void()>& work)
 
 Link MainWindow::link() const
 {
-    return DeviceLink(m_current, m_settings);
+    Link link = DeviceLink(m_current, m_settings);
+    link.listeners = m_lineListeners;
+    return link;
 }
 
 PaymentKind MainWindow::selectedPaymentKind() const
@@ -76,8 +78,8 @@ void MainWindow::inform(const QString& text, bool warning)
 bool MainWindow::confirm(const QString& question)
 {
     QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(m_englishCaptions ? QStringLiteral("Yes") : QStringLiteral("Да"));
-    box.button(QMessageBox::No)->setText(m_englishCaptions ? QStringLiteral("No") : QStringLiteral("Не"));
+    box.button(QMessageBox::Yes)->setText(m_language == TextLanguage::English ? QStringLiteral("Yes") : QStringLiteral("Да"));
+    box.button(QMessageBox::No)->setText(m_language == TextLanguage::English ? QStringLiteral("No") : QStringLiteral("Не"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     withArrowCursor([&] { box.exec(); });
@@ -163,8 +165,8 @@ void MainWindow::onManualTransferClicked()
 
 void MainWindow::onStatusQueryClicked()
 {
-    // The status query's reply describes the device: its window opens for a device error number only.
-    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::OnErrorNumber); });
+    // The status query's reply is the device's status: its window opens for every answer.
+    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
 }
 
 // ---- receipt ----

@@ -72,8 +72,9 @@ void OperationGate::run(const std::function<void()>& operation)
     }
     m_busy = true;
     m_frozen.clear();
+    m_passing = false;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
-        if (window->isVisible())
+        if (window->isVisible() && !isExempt(widgetOf(window)))
             m_frozen.append(window);
     }
     qApp->installEventFilter(this);
@@ -108,6 +109,34 @@ void OperationGate::drain()
             QCoreApplication::sendEvent(held.target, held.event.get());
         }
     }
+}
+
+void OperationGate::exempt(QWidget* widget)
+{
+    m_exempt.removeAll(nullptr);
+    if (widget && !m_exempt.contains(widget))
+        m_exempt.append(widget);
+}
+
+bool OperationGate::isExempt(const QWidget* widget) const
+{
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (m_exempt.contains(w))
+            return true;
+    }
+    return false;
+}
+
+bool OperationGate::passesMouse(QWindow* window, QMouseEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+        QWidget* top = widgetOf(window);
+        m_passing = top && !m_pressed && isExempt(top->childAt(event->position().toPoint()));
+    }
+    const bool passes = m_passing;
+    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
+        m_passing = false;
+    return passes;
 }
 
 bool OperationGate::isFrozen(QObject* watched) const
@@ -154,6 +183,8 @@ bool OperationGate::eventFilter(QObject* watched, QEvent* event)
     auto* window = qobject_cast<QWindow*>(watched);
     if (window && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                    event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
+        if (passesMouse(window, static_cast<QMouseEvent*>(event)))
+            return false;
         if (holdMouse(window, static_cast<QMouseEvent*>(event)))
             return true;
     }

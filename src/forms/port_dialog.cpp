@@ -200,7 +200,8 @@ void PortDialog::onFindDeviceClicked()
     if (ports.isEmpty())
         return;
 
-    const Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
+    Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
+    base.listeners = m_lineListeners;
 
     const QString title = QStringLiteral("Барај уред");
     QList<ProbeResult> results;

@@ -8,6 +8,7 @@
 #include "settings/device_link.h"
 
 #include <functional>
+#include <memory>
 
 class QComboBox;
 class QFormLayout;
@@ -35,6 +36,9 @@ public:
     // The component's settings with the selections applied ("Добро"): the selected port (also one
     // marked as not present), empty when none is selected; the selected speed.
     PortSettings settings() const;
+
+    // Who listens to the probe's queries ("Барај уред"); none by default.
+    void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
 
     // Lists the ports present now, and the selected port marked as not present when it is gone;
     // the selection stays. Runs by itself while the dialog is open whenever ports come or go.
@@ -67,6 +71,7 @@ private:
 
     PortSettings m_current;
     PortLister m_listPorts;
+    std::shared_ptr<LineListeners> m_lineListeners;
 
     QComboBox* m_portList = nullptr;
     QComboBox* m_baudRateList = nullptr;

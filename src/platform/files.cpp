@@ -172,6 +172,58 @@ Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, co
     return result;
 }
 
+Replacement ReplaceWithOwnerOnlyFile(const QString& path, const QByteArray& content)
+{
+    const FileAttributes ownerOnly{0600, quint32(::geteuid()), quint32(::getegid())};
+    return ReplaceFileBeside(path, content, &ownerOnly);
+}
+
+AppendFile::AppendFile(const QString& path)
+{
+    const int flags = O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const int fd = ::open(QFile::encodeName(path).constData(), flags, 0600);
+    if (fd < 0) {
+        m_error = errno;
+        // O_NOFOLLOW gives ELOOP for a link; a FIFO without a reader ENXIO; a folder EISDIR.
+        m_opening = m_error == ELOOP ? Opening::Link
+                    : m_error == ENXIO || m_error == EISDIR ? Opening::NotRegular
+                                                            : Opening::Failed;
+        return;
+    }
+    const FileStatus status = StatusOfDescriptor(fd);
+    if (!status.found()) {
+        m_error = status.error;
+        ::close(fd);
+        return;
+    }
+    if (status.type != FileStatus::Type::Regular || !status.mine) {
+        m_opening = status.type != FileStatus::Type::Regular ? Opening::NotRegular : Opening::NotMine;
+        ::close(fd);
+        return;
+    }
+    m_fd = fd;
+    m_opening = Opening::Opened;
+}
+
+AppendFile::~AppendFile() { close(); }
+
+void AppendFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+bool AppendFile::append(const QByteArray& bytes)
+{
+    if (m_fd < 0)
+        return false;
+    if (writeAll(m_fd, bytes))
+        return true;
+    m_error = errno ? errno : EIO;
+    return false;
+}
+
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
 {
     const QByteArray source = QFile::encodeName(from);

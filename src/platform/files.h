@@ -91,6 +91,46 @@ struct Replacement {
 };
 Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes* keep);
 
+// ReplaceFileBeside with a new file that only its owner may read and write (0600), whatever the umask
+// and whatever the file replaced allowed (on Windows an owner-only DACL): for text the user saves that
+// is nobody else's business.
+Replacement ReplaceWithOwnerOnlyFile(const QString& path, const QByteArray& content);
+
+// A file that lines are added to at its end as they come, for a record the user names: `path` opened
+// for writing at its end without following a symbolic link at `path` itself, and without blocking
+// (a FIFO without a reader is refused, not waited for); made readable and writable by its owner only
+// (0600) when missing. Only a regular file of this user's is taken (on Windows: CreateFile with
+// OPEN_ALWAYS, FILE_APPEND_DATA and FILE_FLAG_OPEN_REPARSE_POINT, an owner-only DACL for a new file,
+// and only a disk file without reparse point whose owner is the process's user).
+class AppendFile {
+public:
+    enum class Opening {
+        Opened,
+        Link,        // a symbolic link stands at `path`
+        NotRegular,  // a folder, a FIFO, a device, ...
+        NotMine,     // another user's file
+        Failed,      // the system's code in error()
+    };
+    explicit AppendFile(const QString& path);
+    ~AppendFile();
+    AppendFile(const AppendFile&) = delete;
+    AppendFile& operator=(const AppendFile&) = delete;
+
+    Opening opening() const { return m_opening; }
+    int error() const { return m_error; }  // Failed, and after a failed append(): the system's code
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Adds the bytes at the end of the file, whole; false (error() set) when they could not be.
+    bool append(const QByteArray& bytes);
+    // Nothing more is written.
+    void close();
+
+private:
+    int m_fd = -1;
+    Opening m_opening = Opening::Failed;
+    int m_error = 0;
+};
+
 // Moves a file to `to` on the same file system in one step. ReplaceIt: a file there is replaced
 // whole (MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows); a link there is replaced, never
 // followed. KeepIt: fails with EEXIST when `to` exists (MoveFileEx without that flag), and never

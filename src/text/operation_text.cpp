@@ -225,6 +225,8 @@ QString hexByte(int byte)
 
 }  // namespace
 
+QString DeviceCommandName(int command) { return commandName(command); }
+
 QString ReplyProblemText(const ReplyProblem& problem)
 {
     using Kind = ReplyProblem::Kind;
@@ -346,37 +348,43 @@ QString FailureText(const DeviceFailure& f)
     return {};
 }
 
-QString FailureShortText(const DeviceFailure& f)
+QString FailureShortText(const DeviceFailure& f, TextLanguage language)
 {
     using Kind = DeviceFailure::Kind;
+    const bool english = language == TextLanguage::English;
+    auto say = [english](const char* macedonian, const char* inEnglish) {
+        return QString::fromUtf8(english ? inEnglish : macedonian);
+    };
     QString what;
     switch (f.kind) {
     case Kind::None: return {};
     case Kind::SequenceFile:
-        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? QStringLiteral("во seq.ini не стои број")
-                                                                 : QStringLiteral("seq.ini не може да се користи");
+        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? say("во seq.ini не стои број", "seq.ini holds no number")
+                                                                 : say("seq.ini не може да се користи", "seq.ini cannot be used");
         break;
     case Kind::PortOpen:
-        what = f.port.isEmpty()             ? QStringLiteral("не е избрана порта")
-               : f.systemCode == EACCES     ? QStringLiteral("нема дозвола за портата")
-               : f.systemCode == EBUSY      ? QStringLiteral("портата ја користи друга програма")
-                                            : QStringLiteral("портата не може да се отвори");
+        what = f.port.isEmpty()         ? say("не е избрана порта", "no port chosen")
+               : f.systemCode == EACCES ? say("нема дозвола за портата", "no access to the port")
+               : f.systemCode == EBUSY  ? say("портата ја користи друга програма", "the port is in use")
+                                        : say("портата не може да се отвори", "the port does not open");
         break;
-    case Kind::NoSuchPort: what = QStringLiteral("нема таква порта"); break;
-    case Kind::PortGone: what = QStringLiteral("портата повеќе ја нема"); break;
-    case Kind::PortSetup: what = QStringLiteral("линиите на портата не можат да се подигнат"); break;
-    case Kind::PortWrite: what = QStringLiteral("наредбата не може да се испрати"); break;
-    case Kind::PortRead: what = QStringLiteral("портата откажа"); break;
+    case Kind::NoSuchPort: what = say("нема таква порта", "no such port"); break;
+    case Kind::PortGone: what = say("портата повеќе ја нема", "the port is gone"); break;
+    case Kind::PortSetup: what = say("линиите на портата не можат да се подигнат", "the port's lines cannot be raised"); break;
+    case Kind::PortWrite: what = say("наредбата не може да се испрати", "the frame could not be sent"); break;
+    case Kind::PortRead: what = say("портата откажа", "the port failed"); break;
     case Kind::NoAnswer:
-        what = f.overallLimit ? QStringLiteral("уредот работеше предолго без одговор")
-               : f.onlyEcho   ? QStringLiteral("нема одговор, само ехо")
-                              : QStringLiteral("нема одговор");
+        what = f.overallLimit ? say("уредот работеше предолго без одговор", "the device kept busy too long")
+               : f.onlyEcho   ? say("нема одговор, само ехо", "no answer, only the echo")
+                              : say("нема одговор", "no answer");
         break;
-    case Kind::Damaged: what = QStringLiteral("оштетен одговор"); break;
-    case Kind::Refused: what = QStringLiteral("уредот ја одби рамката како оштетена"); break;
-    case Kind::NotExecuted: what = QStringLiteral("земена за повторување, не е извршена"); break;
+    case Kind::Damaged: what = say("оштетен одговор", "damaged reply"); break;
+    case Kind::Refused: what = say("уредот ја одби рамката како оштетена", "the device refused the frame as damaged"); break;
+    case Kind::NotExecuted: what = say("земена за повторување, не е извршена", "taken for a repeat, not carried out"); break;
     }
-    return outcomeUnclear(f) ? what + QStringLiteral("; уредот можеби ја извршил наредбата") : what;
+    if (!outcomeUnclear(f))
+        return what;
+    return what + say("; уредот можеби ја извршил наредбата", "; the device may have carried it out");
 }
 
 QString FailureMessage(const DeviceFailure& failure)

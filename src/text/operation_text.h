@@ -14,6 +14,11 @@
 
 #include <functional>
 
+#include "text_language.h"
+
+// The device's name for a command number: "извештај", "рачен трансфер", ...; "наредба" for another.
+QString DeviceCommandName(int command);
+
 // The failing component's own text, in English as the component words it, from the failure's
 // values: "Unable to open com port (Error: 2)", "Device timeout (Error: 110)", "Cannot open file
 // \"/home/kasa/seq.ini\". The file does not exist", "'abc' is not a valid integer value" (the line
@@ -35,8 +40,8 @@ QString ErrorLine(const DeviceFailure& failure);
 QString FailureText(const DeviceFailure& failure);
 
 // The same in a few words, for a list or one line: "нема одговор", "нема таква порта", "оштетен
-// одговор; уредот можеби ја извршил наредбата".
-QString FailureShortText(const DeviceFailure& failure);
+// одговор; уредот можеби ја извршил наредбата"; in English for a window whose captions are English.
+QString FailureShortText(const DeviceFailure& failure, TextLanguage language = TextLanguage::Macedonian);
 
 // What was wrong with bytes that should have been a reply: "контролниот збир не одговара". A received
 // byte is quoted only when the problem carries it (never for a frame with a secret).

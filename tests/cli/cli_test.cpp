@@ -709,7 +709,7 @@ private slots:
         QCOMPARE(result.exit, 0);
         QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
         QCOMPARE(int(result.err.count(QStringLiteral(" -> "))), framesOut);
-        QCOMPARE(int(result.err.count(QStringLiteral(" статус 128;"))), framesOut);  // each reply, decoded
+        QCOMPARE(int(result.err.count(QStringLiteral(" статус 80 "))), framesOut);  // each reply, decoded
         QVERIFY(result.err.contains(QStringLiteral("2A 2A 2A 2A")));
         QVERIFY(result.err.contains(QStringLiteral("****")));
         QVERIFY2(!result.err.contains(QString::fromLatin1(secret)), qPrintable(result.err));
@@ -796,10 +796,11 @@ private slots:
         }
         // What came back, as far as it was read before it was found to be no reply, shows masked ("2A"
         // where a digit of the code came back), and no message quotes it.
-        const QString received = QStringLiteral("<- fpsim0 ");
-        const qsizetype at = result.err.indexOf(received);
-        QVERIFY2(at >= 0, qPrintable(result.err));
-        const QString bytes = result.err.mid(at + received.size()).section(u'[', 0, 0);
+        static const QRegularExpression receivedLine(QStringLiteral("<- [^\\n]*: ((?:[0-9A-F]{2} ?)+)$"),
+                                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = receivedLine.match(result.err);
+        QVERIFY2(match.hasMatch(), qPrintable(result.err));
+        const QString bytes = match.captured(1);
         QVERIFY2(bytes.startsWith(QStringLiteral("2A")), qPrintable(bytes));
         for (const char* digit : {"38", "30", "34", "37"})
             QVERIFY2(!bytes.contains(QLatin1String(digit)), qPrintable(bytes));

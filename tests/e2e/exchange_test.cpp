@@ -12,6 +12,7 @@
 #include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
+#include "text/line_text.h"
 #include "text/operation_text.h"
 #include "device/serial_link.h"
 
@@ -363,12 +364,15 @@ private slots:
         QStringList events;
         QByteArray shownBytes;
         Link l = link(peer.path());
-        l.onWire = [&](const QString&, const WireEvent& event) {
+        l.listeners = std::make_shared<LineListeners>();
+        l.listeners->add([&](const LineEvent& line) {
             static const QStringList kinds{"sent", "echo", "syn", "nak", "reply", "late", "other", "damaged", "leftover"};
+            const WireEvent& event = line.wire;
             if (event.kind != WireEvent::Kind::FrameSent)
                 events << kinds.at(int(event.kind));
             shownBytes += event.bytes;
-        };
+        });
+        l.listeners->add(WireLog({[](OperationKind) { return QStringLiteral("test"); }, {}}));
         QStringList wireLines;
         g_wireLines = &wireLines;
         QLoggingCategory::setFilterRules(QStringLiteral("fptool.wire.debug=true"));
@@ -394,10 +398,11 @@ private slots:
         // Two digits of the secret side by side, or of the frame's checksum, appear nowhere: not in the
         // wire events, not in the lines of fptool.wire; the failure quotes no byte received.
         const QByteArray checksum = sent.right(5).left(4);
+        QVERIFY(!wireLines.isEmpty());  // the frames went to fptool.wire
         for (const QByteArray& piece : {QByteArray("47"), QByteArray("71"), QByteArray("11"), checksum.left(2), checksum.right(2)}) {
             QVERIFY2(!shownBytes.contains(piece), shownBytes.toHex(' ').constData());
             for (const QString& line : wireLines)
-                QVERIFY2(!line.contains(QString::fromLatin1(piece.toHex(' '))), qPrintable(line));
+                QVERIFY2(!line.contains(QString::fromLatin1(piece.toHex(' ').toUpper())), qPrintable(line));
         }
         QVERIFY2(!FailureMessage(result.failure).contains(QStringLiteral("хекс.")), qPrintable(FailureMessage(result.failure)));
     }

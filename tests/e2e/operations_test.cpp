@@ -163,20 +163,23 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("data");
-        QTest::newRow("X report") << QStringLiteral("AdvGlowButton1") << 69 << QByteArray("3");
-        QTest::newRow("operators report") << QStringLiteral("AdvGlowButton2") << 105 << QByteArray("3");
-        QTest::newRow("manual transfer, default code") << QStringLiteral("AdvGlowButton4") << 173 << QByteArray("8047");
-        QTest::newRow("status query") << QStringLiteral("AdvGlowButton6") << 74 << QByteArray();
+        QTest::addColumn<QStringList>("shown");  // an idle device: nothing to show but the status asked for
+        QTest::newRow("X report") << QStringLiteral("AdvGlowButton1") << 69 << QByteArray("3") << QStringList();
+        QTest::newRow("operators report") << QStringLiteral("AdvGlowButton2") << 105 << QByteArray("3") << QStringList();
+        QTest::newRow("manual transfer, default code") << QStringLiteral("AdvGlowButton4") << 173 << QByteArray("8047")
+                                                       << QStringList();
+        QTest::newRow("status query") << QStringLiteral("AdvGlowButton6") << 74 << QByteArray() << QStringList{kStatusTitle};
     }
     void reports()
     {
         QFETCH(QString, button);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
+        QFETCH(QStringList, shown);
         click(button);
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
-        QCOMPARE(m_boxes->titles, QStringList());  // an idle device: nothing to show
+        QCOMPARE(m_boxes->titles, shown);
     }
 
     // The daily Z report closes the fiscal day: it asks first, and only "Да" sends it. "Не", the
@@ -350,7 +353,7 @@ private slots:
         QVERIFY(ChoosePort(form, port, QStringLiteral("19200")));
         m_boxes = std::make_unique<ModalAnswerer>();
         FindControl<QAbstractButton>(form, "AdvGlowButton6")->click();
-        QCOMPARE(m_boxes->messages, QStringList());
+        QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});  // the status it asked for
         QCOMPARE(fast.requests(), Frames{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
         QCOMPARE(fast.status().value(QStringLiteral("client-baud")), QStringLiteral("19200"));
 
@@ -396,7 +399,7 @@ private slots:
         QVERIFY(clicked);
         QVERIFY(m_sim.waitForRequests(2));
         QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
-        QCOMPARE(m_boxes->titles, QStringList());
+        QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});  // the status query's, after the report
         m_form->hide();
     }
 
@@ -640,7 +643,7 @@ private slots:
     }
 
     // The status window opens when the device refused a command or reports a fault; the status
-    // query, whose reply describes the device, opens it only for a device error number.
+    // query, whose reply is the device's status, opens it for every answer.
     void statusWindowRule_data()
     {
         QTest::addColumn<QString>("button");
@@ -649,7 +652,7 @@ private slots:
         QTest::newRow("X report, paper out") << QStringLiteral("AdvGlowButton1") << "bit 2 0 on" << true;
         QTest::newRow("X report, paper low") << QStringLiteral("AdvGlowButton1") << "bit 2 1 on" << false;
         QTest::newRow("X report, receipt open (state)") << QStringLiteral("AdvGlowButton1") << "bit 2 3 on" << false;
-        QTest::newRow("status query, paper out") << QStringLiteral("AdvGlowButton6") << "bit 2 0 on" << false;
+        QTest::newRow("status query, paper out") << QStringLiteral("AdvGlowButton6") << "bit 2 0 on" << true;
         QTest::newRow("status query, error 66") << QStringLiteral("AdvGlowButton6") << "error 66" << true;
     }
     void statusWindowRule()

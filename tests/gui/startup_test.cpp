@@ -72,6 +72,51 @@ private slots:
         QFile::remove(QStringLiteral("setup.ini"));
     }
 
+    // A journal file that is not the user's own regular file, or --journal without one, is refused
+    // before any window: exit code 1, a message that names the file and what to do, nothing written.
+    void refusedJournalFileEndsWithCode1_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("a link") << "link" << "симболична врска";
+        QTest::newRow("a FIFO") << "fifo" << "не е обична датотека";
+        QTest::newRow("a folder") << "folder" << "не е обична датотека";
+        QTest::newRow("another user's file") << "foreign" << "друг корисник";
+        QTest::newRow("no file named") << "none" << "По --journal треба име на датотека";
+    }
+    void refusedJournalFileEndsWithCode1()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, says);
+        TestFolder::writeSetup("");
+        const QString journal = QDir::current().absoluteFilePath(QStringLiteral("journal-") + kind);
+        const QString target = QDir::current().absoluteFilePath(QStringLiteral("target-") + kind);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(target, journal));
+        else if (kind == QLatin1String("fifo"))
+            QCOMPARE(::mkfifo(QFile::encodeName(journal).constData(), 0600), 0);
+        else if (kind == QLatin1String("folder"))
+            QVERIFY(QDir().mkdir(journal));
+        else if (kind == QLatin1String("foreign")) {
+            TestFolder::writeFile(journal, "theirs\n");
+            if (::geteuid() != 0 || ::chown(QFile::encodeName(journal).constData(), 65534, 65534) != 0)
+                QSKIP("another user's file needs root to make");
+        }
+        StartOptions options;
+        if (kind == QLatin1String("none"))
+            options.journalWithoutFile = true;
+        else
+            options.journalFile = journal;
+        ModalAnswerer answers;
+        answers.then(closeBox);
+        QCOMPARE(RunFptool(*qApp, options), 1);
+        QCOMPARE(answers.titles.size(), 1);
+        const QString message = answers.messages.first();
+        QVERIFY2(message.contains(says) && (kind == QLatin1String("none") || message.contains(journal)), qPrintable(message));
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+        QVERIFY(!QFile::exists(target));  // nothing written through the link
+    }
+
     // setup.ini is read once at start; that reading serves the first showing of the login and main
     // windows, and only later showings read the file again.
     void setupReadOnceAtStart()

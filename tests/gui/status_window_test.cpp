@@ -1,6 +1,5 @@
 // The status window: the six status bytes decoded into its check boxes and error field, shown for a
-// refusal or fault (or, for the status query, only for a device error number other than 0); captions
-// that do not fit wrap.
+// refusal or fault (and, for the status query, always); captions that do not fit wrap.
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QPlainTextEdit>
@@ -24,34 +23,33 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<QString>("error");
-        QTest::addColumn<bool>("shownOnRefusal");      // every command but the status query
-        QTest::addColumn<bool>("shownOnErrorNumber");  // the status query
+        QTest::addColumn<bool>("shownOnRefusal");  // every command but the status query, which shows it always
         const QStringList reserved{"b07", "b17", "b27", "b47", "b57"};
-        QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false << false;
-        QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true << true;
-        QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true << true;
-        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true << true;
+        QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false;
+        QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true;
+        QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true;
+        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true;
         QTest::newRow("109") << "0;0;0;237;0;0;" << QStringList()
-                             << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true << true;
-        QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true << true;
-        QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true << true;
-        QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true << true;
-        QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true << true;
-        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << true << false;
+                             << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true;
+        QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true;
+        QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true;
+        QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true;
+        QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true;
+        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << true;
         QTest::newRow("not allowed in this mode, number 0") << "128;130;136;128;128;128;" << QStringList{"b07", "b11", "b17", "b23", "b27", "b47", "b57"}
-                                                            << "0" << true << false;
-        QTest::newRow("paper out") << "0;0;1;0;0;0;" << QStringList{"b20"} << "0" << true << false;
+                                                            << "0" << true;
+        QTest::newRow("paper out") << "0;0;1;0;0;0;" << QStringList{"b20"} << "0" << true;
         QTest::newRow("warnings only: clock, paper low") << "4;0;18;0;8;0;" << QStringList{"b02", "b21", "b24", "b43"} << "0"
-                                                         << false << false;
+                                                         << false;
         QTest::newRow("state only: receipt open, rates set") << "8;0;8;0;0;16;" << QStringList{"b03", "b23", "b54"} << "0"
-                                                             << false << false;
-        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << true << false;
+                                                             << false;
+        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << true;
         QStringList firstThree;
         for (int byte = 0; byte < 3; ++byte)
             for (int bit = 0; bit < 8; ++bit)
                 firstThree << QStringLiteral("b%1%2").arg(byte).arg(bit);
-        QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << true << false;
-        QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false << false;
+        QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << true;
+        QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false;
     }
     void decode()
     {
@@ -59,9 +57,8 @@ private slots:
         QFETCH(QStringList, checked);
         QFETCH(QString, error);
         QFETCH(bool, shownOnRefusal);
-        QFETCH(bool, shownOnErrorNumber);
-        for (const StatusWindowRule rule : {StatusWindowRule::OnRefusal, StatusWindowRule::OnErrorNumber}) {
-            const bool shown = rule == StatusWindowRule::OnRefusal ? shownOnRefusal : shownOnErrorNumber;
+        for (const StatusWindowRule rule : {StatusWindowRule::OnRefusal, StatusWindowRule::Always}) {
+            const bool shown = rule == StatusWindowRule::Always || shownOnRefusal;
             StatusWindow form;
             auto* errorNumber = FindControl<QPlainTextEdit>(form, "b3");
             for (QCheckBox* box : form.findChildren<QCheckBox*>())

@@ -261,14 +261,21 @@ private slots:
         QTest::addColumn<bool>("help");
         QTest::addColumn<bool>("version");
         QTest::addColumn<bool>("userFolder");
-        QTest::newRow("none") << QStringList() << false << false << false;
-        QTest::newRow("--help") << QStringList{"--help"} << true << false << false;
-        QTest::newRow("-h") << QStringList{"-h"} << true << false << false;
-        QTest::newRow("--version") << QStringList{"--version"} << false << true << false;
+        QTest::addColumn<QString>("journal");  // the journal file; "?": --journal without one
+        QTest::newRow("none") << QStringList() << false << false << false << QString();
+        QTest::newRow("--help") << QStringList{"--help"} << true << false << false << QString();
+        QTest::newRow("-h") << QStringList{"-h"} << true << false << false << QString();
+        QTest::newRow("--version") << QStringList{"--version"} << false << true << false << QString();
         QTest::newRow("the menu's option among Qt's")
-            << QStringList{"-platform", "offscreen", "--user-folder"} << false << false << true;
+            << QStringList{"-platform", "offscreen", "--user-folder"} << false << false << true << QString();
         QTest::newRow("a near name is not the option") << QStringList{"--user-folders", "user-folder"} << false << false
-                                                       << false;
+                                                       << false << QString();
+        QTest::newRow("--journal FILE") << QStringList{"--journal", "j.txt", "--user-folder"} << false << false << true
+                                        << "j.txt";
+        QTest::newRow("--journal=FILE") << QStringList{"--journal=/tmp/j.txt"} << false << false << false << "/tmp/j.txt";
+        QTest::newRow("--journal without a file") << QStringList{"--user-folder", "--journal"} << false << false << true
+                                                  << "?";
+        QTest::newRow("--journal= without a file") << QStringList{"--journal="} << false << false << false << "?";
     }
     void startOptions()
     {
@@ -276,6 +283,7 @@ private slots:
         QFETCH(bool, help);
         QFETCH(bool, version);
         QFETCH(bool, userFolder);
+        QFETCH(QString, journal);
         QList<QByteArray> bytes{"fptool"};
         for (const QString& argument : arguments)
             bytes << argument.toUtf8();
@@ -286,6 +294,8 @@ private slots:
         QCOMPARE(options.help, help);
         QCOMPARE(options.version, version);
         QCOMPARE(options.userFolder, userFolder);
+        QCOMPARE(options.journalWithoutFile, journal == QLatin1String("?"));
+        QCOMPARE(options.journalFile.value_or(QString()), journal == QLatin1String("?") ? QString() : journal);
     }
 };
 

@@ -1,0 +1,399 @@
+// The line's events in words: the renderer's lines for each kind of event (the wire events made by the
+// exchange's own rules from bytes on a fake clock), the outcome of an operation, the main window's
+// outcome line as the stream goes on, the journal's limit, and a listener that throws.
+#include <QTest>
+
+#include "device/exchange_rules.h"
+#include "text/line_journal.h"
+#include "text/line_text.h"
+
+#include <utility>
+
+Q_DECLARE_METATYPE(LineEvent)
+Q_DECLARE_METATYPE(OperationOutcome)
+Q_DECLARE_METATYPE(OperationKind)
+
+namespace {
+
+const QDateTime kStart(QDate(2025, 3, 5), QTime(14, 2, 11));
+constexpr int kSequence = 32;
+
+// The operations named as a window would, in both languages.
+OperationWords words(TextLanguage language)
+{
+    return {[language](OperationKind operation) {
+                const bool english = language == TextLanguage::English;
+                switch (operation) {
+                case OperationKind::XReport: return english ? QStringLiteral("X report") : QStringLiteral("Контролен X");
+                case OperationKind::ManualTransfer:
+                    return english ? QStringLiteral("Manual transfer") : QStringLiteral("Рачен трансфер");
+                case OperationKind::StatusQuery: return english ? QStringLiteral("Check status") : QStringLiteral("Статус на ФА");
+                case OperationKind::PrintReceipt: return english ? QStringLiteral("Print receipt") : QStringLiteral("Печати сметка");
+                default: return QStringLiteral("operation %1").arg(int(operation));
+                }
+            },
+            [language] { return language; }};
+}
+
+QByteArray status(const char* hex) { return QByteArray::fromHex(hex); }
+const QByteArray kIdle = status("808080808080");
+
+QByteArray reply(int sequence, int command, const QByteArray& statusBytes = kIdle, const QByteArray& data = {})
+{
+    const QByteArray body = char(Frame::kReplyMinLen + data.size()) + QByteArray(1, char(sequence)) + char(command) + data +
+                            Frame::kStatusSeparator + statusBytes + Frame::kDataEnd;
+    return Frame::kStart + body + ChecksumBytes(body) + Frame::kEnd;
+}
+
+FrameRequest request(int command, const QByteArray& data, int secretLength = 0)
+{
+    FrameRequest r;
+    r.command = command;
+    r.data = data;
+    r.secretFrom = secretLength > 0 ? 0 : -1;
+    r.secretLength = secretLength;
+    return r;
+}
+
+// What reaches the line at a time after the start: bytes, or (empty) the answer time passing.
+using Steps = QList<std::pair<qint64, QByteArray>>;
+
+LineEvent started(OperationKind operation)
+{
+    LineEvent event;
+    event.kind = LineEvent::Kind::OperationStarted;
+    event.operation = operation;
+    event.port = QStringLiteral("fpsim0");
+    event.startedAt = kStart;
+    return event;
+}
+
+LineEvent ended(OperationKind operation, const OperationOutcome& outcome, qint64 atMs)
+{
+    LineEvent event;
+    event.kind = LineEvent::Kind::OperationEnded;
+    event.operation = operation;
+    event.outcome = outcome;
+    event.atMs = atMs;
+    return event;
+}
+
+// One operation of one frame: its start at 0, the frame written at 5, then the steps as the
+// exchange's rules classify them, and its end 1 ms after the last step.
+QList<LineEvent> operation(OperationKind kind, const FrameRequest& frame, const Steps& steps, const OperationOutcome& outcome)
+{
+    QList<LineEvent> events{started(kind)};
+    FrameExchange exchange(frame, kSequence, 500, 60000);
+    qint64 now = 5;
+    const auto carry = [&](const QList<ExchangeAction>& actions) {
+        for (const ExchangeAction& action : actions) {
+            if (action.kind == ExchangeAction::Kind::Wire) {
+                LineEvent wire;
+                wire.kind = LineEvent::Kind::Wire;
+                wire.wire = action.wire;
+                wire.atMs = now;
+                events << wire;
+            }
+        }
+        for (const ExchangeAction& action : actions) {
+            if (action.kind == ExchangeAction::Kind::Write)
+                exchange.written(now);
+        }
+    };
+    carry(exchange.start());
+    for (const auto& [at, bytes] : steps) {
+        now = at;
+        carry(bytes.isEmpty() ? exchange.silence(at) : exchange.bytesArrived(bytes, at));
+    }
+    events << ended(kind, outcome, now + 1);
+    return events;
+}
+
+OperationOutcome outcome(OperationOutcome::Kind kind, const QByteArray& statusBytes = kIdle)
+{
+    OperationOutcome o;
+    o.kind = kind;
+    o.answered = true;
+    for (int i = 0; i < Frame::kStatusBytes; ++i)
+        o.status.bytes[size_t(i)] = quint8(statusBytes.at(i));
+    return o;
+}
+
+OperationOutcome failed(DeviceFailure::Kind kind)
+{
+    OperationOutcome o;
+    o.kind = OperationOutcome::Kind::Failed;
+    o.failure.kind = kind;
+    return o;
+}
+
+// The lines without the bytes in hex at their end.
+QStringList withoutHex(const QStringList& lines)
+{
+    QStringList out;
+    for (const QString& line : lines)
+        out << line.section(QStringLiteral("  ["), 0, 0);
+    return out;
+}
+
+}  // namespace
+
+class LineTextTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Each kind of event as the journal, the journal file and the trace show it.
+    void renderer_data()
+    {
+        QTest::addColumn<QList<LineEvent>>("events");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("lines");  // without the bytes in hex at the end of a frame
+        QTest::addColumn<QString>("never");      // a secret that shows nowhere, as text or in hex
+        using K = OperationOutcome::Kind;
+        const auto x = OperationKind::XReport;
+        const FrameRequest xReport = request(Cmd::kReport, "3");
+        const QByteArray sent = BuildFrame(Cmd::kReport, "3", kSequence);
+        const QString heading = QStringLiteral("2025-03-05 14:02:11  fpsim0  Контролен X");
+        const QString sentLine = QStringLiteral("  14:02:11.005  -> SEQ 32 CMD 69 (извештај) „3“");
+        const int mk = int(TextLanguage::Macedonian);
+
+        QTest::newRow("done") << operation(x, xReport, {{100, reply(32, 69)}}, outcome(K::Done)) << mk
+                              << QStringList{heading, sentLine, "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
+                                             "14:02:11  Контролен X: извршено"}
+                              << QString();
+        Steps busy;
+        for (int i = 0; i < 41; ++i)
+            busy << std::pair<qint64, QByteArray>{100 + i * 2500 / 40, QByteArray(1, Frame::kSyn)};
+        busy << std::pair<qint64, QByteArray>{2700, reply(32, 69, status("808082808080"))};
+        QTest::newRow("SYN collapsed, paper low; the reserved bits say nothing")
+            << operation(x, xReport, busy, outcome(K::Done, status("808082808080"))) << mk
+            << QStringList{heading, sentLine, "  14:02:11.100  <- SYN x41 (2.5 s)",
+                           "  14:02:13.700  <- SEQ 32 CMD 69 „“ статус 80 80 82 80 80 80: Малку хартија (клиентска)",
+                           "14:02:13  Контролен X: извршено – Малку хартија (клиентска)"}
+            << QString();
+        QTest::newRow("the line's echo") << operation(x, xReport, {{50, sent}, {100, reply(32, 69)}}, outcome(K::Done)) << mk
+                                         << QStringList{heading, sentLine,
+                                                        "  14:02:11.050  <- ехо на рамката од линијата, прескокнато",
+                                                        "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
+                                                        "14:02:11  Контролен X: извршено"}
+                                         << QString();
+        QTest::newRow("NAK and the resend")
+            << operation(x, xReport, {{100, QByteArray(1, Frame::kNak)}, {200, reply(32, 69)}}, outcome(K::Done)) << mk
+            << QStringList{heading, sentLine, "  14:02:11.100  <- NAK: уредот ја одби рамката како оштетена",
+                           "  14:02:11.100  -> повторно: SEQ 32 CMD 69 (извештај) „3“",
+                           "  14:02:11.200  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  Контролен X: извршено"}
+            << QString();
+        QTest::newRow("a late reply skipped")
+            << operation(x, xReport, {{100, reply(31, 69)}, {150, reply(32, 69)}}, outcome(K::Done)) << mk
+            << QStringList{heading, sentLine,
+                           "  14:02:11.100  <- задоцнет одговор, прескокнат: SEQ 31 CMD 69 „“ статус 80 80 80 80 80 80",
+                           "  14:02:11.150  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  Контролен X: извршено"}
+            << QString();
+        QTest::newRow("refused: a refusal bit and an error number")
+            << operation(x, xReport, {{100, reply(32, 69, status("808280DB8080"))}}, outcome(K::Refused, status("808280DB8080")))
+            << mk
+            << QStringList{heading, sentLine,
+                           "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 82 80 DB 80 80: Недозволена команда во овој режим, "
+                           "грешка 91 - Не е пуштен дневен Z извештај.",
+                           "14:02:11  Контролен X: одбиено – Недозволена команда во овој режим; грешка 91 - Не е пуштен "
+                           "дневен Z извештај."}
+            << QString();
+        QByteArray badSum = reply(32, 69);
+        badSum[badSum.size() - 2] = '0' + (badSum.at(badSum.size() - 2) == '0');
+        QTest::newRow("damaged bytes in hex") << operation(x, xReport, {{100, badSum}}, failed(DeviceFailure::Kind::Damaged))
+                                              << mk
+                                              << QStringList{heading, sentLine,
+                                                             "  14:02:11.100  <- оштетено (контролниот збир не одговара): " +
+                                                                 QString::fromLatin1(badSum.toHex(' ').toUpper()),
+                                                             "14:02:11  Контролен X: неуспешно – оштетен одговор"}
+                                              << QString();
+        QTest::newRow("a reply broken off, then silence")
+            << operation(x, xReport, {{100, reply(32, 69).left(5)}, {700, {}}}, failed(DeviceFailure::Kind::Damaged)) << mk
+            << QStringList{heading, sentLine, "  14:02:11.700  <- неполн одговор: 01 2B 20 45 04",
+                           "14:02:11  Контролен X: неуспешно – оштетен одговор"}
+            << QString();
+        const QByteArray transfer = BuildFrame(Cmd::kManualTransfer, "8047", kSequence);
+        QTest::newRow("the transfer code masked, in the frame and in its echo from the fifth byte")
+            << operation(OperationKind::ManualTransfer, request(Cmd::kManualTransfer, "8047", 4),
+                         {{50, transfer.mid(4)}, {700, {}}}, failed(DeviceFailure::Kind::Damaged))
+            << mk
+            << QStringList{"2025-03-05 14:02:11  fpsim0  Рачен трансфер",
+                           "  14:02:11.005  -> SEQ 32 CMD 173 (рачен трансфер) „****“",
+                           "  14:02:11.050  <- оштетено (одговорот не почнува со бајтот 01): 2A 2A 2A 2A 05 2A 2A 2A 2A 03",
+                           "14:02:11  Рачен трансфер: неуспешно – оштетен одговор"}
+            << QStringLiteral("8047");
+        QTest::newRow("English: the operation and its outcome")
+            << operation(x, xReport, {{600, {}}}, failed(DeviceFailure::Kind::NoAnswer)) << int(TextLanguage::English)
+            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", sentLine, "14:02:11  X report: failed – no answer"}
+            << QString();
+    }
+    void renderer()
+    {
+        QFETCH(QList<LineEvent>, events);
+        QFETCH(int, language);
+        QFETCH(QStringList, lines);
+        QFETCH(QString, never);
+        LineRenderer renderer(words(TextLanguage(language)));
+        QStringList rendered;
+        for (const LineEvent& event : events)
+            rendered += renderer.linesFor(event);
+        QCOMPARE(withoutHex(rendered), lines);
+        QCOMPARE(renderer.pendingLine(), QString());
+        if (!never.isEmpty()) {
+            const QString all = rendered.join(u'\n');
+            QVERIFY2(!all.contains(never), qPrintable(all));
+            QVERIFY2(!all.contains(QString::fromLatin1(never.toLatin1().toHex(' ').toUpper())), qPrintable(all));
+            QVERIFY2(all.contains(QStringLiteral("[01 28 20 AD 2A 2A 2A 2A 05 2A 2A 2A 2A 03]")), qPrintable(all));
+        }
+    }
+
+    // A run of SYN under way reads as one line, which grows.
+    void synRunUnderWay()
+    {
+        LineRenderer renderer(words(TextLanguage::Macedonian));
+        renderer.linesFor(started(OperationKind::XReport));
+        LineEvent syn;
+        syn.kind = LineEvent::Kind::Wire;
+        syn.wire.kind = WireEvent::Kind::Syn;
+        for (const qint64 at : {1000, 1060, 1120}) {
+            syn.atMs = at;
+            QVERIFY(renderer.linesFor(syn).isEmpty());
+        }
+        QCOMPARE(renderer.pendingLine(), QStringLiteral("  14:02:12.000  <- SYN x3 (0.1 s)"));
+    }
+
+    void outcomeText_data()
+    {
+        QTest::addColumn<OperationKind>("operation");
+        QTest::addColumn<OperationOutcome>("outcome");
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QString>("text");
+        using K = OperationOutcome::Kind;
+        const int mk = int(TextLanguage::Macedonian), en = int(TextLanguage::English);
+        OperationOutcome rates = outcome(K::Done);
+        rates.rates = std::array<std::optional<QString>, 4>{QStringLiteral("18.00"), QStringLiteral("5.00"), std::nullopt,
+                                                            QStringLiteral("0.00")};
+        QTest::newRow("rates read") << OperationKind::ReadTaxRates << rates << mk
+                                    << "N: извршено – А 18.00, Б 5.00, В –, Г 0.00";
+        OperationOutcome notTaken = outcome(K::Done);
+        notTaken.verdict = 'F';
+        QTest::newRow("rates not accepted") << OperationKind::WriteTaxRates << notTaken << en
+                                            << "N: refused – the device did not accept the rates";
+        OperationOutcome rows = failed(DeviceFailure::Kind::NoAnswer);
+        rows.rows = 12;
+        QTest::newRow("export stopped after 12 rows") << OperationKind::ExportFigures << rows << mk
+                                                      << "N: неуспешно – нема одговор; 12 реда";
+        OperationOutcome oneRow = outcome(K::Done);
+        oneRow.answered = false;
+        oneRow.rows = 1;
+        QTest::newRow("export, English, one row") << OperationKind::ExportFigures << oneRow << en << "N: done – 1 row";
+        OperationOutcome echo = failed(DeviceFailure::Kind::NoAnswer);
+        echo.failure.onlyEcho = true;
+        QTest::newRow("only the echo came") << OperationKind::XReport << echo << mk << "N: неуспешно – нема одговор, само ехо";
+        QTest::newRow("input refused") << OperationKind::ServiceSum << outcome(K::InputRefused) << mk
+                                       << "N: ништо не е испратено – внесот е одбиен";
+        QTest::newRow("status query: paper out, paper low, error 66")
+            << OperationKind::StatusQuery << outcome(K::Done, status("808083C28080")) << mk
+            << "N: извршено – Нема хартија (клиентска); грешка 66 - Грешна фискална лозинка!; Малку хартија (клиентска)";
+        QTest::newRow("another command, the same status: refused")
+            << OperationKind::XReport << outcome(K::Refused, status("808083C28080")) << en
+            << "N: refused – Нема хартија (клиентска); error 66 - Грешна фискална лозинка!";
+    }
+    void outcomeText()
+    {
+        QFETCH(OperationKind, operation);
+        QFETCH(OperationOutcome, outcome);
+        QFETCH(int, language);
+        QFETCH(QString, text);
+        QCOMPARE(OutcomeText(QStringLiteral("N"), operation, outcome, TextLanguage(language)), text);
+    }
+
+    // The outcome line: waiting, printing while SYN comes, waiting again for the next frame, the end;
+    // nothing for a probe's query.
+    void outcomeLine_data()
+    {
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("Macedonian") << int(TextLanguage::Macedonian)
+                                    << QStringList{"Печати сметка: се чека уредот…", "Печати сметка: уредот печати…",
+                                                   "Печати сметка: се чека уредот…", "14:02:13  Печати сметка: извршено"};
+        QTest::newRow("English") << int(TextLanguage::English)
+                                 << QStringList{"Print receipt: waiting for the device…", "Print receipt: the device is printing…",
+                                                "Print receipt: waiting for the device…", "14:02:13  Print receipt: done"};
+    }
+    void outcomeLine()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, texts);
+        OutcomeLine line(words(TextLanguage(language)));
+        LineEvent wire;
+        wire.kind = LineEvent::Kind::Wire;
+        QStringList shown;
+        const auto feed = [&](const LineEvent& event) {
+            if (const QString text = line.textAfter(event); !text.isEmpty())
+                shown << text;
+        };
+        feed(started(OperationKind::PrintReceipt));
+        for (const WireEvent::Kind kind : {WireEvent::Kind::FrameSent, WireEvent::Kind::Syn, WireEvent::Kind::Syn,
+                                           WireEvent::Kind::Reply, WireEvent::Kind::FrameSent, WireEvent::Kind::Reply}) {
+            wire.wire.kind = kind;
+            feed(wire);
+        }
+        feed(ended(OperationKind::PrintReceipt, outcome(OperationOutcome::Kind::Done), 2500));
+        // A probe's query of a port leaves the line as it is: the port dialog says what it found.
+        feed(started(OperationKind::PortProbe));
+        feed(ended(OperationKind::PortProbe, failed(DeviceFailure::Kind::NoAnswer), 3000));
+        QCOMPARE(shown, texts);
+    }
+
+    // Past its limit the journal lets the oldest operations go whole, then the oldest lines of one
+    // that alone is too long, and counts both.
+    void journalLimit()
+    {
+        LineJournal journal(words(TextLanguage::Macedonian), 10);
+        const auto run = [&](int frames) {
+            QList<LineEvent> events{started(OperationKind::XReport)};
+            for (int i = 0; i < frames; ++i) {
+                LineEvent nak;
+                nak.kind = LineEvent::Kind::Wire;
+                nak.wire.kind = WireEvent::Kind::Nak;
+                events << nak;
+            }
+            events << ended(OperationKind::XReport, outcome(OperationOutcome::Kind::Done), 10);
+            for (const LineEvent& event : events)
+                journal.take(event);
+        };
+        run(2);
+        run(2);
+        QCOMPARE(journal.endLine() - journal.firstLine(), 8);
+        run(2);  // 12 lines: the first operation goes
+        QCOMPARE(journal.droppedOperations(), 1);
+        QCOMPARE(journal.firstLine(), 4);
+        QVERIFY(journal.line(4).endsWith(QStringLiteral("Контролен X")));
+        run(12);  // 14 lines alone: the others go, then its first four lines
+        QCOMPARE(journal.droppedOperations(), 3);
+        QCOMPARE(journal.droppedLines(), 4);
+        QCOMPARE(journal.endLine() - journal.firstLine(), 10);
+        QVERIFY(journal.text().endsWith(QStringLiteral("Контролен X: извршено\n")));
+        QVERIFY(JournalDroppedText(3, 4, 10).contains(QStringLiteral("3 операции")));
+    }
+
+    // A listener that throws is dropped; the others hear every event.
+    void throwingListenerIsDropped()
+    {
+        LineListeners listeners;
+        int heardByThrower = 0, heardByOther = 0;
+        listeners.add([&](const LineEvent&) {
+            ++heardByThrower;
+            throw std::runtime_error("listener fault");
+        });
+        listeners.add([&](const LineEvent&) { ++heardByOther; });
+        listeners.tell(LineEvent());
+        listeners.tell(LineEvent());
+        QCOMPARE(heardByThrower, 1);
+        QCOMPARE(heardByOther, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(LineTextTest)
+#include "line_text_test.moc"
