@@ -21,6 +21,7 @@
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
 #include "text/operation_text.h"
+#include "text/status_text.h"
 #include "text/payment_kinds.h"
 #include "text/system_errors.h"
 
@@ -82,7 +83,7 @@ QString statusLines(const DecodedStatus& status)
     for (int byte = 0; byte < Frame::kStatusBytes; ++byte) {
         text += QStringLiteral("Бајт %1\n").arg(byte);
         if (byte == 3) {
-            text += QStringLiteral("  %1: %2\n").arg(StatusErrorNumberCaption(), status.errorText());
+            text += QStringLiteral("  %1: %2\n").arg(StatusErrorNumberCaption(), StatusErrorText(status));
             continue;
         }
         for (int bit = 7; bit >= 0; --bit)
@@ -222,7 +223,7 @@ int CommandRun::finish(const OperationResult& result)
         return fail(result.failure);
     if (!m_out.replies().isEmpty()) {
         const Reply& last = m_out.replies().last();
-        m_out.text(QStringLiteral("Статус: %1 (грешка %2)\n").arg(ExtractStatusText(last), DecodeReplyStatus(last).errorText()));
+        m_out.text(QStringLiteral("Статус: %1 (грешка %2)\n").arg(ExtractStatusText(last), StatusErrorText(DecodeReplyStatus(last))));
     }
     return verdict;
 }
@@ -304,7 +305,7 @@ int CommandRun::ports()
             code = CliExit::kDone;
             m_out.text(QStringLiteral("%1\t%2\t%3\t(грешка %4)\n")
                            .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
-                                DecodeReplyStatus(result.reply).errorText()));
+                                StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
             m_out.text(QStringLiteral("%1\t%2\n").arg(result.port, ProbeOutcomeText(result)));

@@ -8,6 +8,7 @@
 #include "device/status_bits.h"
 #include "platform/terminal.h"
 #include "text/operation_text.h"
+#include "text/status_text.h"
 
 #include <QJsonDocument>
 
@@ -179,7 +180,7 @@ QJsonArray StatusBitsJson(const DecodedStatus& status, StatusBitMeaning meaning)
 
 QJsonValue ErrorTextJson(const DecodedStatus& status)
 {
-    return status.errorNumber() == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(status.errorText());
+    return status.errorNumber() == 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(StatusErrorText(status));
 }
 
 QJsonObject StatusJson(const Reply& reply)

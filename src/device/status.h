@@ -16,8 +16,6 @@ struct DecodedStatus {
     bool bit(int byte, int bit) const { return (bytes.at(byte) >> bit) & 1; }
     // Bits 0..6 of byte 3.
     int errorNumber() const { return bytes[3] & 0x7F; }
-    // What the status window shows for byte 3: the number, and " - " and the message when known.
-    QString errorText() const;
 
     // The bits of bytes 0, 1, 2, 4 and 5 that are set and have this meaning, byte by byte, bit 0 first.
     QList<StatusBitRef> setBits(StatusBitMeaning meaning) const;
@@ -32,9 +30,6 @@ DecodedStatus DecodeReplyStatus(const Reply& reply);
 
 // Splits a status text ("128;128;...;") into its first six byte values.
 DecodedStatus DecodeStatusText(const QString& statusText);
-
-// The device's message for a known error number, empty otherwise.
-QString DeviceErrorMessage(int errorNumber);
 
 // When the status window opens for a reply: for any refusal or fault, or always (the status query,
 // whose reply is the device's status: warnings and state are what it is asked for).

@@ -1,8 +1,8 @@
 #pragma once
-// What each status bit of a reply means: its caption as the status window shows it, a stable English
-// id for scripts, and whether it says the device refused the command (or cannot print), warns the user,
-// or only describes the device's state. One table, shared by the windows, the command line and the
-// export.
+// What each status bit of a reply means: a stable English id for scripts, and whether it says the
+// device refused the command (or cannot print), warns the user, or only describes the device's state.
+// One table, shared by the windows, the command line and the export; the captions the user reads are
+// the text layer's (StatusBitCaption).
 #include <QString>
 
 // Byte 3 holds the device error number instead of bits; every other byte has eight bits.
@@ -19,12 +19,8 @@ struct StatusBitRef {
     friend bool operator==(const StatusBitRef&, const StatusBitRef&) = default;
 };
 
-// Out of range (byte 3, a byte above 5, a bit above 7): empty caption and id, State.
-QString StatusBitCaption(int byte, int bit);
+// Out of range (byte 3, a byte above 5, a bit above 7): empty id, State.
 QString StatusBitId(int byte, int bit);  // "syntaxError", "notAllowedInThisMode", "receiptPaperLow", ...
 StatusBitMeaning StatusBitMeaningOf(int byte, int bit);
 // Whether a set bit says anything: false for the reserved and unused bits (and out of range).
 bool StatusBitSaysSomething(int byte, int bit);
-
-// The caption of byte 3's number: "Број грешка на ФУ".
-QString StatusErrorNumberCaption();

@@ -1,6 +1,7 @@
 #include "status_window.h"
 
 #include "device/status_bits.h"
+#include "text/status_text.h"
 #include "widgets.h"
 
 #include <QCheckBox>
@@ -164,7 +165,7 @@ void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRul
         for (int bit = 0; bit < 8; ++bit)
             m_bits[byte][bit]->setChecked(status.bit(byte, bit));
     }
-    m_errorNumberText->setPlainText(status.errorText());
+    m_errorNumberText->setPlainText(StatusErrorText(status));
     if (StatusWindowOpens(status, rule)) {
         CenterOnScreen(this);
         exec();

@@ -1,4 +1,5 @@
 #include "line_text.h"
+#include "status_text.h"
 
 #include "device/frame.h"
 #include "device/status_bits.h"
@@ -35,7 +36,7 @@ QStringList captions(const DecodedStatus& status, StatusBitMeaning meaning)
 
 QString errorNumberText(const DecodedStatus& status, TextLanguage language)
 {
-    return say(language, "грешка ", "error ") + status.errorText();
+    return say(language, "грешка ", "error ") + StatusErrorText(status);
 }
 
 // What a refusing reply says: its refusal and fault bits, and its error number.

@@ -1,5 +1,6 @@
 #include "operation_text.h"
 
+#include "status_text.h"
 #include "system_errors.h"
 
 #include "device/charset.h"
@@ -452,7 +453,7 @@ QString DeviceRefusalText(int command, const DecodedStatus& status)
     if (!refusals.isEmpty())
         reasons << StatusBitsText(refusals);
     if (status.errorNumber() != 0)
-        reasons << QStringLiteral("грешка %1").arg(status.errorText());
+        reasons << QStringLiteral("грешка %1").arg(StatusErrorText(status));
     return QStringLiteral("Уредот ја одби наредбата „%1“ (%2): %3.")
         .arg(commandName(command))
         .arg(command)

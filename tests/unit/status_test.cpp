@@ -5,6 +5,7 @@
 
 #include "device/frame.h"
 #include "device/status.h"
+#include "text/status_text.h"
 
 class StatusTest : public QObject {
     Q_OBJECT
@@ -35,7 +36,7 @@ private slots:
         const DecodedStatus status = DecodeStatusText(text);
         for (int i = 0; i < 6; ++i)
             QCOMPARE(status.bytes[i], bytes[i]);
-        QCOMPARE(status.errorText(), errorText);
+        QCOMPARE(StatusErrorText(status), errorText);
     }
 
     void bitsOfByteZero()
