@@ -114,8 +114,8 @@ void PortDialog::buildFixedLineSettings(QFormLayout* form)
 {
     fixedList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"), QStringLiteral("8"));
     fixedList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"), QStringLiteral("1"));
-    fixedList(form, QStringLiteral("Parity"), QStringLiteral("Parity"), QStringLiteral("None"));
-    fixedList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"), QStringLiteral("None"));
+    fixedList(form, QStringLiteral("Parity"), QStringLiteral("Parity"), QStringLiteral("нема"));
+    fixedList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"), QStringLiteral("нема"));
 }
 
 QHBoxLayout* PortDialog::buildButtons()

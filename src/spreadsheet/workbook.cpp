@@ -25,9 +25,25 @@ QString shown(const QString& path)
     return QDir::toNativeSeparators(path);
 }
 
+// Why the workbook library refused, in the user's words; the library's own text is English.
 QString libraryReason(lxw_error error)
 {
-    return QString::fromUtf8(lxw_strerror(error));
+    switch (error) {
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("нема доволно меморија");
+    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("датотеката не може да се создаде");
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("привремената датотека не може да се запише или прочита");
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("датотеката не може да се запише до крај (дали има место на дискот?)");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED: return QStringLiteral("името на листот е подолго од 31 знак");
+    case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
+        return QStringLiteral("името на листот содржи знак што не смее (: \\ / ? * [ ])");
+    case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
+        return QStringLiteral("името на листот не смее да почнува или завршува со апостроф");
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("лист со тоа име веќе постои");
+    default: return QStringLiteral("грешка %1 на библиотеката за табели").arg(int(error));
+    }
 }
 
 }  // namespace

@@ -465,10 +465,10 @@ private slots:
         QCOMPARE(list("BaudRate")->currentText(), QStringLiteral("9600"));
         QVERIFY(list("BaudRate")->isEnabled());
         const QList<std::pair<const char*, const char*>> fixed{
-            {"DataBits", "8"}, {"StopBits", "1"}, {"Parity", "None"}, {"FlowControl", "None"}};
+            {"DataBits", "8"}, {"StopBits", "1"}, {"Parity", "нема"}, {"FlowControl", "нема"}};
         for (const auto& [name, value] : fixed) {
             QCOMPARE(list(name)->count(), 1);
-            QCOMPARE(list(name)->currentText(), QString::fromLatin1(value));
+            QCOMPARE(list(name)->currentText(), QString::fromUtf8(value));
             QVERIFY2(!list(name)->isEnabled() && !list(name)->toolTip().isEmpty(), name);
         }
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
