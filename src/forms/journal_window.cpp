@@ -151,6 +151,11 @@ void JournalWindow::onSaveClicked()
     dialog->setObjectName(QStringLiteral("journalSaveDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Име на датотеката:"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Вид:"));
+    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Зачувај"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Откажи"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         const QString problem = saveTo(path);

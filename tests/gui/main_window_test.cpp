@@ -219,6 +219,19 @@ private slots:
         QCOMPARE(captionOf(&form, name), english);
     }
 
+    // A message box's buttons speak the language of its message: the program's start puts the
+    // toolkit's standard buttons in Macedonian.
+    void standardButtonsInMacedonian()
+    {
+        UseMacedonianStandardButtons(*qApp);
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("m"),
+                        QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Добро"));
+        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Откажи"));
+        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Да"));
+        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Не"));
+    }
+
     // The daily Z report asks first, its buttons in the captions' language; "Не" is the default and
     // the Escape answer, and it sends nothing (no port is opened, so no error follows).
     void zReportQuestion_data()
