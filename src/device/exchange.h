@@ -7,6 +7,7 @@
 #include "frame.h"
 #include "line_event.h"
 #include "sequence.h"
+#include "serial_link.h"
 
 #include <QByteArray>
 #include <QList>
@@ -18,7 +19,7 @@
 // Where and how an operation reaches the device.
 struct Link {
     QString portName;                              // the current port
-    qint32 baudRate = 9600;                        // the line's speed, as chosen for the device
+    qint32 baudRate = kDefaultBaudRate;            // the line's speed, as chosen for the device
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;

@@ -159,14 +159,15 @@ QList<ExchangeAction> FrameExchange::readInput()
             break;
         WireEvent event;
         if (scan.kind == ReplyScan::Kind::Damaged) {
+            const ReplyProblem problem = shownProblem(scan.problem);
             event.kind = WireEvent::Kind::Damaged;
-            event.problem = shownProblem(scan.problem);
+            event.problem = problem;
             event.bytes = take(unread());
             actions += wireAction(std::move(event));
             if (verdict == Verdict::None) {
                 verdict = Verdict::Failed;
                 failed = failure(DeviceFailure::Kind::Damaged, EBADMSG);
-                failed.replyProblem = shownProblem(scan.problem);
+                failed.replyProblem = problem;
             }
             break;
         }

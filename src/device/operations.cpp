@@ -397,6 +397,8 @@ OperationKind reportOperation(ReportKind kind)
     return OperationKind::ZReport;
 }
 
+OperationOutcome plainOutcome(const OperationResult& result) { return outcomeOf(result); }
+OperationOutcome deviceStatusOutcome(const OperationResult& result) { return outcomeOf(result, true); }
 OperationOutcome receiptOutcome(const ReceiptResult& receipt) { return outcomeOf(receipt.result); }
 
 // A day that failed names the export's failure; a refused day its refusal; the rows read stand beside.
@@ -434,26 +436,23 @@ OperationOutcome exportOutcome(const ExportOutcome& read)
 
 OperationResult PrintReport(const Link& link, ReportKind kind)
 {
-    return reported(link, reportOperation(kind), [&] { return printReport(link, kind); },
-                    [](const OperationResult& result) { return outcomeOf(result); });
+    return reported(link, reportOperation(kind), [&] { return printReport(link, kind); }, plainOutcome);
 }
 
 OperationResult StartManualTransfer(const Link& link, const QString& transferCode)
 {
     return reported(link, OperationKind::ManualTransfer, [&] { return startManualTransfer(link, transferCode); },
-                    [](const OperationResult& result) { return outcomeOf(result); });
+                    plainOutcome);
 }
 
 OperationResult QueryStatus(const Link& link)
 {
-    return reported(link, OperationKind::StatusQuery, [&] { return queryStatus(link); },
-                    [](const OperationResult& result) { return outcomeOf(result, true); });
+    return reported(link, OperationKind::StatusQuery, [&] { return queryStatus(link); }, deviceStatusOutcome);
 }
 
 OperationResult QueryStatusForProbe(const Link& link)
 {
-    return reported(link, OperationKind::PortProbe, [&] { return queryStatus(link); },
-                    [](const OperationResult& result) { return outcomeOf(result, true); });
+    return reported(link, OperationKind::PortProbe, [&] { return queryStatus(link); }, deviceStatusOutcome);
 }
 
 ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply)
@@ -490,21 +489,19 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
 
 OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
 {
-    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); },
-                    [](const OperationResult& result) { return outcomeOf(result); });
+    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); }, plainOutcome);
 }
 
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
 {
     return reported(link, OperationKind::FiscalMemoryReport,
                     [&] { return printFiscalMemoryReport(link, from, to, shortReport); },
-                    [](const OperationResult& result) { return outcomeOf(result); });
+                    plainOutcome);
 }
 
 OperationResult PrintServiceSum(const Link& link, const QString& amount)
 {
-    return reported(link, OperationKind::ServiceSum, [&] { return printServiceSum(link, amount); },
-                    [](const OperationResult& result) { return outcomeOf(result); });
+    return reported(link, OperationKind::ServiceSum, [&] { return printServiceSum(link, amount); }, plainOutcome);
 }
 
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)

@@ -66,23 +66,19 @@ QString systemTimeFormat()
 }
 
 // The hints of the controls whose captions have an English form: they follow the captions' language.
-struct Hint {
-    QString macedonian;
-    QString english;
-};
-const Hint kClockDateHint{QStringLiteral("Датумот што ќе се постави на уредот"), QStringLiteral("The date to set on the device")};
-const Hint kClockTimeHint{QStringLiteral("Часот што ќе се постави на уредот"), QStringLiteral("The time to set on the device")};
-const Hint kShortReportHint{
-    QStringLiteral("Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: "
-                   "со ознака секое барање го опфаќа целиот период, без ознака по еден ден."),
-    QStringLiteral("Short fiscal-memory report (unticked: full). For the spreadsheet export: ticked, each request "
-                   "covers the whole period; unticked, one day each.")};
-const Hint kServiceSumHint{
-    QStringLiteral("Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)"),
-    QStringLiteral("Service sum: positive to put money in, negative to take it out (for example -50.00)")};
-const Hint kCyrillicLetterHint{
-    QStringLiteral("Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)"),
-    QStringLiteral("The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)")};
+const LanguageText kClockDateHint{"Датумот што ќе се постави на уредот", "The date to set on the device"};
+const LanguageText kClockTimeHint{"Часот што ќе се постави на уредот", "The time to set on the device"};
+const LanguageText kShortReportHint{
+    "Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: "
+    "со ознака секое барање го опфаќа целиот период, без ознака по еден ден.",
+    "Short fiscal-memory report (unticked: full). For the spreadsheet export: ticked, each request "
+    "covers the whole period; unticked, one day each."};
+const LanguageText kServiceSumHint{
+    "Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)",
+    "Service sum: positive to put money in, negative to take it out (for example -50.00)"};
+const LanguageText kCyrillicLetterHint{
+    "Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)",
+    "The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)"};
 
 // One line on standard error, for what need not stop anything (a port choice that is not remembered).
 void tellOnStandardError(const QString& text)
@@ -228,12 +224,12 @@ void MainWindow::buildClockGroup()
     m_clockGroup = group(this, "AdvGroupBox3", QStringLiteral("Датум и час"), QRect(16, 135, 217, 81));
     m_clockDateLabel = label(m_clockGroup, "Label11", QStringLiteral("Датум"), 10, 25);
     m_clockDatePicker = datePicker(m_clockGroup, "AdvDateTimePicker3", QRect(72, 21, 108, 22));
-    m_clockDatePicker->setToolTip(kClockDateHint.macedonian);
+    m_clockDatePicker->setToolTip(kClockDateHint.in(TextLanguage::Macedonian));
     m_clockTimeLabel = label(m_clockGroup, "Label18", QStringLiteral("Час"), 10, 53);
     m_clockTimePicker = named(new QTimeEdit(QTime::currentTime(), m_clockGroup), "AdvDateTimePicker4");
     m_clockTimePicker->setDisplayFormat(systemTimeFormat());
     m_clockTimePicker->setGeometry(72, 49, 108, 22);
-    m_clockTimePicker->setToolTip(kClockTimeHint.macedonian);
+    m_clockTimePicker->setToolTip(kClockTimeHint.in(TextLanguage::Macedonian));
     m_clockPickers = new ClockPickers(m_clockDatePicker, m_clockTimePicker, this);
     m_setClockButton = glyphButton(m_clockGroup, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
                                    QRect(185, 47, 26, 26));
@@ -249,7 +245,7 @@ void MainWindow::buildFiscalMemoryGroup()
     m_periodEndPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker2", QRect(72, 49, 108, 22));
     m_shortReportCheck = checkBox(m_fiscalMemoryGroup, "CheckBox1", QStringLiteral("Краток"), QRect(10, 82, 110, 18));
     m_shortReportCheck->setChecked(true);
-    m_shortReportCheck->setToolTip(kShortReportHint.macedonian);
+    m_shortReportCheck->setToolTip(kShortReportHint.in(TextLanguage::Macedonian));
     m_fiscalMemoryReportButton = glyphButton(m_fiscalMemoryGroup, "BitBtn10", Glyph::Print,
                                              QStringLiteral("Печати извештај од фискална меморија"),
                                              QRect(185, 78, 26, 26));
@@ -264,7 +260,7 @@ void MainWindow::buildServiceSumGroup()
     m_serviceSumGroup = group(this, "AdvGroupBox2", QStringLiteral("Службени пари"), QRect(16, 341, 217, 52));
     m_serviceSumLabel = label(m_serviceSumGroup, "Label28", QStringLiteral("Сума"), 10, 25);
     m_serviceSumEdit = edit(m_serviceSumGroup, "Edit22", QString(), QRect(72, 21, 108, 22));
-    m_serviceSumEdit->setToolTip(kServiceSumHint.macedonian);
+    m_serviceSumEdit->setToolTip(kServiceSumHint.in(TextLanguage::Macedonian));
     m_serviceSumButton = glyphButton(m_serviceSumGroup, "BitBtn13", Glyph::Money, QStringLiteral("Печати службени пари"),
                                      QRect(185, 19, 26, 26));
 }
@@ -307,7 +303,7 @@ void MainWindow::buildReceiptLines()
         line.quantityEdit = edit(r, design.quantityName, QStringLiteral("1.00"), QRect(285, design.y, 70, 22), true);
         line.priceEdit = edit(r, design.priceName, QStringLiteral("0.00"), QRect(365, design.y, 80, 22), true);
         line.cyrillicCheck = checkBox(r, design.cyrillicName, QStringLiteral("Македонски"), QRect(455, design.y + 2, 100, 18));
-        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.macedonian);
+        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.in(TextLanguage::Macedonian));
     }
 }
 
@@ -465,12 +461,12 @@ void MainWindow::setEnglishCaptions()
     for (size_t i = 0; i < PaymentKinds().size(); ++i)
         m_paymentGroup->setItemCaption(int(i), QString::fromUtf8(PaymentKinds()[i].englishCaption));
     m_operatorPasswordLabel->setText(QStringLiteral("Password"));
-    m_clockDatePicker->setToolTip(kClockDateHint.english);
-    m_clockTimePicker->setToolTip(kClockTimeHint.english);
-    m_shortReportCheck->setToolTip(kShortReportHint.english);
-    m_serviceSumEdit->setToolTip(kServiceSumHint.english);
+    m_clockDatePicker->setToolTip(kClockDateHint.in(TextLanguage::English));
+    m_clockTimePicker->setToolTip(kClockTimeHint.in(TextLanguage::English));
+    m_shortReportCheck->setToolTip(kShortReportHint.in(TextLanguage::English));
+    m_serviceSumEdit->setToolTip(kServiceSumHint.in(TextLanguage::English));
     for (const ReceiptLine& line : m_receiptLines)
-        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.english);
+        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.in(TextLanguage::English));
     for (QLabel* l : {m_serviceSumLabel, m_periodStartLabel, m_periodEndLabel, m_clockDateLabel, m_clockTimeLabel,
                       m_vatItemsTitle, m_nonVatItemsTitle, m_quantityTitle, m_priceTitle, m_currentPortTitle,
                       m_operatorPasswordLabel})

@@ -13,31 +13,21 @@
 
 namespace {
 
-// The words of a control in both languages.
-struct Words {
-    const char* macedonian;
-    const char* english;
-    QString in(TextLanguage language) const
-    {
-        return QString::fromUtf8(language == TextLanguage::English ? english : macedonian);
-    }
-};
-
-const Words kJournalCaption{"Дневник", "Journal"};
-const Words kJournalHint{"Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја "
+const LanguageText kJournalCaption{"Дневник", "Journal"};
+const LanguageText kJournalHint{"Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја "
                          "операција. Се отвора и додека трае операција.",
                          "Journal of the line: every frame to and from the device, and how each operation "
                          "ended. It opens while an operation runs too."};
 
 // The operations whose buttons keep Macedonian words in English (the hints of the glyph buttons, the
 // tax-rate group), named in English when the captions are.
-const Words kReadTaxRatesName{"ДДВ стапки – Од", "Read tax rates"};
-const Words kWriteTaxRatesName{"ДДВ стапки – Во", "Write tax rates"};
-const Words kSetClockName{"", "Set date and time"};
-const Words kFiscalMemoryReportName{"", "Fiscal memory report"};
-const Words kServiceSumName{"", "Service sum"};
-const Words kExportName{"", "Export to a spreadsheet"};
-const Words kPortProbeName{"Барај уред", "Find the device"};
+const LanguageText kReadTaxRatesName{"ДДВ стапки – Од", "Read tax rates"};
+const LanguageText kWriteTaxRatesName{"ДДВ стапки – Во", "Write tax rates"};
+const LanguageText kSetClockName{"", "Set date and time"};
+const LanguageText kFiscalMemoryReportName{"", "Fiscal memory report"};
+const LanguageText kServiceSumName{"", "Service sum"};
+const LanguageText kExportName{"", "Export to a spreadsheet"};
+const LanguageText kPortProbeName{"Барај уред", "Find the device"};
 
 }  // namespace
 
@@ -76,7 +66,7 @@ OperationWords MainWindow::operationWords() const
 
 QString MainWindow::operationName(OperationKind operation) const
 {
-    const auto hint = [this](const QToolButton* button, const Words& english) {
+    const auto hint = [this](const QToolButton* button, const LanguageText& english) {
         return m_language == TextLanguage::English ? english.in(m_language) : button->toolTip();
     };
     switch (operation) {

@@ -5,9 +5,7 @@
 #include "platform/ownership.h"
 #include "text/system_errors.h"
 
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QList>
 
 #include <cerrno>
@@ -131,15 +129,9 @@ QString RememberPort(const PortSettings& port)
         return notKeptText(QStringLiteral("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorWords(error)));
     if (const QString problem = folderProblem(folder); !problem.isEmpty())
         return notKeptText(problem);
-    // Written whole beside the file (owner-only, synced), then renamed over it in one step.
+    // Written whole beside the file (owner-only), then renamed over it in one step.
     const QString path = filePath(folder);
-    const QString written = path + QStringLiteral(".%1.new").arg(QCoreApplication::applicationPid());
     const QByteArray content = "port=" + port.portName.toUtf8() + "\nbaud=" + QByteArray::number(port.baudRate) + '\n';
-    NewFile made = WriteNewFile(written, content);
-    if (made.outcome == NewFile::Outcome::NameTaken && QFile::remove(written))  // left by a run that was killed
-        made = WriteNewFile(written, content);
-    int error = made.outcome == NewFile::Outcome::Written ? 0 : (made.error ? made.error : EEXIST);
-    if (!error && (error = MoveFileInto(written, path, WhenTaken::ReplaceIt)) != 0)
-        QFile::remove(written);
-    return error ? notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(error))) : QString();
+    const Replacement kept = ReplaceWithOwnerOnlyFile(path, content);
+    return kept.ok() ? QString() : notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(kept.error)));
 }

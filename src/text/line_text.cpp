@@ -18,7 +18,7 @@ namespace {
 // The two languages of a phrase.
 QString say(TextLanguage language, const char* macedonian, const char* english)
 {
-    return QString::fromUtf8(language == TextLanguage::English ? english : macedonian);
+    return LanguageText{macedonian, english}.in(language);
 }
 
 QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }

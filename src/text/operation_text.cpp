@@ -352,9 +352,8 @@ QString FailureText(const DeviceFailure& f)
 QString FailureShortText(const DeviceFailure& f, TextLanguage language)
 {
     using Kind = DeviceFailure::Kind;
-    const bool english = language == TextLanguage::English;
-    auto say = [english](const char* macedonian, const char* inEnglish) {
-        return QString::fromUtf8(english ? inEnglish : macedonian);
+    auto say = [language](const char* macedonian, const char* english) {
+        return LanguageText{macedonian, english}.in(language);
     };
     QString what;
     switch (f.kind) {
