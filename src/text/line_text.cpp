@@ -4,6 +4,7 @@
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "operation_text.h"
+#include "system_errors.h"
 
 #include <QDir>
 
@@ -326,7 +327,7 @@ QString JournalFileProblemText(const QString& path, AppendFile::Opening opening,
     case AppendFile::Opening::Failed:
         return QStringLiteral("Дневникот „%1“ (--journal) не може да се отвори: %2. Проверете дали папката постои и "
                               "дали може да се пишува во неа.")
-            .arg(shown, SystemErrorText(error));
+            .arg(shown, SystemErrorWords(error));
     }
     return {};
 }
@@ -335,7 +336,7 @@ QString JournalFileWriteFailedText(const QString& path, int error)
 {
     return QStringLiteral("Во дневникот „%1“ не може да се запишува (%2); fptool продолжува без него. Ослободете "
                           "простор или пуштете го fptool со друг --journal.")
-        .arg(QDir::toNativeSeparators(path), SystemErrorText(error));
+        .arg(QDir::toNativeSeparators(path), SystemErrorWords(error));
 }
 
 QString JournalFileMissingText()
@@ -346,7 +347,7 @@ QString JournalFileMissingText()
 QString JournalSaveFailedText(const QString& path, int error)
 {
     return QStringLiteral("Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.")
-        .arg(QDir::toNativeSeparators(path), SystemErrorText(error));
+        .arg(QDir::toNativeSeparators(path), SystemErrorWords(error));
 }
 
 QString JournalSavedText(const QString& path)

@@ -83,13 +83,16 @@ private slots:
         QTest::newRow("a folder") << "folder" << "не е обична датотека";
         QTest::newRow("another user's file") << "foreign" << "друг корисник";
         QTest::newRow("no file named") << "none" << "По --journal треба име на датотека";
+        // The system's reason in words, like the rest of the message.
+        QTest::newRow("in a folder that is not there") << "missing" << "не може да се отвори: нема таква датотека или уред";
     }
     void refusedJournalFileEndsWithCode1()
     {
         QFETCH(QString, kind);
         QFETCH(QString, says);
         TestFolder::writeSetup("");
-        const QString journal = QDir::current().absoluteFilePath(QStringLiteral("journal-") + kind);
+        const QString journal = QDir::current().absoluteFilePath(
+            kind == QLatin1String("missing") ? QStringLiteral("no-such-folder/journal") : QStringLiteral("journal-") + kind);
         const QString target = QDir::current().absoluteFilePath(QStringLiteral("target-") + kind);
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(target, journal));
