@@ -16,13 +16,22 @@
 
 namespace {
 
+// fptool-admin's messages and --help: the context of these texts in the catalogs.
+struct Admin {
+    Q_DECLARE_TR_FUNCTIONS(Admin)
+};
+
+}  // namespace
+
+
+namespace {
+
 void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
 // The usage: on standard output for --help (exit 0), on standard error after wrong arguments (exit 2).
 int usage(FILE* stream, int exitCode)
 {
-    print(stream, QStringLiteral(
-        "Употреба: fptool-admin НАРЕДБА\n"
+    print(stream, Admin::tr("Употреба: fptool-admin НАРЕДБА\n"
         "  set-password            ја поставува лозинката за најава (се внесува двапати, без приказ)\n"
         "  set-operator-password   ја поставува стандардната лозинка на операторот (четири цифри)\n"
         "  set-transfer-code       го поставува кодот за рачен трансфер (четири цифри)\n"
@@ -79,7 +88,7 @@ bool readSecret(const QString& prompt, QString* secret, QString* error)
     std::string line;
     if (!readLine(prompt, &line)) {
         wipe(line);
-        *error = QStringLiteral("Ништо не е внесено; ништо не е променето.");
+        *error = Admin::tr("Ништо не е внесено; ништо не е променето.");
         return false;
     }
     if (!line.empty() && line.back() == '\r')
@@ -89,7 +98,7 @@ bool readSecret(const QString& prompt, QString* secret, QString* error)
     wipe(line);
     if (decoder.hasError()) {
         wipe(*secret);
-        *error = QStringLiteral("Внесот не е важечки текст во кодирањето на терминалот (UTF-8); ништо не е "
+        *error = Admin::tr("Внесот не е важечки текст во кодирањето на терминалот (UTF-8); ништо не е "
                                 "променето. Внесете го повторно со знаци што терминалот ги праќа правилно.");
         return false;
     }
@@ -109,8 +118,8 @@ int finish(bool ok, const QString& error, const QString& done)
 int setPassword(InstallationSettings& settings)
 {
     QString first, second, error;
-    if (!readSecret(QStringLiteral("Нова лозинка за најава: "), &first, &error)
-        || !readSecret(QStringLiteral("Повторете ја лозинката: "), &second, &error)) {
+    if (!readSecret(Admin::tr("Нова лозинка за најава: "), &first, &error)
+        || !readSecret(Admin::tr("Повторете ја лозинката: "), &second, &error)) {
         wipe(first);
         print(stderr, error + QLatin1Char('\n'));
         return 1;
@@ -119,12 +128,12 @@ int setPassword(InstallationSettings& settings)
     wipe(second);
     if (!same) {
         wipe(first);
-        print(stderr, QStringLiteral("Двете лозинки не се исти; ништо не е променето.\n"));
+        print(stderr, Admin::tr("Двете лозинки не се исти; ништо не е променето.\n"));
         return 1;
     }
     const bool ok = settings.setLoginPassword(first, &error);
     wipe(first);
-    return finish(ok, error, QStringLiteral("Лозинката за најава е поставена."));
+    return finish(ok, error, Admin::tr("Лозинката за најава е поставена."));
 }
 
 // words: the command and what follows it.
@@ -132,7 +141,7 @@ int setCode(InstallationSettings& settings, const QStringList& words, bool trans
 {
     if (words.size() > 1) {
         // A code on the command line stays in the process list and the shell's history.
-        print(stderr, QStringLiteral("Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата "
+        print(stderr, Admin::tr("Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата "
                                      "на командите. Повикајте „fptool-admin %1“ без шифра и внесете ја кога ќе биде "
                                      "побарана, или пренесете ја на стандардниот влез (на пр. од датотека: "
                                      "fptool-admin %1 < датотека).\n")
@@ -140,7 +149,7 @@ int setCode(InstallationSettings& settings, const QStringList& words, bool trans
         return 2;
     }
     QString code, error;
-    if (!readSecret(transfer ? QStringLiteral("Код за рачен трансфер: ") : QStringLiteral("Лозинка на операторот: "),
+    if (!readSecret(transfer ? Admin::tr("Код за рачен трансфер: ") : Admin::tr("Лозинка на операторот: "),
                     &code, &error)) {
         print(stderr, error + QLatin1Char('\n'));
         return 1;
@@ -152,8 +161,8 @@ int setCode(InstallationSettings& settings, const QStringList& words, bool trans
         ok = settings.setDefaultOperatorPassword(code, &error);
     wipe(code);
     return finish(ok, error,
-                  transfer ? QStringLiteral("Кодот за рачен трансфер е поставен.")
-                           : QStringLiteral("Стандардната лозинка на операторот е поставена."));
+                  transfer ? Admin::tr("Кодот за рачен трансфер е поставен.")
+                           : Admin::tr("Стандардната лозинка на операторот е поставена."));
 }
 
 int setAnswerTime(InstallationSettings& settings, const QString& text)
@@ -163,30 +172,30 @@ int setAnswerTime(InstallationSettings& settings, const QString& text)
     const int ms = number ? text.toInt(&number) : 0;
     QString error;
     if (!number) {
-        error = QStringLiteral("„%1“ не е број на милисекунди.").arg(text);
+        error = Admin::tr("„%1“ не е број на милисекунди.").arg(text);
         return finish(false, error, QString());
     }
     const bool ok = settings.setMinimumAnswerMs(ms, &error);
-    return finish(ok, error, QStringLiteral("Најкусото време за одговор е поставено на %1 ms.").arg(ms));
+    return finish(ok, error, Admin::tr("Најкусото време за одговор е поставено на %1 ms.").arg(ms));
 }
 
 int show(const InstallationSettings& settings)
 {
     const InstallationValues values = settings.read();  // one reading for every line below
-    print(stdout, QStringLiteral("Датотека: %1\n").arg(settings.filePath()));
+    print(stdout, Admin::tr("Датотека: %1\n").arg(settings.filePath()));
     if (!values.problem.isEmpty()) {
         print(stderr, values.problem + QLatin1Char('\n'));
         return 1;
     }
-    print(stdout, QStringLiteral("Лозинка за најава: %1\n")
-                      .arg(values.loginHash.isEmpty() ? QStringLiteral("не е поставена") : QStringLiteral("поставена")));
-    print(stdout, QStringLiteral("Лозинка на операторот: %1\n")
-                      .arg(values.operatorPasswordSet ? QStringLiteral("поставена") : QStringLiteral("стандардна")));
-    print(stdout, QStringLiteral("Код за рачен трансфер: %1\n")
-                      .arg(values.transferCodeSet ? QStringLiteral("поставен") : QStringLiteral("стандарден")));
-    print(stdout, QStringLiteral("Најкусо време за одговор: %1 ms%2\n")
+    print(stdout, Admin::tr("Лозинка за најава: %1\n")
+                      .arg(values.loginHash.isEmpty() ? Admin::tr("не е поставена") : Admin::tr("поставена")));
+    print(stdout, Admin::tr("Лозинка на операторот: %1\n")
+                      .arg(values.operatorPasswordSet ? Admin::tr("поставена") : Admin::tr("стандардна")));
+    print(stdout, Admin::tr("Код за рачен трансфер: %1\n")
+                      .arg(values.transferCodeSet ? Admin::tr("поставен") : Admin::tr("стандарден")));
+    print(stdout, Admin::tr("Најкусо време за одговор: %1 ms%2\n")
                       .arg(values.minimumAnswerMs)
-                      .arg(values.minimumAnswerSet ? QString() : QStringLiteral(" (стандардно)")));
+                      .arg(values.minimumAnswerSet ? QString() : Admin::tr(" (стандардно)")));
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "arguments.h"
 
+#include <QCoreApplication>
+
 #include <QCommandLineOption>
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -10,92 +12,107 @@
 
 namespace {
 
-const char* const kHelpText = R"(Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
+// fptool-cli's messages and --help: the context of these texts in the catalogs.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
 
-Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
-(име од листата на порти, име на виртуелен порт или патека до уредот);
-потребен е за секоја наредба освен ports. Брзината е 9600 бауди, освен ако
---baud не каже друга.
+}  // namespace
 
-Наредби:
-  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
-                             секој порт (или само наведените) го прашува за статус
-                             и кажува кој одговори
-  status                     статус на уредот: шесте бајти по бит, со натпис, и
-                             бројот на грешка на уредот со неговиот текст
-  x-report                   контролен X извештај
-  operators-report           извештај по оператори
-  z-report                   дневен Z извештај
-  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
-  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
-                             го поставува часовникот на уредот (стандардно: сега)
-  rates                      ги чита четирите ДДВ стапки
-  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
-  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
-                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
-  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
-  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
-                             печати сметка со редовите од CSV датотека (UTF-8):
-                             назив,група,цена,количина,кирилица
-                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
-                             кирилица yes/no (буква на групата на кирилица);
-                             барем еден ред, најмногу еден по група; прв ред
-                             „name,...“ е заглавие; децималниот знак е точка (55.50);
-                             секое поле се проверува пред да се испрати првата рамка;
-                             ако уредот одбие рамка, ништо по неа не се праќа
-  close-receipt [--payment cash|invoice|card]
-                             плаќање и затворање на отворена сметка
-  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
-                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,
-                             ОД не по ДО): едно барање и еден ред за целиот период,
-                             или со --daily по едно барање и ред за секој ден;
-                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
-                             папка, без да се пребрише постоечка датотека; --out
-                             постоечка датотека ја заменува со целата нова табела;
-                             без прочитани податоци нема табела (излезен код не е 0);
-                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
 
-Опции:
-  --port ИМЕ                 портот на уредот
-  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
-                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
-                             115200 (стандардно 9600); другите поставки на линијата
-                             ги одредува уредот (8 бита, без парност, 1 стоп-бит)
-  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
-                             command, port, frames, status, result, error, exitCode
-  --trace                    дневникот на комуникацијата на стандардниот излез за
-                             грешки: секоја операција, секоја рамка кон уредот и од
-                             него со време, дешифрирана и во hex, и како заврши
-                             (тајните се скриени; ехото на линијата се означува)
-  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
-                             што ја користи fptool пуштен од менито, па двата делат
-                             еден бројач; seq.ini што недостасува се создава со 32.
-                             Личната папка се проверува: ако е врска или туѓа, не се
-                             користи (код 3); ако другите можат да пишуваат во неа,
-                             добива права 700
-  -h, --help                 оваа помош
-  --version                  верзијата на програмата
+namespace {
 
-Излезни кодови:
-  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
-     се наведуваат)
-  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
-     или број на грешка во статусот), или ги одби стапките; export: уредот
-     немаше податоци за ниту еден побаран ден
-  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна
-     за време на операцијата (ports --probe: ниту еден порт не одговори)
-  3  портот не може да се отвори (зафатен, без дозвола, го нема), бројачот
-     seq.ini не може да се прочита или запише, или личната папка не смее да се
-     користи: ништо не стигна до уредот и не е потрошен ниту еден број
-  4  погрешни аргументи или одбиен внес (и период на export со ОД по ДО):
-     ништо не е испратено
-  128+N  export запрен со сигналот N (130 за Ctrl-C)
-
-Пораките одат на стандардниот излез за грешки, на македонски; резултатите, помошта
-и верзијата на стандардниот излез.
-)";
-
+// The answer to --help; the commands, options and exit codes as the manual page lists them.
+QString helpText()
+{
+    return Cli::tr(
+    "Употреба: fptool-cli [опции] НАРЕДБА [аргументи]\n"
+    "\n"
+    "Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ\n"
+    "(име од листата на порти, име на виртуелен порт или патека до уредот);\n"
+    "потребен е за секоја наредба освен ports. Брзината е 9600 бауди, освен ако\n"
+    "--baud не каже друга.\n"
+    "\n"
+    "Наредби:\n"
+    "  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe\n"
+    "                             секој порт (или само наведените) го прашува за статус\n"
+    "                             и кажува кој одговори\n"
+    "  status                     статус на уредот: шесте бајти по бит, со натпис, и\n"
+    "                             бројот на грешка на уредот со неговиот текст\n"
+    "  x-report                   контролен X извештај\n"
+    "  operators-report           извештај по оператори\n"
+    "  z-report                   дневен Z извештај\n"
+    "  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)\n"
+    "  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]\n"
+    "                             го поставува часовникот на уредот (стандардно: сега)\n"
+    "  rates                      ги чита четирите ДДВ стапки\n"
+    "  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката\n"
+    "  fm-report ОД ДО [--full]   извештај од фискалната меморија за период\n"
+    "                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)\n"
+    "  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)\n"
+    "  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]\n"
+    "                             печати сметка со редовите од CSV датотека (UTF-8):\n"
+    "                             назив,група,цена,количина,кирилица\n"
+    "                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),\n"
+    "                             кирилица yes/no (буква на групата на кирилица);\n"
+    "                             барем еден ред, најмногу еден по група; прв ред\n"
+    "                             „name,...“ е заглавие; децималниот знак е точка (55.50);\n"
+    "                             секое поле се проверува пред да се испрати првата рамка;\n"
+    "                             ако уредот одбие рамка, ништо по неа не се праќа\n"
+    "  close-receipt [--payment cash|invoice|card]\n"
+    "                             плаќање и затворање на отворена сметка\n"
+    "  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]\n"
+    "                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,\n"
+    "                             ОД не по ДО): едно барање и еден ред за целиот период,\n"
+    "                             или со --daily по едно барање и ред за секој ден;\n"
+    "                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната\n"
+    "                             папка, без да се пребрише постоечка датотека; --out\n"
+    "                             постоечка датотека ја заменува со целата нова табела;\n"
+    "                             без прочитани податоци нема табела (излезен код не е 0);\n"
+    "                             Ctrl-C го запира извозот и ги зачувува прочитаните денови\n"
+    "\n"
+    "Опции:\n"
+    "  --port ИМЕ                 портот на уредот\n"
+    "  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на\n"
+    "                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или\n"
+    "                             115200 (стандардно 9600); другите поставки на линијата\n"
+    "                             ги одредува уредот (8 бита, без парност, 1 стоп-бит)\n"
+    "  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):\n"
+    "                             command, port, frames, status, result, error, exitCode\n"
+    "  --trace                    дневникот на комуникацијата на стандардниот излез за\n"
+    "                             грешки: секоја операција, секоја рамка кон уредот и од\n"
+    "                             него со време, дешифрирана и во hex, и како заврши\n"
+    "                             (тајните се скриени; ехото на линијата се означува)\n"
+    "  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,\n"
+    "                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата\n"
+    "                             што ја користи fptool пуштен од менито, па двата делат\n"
+    "                             еден бројач; seq.ini што недостасува се создава со 32.\n"
+    "                             Личната папка се проверува: ако е врска или туѓа, не се\n"
+    "                             користи (код 3); ако другите можат да пишуваат во неа,\n"
+    "                             добива права 700\n"
+    "  -h, --help                 оваа помош\n"
+    "  --version                  верзијата на програмата\n"
+    "\n"
+    "Излезни кодови:\n"
+    "  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,\n"
+    "     се наведуваат)\n"
+    "  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,\n"
+    "     или број на грешка во статусот), или ги одби стапките; export: уредот\n"
+    "     немаше податоци за ниту еден побаран ден\n"
+    "  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна\n"
+    "     за време на операцијата (ports --probe: ниту еден порт не одговори)\n"
+    "  3  портот не може да се отвори (зафатен, без дозвола, го нема), бројачот\n"
+    "     seq.ini не може да се прочита или запише, или личната папка не смее да се\n"
+    "     користи: ништо не стигна до уредот и не е потрошен ниту еден број\n"
+    "  4  погрешни аргументи или одбиен внес (и период на export со ОД по ДО):\n"
+    "     ништо не е испратено\n"
+    "  128+N  export запрен со сигналот N (130 за Ctrl-C)\n"
+    "\n"
+    "Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата\n"
+    "на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir\n"
+    "(стандардно личната папка): Language:English англиски, Language:Shqip албански,\n"
+    "инаку македонски.\n");
+}
 // The first word a parser reads, which it skips.
 const QString kProgram = QStringLiteral("fptool-cli");
 
@@ -245,12 +262,12 @@ QString syntaxProblem(const QCommandLineParser& parser, bool read, const QString
         return {};
     for (const QString& name : parser.unknownOptionNames()) {
         if (!isCommandOption(name))
-            return QStringLiteral("Непозната опција „%1“.").arg(unmarked(typedWord(words, name)));
+            return Cli::tr("Непозната опција „%1“.").arg(unmarked(typedWord(words, name)));
     }
     for (const QCommandLineOption& option : options) {
         const QString& name = option.names().constLast();
         if (!option.valueName().isEmpty() && timesGiven(parser, option) > parser.values(name).size())
-            return QStringLiteral("На опцијата --%1 ѝ недостасува вредност.").arg(name);
+            return Cli::tr("На опцијата --%1 ѝ недостасува вредност.").arg(name);
     }
     for (const QString& word : words) {
         if (word == QLatin1String("--"))
@@ -258,11 +275,11 @@ QString syntaxProblem(const QCommandLineParser& parser, bool read, const QString
         if (!word.startsWith(u'-') || !word.contains(u'='))
             continue;
         if (!word.startsWith(QLatin1String("--")))  // a single dash takes no value: "-h=1" is no option
-            return QStringLiteral("Непозната опција „%1“.").arg(unmarked(word));
+            return Cli::tr("Непозната опција „%1“.").arg(unmarked(word));
         const QString name = word.mid(2).section(u'=', 0, 0);
         for (const QCommandLineOption& option : options) {
             if (option.valueName().isEmpty() && option.names().contains(name))
-                return QStringLiteral("Опцијата --%1 не прима вредност.").arg(option.names().constLast());
+                return Cli::tr("Опцијата --%1 не прима вредност.").arg(option.names().constLast());
         }
     }
     return {};
@@ -354,7 +371,7 @@ CommandLine ParseCommandLine(const QStringList& typed)
     };
     for (const QCommandLineOption& option : firstOptions) {
         if (!sameOption(option, kHelp) && !sameOption(option, kVersion) && given(option) > 1)
-            return refused(QStringLiteral("Опцијата --%1 е дадена двапати.").arg(option.names().constLast()));
+            return refused(Cli::tr("Опцијата --%1 е дадена двапати.").arg(option.names().constLast()));
     }
 
     CommandLine line;
@@ -367,19 +384,19 @@ CommandLine ParseCommandLine(const QStringList& typed)
         return line;
     }
     if (fromCommand.isEmpty())
-        return refused(QStringLiteral("Недостасува наредба."));
+        return refused(Cli::tr("Недостасува наредба."));
     if (!command)
-        return refused(QStringLiteral("Непозната наредба „%1“.").arg(commandName), commandName);
+        return refused(Cli::tr("Непозната наредба „%1“.").arg(commandName), commandName);
 
     // A command's option given to another command: before it (first stage) or after it (second).
     const QList<QCommandLineOption> own = ownOptions(*command);
     for (const QCommandLineOption& option : commandOptions()) {
         if (timesGiven(first, option) && !contains(own, option))
-            return refused(QStringLiteral("Опцијата --%1 не важи за наредбата %2.").arg(option.names().constLast(), commandName),
+            return refused(Cli::tr("Опцијата --%1 не важи за наредбата %2.").arg(option.names().constLast(), commandName),
                            commandName);
     }
     if (!second.unknownOptionNames().isEmpty())
-        return refused(QStringLiteral("Опцијата --%1 не важи за наредбата %2.").arg(second.unknownOptionNames().constFirst(), commandName),
+        return refused(Cli::tr("Опцијата --%1 не важи за наредбата %2.").arg(second.unknownOptionNames().constFirst(), commandName),
                        commandName);
 
     CliArguments& args = line.arguments;
@@ -390,7 +407,7 @@ CommandLine ParseCommandLine(const QStringList& typed)
     if (const std::optional<QString> baud = value(kBaud)) {
         const std::optional<qint32> rate = deviceBaudRate(*baud);
         if (!rate)
-            return refused(QStringLiteral("Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.")
+            return refused(Cli::tr("Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.")
                                .arg(*baud, deviceBaudRatesText()),
                            commandName);
         args.baudRate = *rate;
@@ -407,15 +424,15 @@ CommandLine ParseCommandLine(const QStringList& typed)
 
     if (args.command == CliCommand::Ports) {
         if (args.port)
-            return refused(QStringLiteral("Наредбата ports не прима --port."), commandName);
+            return refused(Cli::tr("Наредбата ports не прима --port."), commandName);
     } else if (args.port.value_or(QString()).isEmpty()) {
-        return refused(QStringLiteral("Недостасува --port ИМЕ (на пример --port ttyUSB0)."), commandName);
+        return refused(Cli::tr("Недостасува --port ИМЕ (на пример --port ttyUSB0)."), commandName);
     }
     line.outcome = CommandLine::Outcome::Run;
     return line;
 }
 
-QString CliHelpText() { return QString::fromUtf8(kHelpText); }
+QString CliHelpText() { return helpText(); }
 
 bool ReadIsoDate(const QString& text, QDate* date)
 {

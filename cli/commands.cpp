@@ -1,5 +1,7 @@
 #include "commands.h"
 
+#include <QCoreApplication>
+
 #include "arguments.h"
 #include "cli.h"
 #include "output.h"
@@ -36,6 +38,16 @@
 
 namespace {
 
+// fptool-cli's messages: the context of these texts in the catalogs.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+}  // namespace
+
+
+namespace {
+
 int exitCodeFor(DeviceFailure::Kind kind)
 {
     using K = DeviceFailure::Kind;
@@ -54,15 +66,15 @@ QString fieldCaption(const RefusedInput& refused)
 {
     const QString group = QString(QChar(u'A' + qBound(1, refused.line, 4) - 1));
     switch (refused.field) {
-    case InputField::OperatorPassword: return QStringLiteral("Лозинка на операторот");
-    case InputField::ItemName: return QStringLiteral("Назив (група %1)").arg(group);
-    case InputField::Quantity: return QStringLiteral("Количина (група %1)").arg(group);
-    case InputField::Price: return QStringLiteral("Цена (група %1)").arg(group);
-    case InputField::SaleLine: return QStringLiteral("Ред на сметката (група %1)").arg(group);
-    case InputField::SaleLines: return QStringLiteral("Сметка");
-    case InputField::TaxRate: return QStringLiteral("ДДВ стапка %1").arg(group);
-    case InputField::TaxRates: return QStringLiteral("ДДВ стапки");
-    case InputField::ServiceSum: return QStringLiteral("Сума");
+    case InputField::OperatorPassword: return Cli::tr("Лозинка на операторот");
+    case InputField::ItemName: return Cli::tr("Назив (група %1)").arg(group);
+    case InputField::Quantity: return Cli::tr("Количина (група %1)").arg(group);
+    case InputField::Price: return Cli::tr("Цена (група %1)").arg(group);
+    case InputField::SaleLine: return Cli::tr("Ред на сметката (група %1)").arg(group);
+    case InputField::SaleLines: return Cli::tr("Сметка");
+    case InputField::TaxRate: return Cli::tr("ДДВ стапка %1").arg(group);
+    case InputField::TaxRates: return Cli::tr("ДДВ стапки");
+    case InputField::ServiceSum: return Cli::tr("Сума");
     case InputField::None: break;
     }
     return {};
@@ -81,7 +93,7 @@ QString statusLines(const DecodedStatus& status)
 {
     QString text;
     for (int byte = 0; byte < Frame::kStatusBytes; ++byte) {
-        text += QStringLiteral("Бајт %1\n").arg(byte);
+        text += Cli::tr("Бајт %1\n").arg(byte);
         if (byte == 3) {
             text += QStringLiteral("  %1: %2\n").arg(StatusErrorNumberCaption(), StatusErrorText(status));
             continue;
@@ -145,7 +157,7 @@ Link CommandRun::link()
     if (!QFileInfo::exists(link.sequenceFile)) {
         try {
             EnsureSequenceFile(link.sequenceFile);
-            m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
+            m_out.message(Cli::tr("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
                               .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
         } catch (const DeviceError&) {
         }
@@ -223,7 +235,7 @@ int CommandRun::finish(const OperationResult& result)
         return fail(result.failure);
     if (!m_out.replies().isEmpty()) {
         const Reply& last = m_out.replies().last();
-        m_out.text(QStringLiteral("Статус: %1 (грешка %2)\n").arg(ExtractStatusText(last), StatusErrorText(DecodeReplyStatus(last))));
+        m_out.text(Cli::tr("Статус: %1 (грешка %2)\n").arg(ExtractStatusText(last), StatusErrorText(DecodeReplyStatus(last))));
     }
     return verdict;
 }
@@ -241,7 +253,7 @@ int CommandRun::execute()
     // The window started from the menu and the command line share one counter: the per-user folder.
     m_workDir = m_args.workDir ? *m_args.workDir : UserWorkFolder();
     if (m_args.workDir && !QFileInfo(m_workDir).isDir())
-        return refuse(QStringLiteral("Папката „%1“ (--work-dir) не постои.").arg(m_workDir));
+        return refuse(Cli::tr("Папката „%1“ (--work-dir) не постои.").arg(m_workDir));
     // The per-user folder is made on first use and checked at every use: nothing is written into a
     // folder that is a link or that others may change.
     if (!m_args.workDir && (m_args.command != CliCommand::Ports || m_args.probe)) {
@@ -260,7 +272,7 @@ int CommandRun::execute()
         return count >= least && count <= most;
     };
     auto wrongArity = [&] {
-        return refuse(QStringLiteral("Погрешен број аргументи за %1. Видете fptool-cli --help.").arg(m_args.commandName));
+        return refuse(Cli::tr("Погрешен број аргументи за %1. Видете fptool-cli --help.").arg(m_args.commandName));
     };
 
     switch (m_args.command) {
@@ -303,7 +315,7 @@ int CommandRun::ports()
                           {QStringLiteral("answered"), result.answered}};
         if (result.answered) {
             code = CliExit::kDone;
-            m_out.text(QStringLiteral("%1\t%2\t%3\t(грешка %4)\n")
+            m_out.text(Cli::tr("%1\t%2\t%3\t(грешка %4)\n")
                            .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
                                 StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
@@ -351,7 +363,7 @@ int CommandRun::clock()
     QTime time = QTime::currentTime();
     const QString text = m_args.words.join(u' ');
     if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
-        return refuse(QStringLiteral("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
+        return refuse(Cli::tr("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
     m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
     return finish(SetDeviceClock(link(), date, time));
 }
@@ -375,7 +387,7 @@ int CommandRun::rates()
     }
     const QStringList pieces = m_args.words.first().split(u',');
     if (pieces.size() != 4)
-        return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
+        return refuse(Cli::tr("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
                                      "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
     const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
     int code = finish(written.result);
@@ -400,7 +412,7 @@ int CommandRun::fmReport()
     QDate from, to;
     for (int i = 0; i < 2; ++i) {
         if (!ReadIsoDate(m_args.words[i], i == 0 ? &from : &to))
-            return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
+            return refuse(Cli::tr("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
     }
     return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
 }
@@ -423,20 +435,20 @@ int CommandRun::receipt()
     const FileRead file = ReadRegularFile(path, kMostReceiptBytes);
     switch (file.outcome) {
     case FileRead::Outcome::Read: break;
-    case FileRead::Outcome::Missing: return refuse(QStringLiteral("Датотеката „%1“ не постои.").arg(path));
+    case FileRead::Outcome::Missing: return refuse(Cli::tr("Датотеката „%1“ не постои.").arg(path));
     case FileRead::Outcome::NotRegular:
-        return refuse(QStringLiteral("„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.").arg(path));
+        return refuse(Cli::tr("„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.").arg(path));
     case FileRead::Outcome::TooLarge:
-        return refuse(QStringLiteral("Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. "
+        return refuse(Cli::tr("Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. "
                                      "Проверете дали е тоа вистинската датотека.")
                           .arg(path)
                           .arg(kMostReceiptBytes / 1024));
     case FileRead::Outcome::Failed:
-        return refuse(QStringLiteral("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorWords(file.error)));
+        return refuse(Cli::tr("Датотеката „%1“ не може да се прочита: %2.").arg(path, SystemErrorWords(file.error)));
     }
     const ReceiptCsv csv = ParseReceiptCsv(file.content);
     if (!csv.ok())
-        return refuse(QStringLiteral("%1, %2. Ништо не е испратено.").arg(path, csv.problem));
+        return refuse(Cli::tr("%1, %2. Ништо не е испратено.").arg(path, csv.problem));
 
     ReceiptInput input;
     input.storno = m_args.storno;
@@ -487,14 +499,14 @@ int CommandRun::exportFigures()
     ExportRequest request;
     for (int i = 0; i < 2; ++i) {
         if (!ReadIsoDate(m_args.words[i], i == 0 ? &request.start : &request.end))
-            return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
+            return refuse(Cli::tr("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
     }
     request.wholePeriod = !m_args.daily;
     const DayFormatter isoDay = [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); };
     if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
         problem != ExportPeriodProblem::None)
-        return refuse(ExportPeriodProblemText(problem, {request.start, request.end}, QStringLiteral("ОД"),
-                                              QStringLiteral("ДО"), isoDay));
+        return refuse(ExportPeriodProblemText(problem, {request.start, request.end}, Cli::tr("ОД"),
+                                              Cli::tr("ДО"), isoDay));
 
     // The default name never replaces a file; a name given with --out is replaced by the whole new
     // workbook. Either way the workbook appears under its name only once it is complete.
@@ -504,9 +516,9 @@ int CommandRun::exportFigures()
     if (m_args.out) {
         const QFileInfo out(*m_args.out);
         if (out.suffix().compare(QLatin1String("xlsx"), Qt::CaseInsensitive) != 0 || out.completeBaseName().isEmpty())
-            return refuse(QStringLiteral("Датотеката на --out мора да завршува на .xlsx."));
+            return refuse(Cli::tr("Датотеката на --out мора да завршува на .xlsx."));
         if (out.isDir())
-            return refuse(QStringLiteral("„%1“ (--out) е папка.").arg(*m_args.out));
+            return refuse(Cli::tr("„%1“ (--out) е папка.").arg(*m_args.out));
         folder = out.absolutePath();
         baseName = out.completeBaseName();
         existing = ExistingWorkbook::ReplaceIt;
@@ -581,7 +593,7 @@ int CommandRun::exportFigures()
     }
     if (code == CliExit::kDone && !read.notANumber.isNull()) {
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")},
-                              {QStringLiteral("text"), QStringLiteral("Одговорот за %1 носи „%2“ наместо број.")
+                              {QStringLiteral("text"), Cli::tr("Одговорот за %1 носи „%2“ наместо број.")
                                                            .arg(SpanText(read.notANumberSpan, isoDay), PrintableDeviceText(read.notANumber))}});
         code = CliExit::kNoAnswer;
     }

@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include <QCoreApplication>
+
 #include "arguments.h"
 #include "cli.h"
 
@@ -13,6 +15,16 @@
 #include <QJsonDocument>
 
 #include <cstdio>
+
+namespace {
+
+// fptool-cli's messages: the context of these texts in the catalogs.
+struct Cli {
+    Q_DECLARE_TR_FUNCTIONS(Cli)
+};
+
+}  // namespace
+
 
 namespace {
 
@@ -101,7 +113,7 @@ void CliOutput::writeJson(const CliArguments& arguments, int exitCode) const
 
 void WriteArgumentsRefused(const QString& problem, const QString& commandName, bool json)
 {
-    writeStderr(problem + QStringLiteral(" Видете fptool-cli --help.\n"));
+    writeStderr(problem + Cli::tr(" Видете fptool-cli --help.\n"));
     if (!json)
         return;
     const QJsonObject error{{QStringLiteral("kind"), QStringLiteral("BadArguments")}, {QStringLiteral("text"), problem}};

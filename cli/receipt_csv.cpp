@@ -1,7 +1,19 @@
 #include "receipt_csv.h"
 
+#include <QCoreApplication>
+
 #include <QStringConverter>
 #include <QStringList>
+
+namespace {
+
+// What is wrong in a receipt file: the context of these texts in the catalogs.
+struct ReceiptFileText {
+    Q_DECLARE_TR_FUNCTIONS(ReceiptFileText)
+};
+
+}  // namespace
+
 
 namespace {
 
@@ -63,7 +75,7 @@ bool splitRecords(const QString& text, QList<Record>* records, QString* problem)
             quoted = true;
             fieldStarted = true;
         } else if (afterQuote) {
-            *problem = QStringLiteral("ред %1: текст по наводниците што го затвораат полето").arg(line);
+            *problem = ReceiptFileText::tr("ред %1: текст по наводниците што го затвораат полето").arg(line);
             return false;
         } else {
             field += c;
@@ -71,7 +83,7 @@ bool splitRecords(const QString& text, QList<Record>* records, QString* problem)
         }
     }
     if (quoted) {
-        *problem = QStringLiteral("ред %1: наводниците на полето не се затворени").arg(record.line);
+        *problem = ReceiptFileText::tr("ред %1: наводниците на полето не се затворени").arg(record.line);
         return false;
     }
     endRecord();
@@ -89,7 +101,7 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
     auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const QString text = decoder.decode(bytes);
     if (decoder.hasError()) {
-        csv.problem = QStringLiteral("датотеката не е текст во UTF-8");
+        csv.problem = ReceiptFileText::tr("датотеката не е текст во UTF-8");
         return csv;
     }
     QList<Record> records;
@@ -99,30 +111,32 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
         records.removeFirst();
 
     for (const Record& record : records) {
-        const QString where = QStringLiteral("ред %1: ").arg(record.line);
         if (record.fields.size() != 5) {
-            csv.problem = where + QStringLiteral("има %1 полиња, а треба 5 (назив,група,цена,количина,кирилица)")
-                                      .arg(record.fields.size());
+            csv.problem = ReceiptFileText::tr("ред %1: има %2 полиња, а треба 5 (назив,група,цена,количина,кирилица)")
+                              .arg(record.line)
+                              .arg(record.fields.size());
             return csv;
         }
         const QString name = record.fields[0];
         const QString group = record.fields[1].trimmed().toUpper();
         const QString cyrillic = record.fields[4].trimmed().toLower();
         if (name.isEmpty()) {
-            csv.problem = where + QStringLiteral("називот е празен");
+            csv.problem = ReceiptFileText::tr("ред %1: називот е празен").arg(record.line);
             return csv;
         }
         if (group.size() != 1 || group[0] < u'A' || group[0] > u'D') {
-            csv.problem = where + QStringLiteral("групата „%1“ не е A, B, C или D").arg(record.fields[1]);
+            csv.problem = ReceiptFileText::tr("ред %1: групата „%2“ не е A, B, C или D").arg(record.line).arg(record.fields[1]);
             return csv;
         }
         if (cyrillic != QLatin1String("yes") && cyrillic != QLatin1String("no")) {
-            csv.problem = where + QStringLiteral("полето за кирилица „%1“ не е yes или no").arg(record.fields[4]);
+            csv.problem = ReceiptFileText::tr("ред %1: полето за кирилица „%2“ не е yes или no").arg(record.line).arg(record.fields[4]);
             return csv;
         }
         ReceiptLineInput& line = csv.lines[size_t(group[0].unicode() - u'A')];
         if (!line.name.isEmpty()) {
-            csv.problem = where + QStringLiteral("група %1 веќе има ред; сметката прима најмногу по еден ред од група").arg(group);
+            csv.problem = ReceiptFileText::tr("ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група")
+                              .arg(record.line)
+                              .arg(group);
             return csv;
         }
         // Price and quantity go on as written: the receipt trims their ends as it does the window's.

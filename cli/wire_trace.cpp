@@ -24,8 +24,7 @@ OperationWords CliOperationWords()
                 case OperationKind::ExportFigures: return QStringLiteral("export");
                 }
                 return QString();
-            },
-            {}};
+            }};
 }
 
 WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace) {}

@@ -1,5 +1,7 @@
 #include "app_start.h"
 
+#include <QCoreApplication>
+
 #include "forms/login_window.h"
 #include "journal_file.h"
 #include "forms/status_window.h"
@@ -10,10 +12,21 @@
 #include "settings/user_folder.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+
+namespace {
+
+// fptool's start and --help: the context of these texts in the catalogs.
+struct AppStart {
+    Q_DECLARE_TR_FUNCTIONS(AppStart)
+};
+
+}  // namespace
+
 
 FptoolWindows::~FptoolWindows() = default;
 
@@ -26,6 +39,8 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
         ShowError(nullptr, error.message());
         return nullptr;
     }
+    // Before the windows are made: they take their words from the catalogs of this language.
+    UseProgramLanguage(setup.language);
 
     auto windows = std::make_unique<FptoolWindows>();
     windows->settings = std::make_unique<InstallationSettings>();
@@ -85,8 +100,7 @@ StartOptions ReadStartOptions(int argc, const char* const* argv)
 QString StartHelpText()
 {
     const QString folder = UserWorkFolder();
-    return QStringLiteral(
-               "Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
+    return AppStart::tr("Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
                "\n"
                "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
                "\n"
@@ -106,15 +120,16 @@ QString StartHelpText()
                "  --version      ја печати верзијата\n"
                "\n"
                "Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,\n"
-               "Language:English ги дава натписите на англиски) и seq.ini (бројач на рамки, го прави\n"
-               "главниот прозорец). Без --user-folder работната папка е папката од која е пуштен fptool;\n"
+               "Language:English ја дава целата програма на англиски, Language:Shqip на албански)\n"
+               "и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната\n"
+               "папка е папката од која е пуштен fptool;\n"
                "ако таму нема setup.ini, fptool кажува каде ја барал и завршува со излезен код 1.\n"
                "\n"
                "Поставките на инсталацијата (лозинки, код за трансфер) се во\n"
                "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n"
                "Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port\n"
                "(~/.local/state/fptool/port) и се нудат при следното пуштање.\n")
-        .arg(folder.isEmpty() ? QStringLiteral("(не се најде домашна папка)") : folder);
+        .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder);
 }
 
 QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }
@@ -125,7 +140,9 @@ int RunFptool(QApplication& app, const StartOptions& options)
     app.setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
     app.setWindowIcon(DrawAppIcon());
     KeepWindowsOnScreen(app);
-    UseMacedonianStandardButtons(app);
+    // What is said before setup.ini is read for the windows (a journal file refused, the per-user
+    // folder) is said in the language of the folder fptool was started in.
+    UseLanguageOfFolder(QDir::currentPath());
     // The journal file first, named from the folder fptool was started in.
     std::optional<JournalFile> journal;
     if (options.journalWithoutFile || options.journalFile) {

@@ -70,7 +70,7 @@ void LoginWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    if (setup.language == CaptionLanguage::English) {
+    if (setup.language == ProgramLanguage::English) {
         m_loginButton->setText(QStringLiteral("Ok"));
         m_closeButton->setText(QStringLiteral("Exit"));
     }

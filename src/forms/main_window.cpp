@@ -66,19 +66,15 @@ QString systemTimeFormat()
 }
 
 // The hints of the controls whose captions have an English form: they follow the captions' language.
-const LanguageText kClockDateHint{"Датумот што ќе се постави на уредот", "The date to set on the device"};
-const LanguageText kClockTimeHint{"Часот што ќе се постави на уредот", "The time to set on the device"};
-const LanguageText kShortReportHint{
-    "Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: "
-    "со ознака секое барање го опфаќа целиот период, без ознака по еден ден.",
-    "Short fiscal-memory report (unticked: full). For the spreadsheet export: ticked, each request "
-    "covers the whole period; unticked, one day each."};
-const LanguageText kServiceSumHint{
-    "Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)",
-    "Service sum: positive to put money in, negative to take it out (for example -50.00)"};
-const LanguageText kCyrillicLetterHint{
-    "Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)",
-    "The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)"};
+const char* const kClockDateHint = QT_TRANSLATE_NOOP("MainWindow", "Датумот што ќе се постави на уредот");
+const char* const kClockTimeHint = QT_TRANSLATE_NOOP("MainWindow", "Часот што ќе се постави на уредот");
+const char* const kShortReportHint =
+    QT_TRANSLATE_NOOP("MainWindow", "Краток извештај од фискалната меморија (без ознака: целосен). За извозот во "
+                                    "табела: со ознака секое барање го опфаќа целиот период, без ознака по еден ден.");
+const char* const kServiceSumHint = QT_TRANSLATE_NOOP(
+    "MainWindow", "Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)");
+const char* const kCyrillicLetterHint = QT_TRANSLATE_NOOP(
+    "MainWindow", "Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)");
 
 // One line on standard error, for what need not stop anything (a port choice that is not remembered).
 void tellOnStandardError(const QString& text)
@@ -224,12 +220,12 @@ void MainWindow::buildClockGroup()
     m_clockGroup = group(this, "AdvGroupBox3", QStringLiteral("Датум и час"), QRect(16, 135, 217, 81));
     m_clockDateLabel = label(m_clockGroup, "Label11", QStringLiteral("Датум"), 10, 25);
     m_clockDatePicker = datePicker(m_clockGroup, "AdvDateTimePicker3", QRect(72, 21, 108, 22));
-    m_clockDatePicker->setToolTip(kClockDateHint.in(TextLanguage::Macedonian));
+    m_clockDatePicker->setToolTip(MainWindow::tr(kClockDateHint));
     m_clockTimeLabel = label(m_clockGroup, "Label18", QStringLiteral("Час"), 10, 53);
     m_clockTimePicker = named(new QTimeEdit(QTime::currentTime(), m_clockGroup), "AdvDateTimePicker4");
     m_clockTimePicker->setDisplayFormat(systemTimeFormat());
     m_clockTimePicker->setGeometry(72, 49, 108, 22);
-    m_clockTimePicker->setToolTip(kClockTimeHint.in(TextLanguage::Macedonian));
+    m_clockTimePicker->setToolTip(MainWindow::tr(kClockTimeHint));
     m_clockPickers = new ClockPickers(m_clockDatePicker, m_clockTimePicker, this);
     m_setClockButton = glyphButton(m_clockGroup, "BitBtn4", Glyph::Clock, QStringLiteral("Промена на датум и/или час"),
                                    QRect(185, 47, 26, 26));
@@ -245,7 +241,7 @@ void MainWindow::buildFiscalMemoryGroup()
     m_periodEndPicker = datePicker(m_fiscalMemoryGroup, "AdvDateTimePicker2", QRect(72, 49, 108, 22));
     m_shortReportCheck = checkBox(m_fiscalMemoryGroup, "CheckBox1", QStringLiteral("Краток"), QRect(10, 82, 110, 18));
     m_shortReportCheck->setChecked(true);
-    m_shortReportCheck->setToolTip(kShortReportHint.in(TextLanguage::Macedonian));
+    m_shortReportCheck->setToolTip(MainWindow::tr(kShortReportHint));
     m_fiscalMemoryReportButton = glyphButton(m_fiscalMemoryGroup, "BitBtn10", Glyph::Print,
                                              QStringLiteral("Печати извештај од фискална меморија"),
                                              QRect(185, 78, 26, 26));
@@ -260,7 +256,7 @@ void MainWindow::buildServiceSumGroup()
     m_serviceSumGroup = group(this, "AdvGroupBox2", QStringLiteral("Службени пари"), QRect(16, 341, 217, 52));
     m_serviceSumLabel = label(m_serviceSumGroup, "Label28", QStringLiteral("Сума"), 10, 25);
     m_serviceSumEdit = edit(m_serviceSumGroup, "Edit22", QString(), QRect(72, 21, 108, 22));
-    m_serviceSumEdit->setToolTip(kServiceSumHint.in(TextLanguage::Macedonian));
+    m_serviceSumEdit->setToolTip(MainWindow::tr(kServiceSumHint));
     m_serviceSumButton = glyphButton(m_serviceSumGroup, "BitBtn13", Glyph::Money, QStringLiteral("Печати службени пари"),
                                      QRect(185, 19, 26, 26));
 }
@@ -303,7 +299,7 @@ void MainWindow::buildReceiptLines()
         line.quantityEdit = edit(r, design.quantityName, QStringLiteral("1.00"), QRect(285, design.y, 70, 22), true);
         line.priceEdit = edit(r, design.priceName, QStringLiteral("0.00"), QRect(365, design.y, 80, 22), true);
         line.cyrillicCheck = checkBox(r, design.cyrillicName, QStringLiteral("Македонски"), QRect(455, design.y + 2, 100, 18));
-        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.in(TextLanguage::Macedonian));
+        line.cyrillicCheck->setToolTip(MainWindow::tr(kCyrillicLetterHint));
     }
 }
 
@@ -315,7 +311,7 @@ void MainWindow::buildPaymentAndPassword()
     m_paymentGroup->setGeometry(10, 170, 200, 100);
     QStringList payments;
     for (const PaymentKindWords& kind : PaymentKinds())
-        payments << QString::fromUtf8(kind.caption);
+        payments << PaymentKindCaption(kind);
     m_paymentGroup->setItems(payments);
     m_paymentGroup->setItemIndex(0);
     m_stornoCheck = checkBox(r, "CheckBox2", QStringLiteral("Сторно сметка"), QRect(225, 180, 165, 18));
@@ -413,7 +409,8 @@ void MainWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    if (setup.language == CaptionLanguage::English)
+    UseProgramLanguage(setup.language);
+    if (setup.language == ProgramLanguage::English)
         setEnglishCaptions();
     onPortChoiceClicked();
     m_periodStartPicker->setDate(QDate::currentDate());
@@ -428,7 +425,6 @@ void MainWindow::setClock(const std::function<QDateTime()>& now)
 
 void MainWindow::setEnglishCaptions()
 {
-    m_language = TextLanguage::English;
     captionLineViews();
     setWindowTitle(QStringLiteral("Test program"));
     m_portChoiceButton->setText(QStringLiteral("COM Port"));
@@ -459,14 +455,14 @@ void MainWindow::setEnglishCaptions()
     m_closeReceiptButton->setText(QStringLiteral("Close receipt"));
     m_paymentGroup->setTitle(QStringLiteral("Payment"));
     for (size_t i = 0; i < PaymentKinds().size(); ++i)
-        m_paymentGroup->setItemCaption(int(i), QString::fromUtf8(PaymentKinds()[i].englishCaption));
+        m_paymentGroup->setItemCaption(int(i), PaymentKindCaption(PaymentKinds()[i]));
     m_operatorPasswordLabel->setText(QStringLiteral("Password"));
-    m_clockDatePicker->setToolTip(kClockDateHint.in(TextLanguage::English));
-    m_clockTimePicker->setToolTip(kClockTimeHint.in(TextLanguage::English));
-    m_shortReportCheck->setToolTip(kShortReportHint.in(TextLanguage::English));
-    m_serviceSumEdit->setToolTip(kServiceSumHint.in(TextLanguage::English));
+    m_clockDatePicker->setToolTip(MainWindow::tr(kClockDateHint));
+    m_clockTimePicker->setToolTip(MainWindow::tr(kClockTimeHint));
+    m_shortReportCheck->setToolTip(MainWindow::tr(kShortReportHint));
+    m_serviceSumEdit->setToolTip(MainWindow::tr(kServiceSumHint));
     for (const ReceiptLine& line : m_receiptLines)
-        line.cyrillicCheck->setToolTip(kCyrillicLetterHint.in(TextLanguage::English));
+        line.cyrillicCheck->setToolTip(MainWindow::tr(kCyrillicLetterHint));
     for (QLabel* l : {m_serviceSumLabel, m_periodStartLabel, m_periodEndLabel, m_clockDateLabel, m_clockTimeLabel,
                       m_vatItemsTitle, m_nonVatItemsTitle, m_quantityTitle, m_priceTitle, m_currentPortTitle,
                       m_operatorPasswordLabel})

@@ -148,7 +148,6 @@ private:
     bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
     PortSettings m_current;     // the port every operation opens, and its speed
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
-    TextLanguage m_language = TextLanguage::Macedonian;  // of the captions
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
 

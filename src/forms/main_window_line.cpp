@@ -13,21 +13,15 @@
 
 namespace {
 
-const LanguageText kJournalCaption{"Дневник", "Journal"};
-const LanguageText kJournalHint{"Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја "
-                         "операција. Се отвора и додека трае операција.",
-                         "Journal of the line: every frame to and from the device, and how each operation "
-                         "ended. It opens while an operation runs too."};
+const char* const kJournalCaption = QT_TRANSLATE_NOOP("MainWindow", "Дневник");
+const char* const kJournalHint = QT_TRANSLATE_NOOP("MainWindow",
+                                                   "Дневник на комуникацијата: секоја рамка кон уредот и од него, и "
+                                                   "како заврши секоја операција. Се отвора и додека трае операција.");
 
-// The operations whose buttons keep Macedonian words in English (the hints of the glyph buttons, the
-// tax-rate group), named in English when the captions are.
-const LanguageText kReadTaxRatesName{"ДДВ стапки – Од", "Read tax rates"};
-const LanguageText kWriteTaxRatesName{"ДДВ стапки – Во", "Write tax rates"};
-const LanguageText kSetClockName{"", "Set date and time"};
-const LanguageText kFiscalMemoryReportName{"", "Fiscal memory report"};
-const LanguageText kServiceSumName{"", "Service sum"};
-const LanguageText kExportName{"", "Export to a spreadsheet"};
-const LanguageText kPortProbeName{"Барај уред", "Find the device"};
+// The operations without a button caption of their own (the tax-rate group's, the port dialog's probe).
+const char* const kReadTaxRatesName = QT_TRANSLATE_NOOP("MainWindow", "ДДВ стапки – Од");
+const char* const kWriteTaxRatesName = QT_TRANSLATE_NOOP("MainWindow", "ДДВ стапки – Во");
+const char* const kPortProbeName = QT_TRANSLATE_NOOP("MainWindow", "Барај уред");
 
 }  // namespace
 
@@ -61,29 +55,28 @@ void MainWindow::buildLineViews()
 
 OperationWords MainWindow::operationWords() const
 {
-    return {[this](OperationKind operation) { return operationName(operation); }, [this] { return m_language; }};
+    return {[this](OperationKind operation) { return operationName(operation); }};
 }
 
 QString MainWindow::operationName(OperationKind operation) const
 {
-    const auto hint = [this](const QToolButton* button, const LanguageText& english) {
-        return m_language == TextLanguage::English ? english.in(m_language) : button->toolTip();
-    };
+    // A glyph button is named by its hint.
+    const auto hint = [](const QToolButton* button) { return button->toolTip(); };
     switch (operation) {
     case OperationKind::XReport: return m_xReportButton->text();
     case OperationKind::OperatorsReport: return m_operatorsReportButton->text();
     case OperationKind::ZReport: return m_zReportButton->text();
     case OperationKind::ManualTransfer: return m_manualTransferButton->text();
     case OperationKind::StatusQuery: return m_statusQueryButton->text();
-    case OperationKind::PortProbe: return kPortProbeName.in(m_language);
+    case OperationKind::PortProbe: return tr(kPortProbeName);
     case OperationKind::PrintReceipt: return m_printReceiptButton->text();
     case OperationKind::CloseReceipt: return m_closeReceiptButton->text();
-    case OperationKind::ReadTaxRates: return kReadTaxRatesName.in(m_language);
-    case OperationKind::WriteTaxRates: return kWriteTaxRatesName.in(m_language);
-    case OperationKind::SetClock: return hint(m_setClockButton, kSetClockName);
-    case OperationKind::FiscalMemoryReport: return hint(m_fiscalMemoryReportButton, kFiscalMemoryReportName);
-    case OperationKind::ServiceSum: return hint(m_serviceSumButton, kServiceSumName);
-    case OperationKind::ExportFigures: return hint(m_exportButton, kExportName);
+    case OperationKind::ReadTaxRates: return tr(kReadTaxRatesName);
+    case OperationKind::WriteTaxRates: return tr(kWriteTaxRatesName);
+    case OperationKind::SetClock: return hint(m_setClockButton);
+    case OperationKind::FiscalMemoryReport: return hint(m_fiscalMemoryReportButton);
+    case OperationKind::ServiceSum: return hint(m_serviceSumButton);
+    case OperationKind::ExportFigures: return hint(m_exportButton);
     }
     return {};
 }
@@ -97,8 +90,8 @@ void MainWindow::showOutcomeLine(const QString& text)
 
 void MainWindow::captionLineViews()
 {
-    m_journalButton->setText(kJournalCaption.in(m_language));
-    m_journalButton->setToolTip(kJournalHint.in(m_language));
+    m_journalButton->setText(tr(kJournalCaption));
+    m_journalButton->setToolTip(tr(kJournalHint));
 }
 
 void MainWindow::onJournalClicked()

@@ -78,8 +78,6 @@ void MainWindow::inform(const QString& text, bool warning)
 bool MainWindow::confirm(const QString& question)
 {
     QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(LanguageText{"Да", "Yes"}.in(m_language));
-    box.button(QMessageBox::No)->setText(LanguageText{"Не", "No"}.in(m_language));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     withArrowCursor([&] { box.exec(); });

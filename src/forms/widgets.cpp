@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -15,7 +14,6 @@
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QTranslator>
 #include <QVBoxLayout>
 
 ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent)
@@ -364,40 +362,6 @@ void KeepWindowsOnScreen(QApplication& app)
     if (!keeper) {
         keeper = new WindowKeeper(&app);
         app.installEventFilter(keeper);
-    }
-}
-
-namespace {
-
-// The words of the toolkit's standard buttons, by the English text the toolkit asks to translate.
-class StandardButtonWords : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
-        static const QHash<QByteArray, QString> words{
-            {"OK", QStringLiteral("Добро")},       {"Cancel", QStringLiteral("Откажи")},
-            {"Close", QStringLiteral("Затвори")},  {"&Yes", QStringLiteral("&Да")},
-            {"&No", QStringLiteral("&Не")},        {"Save", QStringLiteral("Зачувај")},
-            {"Open", QStringLiteral("Отвори")},    {"Discard", QStringLiteral("Отфрли")},
-            {"Apply", QStringLiteral("Примени")},  {"Retry", QStringLiteral("Повторно")},
-            {"Abort", QStringLiteral("Прекини")},  {"Ignore", QStringLiteral("Занемари")},
-        };
-        return words.value(QByteArray(source));
-    }
-};
-
-}  // namespace
-
-void UseMacedonianStandardButtons(QApplication& app)
-{
-    static QPointer<StandardButtonWords> words;
-    if (!words) {
-        words = new StandardButtonWords(&app);
-        QCoreApplication::installTranslator(words);
     }
 }
 

@@ -86,9 +86,6 @@ void CenterOnScreen(QWidget* window);
 // dialog centred over a parent larger than the screen. Sizes stay. Called once by the program's start.
 void KeepWindowsOnScreen(QApplication& app);
 
-// The toolkit's standard buttons (the "OK" of a message box, "Cancel", "Yes", "No", ...) in
-// Macedonian, like the messages above them. Called once by the program's start.
-void UseMacedonianStandardButtons(QApplication& app);
 
 // A modal progress dialog for long work (the export, the port probe): a cancel button "Откажи",
 // shown at once, kept open until closed.

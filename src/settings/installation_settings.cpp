@@ -1,5 +1,7 @@
 #include "installation_settings.h"
 
+#include <QCoreApplication>
+
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/system_errors.h"
@@ -13,6 +15,16 @@
 #include <QStandardPaths>
 
 #include <sodium.h>
+
+namespace {
+
+// What is said about the settings' files and folders: the context of these texts in the catalogs.
+struct Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
+}  // namespace
+
 
 namespace {
 
@@ -57,7 +69,7 @@ void wipe(QByteArray& bytes)
 
 QString defaultsOnly()
 {
-    return QStringLiteral("Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.");
+    return Settings::tr("Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.");
 }
 
 // A decimal number without sign or leading zeros, at most nine digits.
@@ -136,20 +148,20 @@ QString fixCommand(const QByteArray& key)
         return QStringLiteral("fptool-admin set-operator-password");
     if (key == kTransferCodeKey)
         return QStringLiteral("fptool-admin set-transfer-code");
-    return QStringLiteral("fptool-admin set-answer-time МС");
+    return Settings::tr("fptool-admin set-answer-time МС");
 }
 
 void parse(const QString& path, const QByteArray& content, Loaded* loaded)
 {
     const auto damagedLine = [&](int lineNumber, const QString& what) {
-        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
+        refuseFile(loaded, Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
                                           "избришете го тој ред. %4")
                                .arg(path).arg(lineNumber).arg(what, defaultsOnly()));
     };
     const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
         loaded->badKeys.insert(key);
         if (loaded->values.problem.isEmpty())
-            loaded->values.problem = QStringLiteral("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
+            loaded->values.problem = Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
                                                     "поставката повторно со „%4“. %5")
                                          .arg(path).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
     };
@@ -169,22 +181,22 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
             continue;
         const qsizetype eq = line.indexOf('=');
         if (eq < 0) {
-            damagedLine(lineNumber, QStringLiteral("редот нема знак „=“"));
+            damagedLine(lineNumber, Settings::tr("редот нема знак „=“"));
             continue;
         }
         const QByteArray key = line.first(eq).trimmed().toByteArray();
         QByteArray value = line.sliced(eq + 1).trimmed().toByteArray();
         const QString keyText = QString::fromUtf8(key);
         if (key != kLoginHashKey && key != kOperatorPasswordKey && key != kTransferCodeKey && key != kMinimumAnswerKey) {
-            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(keyText));
+            damagedLine(lineNumber, Settings::tr("непозната поставка „%1“").arg(keyText));
         } else if (seen.contains(key)) {
-            damagedLine(lineNumber, QStringLiteral("поставката „%1“ е запишана двапати").arg(keyText));
+            damagedLine(lineNumber, Settings::tr("поставката „%1“ е запишана двапати").arg(keyText));
         } else if (key == kLoginHashKey) {
             if (isAcceptedHash(value))
                 loaded->values.loginHash = QByteArray(value.constData(), value.size());
             else
                 badValue(key, lineNumber,
-                         QStringLiteral("хешот на лозинката за најава не е од видот и со параметрите што ги "
+                         Settings::tr("хешот на лозинката за најава не е од видот и со параметрите што ги "
                                         "запишува fptool-admin"));
         } else if (key == kMinimumAnswerKey) {
             unsigned long long ms = 0;
@@ -193,7 +205,7 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
                 loaded->values.minimumAnswerMs = static_cast<int>(ms);
                 loaded->values.minimumAnswerSet = true;
             } else {
-                badValue(key, lineNumber, QStringLiteral("најкусото време за одговор мора да биде цел број од %1 до %2 ms")
+                badValue(key, lineNumber, Settings::tr("најкусото време за одговор мора да биде цел број од %1 до %2 ms")
                                               .arg(InstallationSettings::kMinimumAnswerLowest)
                                               .arg(InstallationSettings::kMinimumAnswerHighest));
             }
@@ -202,8 +214,8 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
             const QString code = QString::fromLatin1(value);
             if (!InstallationSettings::isDeviceCode(code)) {
                 badValue(key, lineNumber,
-                         transfer ? QStringLiteral("кодот за рачен трансфер не е од точно четири цифри")
-                                  : QStringLiteral("лозинката на операторот не е од точно четири цифри"));
+                         transfer ? Settings::tr("кодот за рачен трансфер не е од точно четири цифри")
+                                  : Settings::tr("лозинката на операторот не е од точно четири цифри"));
             } else if (transfer) {
                 loaded->values.transferCode = code;
                 loaded->values.transferCodeSet = true;
@@ -228,18 +240,18 @@ QString folderProblem(const QString& dir)
         return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return QStringLiteral("Папката %1 не може да се провери: %2. %3")
+        return Settings::tr("Папката %1 не може да се провери: %2. %3")
             .arg(dir, SystemErrorWords(folder.error), defaultsOnly());
     case Verdict::NotAFolder:
     case Verdict::Link:  // not with Links::Follow
-        return QStringLiteral("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
+        return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
             .arg(dir, defaultsOnly());
     case Verdict::OthersOwnIt:
-        return QStringLiteral("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
+        return Settings::tr("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
             .arg(dir, defaultsOnly());
     case Verdict::OthersMayWrite:
-        return QStringLiteral("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
+        return Settings::tr("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
                               "не се користат. Поправете ја со „chmod 700 %1“. %2")
             .arg(dir, defaultsOnly());
     }
@@ -251,13 +263,13 @@ QString folderProblem(const QString& dir)
 void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
 {
     if (!file.mine) {
-        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
+        refuseFile(loaded, Settings::tr("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
                                           "Избришете ја и поставете ги поставките повторно со fptool-admin. %2")
                                .arg(path, defaultsOnly()));
         return;
     }
     if (file.othersMayWrite) {
-        refuseFile(loaded, QStringLiteral("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
+        refuseFile(loaded, Settings::tr("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
                                           "користи. Поправете ја со „chmod 600 %1“. %2")
                                .arg(path, defaultsOnly()));
         return;
@@ -270,7 +282,7 @@ Loaded load(const QString& path)
 {
     Loaded loaded = defaults();
     const auto unreadable = [&](const QString& reason) {
-        refuseFile(&loaded, QStringLiteral("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
+        refuseFile(&loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
                                            "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
                                 .arg(path, reason, defaultsOnly()));
     };
@@ -281,7 +293,7 @@ Loaded load(const QString& path)
     switch (file.opening().outcome) {
     case FileRead::Outcome::Read: break;
     case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
-    case FileRead::Outcome::NotRegular: unreadable(QStringLiteral("не е обична датотека")); return loaded;
+    case FileRead::Outcome::NotRegular: unreadable(Settings::tr("не е обична датотека")); return loaded;
     case FileRead::Outcome::TooLarge:
     case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
     }
@@ -293,7 +305,7 @@ Loaded load(const QString& path)
     if (read.outcome == FileRead::Outcome::Failed)
         unreadable(SystemErrorWords(read.error));
     else if (read.outcome == FileRead::Outcome::TooLarge)
-        unreadable(QStringLiteral("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
+        unreadable(Settings::tr("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
     else
         parse(path, read.content, &loaded);
     wipe(read.content);
@@ -339,13 +351,13 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     const QString dirPath = QFileInfo(m_filePath).absolutePath();
     const bool existed = QFileInfo(dirPath).isDir();
     if (!existed && !QDir().mkpath(dirPath)) {
-        setError(error, QStringLiteral("Не може да се создаде папката %1.").arg(dirPath));
+        setError(error, Settings::tr("Не може да се создаде папката %1.").arg(dirPath));
         return false;
     }
     QString problem = existed ? folderProblem(dirPath) : QString();
     QFile folder(dirPath);
     if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        problem = QStringLiteral("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
+        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
                                  "поставете ги со „chmod 700 %1“.")
                       .arg(dirPath);
     if (problem.isEmpty())
@@ -375,7 +387,7 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     }
     wipe(content);
     if (!ok)
-        setError(error, QStringLiteral("Не може да се запише %1. Проверете ги правата на папката и местото на дискот.")
+        setError(error, Settings::tr("Не може да се запише %1. Проверете ги правата на папката и местото на дискот.")
                             .arg(m_filePath));
     return ok;
 }
@@ -389,12 +401,12 @@ bool InstallationSettings::checkLoginPassword(const QString& password, QString* 
         return false;
     }
     if (values.loginHash.isEmpty()) {
-        setError(problem, QStringLiteral("Лозинката за најава не е поставена. Поставете ја со наредбата "
+        setError(problem, Settings::tr("Лозинката за најава не е поставена. Поставете ја со наредбата "
                                          "„fptool-admin set-password“."));
         return false;
     }
     if (!sodiumReady()) {
-        setError(problem, QStringLiteral("Библиотеката libsodium не може да се иницијализира."));
+        setError(problem, Settings::tr("Библиотеката libsodium не може да се иницијализира."));
         return false;
     }
     QByteArray clear = password.toUtf8();
@@ -408,14 +420,14 @@ bool InstallationSettings::checkLoginPassword(const QString& password, QString* 
 bool InstallationSettings::setLoginPassword(const QString& password, QString* error)
 {
     if (password.isEmpty()) {
-        setError(error, QStringLiteral("Лозинката не смее да биде празна."));
+        setError(error, Settings::tr("Лозинката не смее да биде празна."));
         return false;
     }
     Loaded loaded = load(m_filePath);
     if (!usableFor(loaded, kLoginHashKey, error))
         return false;
     if (!sodiumReady()) {
-        setError(error, QStringLiteral("Библиотеката libsodium не може да се иницијализира."));
+        setError(error, Settings::tr("Библиотеката libsodium не може да се иницијализира."));
         return false;
     }
     QByteArray clear = password.toUtf8();
@@ -425,7 +437,7 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
                                          crypto_pwhash_ALG_ARGON2ID13);
     wipe(clear);
     if (rc != 0) {
-        setError(error, QStringLiteral("Нема доволно меморија за пресметка на лозинката."));
+        setError(error, Settings::tr("Нема доволно меморија за пресметка на лозинката."));
         return false;
     }
     loaded.values.loginHash = QByteArray(hash);
@@ -446,7 +458,7 @@ bool InstallationSettings::isDeviceCode(const QString& code)
 bool InstallationSettings::setDefaultOperatorPassword(const QString& password, QString* error)
 {
     if (!isDeviceCode(password)) {
-        setError(error, QStringLiteral("Лозинката на операторот мора да има точно четири цифри."));
+        setError(error, Settings::tr("Лозинката на операторот мора да има точно четири цифри."));
         return false;
     }
     Loaded loaded = load(m_filePath);
@@ -460,7 +472,7 @@ bool InstallationSettings::setDefaultOperatorPassword(const QString& password, Q
 bool InstallationSettings::setTransferCode(const QString& code, QString* error)
 {
     if (!isDeviceCode(code)) {
-        setError(error, QStringLiteral("Кодот за рачен трансфер мора да има точно четири цифри."));
+        setError(error, Settings::tr("Кодот за рачен трансфер мора да има точно четири цифри."));
         return false;
     }
     Loaded loaded = load(m_filePath);
@@ -474,7 +486,7 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
 bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
 {
     if (ms < kMinimumAnswerLowest || ms > kMinimumAnswerHighest) {
-        setError(error, QStringLiteral("Најкусото време за одговор мора да биде од %1 до %2 ms.")
+        setError(error, Settings::tr("Најкусото време за одговор мора да биде од %1 до %2 ms.")
                             .arg(kMinimumAnswerLowest)
                             .arg(kMinimumAnswerHighest));
         return false;

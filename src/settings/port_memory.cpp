@@ -1,5 +1,7 @@
 #include "port_memory.h"
 
+#include <QCoreApplication>
+
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
@@ -9,6 +11,16 @@
 #include <QList>
 
 #include <cerrno>
+
+namespace {
+
+// What is said about the settings' files and folders: the context of these texts in the catalogs.
+struct Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
+}  // namespace
+
 
 namespace {
 
@@ -26,12 +38,12 @@ QString folderProblem(const QString& folder)
     case Verdict::Private: return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return QStringLiteral("папката %1 не може да се провери: %2").arg(folder, SystemErrorWords(check.error));
+        return Settings::tr("папката %1 не може да се провери: %2").arg(folder, SystemErrorWords(check.error));
     case Verdict::NotAFolder:
-    case Verdict::Link: return QStringLiteral("%1 не е папка").arg(folder);
-    case Verdict::OthersOwnIt: return QStringLiteral("папката %1 му припаѓа на друг корисник").arg(folder);
+    case Verdict::Link: return Settings::tr("%1 не е папка").arg(folder);
+    case Verdict::OthersOwnIt: return Settings::tr("папката %1 му припаѓа на друг корисник").arg(folder);
     case Verdict::OthersMayWrite:
-        return QStringLiteral("папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)")
+        return Settings::tr("папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)")
             .arg(folder);
     }
     return {};
@@ -39,12 +51,12 @@ QString folderProblem(const QString& folder)
 
 QString notReadText(const QString& reason)
 {
-    return QStringLiteral("Последниот избран порт не може да се прочита: %1.").arg(reason);
+    return Settings::tr("Последниот избран порт не може да се прочита: %1.").arg(reason);
 }
 
 QString notKeptText(const QString& reason)
 {
-    return QStringLiteral("Изборот на порт не е запаметен за следното пуштање: %1.").arg(reason);
+    return Settings::tr("Изборот на порт не е запаметен за следното пуштање: %1.").arg(reason);
 }
 
 bool hasControlCharacter(const QString& text)
@@ -81,7 +93,7 @@ RememberedPort ReadRememberedPort()
     case FileRead::Outcome::Missing: return remembered;
     case FileRead::Outcome::NotRegular:
     case FileRead::Outcome::TooLarge:
-        remembered.problem = notReadText(QStringLiteral("%1 не е обична датотека").arg(path));
+        remembered.problem = notReadText(Settings::tr("%1 не е обична датотека").arg(path));
         return remembered;
     case FileRead::Outcome::Failed:
         remembered.problem = notReadText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(file.opening().error)));
@@ -89,13 +101,13 @@ RememberedPort ReadRememberedPort()
     }
     // Only the user's own file is taken: the port it names is opened.
     if (!file.status().mine || file.status().othersMayWrite) {
-        remembered.problem = notReadText(QStringLiteral("%1 не е само ваша датотека: избришете ја").arg(path));
+        remembered.problem = notReadText(Settings::tr("%1 не е само ваша датотека: избришете ја").arg(path));
         return remembered;
     }
     const FileRead read = file.read(kReadLimit);
     if (read.outcome != FileRead::Outcome::Read) {
         remembered.problem = notReadText(read.outcome == FileRead::Outcome::TooLarge
-                                             ? QStringLiteral("%1 е преголема").arg(path)
+                                             ? Settings::tr("%1 е преголема").arg(path)
                                              : QStringLiteral("%1: %2").arg(path, SystemErrorWords(read.error)));
         return remembered;
     }
@@ -120,13 +132,13 @@ RememberedPort ReadRememberedPort()
 QString RememberPort(const PortSettings& port)
 {
     if (port.portName.isEmpty() || hasControlCharacter(port.portName))
-        return notKeptText(QStringLiteral("името на портот не може да се запише"));
+        return notKeptText(Settings::tr("името на портот не може да се запише"));
     const QString folder = UserStateFolder();
     if (folder.isEmpty())
-        return notKeptText(QStringLiteral("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)"));
+        return notKeptText(Settings::tr("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)"));
     QString failedAt;
     if (const int error = MakeOwnerOnlyFolder(folder, &failedAt))
-        return notKeptText(QStringLiteral("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorWords(error)));
+        return notKeptText(Settings::tr("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorWords(error)));
     if (const QString problem = folderProblem(folder); !problem.isEmpty())
         return notKeptText(problem);
     // Written whole beside the file (owner-only), then renamed over it in one step.

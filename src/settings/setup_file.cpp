@@ -1,12 +1,25 @@
 #include "setup_file.h"
 
+#include <QCoreApplication>
+
 #include "platform/files.h"
 #include "text/system_errors.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QList>
 #include <QObject>
 #include <QVariant>
+
+namespace {
+
+// What is said about the settings' files and folders: the context of these texts in the catalogs.
+struct Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
+}  // namespace
+
 
 namespace {
 
@@ -23,21 +36,21 @@ QList<QByteArray> readLines(const QString& path)
     case FileRead::Outcome::Read:
     case FileRead::Outcome::TooLarge: break;
     case FileRead::Outcome::Missing:
-        throw SetupFileError(QStringLiteral("Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; "
+        throw SetupFileError(Settings::tr("Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; "
                                             "пуштете го од папката со setup.ini или ставете ја таму, или пуштете го "
                                             "со „fptool --user-folder“: така работи во своја папка, која сам ја прави "
                                             "заедно со setup.ini.")
                                  .arg(shown));
     case FileRead::Outcome::NotRegular:
-        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2")
-                                 .arg(shown, file.opening().folder ? QStringLiteral("тоа е папка")
-                                                                   : QStringLiteral("не е обична датотека")));
+        throw SetupFileError(Settings::tr("Не може да се прочита %1: %2")
+                                 .arg(shown, file.opening().folder ? Settings::tr("тоа е папка")
+                                                                   : Settings::tr("не е обична датотека")));
     case FileRead::Outcome::Failed:
-        throw SetupFileError(QStringLiteral("Не може да се отвори %1: %2").arg(shown, SystemErrorWords(file.opening().error)));
+        throw SetupFileError(Settings::tr("Не може да се отвори %1: %2").arg(shown, SystemErrorWords(file.opening().error)));
     }
     FileRead read = file.read(kReadLimit);
     if (read.outcome == FileRead::Outcome::Failed)
-        throw SetupFileError(QStringLiteral("Не може да се прочита %1: %2").arg(shown, SystemErrorWords(read.error)));
+        throw SetupFileError(Settings::tr("Не може да се прочита %1: %2").arg(shown, SystemErrorWords(read.error)));
     if (read.outcome == FileRead::Outcome::TooLarge) {
         // Only the first part counts; the line that the limit cuts off is not read.
         read.content.truncate(read.content.lastIndexOf('\n') + 1);
@@ -69,12 +82,8 @@ QString trimmedValue(const QByteArray& bytes)
 // Characters 3 and 4 of an "L:" line, trimmed, against "DA".
 bool loginRequired(const QByteArray& line) { return trimmedValue(line.mid(2, 2)) == QLatin1String("DA"); }
 
-// At most 20 characters after "Language:", trimmed, against "English".
-CaptionLanguage captionLanguage(const QByteArray& line)
-{
-    return trimmedValue(line.mid(9, 20)) == QLatin1String("English") ? CaptionLanguage::English
-                                                                      : CaptionLanguage::Macedonian;
-}
+// At most 20 characters after "Language:", trimmed, against the languages' names.
+ProgramLanguage languageOf(const QByteArray& line) { return LanguageNamed(trimmedValue(line.mid(9, 20))); }
 
 // The window property that holds the start-up reading until the window's first showing.
 constexpr char kStartupSetupProperty[] = "fptoolStartupSetup";
@@ -90,7 +99,7 @@ SetupSettings ReadSetupFile(const QString& path)
         if (line.startsWith("L:"))
             settings.loginRequired = loginRequired(line);
         if (line.startsWith("Language:"))
-            settings.language = captionLanguage(line);
+            settings.language = languageOf(line);
     }
     return settings;
 }
@@ -116,5 +125,17 @@ SetupSettings ReadSetupFileForShowing(QObject* window)
         return ReadSetupFile();
     window->setProperty(kStartupSetupProperty, QVariant());  // used once
     const QVariantList values = handed.toList();
-    return SetupSettings{values.value(0).toBool(), CaptionLanguage(values.value(1).toInt())};
+    return SetupSettings{values.value(0).toBool(), ProgramLanguage(values.value(1).toInt())};
+}
+
+void UseLanguageOfFolder(const QString& folder)
+{
+    ProgramLanguage language = ProgramLanguage::Macedonian;
+    if (!folder.isEmpty()) {
+        try {
+            language = ReadSetupFile(QDir(folder).filePath(QStringLiteral("setup.ini"))).language;
+        } catch (const SetupFileError&) {
+        }
+    }
+    UseProgramLanguage(language);
 }

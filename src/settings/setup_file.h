@@ -1,19 +1,19 @@
 #pragma once
 // setup.ini: the installation's two switches, read from the working directory.
+#include "text/program_language.h"
+
 #include <QString>
 
 #include <stdexcept>
 
 class QObject;
 
-// The language of the login and main windows' captions.
-enum class CaptionLanguage { Macedonian, English };
-
-// What the two settings say. Only the exact values count: the "L:" value "DA" and the "Language:"
-// value "English" (whole, case-sensitive); anything else, or no such line, is the other choice.
+// What the two settings say. Only the exact values count: the "L:" value "DA", and the "Language:"
+// values "English" and "Shqip" (whole, case-sensitive; LanguageNamed); anything else, or no such
+// line, is the other choice (no login, Macedonian).
 struct SetupSettings {
     bool loginRequired = false;  // the login window stands in front of the main window
-    CaptionLanguage language = CaptionLanguage::Macedonian;
+    ProgramLanguage language = ProgramLanguage::Macedonian;  // of the whole program
 };
 
 // The file could not be opened or read.
@@ -43,3 +43,8 @@ void HandSetupToFirstShowing(QObject* window, const SetupSettings& setup);
 // What a window's show handler reads: the start-up reading when it was handed to this window and not
 // yet used, otherwise ReadSetupFile(). Throws SetupFileError.
 SetupSettings ReadSetupFileForShowing(QObject* window);
+
+// The language of `folder`/setup.ini put to use (UseProgramLanguage), for the programs without a
+// window: fptool-cli and fptool-admin speak as fptool does in that folder. A missing or unreadable
+// setup.ini leaves the program Macedonian, and says nothing: the program's own work needs no setup.ini.
+void UseLanguageOfFolder(const QString& folder);

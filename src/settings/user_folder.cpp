@@ -1,5 +1,7 @@
 #include "user_folder.h"
 
+#include <QCoreApplication>
+
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
@@ -9,15 +11,25 @@
 
 namespace {
 
+// What is said about the settings' files and folders: the context of these texts in the catalogs.
+struct Settings {
+    Q_DECLARE_TR_FUNCTIONS(Settings)
+};
+
+}  // namespace
+
+
+namespace {
+
 QString noHomeProblem()
 {
-    return QStringLiteral("Не може да се најде домашната папка за работната папка на fptool: "
+    return Settings::tr("Не може да се најде домашната папка за работната папка на fptool: "
                           "поставете HOME или XDG_DATA_HOME на апсолутна патека.");
 }
 
 QString cannotMakeProblem(const QString& path, const QString& reason)
 {
-    return QStringLiteral("Не може да се направи работната папка %1: %2. Проверете ги правата на папките над неа, "
+    return Settings::tr("Не може да се направи работната папка %1: %2. Проверете ги правата на папките над неа, "
                           "или поставете XDG_DATA_HOME на папка во која може да се пишува.")
         .arg(path, reason);
 }
@@ -56,12 +68,12 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
     }
     if (folder.verdict == Verdict::OthersMayWrite) {
         if (const int error = CloseFolderToOthers(path))
-            return fail(problem, QStringLiteral("Работната папка %1 можат да ја менуваат и други корисници, а нејзините "
+            return fail(problem, Settings::tr("Работната папка %1 можат да ја менуваат и други корисници, а нејзините "
                                                 "права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.")
                                      .arg(path, SystemErrorWords(error)));
         folder = CheckPrivateFolder(path, Links::DoNotFollow);
         if (folder.ok() && notice)
-            *notice = QStringLiteral("Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се "
+            *notice = Settings::tr("Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се "
                                      "поставени на 700 (само за вас).")
                           .arg(path);
     }
@@ -72,19 +84,19 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
     case Verdict::Unreadable:
         return fail(problem, cannotMakeProblem(path, SystemErrorWords(folder.error)));
     case Verdict::NotAFolder:
-        return fail(problem, QStringLiteral("%1 не е папка, а fptool ја користи како своја работна папка: "
+        return fail(problem, Settings::tr("%1 не е папка, а fptool ја користи како своја работна папка: "
                                             "преименувајте ја или отстранете ја таа датотека.")
                                  .arg(path));
     case Verdict::Link:
-        return fail(problem, QStringLiteral("Работната папка %1 е симболична врска, а fptool работи само во своја папка. "
+        return fail(problem, Settings::tr("Работната папка %1 е симболична врска, а fptool работи само во своја папка. "
                                             "Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.")
                                  .arg(path));
     case Verdict::OthersOwnIt:
-        return fail(problem, QStringLiteral("Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или "
+        return fail(problem, Settings::tr("Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или "
                                             "отстранете ја, или поставете XDG_DATA_HOME на своја папка.")
                                  .arg(path));
     case Verdict::OthersMayWrite:
-        return fail(problem, QStringLiteral("Работната папка %1 можат да ја менуваат и други корисници. Поставете ги "
+        return fail(problem, Settings::tr("Работната папка %1 можат да ја менуваат и други корисници. Поставете ги "
                                             "нејзините права со „chmod 700 %1“.")
                                  .arg(path));
     }
@@ -105,11 +117,11 @@ bool WriteDefaultSetupFile(const QString& folder, QString* problem)
     case NewFile::Outcome::Written:
     case NewFile::Outcome::NameTaken: return true;  // the user's own, whatever it holds
     case NewFile::Outcome::NotCreated:
-        return fail(problem, QStringLiteral("Не може да се направи %1: %2. Ставете таму setup.ini сами "
+        return fail(problem, Settings::tr("Не може да се направи %1: %2. Ставете таму setup.ini сами "
                                             "(на пример со редовите L:NE и Language:Macedonian).")
                                  .arg(path, SystemErrorWords(written.error)));
     case NewFile::Outcome::NotWritten:
-        return fail(problem, QStringLiteral("Не може да се запише %1: %2. Ослободете простор на дискот и "
+        return fail(problem, Settings::tr("Не може да се запише %1: %2. Ослободете простор на дискот и "
                                             "пуштете го fptool повторно.")
                                  .arg(path, SystemErrorWords(written.error)));
     }
@@ -124,7 +136,7 @@ bool EnterUserWorkFolder(QString* problem, QString* notice)
     if (!WriteDefaultSetupFile(path, problem))
         return false;
     if (const int error = EnterFolder(path))
-        return fail(problem, QStringLiteral("Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.")
+        return fail(problem, Settings::tr("Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.")
                                  .arg(path, SystemErrorWords(error)));
     return true;
 }

@@ -1,5 +1,7 @@
 #include "workbook.h"
 
+#include <QCoreApplication>
+
 #include "platform/files.h"
 #include "text/system_errors.h"
 
@@ -16,6 +18,16 @@
 
 namespace {
 
+// The workbook's refusals and its chart: the context of these texts in the catalogs.
+struct Workbook {
+    Q_DECLARE_TR_FUNCTIONS(Workbook)
+};
+
+}  // namespace
+
+
+namespace {
+
 constexpr int kMaxRows = 1048576;   // what a sheet of an .xlsx file holds
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxNameTries = 1000;
@@ -29,20 +41,20 @@ QString shown(const QString& path)
 QString libraryReason(lxw_error error)
 {
     switch (error) {
-    case LXW_ERROR_MEMORY_MALLOC_FAILED: return QStringLiteral("нема доволно меморија");
-    case LXW_ERROR_CREATING_XLSX_FILE: return QStringLiteral("датотеката не може да се создаде");
+    case LXW_ERROR_MEMORY_MALLOC_FAILED: return Workbook::tr("нема доволно меморија");
+    case LXW_ERROR_CREATING_XLSX_FILE: return Workbook::tr("датотеката не може да се создаде");
     case LXW_ERROR_CREATING_TMPFILE:
-    case LXW_ERROR_READING_TMPFILE: return QStringLiteral("привремената датотека не може да се запише или прочита");
+    case LXW_ERROR_READING_TMPFILE: return Workbook::tr("привремената датотека не може да се запише или прочита");
     case LXW_ERROR_ZIP_FILE_OPERATION:
     case LXW_ERROR_ZIP_FILE_ADD:
-    case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("датотеката не може да се запише до крај (дали има место на дискот?)");
-    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED: return QStringLiteral("името на листот е подолго од 31 знак");
+    case LXW_ERROR_ZIP_CLOSE: return Workbook::tr("датотеката не може да се запише до крај (дали има место на дискот?)");
+    case LXW_ERROR_SHEETNAME_LENGTH_EXCEEDED: return Workbook::tr("името на листот е подолго од 31 знак");
     case LXW_ERROR_INVALID_SHEETNAME_CHARACTER:
-        return QStringLiteral("името на листот содржи знак што не смее (: \\ / ? * [ ])");
+        return Workbook::tr("името на листот содржи знак што не смее (: \\ / ? * [ ])");
     case LXW_ERROR_SHEETNAME_START_END_APOSTROPHE:
-        return QStringLiteral("името на листот не смее да почнува или завршува со апостроф");
-    case LXW_ERROR_SHEETNAME_ALREADY_USED: return QStringLiteral("лист со тоа име веќе постои");
-    default: return QStringLiteral("грешка %1 на библиотеката за табели").arg(int(error));
+        return Workbook::tr("името на листот не смее да почнува или завршува со апостроф");
+    case LXW_ERROR_SHEETNAME_ALREADY_USED: return Workbook::tr("лист со тоа име веќе постои");
+    default: return Workbook::tr("грешка %1 на библиотеката за табели").arg(int(error));
     }
 }
 
@@ -89,7 +101,7 @@ Spreadsheet::Spreadsheet(const QString& folder, const QString& baseName, Existin
     int error = 0;
     m_workFolder = MakePrivateFolder(m_folder, QStringLiteral(".fptool-workbook-"), &error);
     if (m_workFolder.isEmpty())
-        throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се создаде во „%2“: %3")
+        throw SpreadsheetError(Workbook::tr("Работната книга „%1“ не може да се создаде во „%2“: %3")
                                    .arg(baseName + QStringLiteral(".xlsx"), shown(m_folder), SystemErrorWords(error)));
     m_workFile = QDir(m_workFolder).filePath(baseName + QStringLiteral(".xlsx"));
 }
@@ -118,7 +130,7 @@ void Spreadsheet::addWorkbook(const QString& sheetName)
         if (const lxw_error error = workbook_validate_sheet_name(m_workbook, name.constData()); error != LXW_NO_ERROR) {
             lxw_workbook_free(m_workbook);
             m_workbook = nullptr;
-            throw SpreadsheetError(QStringLiteral("Листот не може да се вика „%1“: %2").arg(sheetName, libraryReason(error)));
+            throw SpreadsheetError(Workbook::tr("Листот не може да се вика „%1“: %2").arg(sheetName, libraryReason(error)));
         }
     }
     m_sheet = workbook_add_worksheet(m_workbook, sheetName.isEmpty() ? nullptr : name.constData());
@@ -129,7 +141,7 @@ void Spreadsheet::addWorkbook(const QString& sheetName)
 void Spreadsheet::showNumbersAs(const QString& numberFormat)
 {
     if (!m_workbook)
-        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+        throw SpreadsheetError(Workbook::tr("Нема отворена работна книга."));
     m_numberFormat = workbook_add_format(m_workbook);
     if (!m_numberFormat)
         throw outOfMemory();
@@ -143,7 +155,7 @@ void Spreadsheet::setColumnWidth(int first, int last, double characters)
     const lxw_error error =
         worksheet_set_column(m_sheet, lxw_col_t(first - 1), lxw_col_t(last - 1), characters, nullptr);
     if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("Колоните %1 до %2 не може да се рашират: %3")
+        throw SpreadsheetError(Workbook::tr("Колоните %1 до %2 не може да се рашират: %3")
                                    .arg(first)
                                    .arg(last)
                                    .arg(libraryReason(error)));
@@ -152,15 +164,15 @@ void Spreadsheet::setColumnWidth(int first, int last, double characters)
 SpreadsheetError Spreadsheet::outOfMemory() const
 {
     return SpreadsheetError(
-        QStringLiteral("Работната книга „%1“ не може да се создаде: нема доволно меморија.").arg(shown(m_path)));
+        Workbook::tr("Работната книга „%1“ не може да се создаде: нема доволно меморија.").arg(shown(m_path)));
 }
 
 void Spreadsheet::checkCell(int row, int column) const
 {
     if (!m_sheet)
-        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+        throw SpreadsheetError(Workbook::tr("Нема отворена работна книга."));
     if (row < 1 || row > kMaxRows || column < 1 || column > kMaxColumns)
-        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) е надвор од листот.").arg(row).arg(column));
+        throw SpreadsheetError(Workbook::tr("Ќелијата (%1, %2) е надвор од листот.").arg(row).arg(column));
 }
 
 void Spreadsheet::setNumber(int row, int column, double value)
@@ -169,7 +181,7 @@ void Spreadsheet::setNumber(int row, int column, double value)
     const lxw_error error =
         worksheet_write_number(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1), value, m_numberFormat);
     if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) не може да се пополни: %3")
+        throw SpreadsheetError(Workbook::tr("Ќелијата (%1, %2) не може да се пополни: %3")
                                    .arg(row)
                                    .arg(column)
                                    .arg(libraryReason(error)));
@@ -181,7 +193,7 @@ void Spreadsheet::setText(int row, int column, const QString& text)
     const lxw_error error = worksheet_write_string(m_sheet, lxw_row_t(row - 1), lxw_col_t(column - 1),
                                                    text.toUtf8().constData(), nullptr);
     if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("Ќелијата (%1, %2) не може да се пополни: %3")
+        throw SpreadsheetError(Workbook::tr("Ќелијата (%1, %2) не може да се пополни: %3")
                                    .arg(row)
                                    .arg(column)
                                    .arg(libraryReason(error)));
@@ -192,14 +204,14 @@ void Spreadsheet::save()
     if (m_saved)
         return;
     if (!m_workbook)
-        throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
+        throw SpreadsheetError(Workbook::tr("Нема отворена работна книга."));
     // Closing writes the file and frees the workbook, also when the write fails.
     const lxw_error error = workbook_close(m_workbook);
     m_workbook = nullptr;
     m_sheet = nullptr;
     m_numberFormat = nullptr;
     if (error != LXW_NO_ERROR)
-        throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+        throw SpreadsheetError(Workbook::tr("Работната книга „%1“ не може да се зачува: %2")
                                    .arg(shown(m_path), libraryReason(error)));
     moveIntoPlace();
     m_saved = true;
@@ -211,7 +223,7 @@ void Spreadsheet::moveIntoPlace()
     const QDir dir(m_folder);
     if (m_existing == ExistingWorkbook::ReplaceIt) {
         if (const int code = MoveFileInto(m_workFile, m_path, WhenTaken::ReplaceIt))
-            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+            throw SpreadsheetError(Workbook::tr("Работната книга „%1“ не може да се зачува: %2")
                                        .arg(shown(m_path), SystemErrorWords(code)));
         return;
     }
@@ -224,10 +236,10 @@ void Spreadsheet::moveIntoPlace()
             return;
         }
         if (code != EEXIST)
-            throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
+            throw SpreadsheetError(Workbook::tr("Работната книга „%1“ не може да се зачува: %2")
                                        .arg(shown(path), SystemErrorWords(code)));
     }
-    throw SpreadsheetError(QStringLiteral("Во „%1“ веќе има %2 работни книги со името „%3“.")
+    throw SpreadsheetError(Workbook::tr("Во „%1“ веќе има %2 работни книги со името „%3“.")
                                .arg(shown(m_folder))
                                .arg(kMaxNameTries)
                                .arg(m_baseName));
@@ -242,28 +254,31 @@ void Spreadsheet::addSalesChart(int lastRow)
     checkCell(lastRow, kDateColumn);
     const auto failed = [this](const QString& reason) {
         return SpreadsheetError(
-            QStringLiteral("Графиконот во „%1“ не може да се создаде: %2").arg(shown(m_path), reason));
+            Workbook::tr("Графиконот во „%1“ не може да се создаде: %2").arg(shown(m_path), reason));
     };
 
     lxw_chart* chart = workbook_add_chart(m_workbook, LXW_CHART_LINE);
     if (!chart)
-        throw failed(QStringLiteral("нема доволно меморија."));
-    chart_title_set_name(chart, "Продажба по групи на ДДВ");
-    chart_axis_set_name(chart->x_axis, "Датум");
-    chart_axis_set_name(chart->y_axis, "Износ");
+        throw failed(Workbook::tr("нема доволно меморија."));
+    // The library keeps its own copy of each name.
+    chart_title_set_name(chart, Workbook::tr("Продажба по групи на ДДВ").toUtf8().constData());
+    chart_axis_set_name(chart->x_axis, Workbook::tr("Датум").toUtf8().constData());
+    chart_axis_set_name(chart->y_axis, Workbook::tr("Износ").toUtf8().constData());
     chart_legend_set_position(chart, LXW_CHART_LEGEND_BOTTOM);
 
-    static const char* const kNames[kSalesColumns] = {"Група А", "Група Б", "Група В", "Група Г"};
+    static const char* const kNames[kSalesColumns] = {
+        QT_TRANSLATE_NOOP("Workbook", "Група А"), QT_TRANSLATE_NOOP("Workbook", "Група Б"),
+        QT_TRANSLATE_NOOP("Workbook", "Група В"), QT_TRANSLATE_NOOP("Workbook", "Група Г")};
     const char* sheetName = m_sheet->name;
     const auto last = lxw_row_t(lastRow - 1);
     for (int c = 0; c < kSalesColumns; ++c) {
         lxw_chart_series* series = chart_add_series(chart, nullptr, nullptr);
         if (!series)
-            throw failed(QStringLiteral("нема доволно меморија."));
+            throw failed(Workbook::tr("нема доволно меморија."));
         chart_series_set_categories(series, sheetName, 0, lxw_col_t(kDateColumn - 1), last,
                                     lxw_col_t(kDateColumn - 1));
         chart_series_set_values(series, sheetName, 0, lxw_col_t(c), last, lxw_col_t(c));
-        chart_series_set_name(series, kNames[c]);
+        chart_series_set_name(series, Workbook::tr(kNames[c]).toUtf8().constData());
     }
 
     // One empty column between the table and the chart.

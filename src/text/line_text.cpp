@@ -1,4 +1,6 @@
 #include "line_text.h"
+
+#include <QCoreApplication>
 #include "status_text.h"
 
 #include "device/frame.h"
@@ -9,18 +11,23 @@
 #include <QDir>
 
 #include <cerrno>
+#include <limits>
 #include <memory>
 #include <utility>
+
+namespace {
+
+// The outcome line and the journal's lines: the context of these texts in the catalogs.
+struct LineText {
+    Q_DECLARE_TR_FUNCTIONS(LineText)
+};
+
+}  // namespace
+
 
 Q_LOGGING_CATEGORY(lcWire, "fptool.wire", QtWarningMsg)
 
 namespace {
-
-// The two languages of a phrase.
-QString say(TextLanguage language, const char* macedonian, const char* english)
-{
-    return LanguageText{macedonian, english}.in(language);
-}
 
 QString hex(const QByteArray& bytes) { return QString::fromLatin1(bytes.toHex(' ').toUpper()); }
 
@@ -35,35 +42,40 @@ QStringList captions(const DecodedStatus& status, StatusBitMeaning meaning)
     return said;
 }
 
-QString errorNumberText(const DecodedStatus& status, TextLanguage language)
+QString errorNumberText(const DecodedStatus& status)
 {
-    return say(language, "грешка ", "error ") + StatusErrorText(status);
+    //: The device's error number and its message: "грешка 66 - Грешна фискална лозинка!"
+    return LineText::tr("грешка %1").arg(StatusErrorText(status));
 }
 
 // What a refusing reply says: its refusal and fault bits, and its error number.
-QString refusalReasons(const DecodedStatus& status, TextLanguage language)
+QString refusalReasons(const DecodedStatus& status)
 {
     QStringList reasons;
     if (const QStringList refusals = captions(status, StatusBitMeaning::Refusal); !refusals.isEmpty())
         reasons << refusals.join(QStringLiteral(", "));
     if (status.errorNumber() != 0)
-        reasons << errorNumberText(status, language);
+        reasons << errorNumberText(status);
     return reasons.join(QStringLiteral("; "));
 }
 
-QString rowsText(int rows, TextLanguage language)
+QString rowsText(int rows)
 {
-    if (language == TextLanguage::English)
-        return rows == 1 ? QStringLiteral("1 row") : QStringLiteral("%1 rows").arg(rows);
-    return rows == 1 ? QStringLiteral("1 ред") : QStringLiteral("%1 реда").arg(rows);
+    //: The rows an export wrote into the workbook.
+    return LineText::tr("%n реда", nullptr, rows);
 }
 
 QString ratesText(const std::array<std::optional<QString>, 4>& rates)
 {
-    static const char* const groups[4] = {"А", "Б", "В", "Г"};
+    static const char* const groups[4] = {
+        //: The VAT groups' letters, as the device and its printouts name them.
+        QT_TRANSLATE_NOOP("LineText", "А"), QT_TRANSLATE_NOOP("LineText", "Б"), QT_TRANSLATE_NOOP("LineText", "В"),
+        QT_TRANSLATE_NOOP("LineText", "Г")};
     QStringList parts;
     for (size_t i = 0; i < rates.size(); ++i)
-        parts << QString::fromUtf8(groups[i]) + u' ' + (rates[i] ? PrintableDeviceText(*rates[i]) : QStringLiteral("–"));
+        //: A VAT group and its rate: "А 18.00".
+        parts << LineText::tr("%1 %2").arg(LineText::tr(groups[i]),
+                                           rates[i] ? PrintableDeviceText(*rates[i]) : QStringLiteral("–"));
     return parts.join(QStringLiteral(", "));
 }
 
@@ -79,7 +91,7 @@ QString replyText(const Reply& reply)
     QByteArray status;
     for (const quint8 byte : reply.status)
         status += char(byte);
-    QString text = QStringLiteral("SEQ %1 CMD %2 „%3“ статус %4")
+    QString text = LineText::tr("SEQ %1 CMD %2 „%3“ статус %4")
                        .arg(reply.sequence)
                        .arg(reply.command)
                        .arg(PrintableDeviceText(reply.data), hex(status));
@@ -88,63 +100,66 @@ QString replyText(const Reply& reply)
     for (const StatusBitMeaning meaning : {StatusBitMeaning::Refusal, StatusBitMeaning::Warning, StatusBitMeaning::State})
         said += captions(decoded, meaning);
     if (decoded.errorNumber() != 0)
-        said << errorNumberText(decoded, TextLanguage::Macedonian);
+        said << errorNumberText(decoded);
     return said.isEmpty() ? text : text + QStringLiteral(": ") + said.join(QStringLiteral(", "));
 }
 
 }  // namespace
 
-QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome, TextLanguage language)
+QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome)
 {
     using Kind = OperationOutcome::Kind;
     QString verdict;
     QStringList carried;  // what the replies carried, and the warnings
     switch (outcome.kind) {
     case Kind::Done:
-        verdict = say(language, "извршено", "done");
+        verdict = LineText::tr("извршено");
         if (operation == OperationKind::WriteTaxRates) {
             if (outcome.verdict == 'F')
-                verdict = say(language, "одбиено – уредот не ги прифати стапките", "refused – the device did not accept the rates");
+                verdict = LineText::tr("одбиено – уредот не ги прифати стапките");
             else
-                carried << (outcome.verdict == 'P' ? say(language, "стапките се прифатени", "the rates were accepted")
-                                                   : say(language, "уредот не кажа дали ги прифати стапките",
-                                                         "the device did not say whether it took the rates"));
+                carried << (outcome.verdict == 'P' ? LineText::tr("стапките се прифатени")
+                                                   : LineText::tr("уредот не кажа дали ги прифати стапките"));
         }
         if (outcome.rates)
             carried << ratesText(*outcome.rates);
         if (outcome.rows >= 0)
-            carried << rowsText(outcome.rows, language);
+            carried << rowsText(outcome.rows);
         if (outcome.answered && (operation == OperationKind::StatusQuery || operation == OperationKind::PortProbe)) {
-            if (const QString refusals = refusalReasons(outcome.status, language); !refusals.isEmpty())
+            if (const QString refusals = refusalReasons(outcome.status); !refusals.isEmpty())
                 carried << refusals;
         }
         if (outcome.answered)
             carried += captions(outcome.status, StatusBitMeaning::Warning);
         break;
     case Kind::Refused:
-        verdict = say(language, "одбиено – ", "refused – ") + refusalReasons(outcome.status, language);
+        //: The operation was refused by the device, and why (the captions of the refusing bits).
+        verdict = LineText::tr("одбиено – %1").arg(refusalReasons(outcome.status));
         if (outcome.rows > 0)
-            carried << rowsText(outcome.rows, language);
+            carried << rowsText(outcome.rows);
         break;
     case Kind::Failed:
-        verdict = say(language, "неуспешно – ", "failed – ") + FailureShortText(outcome.failure, language);
+        //: The operation failed, and a short reason ("нема одговор").
+        verdict = LineText::tr("неуспешно – %1").arg(FailureShortText(outcome.failure));
         if (outcome.rows > 0)
-            carried << rowsText(outcome.rows, language);
+            carried << rowsText(outcome.rows);
         break;
     case Kind::InputRefused:
-        verdict = say(language, "ништо не е испратено – внесот е одбиен", "nothing sent – the input was refused");
+        verdict = LineText::tr("ништо не е испратено – внесот е одбиен");
         break;
     case Kind::Cancelled:
-        verdict = say(language, "откажано", "cancelled");
+        verdict = LineText::tr("откажано");
         if (outcome.rows >= 0)
-            carried << rowsText(outcome.rows, language);
+            carried << rowsText(outcome.rows);
         break;
     }
-    QString text = name + QStringLiteral(": ") + verdict;
-    if (!carried.isEmpty())
-        text += (verdict.contains(u'–') ? QStringLiteral("; ") : QStringLiteral(" – ")) +
-                carried.join(QStringLiteral("; "));
-    return text;
+    //: An operation and how it ended: "Контролен X: извршено".
+    const QString ended = LineText::tr("%1: %2").arg(name, verdict);
+    if (carried.isEmpty())
+        return ended;
+    //: How an operation ended, and what its replies carried: "Дневен Z: извршено – Малку хартија (клиентска)".
+    return (verdict.contains(u'–') ? LineText::tr("%1; %2") : LineText::tr("%1 – %2"))
+        .arg(ended, carried.join(QStringLiteral("; ")));
 }
 
 OutcomeLine::OutcomeLine(OperationWords words) : m_words(std::move(words)) {}
@@ -159,7 +174,8 @@ QString OutcomeLine::textAfter(const LineEvent& event)
         m_startedAt = event.startedAt;
         m_startMs = event.atMs;
         m_printing = false;
-        return m_name + QStringLiteral(": ") + say(m_words.languageNow(), "се чека уредот…", "waiting for the device…");
+        //: The outcome line while an operation waits: "Контролен X: се чека уредот…".
+        return LineText::tr("%1: се чека уредот…").arg(m_name);
     case LineEvent::Kind::Wire: {
         if (m_name.isEmpty())
             return {};
@@ -167,9 +183,7 @@ QString OutcomeLine::textAfter(const LineEvent& event)
         if (syn == m_printing || (!syn && event.wire.kind != WireEvent::Kind::FrameSent))
             return {};
         m_printing = syn;
-        return m_name + QStringLiteral(": ") +
-               (syn ? say(m_words.languageNow(), "уредот печати…", "the device is printing…")
-                    : say(m_words.languageNow(), "се чека уредот…", "waiting for the device…"));
+        return syn ? LineText::tr("%1: уредот печати…").arg(m_name) : LineText::tr("%1: се чека уредот…").arg(m_name);
     }
     case LineEvent::Kind::OperationEnded: {
         if (event.operation == OperationKind::PortProbe)
@@ -178,7 +192,7 @@ QString OutcomeLine::textAfter(const LineEvent& event)
                                                                              : QDateTime::currentDateTime();
         m_name.clear();
         return endedAt.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
-               OutcomeText(m_words.name(event.operation), event.operation, event.outcome, m_words.languageNow());
+               OutcomeText(m_words.name(event.operation), event.operation, event.outcome);
     }
     }
     return {};
@@ -216,28 +230,28 @@ QString LineRenderer::wireBody(const WireEvent& wire)
     using Kind = WireEvent::Kind;
     switch (wire.kind) {
     case Kind::FrameSent: {
-        const QString again = std::exchange(m_afterNak, false) ? QStringLiteral("повторно: ") : QString();
+        const QString again = std::exchange(m_afterNak, false) ? LineText::tr("повторно: ") : QString();
         return QStringLiteral("-> ") + again + frameHead(wire.sequence, wire.command) +
                QStringLiteral(" „%1“  [%2]").arg(PrintableDeviceText(wire.data), hex(wire.bytes));
     }
-    case Kind::Echo: return QStringLiteral("<- ехо на рамката од линијата, прескокнато");
+    case Kind::Echo: return LineText::tr("<- ехо на рамката од линијата, прескокнато");
     case Kind::Syn: return {};
     case Kind::Nak:
         m_afterNak = true;
-        return QStringLiteral("<- NAK: уредот ја одби рамката како оштетена");
+        return LineText::tr("<- NAK: уредот ја одби рамката како оштетена");
     case Kind::Reply:
         return QStringLiteral("<- ") + replyText(wire.reply) +
-               (wire.answer ? QString() : QStringLiteral(" (по одговорот, не е прочитан)")) +
+               (wire.answer ? QString() : QStringLiteral(" ") + LineText::tr("(по одговорот, не е прочитан)")) +
                QStringLiteral("  [%1]").arg(hex(wire.bytes));
     case Kind::LateReply:
-        return QStringLiteral("<- задоцнет одговор, прескокнат: ") + replyText(wire.reply) +
+        return LineText::tr("<- задоцнет одговор, прескокнат: ") + replyText(wire.reply) +
                QStringLiteral("  [%1]").arg(hex(wire.bytes));
     case Kind::OtherCommand:
-        return QStringLiteral("<- одговор на друга наредба: ") + replyText(wire.reply) +
+        return LineText::tr("<- одговор на друга наредба: ") + replyText(wire.reply) +
                QStringLiteral("  [%1]").arg(hex(wire.bytes));
     case Kind::Damaged:
-        return QStringLiteral("<- оштетено (%1): %2").arg(ReplyProblemText(wire.problem), hex(wire.bytes));
-    case Kind::Leftover: return QStringLiteral("<- неполн одговор: %1").arg(hex(wire.bytes));
+        return LineText::tr("<- оштетено (%1): %2").arg(ReplyProblemText(wire.problem), hex(wire.bytes));
+    case Kind::Leftover: return LineText::tr("<- неполн одговор: %1").arg(hex(wire.bytes));
     }
     return {};
 }
@@ -260,7 +274,7 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
         m_afterNak = false;
         lines << QStringLiteral("%1  %2  %3")
                      .arg(event.startedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          event.port.isEmpty() ? say(m_words.languageNow(), "(без порт)", "(no port)") : event.port,
+                          event.port.isEmpty() ? LineText::tr("(без порт)") : event.port,
                           m_words.name(event.operation));
         break;
     case LineEvent::Kind::Wire:
@@ -268,7 +282,7 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
         break;
     case LineEvent::Kind::OperationEnded:
         lines << wallTime(event.atMs).toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
-                     OutcomeText(m_words.name(event.operation), event.operation, event.outcome, m_words.languageNow());
+                     OutcomeText(m_words.name(event.operation), event.operation, event.outcome);
         m_inOperation = false;
         break;
     }
@@ -299,13 +313,19 @@ QString JournalDroppedText(int operations, qint64 lines, int lineLimit)
 {
     if (operations == 0 && lines == 0)
         return {};
-    QString text = QStringLiteral("Дневникот ги чува последните %1 реда: ").arg(lineLimit);
-    if (operations > 0)
-        text += QStringLiteral("испуштени се најстарите %1 операции").arg(operations);
-    if (lines > 0)
-        text += (operations > 0 ? QStringLiteral(" и ") : QString()) +
-                QStringLiteral("%1 реда од почетокот на најдолгата").arg(lines);
-    return text + u'.';
+    const int cut = int(qMin<qint64>(lines, std::numeric_limits<int>::max()));
+    if (lines == 0)
+        return LineText::tr("Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции.", nullptr,
+                            operations)
+            .arg(lineLimit);
+    if (operations == 0)
+        return LineText::tr("Дневникот ги чува последните %1 реда: %n реда од почетокот на најдолгата.", nullptr, cut)
+            .arg(lineLimit);
+    return LineText::tr("Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции и %2 реда од "
+                        "почетокот на најдолгата.",
+                        nullptr, operations)
+        .arg(lineLimit)
+        .arg(lines);
 }
 
 QString JournalFileProblemText(const QString& path, AppendFile::Opening opening, int error)
@@ -314,18 +334,18 @@ QString JournalFileProblemText(const QString& path, AppendFile::Opening opening,
     switch (opening) {
     case AppendFile::Opening::Opened: return {};
     case AppendFile::Opening::Link:
-        return QStringLiteral("Дневникот „%1“ (--journal) е симболична врска, а дневникот не се пишува преку врска. "
+        return LineText::tr("Дневникот „%1“ (--journal) е симболична врска, а дневникот не се пишува преку врска. "
                               "Наведете ја самата датотека или име на нова датотека.")
             .arg(shown);
     case AppendFile::Opening::NotRegular:
-        return QStringLiteral("„%1“ (--journal) не е обична датотека. Наведете обична датотека или име на нова датотека.")
+        return LineText::tr("„%1“ (--journal) не е обична датотека. Наведете обична датотека или име на нова датотека.")
             .arg(shown);
     case AppendFile::Opening::NotMine:
-        return QStringLiteral("Датотеката „%1“ (--journal) е на друг корисник. Наведете своја датотека или име на нова "
+        return LineText::tr("Датотеката „%1“ (--journal) е на друг корисник. Наведете своја датотека или име на нова "
                               "датотека.")
             .arg(shown);
     case AppendFile::Opening::Failed:
-        return QStringLiteral("Дневникот „%1“ (--journal) не може да се отвори: %2. Проверете дали папката постои и "
+        return LineText::tr("Дневникот „%1“ (--journal) не може да се отвори: %2. Проверете дали папката постои и "
                               "дали може да се пишува во неа.")
             .arg(shown, SystemErrorWords(error));
     }
@@ -334,23 +354,23 @@ QString JournalFileProblemText(const QString& path, AppendFile::Opening opening,
 
 QString JournalFileWriteFailedText(const QString& path, int error)
 {
-    return QStringLiteral("Во дневникот „%1“ не може да се запишува (%2); fptool продолжува без него. Ослободете "
+    return LineText::tr("Во дневникот „%1“ не може да се запишува (%2); fptool продолжува без него. Ослободете "
                           "простор или пуштете го fptool со друг --journal.")
         .arg(QDir::toNativeSeparators(path), SystemErrorWords(error));
 }
 
 QString JournalFileMissingText()
 {
-    return QStringLiteral("По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt");
+    return LineText::tr("По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt");
 }
 
 QString JournalSaveFailedText(const QString& path, int error)
 {
-    return QStringLiteral("Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.")
+    return LineText::tr("Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.")
         .arg(QDir::toNativeSeparators(path), SystemErrorWords(error));
 }
 
 QString JournalSavedText(const QString& path)
 {
-    return QStringLiteral("Зачувано во „%1“.").arg(QDir::toNativeSeparators(path));
+    return LineText::tr("Зачувано во „%1“.").arg(QDir::toNativeSeparators(path));
 }

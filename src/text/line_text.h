@@ -3,12 +3,11 @@
 // fptool-cli's --trace and the logging category fptool.wire get the same lines, and the main window's
 // outcome line the same outcome. Each operation is a heading (date and time, port, operation), its
 // frames decoded under it, and a closing line with the time and the outcome as the outcome line says
-// it. The front end names the operations (the window by its buttons, fptool-cli by its commands) and
-// chooses the language of the outcome; the frames are decoded in Macedonian, as the device's own
-// words (the status bits' captions) are.
+// it. The front end names the operations (the window by its buttons, fptool-cli by its commands).
+// Every word is in the program's language (program_language.h), the frames' decoding too; what the
+// device sent (its data, in quotes) and the bytes in hex stay as they came.
 #include "device/line_event.h"
 #include "platform/files.h"
-#include "text_language.h"
 
 #include <QDateTime>
 #include <QLoggingCategory>
@@ -20,13 +19,10 @@
 // The lines of the renderer at debug level: QT_LOGGING_RULES="fptool.wire.debug=true".
 Q_DECLARE_LOGGING_CATEGORY(lcWire)
 
-// How a front end words the operations: their names ("Контролен X", "x-report", ...), and the
-// language of their outcomes (Macedonian when not given). Asked at every use, so that a window whose
-// captions change is followed.
+// How a front end words the operations: their names ("Контролен X", "x-report", ...). Asked at
+// every use, so that a window whose language changes is followed.
 struct OperationWords {
     std::function<QString(OperationKind operation)> name;
-    std::function<TextLanguage()> language;
-    TextLanguage languageNow() const { return language ? language() : TextLanguage::Macedonian; }
 };
 
 // How the operation `name` ended: "Контролен X: извршено", "Дневен Z: одбиено – Недозволена команда
@@ -34,8 +30,7 @@ struct OperationWords {
 // rates read, the rows exported) and the warnings of a reply carried out; the status query lists what
 // its reply says (refusals and faults, warnings, the error number). The bits are named by their
 // captions, the reserved and unused ones left out.
-QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome,
-                    TextLanguage language);
+QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome);
 
 // The main window's outcome line, as the stream goes on: "Контролен X: се чека уредот…" from the
 // start, "…: уредот печати…" while SYN comes, and at the end "14:02:11  Контролен X: извршено"

@@ -1,5 +1,7 @@
 #include "operation_text.h"
 
+#include <QCoreApplication>
+
 #include "status_text.h"
 #include "system_errors.h"
 
@@ -20,33 +22,43 @@
 
 namespace {
 
+// What the user reads about operations and failures: the context of these texts in the catalogs.
+struct OperationText {
+    Q_DECLARE_TR_FUNCTIONS(OperationText)
+};
+
+}  // namespace
+
+
+namespace {
+
 QString commandName(int command)
 {
     switch (command) {
-    case Cmd::kOpenReceipt: return QStringLiteral("отворање сметка");
-    case Cmd::kSaleLine: return QStringLiteral("ставка на сметка");
-    case Cmd::kPayment: return QStringLiteral("плаќање");
-    case Cmd::kCloseReceipt: return QStringLiteral("затворање сметка");
-    case Cmd::kSetDateTime: return QStringLiteral("датум и час");
-    case Cmd::kReport: return QStringLiteral("извештај");
-    case Cmd::kServiceSum: return QStringLiteral("службени пари");
-    case Cmd::kStatus: return QStringLiteral("статус");
+    case Cmd::kOpenReceipt: return OperationText::tr("отворање сметка");
+    case Cmd::kSaleLine: return OperationText::tr("ставка на сметка");
+    case Cmd::kPayment: return OperationText::tr("плаќање");
+    case Cmd::kCloseReceipt: return OperationText::tr("затворање сметка");
+    case Cmd::kSetDateTime: return OperationText::tr("датум и час");
+    case Cmd::kReport: return OperationText::tr("извештај");
+    case Cmd::kServiceSum: return OperationText::tr("службени пари");
+    case Cmd::kStatus: return OperationText::tr("статус");
     case Cmd::kFiscalMemoryShort:
-    case Cmd::kFiscalMemoryFull: return QStringLiteral("извештај од ФМ");
-    case Cmd::kWriteTaxRates: return QStringLiteral("запис на ДДВ стапки");
-    case Cmd::kReadTaxRates: return QStringLiteral("читање на ДДВ стапки");
-    case Cmd::kOperatorsReport: return QStringLiteral("извештај по оператори");
-    case Cmd::kExportFigures: return QStringLiteral("податоци за табела");
-    case Cmd::kManualTransfer: return QStringLiteral("рачен трансфер");
-    default: return QStringLiteral("наредба");
+    case Cmd::kFiscalMemoryFull: return OperationText::tr("извештај од ФМ");
+    case Cmd::kWriteTaxRates: return OperationText::tr("запис на ДДВ стапки");
+    case Cmd::kReadTaxRates: return OperationText::tr("читање на ДДВ стапки");
+    case Cmd::kOperatorsReport: return OperationText::tr("извештај по оператори");
+    case Cmd::kExportFigures: return OperationText::tr("податоци за табела");
+    case Cmd::kManualTransfer: return OperationText::tr("рачен трансфер");
+    default: return OperationText::tr("наредба");
     }
 }
 
 // The frame that failed: "„статус“ (наредба 74)"; the Z report by its own name.
 QString command(const DeviceFailure& f)
 {
-    const QString name = f.effect == FrameEffect::ClosesDay ? QStringLiteral("дневен Z извештај") : commandName(f.command);
-    return QStringLiteral("„%1“ (наредба %2)").arg(name).arg(f.command);
+    const QString name = f.effect == FrameEffect::ClosesDay ? OperationText::tr("дневен Z извештај") : commandName(f.command);
+    return OperationText::tr("„%1“ (наредба %2)").arg(name).arg(f.command);
 }
 
 // What a frame that changes the device may have done when no reply said whether it was carried out.
@@ -54,19 +66,19 @@ QString mayHaveDone(const DeviceFailure& f)
 {
     switch (f.effect) {
     case FrameEffect::Reads: return {};
-    case FrameEffect::ClosesDay: return QStringLiteral("го затворил фискалниот ден и го отпечатил Z извештајот");
-    case FrameEffect::StartsTransfer: return QStringLiteral("го започнал рачниот трансфер");
-    case FrameEffect::ServiceSum: return QStringLiteral("ја внел службената сума");
-    case FrameEffect::SetsClock: return QStringLiteral("ги поставил датумот и часот");
-    case FrameEffect::WritesTaxRates: return QStringLiteral("ги запишал стапките на ДДВ");
+    case FrameEffect::ClosesDay: return OperationText::tr("го затворил фискалниот ден и го отпечатил Z извештајот");
+    case FrameEffect::StartsTransfer: return OperationText::tr("го започнал рачниот трансфер");
+    case FrameEffect::ServiceSum: return OperationText::tr("ја внел службената сума");
+    case FrameEffect::SetsClock: return OperationText::tr("ги поставил датумот и часот");
+    case FrameEffect::WritesTaxRates: return OperationText::tr("ги запишал стапките на ДДВ");
     case FrameEffect::Receipt: break;
     }
     switch (f.command) {
-    case Cmd::kOpenReceipt: return QStringLiteral("ја отворил сметката");
-    case Cmd::kSaleLine: return QStringLiteral("ја внел ставката во сметката");
-    case Cmd::kPayment: return QStringLiteral("го внел плаќањето");
-    case Cmd::kCloseReceipt: return QStringLiteral("ја затворил и отпечатил сметката");
-    default: return QStringLiteral("ја променил сметката");
+    case Cmd::kOpenReceipt: return OperationText::tr("ја отворил сметката");
+    case Cmd::kSaleLine: return OperationText::tr("ја внел ставката во сметката");
+    case Cmd::kPayment: return OperationText::tr("го внел плаќањето");
+    case Cmd::kCloseReceipt: return OperationText::tr("ја затворил и отпечатил сметката");
+    default: return OperationText::tr("ја променил сметката");
     }
 }
 
@@ -79,7 +91,7 @@ bool outcomeUnclear(const DeviceFailure& f)
 // After an unclear outcome: not "try again", but look first. Starts with a blank.
 QString lookBeforeRepeating(const DeviceFailure& f)
 {
-    return QStringLiteral(" Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го "
+    return QStringLiteral(" ") + OperationText::tr("Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го "
                           "статусот на уредот и што отпечатил.")
         .arg(mayHaveDone(f));
 }
@@ -87,7 +99,10 @@ QString lookBeforeRepeating(const DeviceFailure& f)
 // The system's error code in words, after a colon: "...: нема дозвола."
 QString because(const QString& text, int systemCode)
 {
-    return systemCode ? QStringLiteral("%1: %2.").arg(text, SystemErrorWords(systemCode)) : text + u'.';
+    //: What could not be done, and the system's reason: "Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола."
+    return systemCode ? OperationText::tr("%1: %2.").arg(text, SystemErrorWords(systemCode))
+                      //: What could not be done, as a sentence.
+                      : OperationText::tr("%1.").arg(text);
 }
 
 // The group that may open the device: the device's own, "dialout" when it cannot be told.
@@ -103,8 +118,8 @@ QString speedHint(qint32 baudRate)
 {
     if (baudRate <= 0)
         return {};
-    const QString usual = baudRate == kDefaultBaudRate ? QString() : QStringLiteral(" (вообичаено е %1)").arg(kDefaultBaudRate);
-    return QStringLiteral(" Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 "
+    const QString usual = baudRate == kDefaultBaudRate ? QString() : QStringLiteral(" ") + OperationText::tr("(вообичаено е %1)").arg(kDefaultBaudRate);
+    return QStringLiteral(" ") + OperationText::tr("Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 "
                           "или изберете ја неговата брзина.")
         .arg(baudRate)
         .arg(usual);
@@ -113,62 +128,62 @@ QString speedHint(qint32 baudRate)
 QString openText(const DeviceFailure& f)
 {
     if (f.port.isEmpty())
-        return QStringLiteral("Не е избран порт. Изберете порт со „Избери порт“.");
+        return OperationText::tr("Не е избран порт. Изберете порт со „Избери порт“.");
     if (f.systemCode == EACCES) {
         const QString group = accessGroup(f.path);
-        return QStringLiteral("Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ "
+        return OperationText::tr("Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ "
                               "(sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.")
             .arg(f.path, group);
     }
     if (f.systemCode == EBUSY)
-        return QStringLiteral("Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.")
+        return OperationText::tr("Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.")
             .arg(f.port);
-    return because(QStringLiteral("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.systemCode) +
-           QStringLiteral(" Проверете го уредот и кабелот или изберете друга порта.");
+    return because(OperationText::tr("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.systemCode) +
+           QStringLiteral(" ") + OperationText::tr("Проверете го уредот и кабелот или изберете друга порта.");
 }
 
 QString sequenceFileText(const DeviceFailure& f)
 {
     using Step = DeviceFailure::FileStep;
-    const QString nothingSent = QStringLiteral(" Ништо не е испратено до уредот.");
-    const QString checkIt = QStringLiteral(" Проверете ја датотеката и правата на папката.") + nothingSent;
+    const QString nothingSent = QStringLiteral(" ") + OperationText::tr("Ништо не е испратено до уредот.");
+    const QString checkIt = QStringLiteral(" ") + OperationText::tr("Проверете ја датотеката и правата на папката.") + nothingSent;
     switch (f.fileStep) {
     case Step::NotANumber:
-        return QStringLiteral("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
+        return OperationText::tr("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
                               "(на пример 32).")
                    .arg(f.path) +
                nothingSent;
     case Step::Open:
         if (f.systemCode == ENOENT)
-            return QStringLiteral("Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред "
+            return OperationText::tr("Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред "
                                   "и проверете дали во папката може да се запишува.")
                        .arg(f.path) +
                    nothingSent;
         if (f.systemCode == EINVAL)
-            return QStringLiteral("Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 "
+            return OperationText::tr("Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 "
                                   "во првиот ред.")
                        .arg(f.path) +
                    nothingSent;
-        return because(QStringLiteral("Бројачот на рамки %1 не може да се отвори").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се отвори").arg(f.path), f.systemCode) + checkIt;
     case Step::Lock:
         if (f.systemCode == EWOULDBLOCK)
-            return QStringLiteral("Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте "
+            return OperationText::tr("Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте "
                                   "таа да заврши, па обидете се повторно.")
                        .arg(f.path) +
                    nothingSent;
-        return because(QStringLiteral("Бројачот на рамки %1 не може да се заклучи").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се заклучи").arg(f.path), f.systemCode) + checkIt;
     case Step::Read:
-        return because(QStringLiteral("Бројачот на рамки %1 не може да се прочита").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се прочита").arg(f.path), f.systemCode) + checkIt;
     case Step::Create:
-        return because(QStringLiteral("Бројачот на рамки не може да се запише: во папката %1 не може да се создаде "
+        return because(OperationText::tr("Бројачот на рамки не може да се запише: во папката %1 не може да се создаде "
                                       "датотека")
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
-               QStringLiteral(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+               QStringLiteral(" ") + OperationText::tr("Проверете ги правата на папката и местото на дискот.") + nothingSent;
     case Step::Write:
     case Step::None: break;
     }
-    return because(QStringLiteral("Бројачот на рамки %1 не може да се запише").arg(f.path), f.systemCode) + checkIt;
+    return because(OperationText::tr("Бројачот на рамки %1 не може да се запише").arg(f.path), f.systemCode) + checkIt;
 }
 
 // The English text of a counter file that could not be used, as the file functions give it.
@@ -208,15 +223,22 @@ QString sequenceFileComponentText(const DeviceFailure& f)
 // refuses the line, the comma is the likely reason.
 QString decimalCommaHint(const ReceiptFrame& line)
 {
-    QStringList withComma;
-    if (line.price.contains(u','))
-        withComma << QStringLiteral("цената „%1“").arg(line.price);
-    if (line.quantity.contains(u','))
-        withComma << QStringLiteral("количината „%1“").arg(line.quantity);
-    if (withComma.isEmpty())
-        return {};
-    return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
-        .arg(withComma.join(QStringLiteral(" и ")));
+    const bool price = line.price.contains(u',');
+    const bool quantity = line.quantity.contains(u',');
+    QString hint;
+    if (price && quantity)
+        hint = OperationText::tr("Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка "
+                                 "(55.50): напишете ја со точка.")
+                   .arg(line.price, line.quantity);
+    else if (price)
+        hint = OperationText::tr("Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја "
+                                 "со точка.")
+                   .arg(line.price);
+    else if (quantity)
+        hint = OperationText::tr("Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете "
+                                 "ја со точка.")
+                   .arg(line.quantity);
+    return hint.isEmpty() ? hint : QStringLiteral(" ") + hint;
 }
 
 QString hexByte(int byte)
@@ -236,21 +258,21 @@ QString ReplyProblemText(const ReplyProblem& problem)
         return {};
     case Kind::NoStart:
         return problem.byte >= 0
-                   ? QStringLiteral("бајтот %1 (хекс.) стои таму каде што треба да почне одговорот").arg(hexByte(problem.byte))
-                   : QStringLiteral("одговорот не почнува со бајтот 01");
+                   ? OperationText::tr("бајтот %1 (хекс.) стои таму каде што треба да почне одговорот").arg(hexByte(problem.byte))
+                   : OperationText::tr("одговорот не почнува со бајтот 01");
     case Kind::LengthTooSmall:
-        return problem.byte >= 0 ? QStringLiteral("бајтот за должина %1 (хекс.) е премал за одговор").arg(hexByte(problem.byte))
-                                 : QStringLiteral("бајтот за должина е премал за одговор");
+        return problem.byte >= 0 ? OperationText::tr("бајтот за должина %1 (хекс.) е премал за одговор").arg(hexByte(problem.byte))
+                                 : OperationText::tr("бајтот за должина е премал за одговор");
     case Kind::NoSeparator:
-        return QStringLiteral("по податоците нема раздвојувач 04 (бајт %1 од одговорот)").arg(problem.position + 1);
+        return OperationText::tr("по податоците нема раздвојувач 04 (бајт %1 од одговорот)").arg(problem.position + 1);
     case Kind::NoDataEnd:
-        return QStringLiteral("по статусните бајти нема 05 (бајт %1 од одговорот)").arg(problem.position + 1);
+        return OperationText::tr("по статусните бајти нема 05 (бајт %1 од одговорот)").arg(problem.position + 1);
     case Kind::NoEndByte:
-        return QStringLiteral("нема завршен бајт 03 (бајт %1 од одговорот)").arg(problem.position + 1);
+        return OperationText::tr("нема завршен бајт 03 (бајт %1 од одговорот)").arg(problem.position + 1);
     case Kind::WrongChecksum:
-        return QStringLiteral("контролниот збир не одговара");
+        return OperationText::tr("контролниот збир не одговара");
     case Kind::BrokenOff:
-        return QStringLiteral("одговорот прекина по %1 бајти").arg(problem.count);
+        return OperationText::tr("одговорот прекина по %1 бајти").arg(problem.count);
     }
     return {};
 }
@@ -296,52 +318,52 @@ QString FailureText(const DeviceFailure& f)
     case Kind::PortOpen:
         return openText(f);
     case Kind::NoSuchPort:
-        return QStringLiteral("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
+        return OperationText::tr("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
                               "порта постои само додека работи програмата што ја објавува.")
             .arg(f.port, f.path);
     case Kind::PortGone:
-        return QStringLiteral("Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.")
+        return OperationText::tr("Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.")
                    .arg(f.port, command(f)) +
-               unclear + QStringLiteral(" Проверете го кабелот и дали уредот е вклучен.");
+               unclear + QStringLiteral(" ") + OperationText::tr("Проверете го кабелот и дали уредот е вклучен.");
     case Kind::PortSetup:
-        return because(QStringLiteral("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.systemCode) +
-               QStringLiteral(" Проверете дали тоа е вистинската сериска порта и адаптерот.");
+        return because(OperationText::tr("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.systemCode) +
+               QStringLiteral(" ") + OperationText::tr("Проверете дали тоа е вистинската сериска порта и адаптерот.");
     case Kind::PortWrite:
-        return because(QStringLiteral("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.port),
+        return because(OperationText::tr("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.port),
                        f.systemCode) +
-               QStringLiteral(" Проверете го кабелот.");
+               QStringLiteral(" ") + OperationText::tr("Проверете го кабелот.");
     case Kind::PortRead:
-        return because(QStringLiteral("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
+        return because(OperationText::tr("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
                        f.systemCode) +
-               unclear + QStringLiteral(" Проверете го кабелот и уредот.");
+               unclear + QStringLiteral(" ") + OperationText::tr("Проверете го кабелот и уредот.");
     case Kind::NoAnswer:
         if (f.onlyEcho)
-            return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на "
+            return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на "
                                   "линијата (испратената рамка, вратена назад).")
                        .arg(f.port, command(f))
                        .arg(f.answerMs) +
-                   unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан зад адаптерот.");
+                   unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан зад адаптерот.");
         if (f.overallLimit)
-            return QStringLiteral("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.")
+            return OperationText::tr("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.")
                        .arg(f.port, command(f))
                        .arg(f.answerMs / 1000) +
-                   unclear + QStringLiteral(" Проверете го уредот (хартија, грешка на печатачот).");
-        return QStringLiteral("Уредот на портата %1 не одговори на %2 за %3 милисекунди.")
+                   unclear + QStringLiteral(" ") + OperationText::tr("Проверете го уредот (хартија, грешка на печатачот).");
+        return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди.")
                    .arg(f.port, command(f))
                    .arg(f.answerMs) +
-               unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан на оваа порта.") +
+               unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан на оваа порта.") +
                speedHint(f.baudRate);
     case Kind::Damaged:
-        return QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
+        return OperationText::tr("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
                    .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
-               (unclear.isEmpty() ? QStringLiteral(" Обидете се повторно; ако се повторува, проверете го кабелот.")
-                                  : unclear + QStringLiteral(" Ако се повторува, проверете го кабелот."));
+               (unclear.isEmpty() ? QStringLiteral(" ") + OperationText::tr("Обидете се повторно; ако се повторува, проверете го кабелот.")
+                                  : unclear + QStringLiteral(" ") + OperationText::tr("Ако се повторува, проверете го кабелот."));
     case Kind::Refused:
-        return QStringLiteral("Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. "
+        return OperationText::tr("Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. "
                               "Проверете го кабелот.")
             .arg(f.port, command(f));
     case Kind::NotExecuted:
-        return QStringLiteral("Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја "
+        return OperationText::tr("Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја "
                               "изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната "
                               "операција добива нов број.")
             .arg(f.port, command(f));
@@ -349,42 +371,40 @@ QString FailureText(const DeviceFailure& f)
     return {};
 }
 
-QString FailureShortText(const DeviceFailure& f, TextLanguage language)
+QString FailureShortText(const DeviceFailure& f)
 {
     using Kind = DeviceFailure::Kind;
-    auto say = [language](const char* macedonian, const char* english) {
-        return LanguageText{macedonian, english}.in(language);
-    };
     QString what;
     switch (f.kind) {
     case Kind::None: return {};
     case Kind::SequenceFile:
-        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? say("во seq.ini не стои број", "seq.ini holds no number")
-                                                                 : say("seq.ini не може да се користи", "seq.ini cannot be used");
+        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? OperationText::tr("во seq.ini не стои број")
+                                                                 : OperationText::tr("seq.ini не може да се користи");
         break;
     case Kind::PortOpen:
-        what = f.port.isEmpty()         ? say("не е избрана порта", "no port chosen")
-               : f.systemCode == EACCES ? say("нема дозвола за портата", "no access to the port")
-               : f.systemCode == EBUSY  ? say("портата ја користи друга програма", "the port is in use")
-                                        : say("портата не може да се отвори", "the port does not open");
+        what = f.port.isEmpty()         ? OperationText::tr("не е избрана порта")
+               : f.systemCode == EACCES ? OperationText::tr("нема дозвола за портата")
+               : f.systemCode == EBUSY  ? OperationText::tr("портата ја користи друга програма")
+                                        : OperationText::tr("портата не може да се отвори");
         break;
-    case Kind::NoSuchPort: what = say("нема таква порта", "no such port"); break;
-    case Kind::PortGone: what = say("портата повеќе ја нема", "the port is gone"); break;
-    case Kind::PortSetup: what = say("линиите на портата не можат да се подигнат", "the port's lines cannot be raised"); break;
-    case Kind::PortWrite: what = say("наредбата не може да се испрати", "the frame could not be sent"); break;
-    case Kind::PortRead: what = say("портата откажа", "the port failed"); break;
+    case Kind::NoSuchPort: what = OperationText::tr("нема таква порта"); break;
+    case Kind::PortGone: what = OperationText::tr("портата повеќе ја нема"); break;
+    case Kind::PortSetup: what = OperationText::tr("линиите на портата не можат да се подигнат"); break;
+    case Kind::PortWrite: what = OperationText::tr("наредбата не може да се испрати"); break;
+    case Kind::PortRead: what = OperationText::tr("портата откажа"); break;
     case Kind::NoAnswer:
-        what = f.overallLimit ? say("уредот работеше предолго без одговор", "the device kept busy too long")
-               : f.onlyEcho   ? say("нема одговор, само ехо", "no answer, only the echo")
-                              : say("нема одговор", "no answer");
+        what = f.overallLimit ? OperationText::tr("уредот работеше предолго без одговор")
+               : f.onlyEcho   ? OperationText::tr("нема одговор, само ехо")
+                              : OperationText::tr("нема одговор");
         break;
-    case Kind::Damaged: what = say("оштетен одговор", "damaged reply"); break;
-    case Kind::Refused: what = say("уредот ја одби рамката како оштетена", "the device refused the frame as damaged"); break;
-    case Kind::NotExecuted: what = say("земена за повторување, не е извршена", "taken for a repeat, not carried out"); break;
+    case Kind::Damaged: what = OperationText::tr("оштетен одговор"); break;
+    case Kind::Refused: what = OperationText::tr("уредот ја одби рамката како оштетена"); break;
+    case Kind::NotExecuted: what = OperationText::tr("земена за повторување, не е извршена"); break;
     }
     if (!outcomeUnclear(f))
         return what;
-    return what + say("; уредот можеби ја извршил наредбата", "; the device may have carried it out");
+    //: A short reason, and that a frame which changes the device may have been carried out all the same.
+    return OperationText::tr("%1; уредот можеби ја извршил наредбата").arg(what);
 }
 
 QString FailureMessage(const DeviceFailure& failure)
@@ -395,23 +415,23 @@ QString FailureMessage(const DeviceFailure& failure)
 QString RefusedInputText(const InputProblem& problem, const QString& caption)
 {
     if (problem.kind == InputProblem::Kind::Character)
-        return QStringLiteral("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
+        return OperationText::tr("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
             .arg(problem.character)
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
     if (problem.kind == InputProblem::Kind::Control)
-        return QStringLiteral("Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.")
+        return OperationText::tr("Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.")
             .arg(QStringLiteral("%1").arg(problem.character.unicode(), 4, 16, QLatin1Char('0')).toUpper())
             .arg(caption);
     if (problem.kind == InputProblem::Kind::DecimalComma)
-        return QStringLiteral("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
+        return OperationText::tr("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
                               "на пример 18.50.")
             .arg(caption);
     if (problem.kind == InputProblem::Kind::NoSaleLine)
-        return QStringLiteral("„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")
+        return OperationText::tr("„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")
             .arg(caption);
     if (problem.kind == InputProblem::Kind::TooLong)
-        return QStringLiteral("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.")
+        return OperationText::tr("„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.")
             .arg(caption)
             .arg(problem.bytes)
             .arg(Frame::kMaxData);
@@ -452,8 +472,8 @@ QString DeviceRefusalText(int command, const DecodedStatus& status)
     if (!refusals.isEmpty())
         reasons << StatusBitsText(refusals);
     if (status.errorNumber() != 0)
-        reasons << QStringLiteral("грешка %1").arg(StatusErrorText(status));
-    return QStringLiteral("Уредот ја одби наредбата „%1“ (%2): %3.")
+        reasons << OperationText::tr("грешка %1").arg(StatusErrorText(status));
+    return OperationText::tr("Уредот ја одби наредбата „%1“ (%2): %3.")
         .arg(commandName(command))
         .arg(command)
         .arg(reasons.join(QStringLiteral("; ")));
@@ -464,7 +484,7 @@ QString DeviceWarningText(const DecodedStatus& status)
     const QList<StatusBitRef> warnings = status.setBits(StatusBitMeaning::Warning);
     if (warnings.isEmpty())
         return {};
-    return QStringLiteral("Предупредување од уредот: %1.").arg(StatusBitsText(warnings));
+    return OperationText::tr("Предупредување од уредот: %1.").arg(StatusBitsText(warnings));
 }
 
 QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHint)
@@ -474,24 +494,24 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
         return {};
     QString what;
     switch (frame->role) {
-    case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
+    case ReceiptFrame::Role::Opening: what = OperationText::tr("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+        what = OperationText::tr("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
                decimalCommaHint(*frame);
         break;
-    case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;
-    case ReceiptFrame::Role::Closing: what = QStringLiteral("Уредот го одби затворањето на сметката."); break;
+    case ReceiptFrame::Role::Payment: what = OperationText::tr("Уредот го одби плаќањето."); break;
+    case ReceiptFrame::Role::Closing: what = OperationText::tr("Уредот го одби затворањето на сметката."); break;
     }
     if (receipt.result.stoppedAt + 1 < receipt.frames.size())
-        what += QStringLiteral(" Ништо по тоа не е испратено.");
+        what += QStringLiteral(" ") + OperationText::tr("Ништо по тоа не е испратено.");
     if (receipt.leftOpen())
-        what += QStringLiteral(" Сметката остана отворена на уредот: затворете ја со %1.").arg(closeHint);
+        what += QStringLiteral(" ") + OperationText::tr("Сметката остана отворена на уредот: затворете ја со %1.").arg(closeHint);
     return what;
 }
 
 QString ZReportQuestion()
 {
-    return QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?");
+    return OperationText::tr("Да се затвори фискалниот ден (Дневен Z)?");
 }
 
 QString UserShortDate(const QDate& date)
@@ -510,7 +530,7 @@ QString ExportPeriodProblemText(ExportPeriodProblem problem, const ExportSpan& p
     switch (problem) {
     case ExportPeriodProblem::None: return {};
     case ExportPeriodProblem::StartAfterEnd:
-        return QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.")
+        return OperationText::tr("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.")
             .arg(startCaption, endCaption, format(period.first), format(period.last));
     }
     return {};
@@ -519,15 +539,16 @@ QString ExportPeriodProblemText(ExportPeriodProblem problem, const ExportSpan& p
 QString ExportReadingText(int k, int n, const ExportSpan& span, bool wholePeriod, const DayFormatter& format)
 {
     if (wholePeriod)
-        return QStringLiteral("Се читаат податоците за периодот %1").arg(SpanText(span, format));
-    return QStringLiteral("Се читаат податоците за %1 (%2 од %3)").arg(SpanText(span, format)).arg(k).arg(n);
+        return OperationText::tr("Се читаат податоците за периодот %1").arg(SpanText(span, format));
+    return OperationText::tr("Се читаат податоците за %1 (%2 од %3)").arg(SpanText(span, format)).arg(k).arg(n);
 }
 
 QString ExportCancelledText(const ExportOutcome& outcome)
 {
     if (outcome.wholePeriod && outcome.requestsAsked == 0)
-        return QStringLiteral("Извозот е откажан пред да се прочита периодот.");
-    return QStringLiteral("Извозот е откажан по %1 од %2 дена.").arg(outcome.daysAsked).arg(outcome.days);
+        return OperationText::tr("Извозот е откажан пред да се прочита периодот.");
+    //: %1 days read of the period's %n.
+    return OperationText::tr("Извозот е откажан по %1 од %n дена.", nullptr, outcome.days).arg(outcome.daysAsked);
 }
 
 QString DayListText(const QList<QDate>& days, const DayFormatter& format)
@@ -540,7 +561,7 @@ QString DayListText(const QList<QDate>& days, const DayFormatter& format)
         while (end + 1 < days.size() && days.at(end).daysTo(days.at(end + 1)) == 1)
             ++end;
         if (runs.size() == kRunsNamed) {
-            runs << QStringLiteral("и уште %1").arg(days.size() - named);
+            runs << OperationText::tr("и уште %1").arg(days.size() - named);
             break;
         }
         runs << SpanText({days.at(i), days.at(end)}, format);
@@ -553,10 +574,11 @@ QString DayListText(const QList<QDate>& days, const DayFormatter& format)
 QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& format)
 {
     using Why = FailedDay::Why;
-    const QString noWorkbook = QStringLiteral("Не се прочитани никакви податоци, па работна книга не е зачувана");
+    const QString noWorkbook = OperationText::tr("Не се прочитани никакви податоци, па работна книга не е зачувана.");
     // Day by day a request reads one day; otherwise it reads the period.
     const auto named = [&](const ExportSpan& span) {
-        return outcome.wholePeriod ? QStringLiteral("периодот ") + SpanText(span, format) : SpanText(span, format);
+        //: The period a request read as a whole: "периодот 01.02.2016 – 03.02.2016".
+        return outcome.wholePeriod ? OperationText::tr("периодот %1").arg(SpanText(span, format)) : SpanText(span, format);
     };
     const auto why = [](const FailedDay& day) {
         return day.why == Why::Refused ? DeviceRefusalText(Cmd::kExportFigures, day.status) : FailureMessage(day.failure);
@@ -569,34 +591,38 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
     if (outcome.cancelled) {
         parts << ExportCancelledText(outcome) + QLatin1Char(' ') +
                      (outcome.keepsWorkbook()
-                          ? QStringLiteral("Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format))
-                          : noWorkbook + QLatin1Char('.'));
+                          ? OperationText::tr("Работната книга ги содржи деновите %1.").arg(DayListText(rowDays, format))
+                          : noWorkbook);
     } else if (!outcome.keepsWorkbook() && outcome.requestsAsked > 0) {
         // Days that failed are named below, with why.
         parts << (outcome.daysWithoutFigures.isEmpty()
-                      ? noWorkbook + QLatin1Char('.')
-                      : noWorkbook + QStringLiteral(": уредот нема податоци за %1.")
-                                         .arg(outcome.wholePeriod ? named(outcome.period)
-                                                                  : DayListText(outcome.daysWithoutFigures, format)));
+                      ? noWorkbook
+                      : OperationText::tr("Не се прочитани никакви податоци, па работна книга не е зачувана: уредот "
+                                          "нема податоци за %1.")
+                            .arg(outcome.wholePeriod ? named(outcome.period)
+                                                     : DayListText(outcome.daysWithoutFigures, format)));
     }
 
     if (outcome.wholePeriod && !outcome.failedDays.isEmpty()) {
         const FailedDay& period = outcome.failedDays.first();
-        parts << QStringLiteral("Периодот %1 не беше прочитан.\n\n").arg(SpanText(period.span, format)) + why(period);
+        parts << OperationText::tr("Периодот %1 не беше прочитан.").arg(SpanText(period.span, format)) +
+                     QStringLiteral("\n\n") + why(period);
     } else if (!outcome.failedDays.isEmpty()) {
         const QList<QDate> failed = outcome.failedDayList();
-        QString text = QStringLiteral("%1 од %2 дена не беа прочитани: %3.")
+        //: %1 days of the period's %n were not read; %2 names them.
+        QString text = OperationText::tr("%1 од %n дена не беа прочитани: %2.", nullptr, outcome.days)
                            .arg(failed.size())
-                           .arg(outcome.days)
                            .arg(DayListText(failed, format));
         if (!outcome.stoppedBy.ok()) {
-            text += QStringLiteral(" Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа "
-                                   "побарани.\n\n") +
-                    FailureMessage(outcome.stoppedBy);
+            text += QStringLiteral(" ") +
+                    OperationText::tr("Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа "
+                                      "побарани.") +
+                    QStringLiteral("\n\n") + FailureMessage(outcome.stoppedBy);
         } else {
             for (const FailedDay& day : outcome.failedDays) {
                 if (day.why != Why::NotAsked) {
-                    text += QStringLiteral("\n\nПрва грешка (%1): ").arg(named(day.span)) + why(day);
+                    //: The first failed day (or the period), and what went wrong with it.
+                    text += QStringLiteral("\n\n") + OperationText::tr("Прва грешка (%1): %2").arg(named(day.span), why(day));
                     break;
                 }
             }
@@ -604,61 +630,63 @@ QString ExportProblemsText(const ExportOutcome& outcome, const DayFormatter& for
         parts << text;
     }
     if (!outcome.notANumber.isNull())
-        parts << QStringLiteral("Одговорот за %1 носи „%2“ наместо број; извозот запре таму.\n\n"
-                                "Error: '%2' is not a valid floating point value")
-                     .arg(named(outcome.notANumberSpan), PrintableDeviceText(outcome.notANumber));
+        parts << OperationText::tr("Одговорот за %1 носи „%2“ наместо број; извозот запре таму.")
+                         .arg(named(outcome.notANumberSpan), PrintableDeviceText(outcome.notANumber)) +
+                     QStringLiteral("\n\nError: '%1' is not a valid floating point value")
+                         .arg(PrintableDeviceText(outcome.notANumber));
     return parts.join(QStringLiteral("\n\n"));
 }
 
 QString ExportWrittenText(const ExportOutcome& outcome, const DayFormatter& format)
 {
     if (outcome.wholePeriod)
-        return QStringLiteral("Запишан е %1 ред, за периодот %2.").arg(outcome.rows.size()).arg(SpanText(outcome.period, format));
+        return OperationText::tr("Запишан е %1 ред, за периодот %2.").arg(outcome.rows.size()).arg(SpanText(outcome.period, format));
     const QList<QDate> without = outcome.daysWithoutRow();
-    return QStringLiteral("Запишани редови: %1 од %2 дена.%3")
-        .arg(outcome.rows.size())
-        .arg(outcome.days)
-        .arg(without.isEmpty() ? QString() : QStringLiteral(" Без податоци: %1.").arg(DayListText(without, format)));
+    //: %1 rows written for the %n days asked.
+    const QString written = OperationText::tr("Запишани редови: %1 од %n дена.", nullptr, outcome.days).arg(outcome.rows.size());
+    if (without.isEmpty())
+        return written;
+    return written + QStringLiteral(" ") + OperationText::tr("Без податоци: %1.").arg(DayListText(without, format));
 }
 
 QString WorkbookNotOpenedText(const QString& path)
 {
-    return QStringLiteral("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. "
+    return OperationText::tr("Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. "
                           "Отворете ја со програма за табели (на пример LibreOffice Calc).")
         .arg(QDir::toNativeSeparators(path));
 }
 
 QString ExportSheetName()
 {
-    return QStringLiteral("Фискални податоци");
+    return OperationText::tr("Фискални податоци");
 }
 
 QString TaxRatesVerdictText(char verdict)
 {
     switch (verdict) {
-    case 'P': return QStringLiteral("Успешна промена!");
-    case 'F': return QStringLiteral("Неуспешна промена!");
-    default: return QStringLiteral("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).");
+    case 'P': return OperationText::tr("Успешна промена!");
+    case 'F': return OperationText::tr("Неуспешна промена!");
+    default: return OperationText::tr("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).");
     }
 }
 
 QString NoPortAnsweredText(int asked, int listed, qint32 baudRate)
 {
     if (listed == 0)
-        return QStringLiteral("Нема ниту еден порт.");
+        return OperationText::tr("Нема ниту еден порт.");
     const QString none = asked < listed
-                             ? QStringLiteral("Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.")
+                             ? OperationText::tr("Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.")
                                    .arg(asked)
                                    .arg(listed)
-                             : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(listed);
-    return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.") +
+                             : OperationText::tr("Ниту еден од %n порти не одговори на барањето за статус.", nullptr, listed);
+    return none + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан, па обидете се повторно.") +
            speedHint(baudRate);
 }
 
 QString ProbeOutcomeText(const ProbeResult& result)
 {
-    return result.answered ? QStringLiteral("одговори")
-                           : QStringLiteral("не одговори (%1)").arg(FailureShortText(result.failure));
+    return result.answered ? OperationText::tr("одговори")
+                           : OperationText::tr("не одговори (%1)").arg(FailureShortText(result.failure));
 }
 
 QString ProbeListText(const QList<ProbeResult>& results)

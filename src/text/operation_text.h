@@ -1,6 +1,6 @@
 #pragma once
 // What the user reads about an operation that went wrong: the "Error: " line of the failing
-// component, and a Macedonian explanation that says what happened, on which port, and what to do.
+// component, and an explanation in the program's language that says what happened, on which port, and what to do.
 // Both are made here from the failure's values (the device layer words nothing). Shared by the
 // windows and the command line.
 #include "device/device_error.h"
@@ -14,8 +14,6 @@
 
 #include <functional>
 
-#include "text_language.h"
-
 // The device's name for a command number: "извештај", "рачен трансфер", ...; "наредба" for another.
 QString DeviceCommandName(int command);
 
@@ -28,8 +26,8 @@ QString FailureComponentText(const DeviceFailure& failure);
 // "Error: " followed by FailureComponentText: the line on standard output.
 QString ErrorLine(const DeviceFailure& failure);
 
-// What happened, on which port, and what the user can do about it, in Macedonian only (Latin
-// letters only in names: ports, paths, seq.ini, commands). A system error code is told in words
+// What happened, on which port, and what the user can do about it, in the program's language
+// (program_language.h; in Macedonian Latin letters only in names: ports, paths, seq.ini, commands). A system error code is told in words
 // (SystemErrorWords). A port that is not there when it is opened is "нема таква порта"; one that
 // went away during the operation "повеќе ја нема". A device that did not answer gets the line's
 // speed and the hint to check the device's own speed setting. When a frame
@@ -40,8 +38,8 @@ QString ErrorLine(const DeviceFailure& failure);
 QString FailureText(const DeviceFailure& failure);
 
 // The same in a few words, for a list or one line: "нема одговор", "нема таква порта", "оштетен
-// одговор; уредот можеби ја извршил наредбата"; in English for a window whose captions are English.
-QString FailureShortText(const DeviceFailure& failure, TextLanguage language = TextLanguage::Macedonian);
+// одговор; уредот можеби ја извршил наредбата".
+QString FailureShortText(const DeviceFailure& failure);
 
 // What was wrong with bytes that should have been a reply: "контролниот збир не одговара". A received
 // byte is quoted only when the problem carries it (never for a frame with a secret).

@@ -1,6 +1,6 @@
 #pragma once
 // The payment kinds in the user's words, in one table: the order and captions of the main window's
-// items (Macedonian and English) and the names that fptool-cli takes and reports.
+// items and the names that fptool-cli takes and reports.
 #include "device/fields.h"
 
 #include <QString>
@@ -11,12 +11,14 @@
 struct PaymentKindWords {
     PaymentKind kind;
     const char* name;         // fptool-cli's --payment value and JSON: "cash", "invoice", "card"
-    const char* caption;      // the window's item (UTF-8)
-    const char* englishCaption;
+    const char* caption;      // the window's item, as the catalogs know it (PaymentKindCaption)
 };
 
 // Every kind, in the order of the window's items: cash (the first, selected at start), invoice, card.
 const std::array<PaymentKindWords, 3>& PaymentKinds();
+
+// The window's caption of a kind, in the program's language: "Во готово", ...
+QString PaymentKindCaption(const PaymentKindWords& kind);
 
 // The kind of the window's item at `index`; cash when no item is selected (-1).
 PaymentKind PaymentKindAt(int index);

@@ -1,35 +1,47 @@
 #include "system_errors.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
+
+namespace {
+
+// The system's error codes in words: the context of these texts in the catalogs.
+struct SystemErrors {
+    Q_DECLARE_TR_FUNCTIONS(SystemErrors)
+};
+
+}  // namespace
+
 
 QString SystemErrorWords(int code)
 {
     switch (code) {
-    case ENOENT: return QStringLiteral("нема таква датотека или уред");
-    case EACCES: return QStringLiteral("нема дозвола");
-    case EPERM: return QStringLiteral("операцијата не е дозволена");
-    case EBUSY: return QStringLiteral("уредот е зафатен");
-    case EIO: return QStringLiteral("грешка при читање или запишување на уредот");
-    case ENXIO: return QStringLiteral("нема таков уред или адреса");
-    case ENODEV: return QStringLiteral("нема таков уред");
-    case ENOTTY: return QStringLiteral("уредот не е сериска порта");
-    case ENOSPC: return QStringLiteral("нема место на дискот");
-    case EDQUOT: return QStringLiteral("квотата на дискот е исполнета");
-    case EROFS: return QStringLiteral("дискот е само за читање");
-    case ETIMEDOUT: return QStringLiteral("истече времето за чекање");
-    case EAGAIN: return QStringLiteral("уредот привремено не е достапен");
-    case EEXIST: return QStringLiteral("веќе постои");
-    case EISDIR: return QStringLiteral("тоа е папка");
-    case ENOTDIR: return QStringLiteral("дел од патеката не е папка");
-    case ELOOP: return QStringLiteral("премногу симболички врски");
-    case ENAMETOOLONG: return QStringLiteral("името е предолго");
+    case ENOENT: return SystemErrors::tr("нема таква датотека или уред");
+    case EACCES: return SystemErrors::tr("нема дозвола");
+    case EPERM: return SystemErrors::tr("операцијата не е дозволена");
+    case EBUSY: return SystemErrors::tr("уредот е зафатен");
+    case EIO: return SystemErrors::tr("грешка при читање или запишување на уредот");
+    case ENXIO: return SystemErrors::tr("нема таков уред или адреса");
+    case ENODEV: return SystemErrors::tr("нема таков уред");
+    case ENOTTY: return SystemErrors::tr("уредот не е сериска порта");
+    case ENOSPC: return SystemErrors::tr("нема место на дискот");
+    case EDQUOT: return SystemErrors::tr("квотата на дискот е исполнета");
+    case EROFS: return SystemErrors::tr("дискот е само за читање");
+    case ETIMEDOUT: return SystemErrors::tr("истече времето за чекање");
+    case EAGAIN: return SystemErrors::tr("уредот привремено не е достапен");
+    case EEXIST: return SystemErrors::tr("веќе постои");
+    case EISDIR: return SystemErrors::tr("тоа е папка");
+    case ENOTDIR: return SystemErrors::tr("дел од патеката не е папка");
+    case ELOOP: return SystemErrors::tr("премногу симболички врски");
+    case ENAMETOOLONG: return SystemErrors::tr("името е предолго");
     case EMFILE:
-    case ENFILE: return QStringLiteral("отворени се премногу датотеки");
-    case ENOMEM: return QStringLiteral("нема доволно меморија");
-    case EINVAL: return QStringLiteral("неважечка вредност");
-    case EINTR: return QStringLiteral("прекинато");
-    case EBADMSG: return QStringLiteral("оштетена порака");
-    case EPROTO: return QStringLiteral("грешка во протоколот");
-    default: return QStringLiteral("системска грешка %1").arg(code);
+    case ENFILE: return SystemErrors::tr("отворени се премногу датотеки");
+    case ENOMEM: return SystemErrors::tr("нема доволно меморија");
+    case EINVAL: return SystemErrors::tr("неважечка вредност");
+    case EINTR: return SystemErrors::tr("прекинато");
+    case EBADMSG: return SystemErrors::tr("оштетена порака");
+    case EPROTO: return SystemErrors::tr("грешка во протоколот");
+    default: return SystemErrors::tr("системска грешка %1").arg(code);
     }
 }

@@ -372,7 +372,7 @@ private slots:
                 events << kinds.at(int(event.kind));
             shownBytes += event.bytes;
         });
-        l.listeners->add(WireLog({[](OperationKind) { return QStringLiteral("test"); }, {}}));
+        l.listeners->add(WireLog({[](OperationKind) { return QStringLiteral("test"); }}));
         QStringList wireLines;
         g_wireLines = &wireLines;
         QLoggingCategory::setFilterRules(QStringLiteral("fptool.wire.debug=true"));

@@ -23,6 +23,7 @@
 #include <QTimeEdit>
 #include <QTimer>
 
+#include "text/program_language.h"
 #include "device/frame.h"
 #include "find_control.h"
 #include "forms/main_window.h"
@@ -136,6 +137,7 @@ private slots:
         qputenv("XDG_CONFIG_HOME", m_work.path().toLocal8Bit());
         qputenv("XDG_STATE_HOME", m_work.path().toLocal8Bit());  // the port chosen is remembered there
         QVERIFY(m_sim.start());
+        UseProgramLanguage(ProgramLanguage::Macedonian);  // as the program's start does, before the windows
         m_settings = std::make_unique<InstallationSettings>();
         m_status = std::make_unique<StatusWindow>();
         m_form = std::make_unique<MainWindow>(m_status.get(), *m_settings);
@@ -200,7 +202,7 @@ private slots:
         QString defaultButton;
         m_boxes->then([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            defaultButton = box->defaultButton()->text();
+            defaultButton = box->defaultButton()->text().remove(u'&');  // without its mnemonic
             if (answer)
                 box->button(QMessageBox::StandardButton(answer))->click();
             else

@@ -21,6 +21,7 @@
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
+#include "text/program_language.h"
 #include "test_folder.h"
 
 namespace {
@@ -104,6 +105,7 @@ private slots:
         QFile::remove(QStringLiteral("seq.ini"));
         QFile::remove(m_folder.path(QStringLiteral("state/fptool/port")));  // no port remembered
         TestFolder::writeSetup("L:NE\r\n");
+        UseProgramLanguage(ProgramLanguage::Macedonian);  // a window shown with another setup.ini leaves its own
     }
 
     void layout_data()
@@ -219,17 +221,29 @@ private slots:
         QCOMPARE(captionOf(&form, name), english);
     }
 
-    // A message box's buttons speak the language of its message: the program's start puts the
-    // toolkit's standard buttons in Macedonian.
-    void standardButtonsInMacedonian()
+    // A message box's buttons speak the language of its message: the toolkit has no catalog of its
+    // own for Macedonian or Albanian, the program's catalogs give its standard buttons.
+    void standardButtons_data()
     {
-        UseMacedonianStandardButtons(*qApp);
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("captions");  // OK, Cancel, Yes, No, without their mnemonics
+        QTest::newRow("Macedonian") << int(ProgramLanguage::Macedonian)
+                                    << QStringList{"Добро", "Откажи", "Да", "Не"};
+        QTest::newRow("English") << int(ProgramLanguage::English) << QStringList{"OK", "Cancel", "Yes", "No"};
+        QTest::newRow("Albanian") << int(ProgramLanguage::Albanian) << QStringList{"Në rregull", "Anulo", "Po", "Jo"};
+    }
+    void standardButtons()
+    {
+        QFETCH(int, language);
+        QFETCH(QStringList, captions);
+        QVERIFY(UseProgramLanguage(ProgramLanguage(language)));
         QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("m"),
                         QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Добро"));
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Откажи"));
-        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Да"));
-        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Не"));
+        QStringList shown;
+        for (const QMessageBox::StandardButton button : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+            shown << box.button(button)->text().remove(u'&');
+        UseProgramLanguage(ProgramLanguage::Macedonian);
+        QCOMPARE(shown, captions);
     }
 
     // The daily Z report asks first, its buttons in the captions' language; "Не" is the default and
@@ -255,8 +269,9 @@ private slots:
         QStringList buttons;
         answers.then([&](QDialog* dialog) {
             auto* box = qobject_cast<QMessageBox*>(dialog);
-            buttons << box->button(QMessageBox::Yes)->text() << box->button(QMessageBox::No)->text()
-                    << box->defaultButton()->text();
+            // Their captions without the mnemonics' marks.
+            buttons << box->button(QMessageBox::Yes)->text().remove(u'&') << box->button(QMessageBox::No)->text().remove(u'&')
+                    << box->defaultButton()->text().remove(u'&');
             QTest::keyClick(box, Qt::Key_Escape);
         });
         FindControl<QAbstractButton>(form, "AdvGlowButton3")->click();

@@ -188,7 +188,7 @@ private slots:
         QCOMPARE(modeOf(path), 0600);
         const SetupSettings setup = ReadSetupFile(path);
         QVERIFY(!setup.loginRequired);
-        QCOMPARE(setup.language, CaptionLanguage::Macedonian);
+        QCOMPARE(setup.language, ProgramLanguage::Macedonian);
         QVERIFY(!ReadExitLoginRequired(path));
     }
 

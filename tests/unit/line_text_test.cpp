@@ -6,6 +6,7 @@
 #include "device/exchange_rules.h"
 #include "text/line_journal.h"
 #include "text/line_text.h"
+#include "text/program_language.h"
 
 #include <utility>
 
@@ -18,11 +19,11 @@ namespace {
 const QDateTime kStart(QDate(2025, 3, 5), QTime(14, 2, 11));
 constexpr int kSequence = 32;
 
-// The operations named as a window would, in both languages.
-OperationWords words(TextLanguage language)
+// The operations named as a window would, in Macedonian and English.
+OperationWords words(ProgramLanguage language)
 {
     return {[language](OperationKind operation) {
-                const bool english = language == TextLanguage::English;
+                const bool english = language == ProgramLanguage::English;
                 switch (operation) {
                 case OperationKind::XReport: return english ? QStringLiteral("X report") : QStringLiteral("Контролен X");
                 case OperationKind::ManualTransfer:
@@ -31,8 +32,7 @@ OperationWords words(TextLanguage language)
                 case OperationKind::PrintReceipt: return english ? QStringLiteral("Print receipt") : QStringLiteral("Печати сметка");
                 default: return QStringLiteral("operation %1").arg(int(operation));
                 }
-            },
-            [language] { return language; }};
+            }};
 }
 
 QByteArray status(const char* hex) { return QByteArray::fromHex(hex); }
@@ -142,6 +142,9 @@ class LineTextTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each case speaks Macedonian unless it asks for another language.
+    void cleanup() { UseProgramLanguage(ProgramLanguage::Macedonian); }
+
     // Each kind of event as the journal, the journal file and the trace show it.
     void renderer_data()
     {
@@ -155,7 +158,7 @@ private slots:
         const QByteArray sent = BuildFrame(Cmd::kReport, "3", kSequence);
         const QString heading = QStringLiteral("2025-03-05 14:02:11  fpsim0  Контролен X");
         const QString sentLine = QStringLiteral("  14:02:11.005  -> SEQ 32 CMD 69 (извештај) „3“");
-        const int mk = int(TextLanguage::Macedonian);
+        const int mk = int(ProgramLanguage::Macedonian);
 
         QTest::newRow("done") << operation(x, xReport, {{100, reply(32, 69)}}, outcome(K::Done)) << mk
                               << QStringList{heading, sentLine, "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
@@ -223,7 +226,7 @@ private slots:
                            "14:02:11  Рачен трансфер: неуспешно – оштетен одговор"}
             << QStringLiteral("8047");
         QTest::newRow("English: the operation and its outcome")
-            << operation(x, xReport, {{600, {}}}, failed(DeviceFailure::Kind::NoAnswer)) << int(TextLanguage::English)
+            << operation(x, xReport, {{600, {}}}, failed(DeviceFailure::Kind::NoAnswer)) << int(ProgramLanguage::English)
             << QStringList{"2025-03-05 14:02:11  fpsim0  X report", sentLine, "14:02:11  X report: failed – no answer"}
             << QString();
     }
@@ -233,7 +236,8 @@ private slots:
         QFETCH(int, language);
         QFETCH(QStringList, lines);
         QFETCH(QString, never);
-        LineRenderer renderer(words(TextLanguage(language)));
+        UseProgramLanguage(ProgramLanguage(language));
+        LineRenderer renderer(words(ProgramLanguage(language)));
         QStringList rendered;
         for (const LineEvent& event : events)
             rendered += renderer.linesFor(event);
@@ -250,7 +254,7 @@ private slots:
     // A run of SYN under way reads as one line, which grows.
     void synRunUnderWay()
     {
-        LineRenderer renderer(words(TextLanguage::Macedonian));
+        LineRenderer renderer(words(ProgramLanguage::Macedonian));
         renderer.linesFor(started(OperationKind::XReport));
         LineEvent syn;
         syn.kind = LineEvent::Kind::Wire;
@@ -269,7 +273,7 @@ private slots:
         QTest::addColumn<int>("language");
         QTest::addColumn<QString>("text");
         using K = OperationOutcome::Kind;
-        const int mk = int(TextLanguage::Macedonian), en = int(TextLanguage::English);
+        const int mk = int(ProgramLanguage::Macedonian), en = int(ProgramLanguage::English);
         OperationOutcome rates = outcome(K::Done);
         rates.rates = std::array<std::optional<QString>, 4>{QStringLiteral("18.00"), QStringLiteral("5.00"), std::nullopt,
                                                             QStringLiteral("0.00")};
@@ -305,7 +309,8 @@ private slots:
         QFETCH(OperationOutcome, outcome);
         QFETCH(int, language);
         QFETCH(QString, text);
-        QCOMPARE(OutcomeText(QStringLiteral("N"), operation, outcome, TextLanguage(language)), text);
+        UseProgramLanguage(ProgramLanguage(language));
+        QCOMPARE(OutcomeText(QStringLiteral("N"), operation, outcome), text);
     }
 
     // The outcome line: waiting, printing while SYN comes, waiting again for the next frame, the end;
@@ -314,10 +319,10 @@ private slots:
     {
         QTest::addColumn<int>("language");
         QTest::addColumn<QStringList>("texts");
-        QTest::newRow("Macedonian") << int(TextLanguage::Macedonian)
+        QTest::newRow("Macedonian") << int(ProgramLanguage::Macedonian)
                                     << QStringList{"Печати сметка: се чека уредот…", "Печати сметка: уредот печати…",
                                                    "Печати сметка: се чека уредот…", "14:02:13  Печати сметка: извршено"};
-        QTest::newRow("English") << int(TextLanguage::English)
+        QTest::newRow("English") << int(ProgramLanguage::English)
                                  << QStringList{"Print receipt: waiting for the device…", "Print receipt: the device is printing…",
                                                 "Print receipt: waiting for the device…", "14:02:13  Print receipt: done"};
     }
@@ -325,7 +330,8 @@ private slots:
     {
         QFETCH(int, language);
         QFETCH(QStringList, texts);
-        OutcomeLine line(words(TextLanguage(language)));
+        UseProgramLanguage(ProgramLanguage(language));
+        OutcomeLine line(words(ProgramLanguage(language)));
         LineEvent wire;
         wire.kind = LineEvent::Kind::Wire;
         QStringList shown;
@@ -350,7 +356,7 @@ private slots:
     // that alone is too long, and counts both.
     void journalLimit()
     {
-        LineJournal journal(words(TextLanguage::Macedonian), 10);
+        LineJournal journal(words(ProgramLanguage::Macedonian), 10);
         const auto run = [&](int frames) {
             QList<LineEvent> events{started(OperationKind::XReport)};
             for (int i = 0; i < frames; ++i) {

@@ -68,7 +68,7 @@ private slots:
         write(content);
         const SetupSettings settings = ReadSetupFile();
         QCOMPARE(settings.loginRequired, login);
-        QCOMPARE(settings.language, english ? CaptionLanguage::English : CaptionLanguage::Macedonian);
+        QCOMPARE(settings.language, english ? ProgramLanguage::English : ProgramLanguage::Macedonian);
     }
 
     void exitValue_data()
@@ -135,7 +135,7 @@ private slots:
         file.close();
         QFile::remove(QStringLiteral("setup.ini"));
         QVERIFY(QFile::link(target, QStringLiteral("setup.ini")));
-        QCOMPARE(ReadSetupFile().language, CaptionLanguage::English);
+        QCOMPARE(ReadSetupFile().language, ProgramLanguage::English);
         QVERIFY(ReadExitLoginRequired());
         QFile::remove(QStringLiteral("setup.ini"));
     }
@@ -149,7 +149,7 @@ private slots:
         write("L:NE\r\n");
         const SetupSettings handed = ReadSetupFileForShowing(&window);
         QVERIFY(handed.loginRequired);
-        QCOMPARE(handed.language, CaptionLanguage::English);
+        QCOMPARE(handed.language, ProgramLanguage::English);
         QVERIFY(!ReadSetupFileForShowing(&window).loginRequired);
         QVERIFY(!ReadSetupFileForShowing(&other).loginRequired);
         QFile::remove(QStringLiteral("setup.ini"));

@@ -1,0 +1,23 @@
+#pragma once
+// The language the whole program speaks: its windows, messages, fptool-cli's messages and --help.
+// Every text is written in Macedonian in the source and marked for Qt's translation system; the
+// catalogs (translations/fptool_*.ts, built into the program) give it in English and Albanian, and
+// give Macedonian the plural forms and the words of the toolkit's own buttons and dialogs, which Qt
+// has no catalog for. What is never translated: the "Error: " line that scripts read, JSON keys and
+// ids, names (ports, files, commands) and what the device itself sent.
+#include <QString>
+
+enum class ProgramLanguage { Macedonian, English, Albanian };
+
+// setup.ini's "Language:" value, trimmed: "English" is English, "Shqip" Albanian, anything else
+// (no value, "Macedonian", a typo) Macedonian. Whole and case-sensitive.
+ProgramLanguage LanguageNamed(const QString& value);
+
+// The catalogs of `language` installed into the application, in place of those of an earlier call
+// (Qt then sends every widget a LanguageChange event). Needs a QCoreApplication. Returns false when a
+// catalog built into the program could not be loaded (the program then speaks Macedonian).
+bool UseProgramLanguage(ProgramLanguage language);
+
+// The language of the last UseProgramLanguage(); Macedonian before any.
+ProgramLanguage CurrentProgramLanguage();
+
