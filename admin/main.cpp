@@ -3,6 +3,8 @@
 #include "platform/process.h"
 #include "platform/terminal.h"
 #include "settings/installation_settings.h"
+#include "settings/setup_file.h"
+#include "settings/user_folder.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -205,6 +207,8 @@ int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
     QCoreApplication app(argc, argv);
+    // fptool-admin speaks as fptool started from the menu does: the setup.ini of the per-user folder.
+    UseLanguageOfFolder(UserWorkFolder());
 
     // Options only before the command: what follows it is its arguments as they are (a number of
     // milliseconds may be "-5", a code given there is refused with its own message).

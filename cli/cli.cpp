@@ -5,8 +5,33 @@
 #include "output.h"
 #include "wire_trace.h"
 
+#include "settings/setup_file.h"
+#include "settings/user_folder.h"
+
+namespace {
+
+// The folder whose setup.ini gives the language: the one given with --work-dir (before a "--"), or
+// the per-user folder that fptool-cli works in by default.
+QString languageFolder(const QStringList& words)
+{
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (word == QLatin1String("--"))
+            break;
+        if (word.startsWith(QLatin1String("--work-dir=")))
+            return word.mid(11);
+        if (word == QLatin1String("--work-dir") && i + 1 < words.size())
+            return words[i + 1];
+    }
+    return UserWorkFolder();
+}
+
+}  // namespace
+
 int RunCli(const QStringList& words)
 {
+    // Before anything is said: the messages and --help speak the language of the working folder.
+    UseLanguageOfFolder(languageFolder(words));
     const CommandLine line = ParseCommandLine(words);
     switch (line.outcome) {
     case CommandLine::Outcome::Refused:

@@ -11,5 +11,7 @@ constexpr int kNoPort = 3;       // the port, seq.ini or the working folder coul
 constexpr int kRefused = 4;      // bad arguments or input refused before anything was sent
 }  // namespace CliExit
 
-// Runs the command line (without the program name) and returns the exit code.
+// Runs the command line (without the program name) and returns the exit code. Its messages and
+// --help are in the language of setup.ini in the working folder (--work-dir, or the per-user folder),
+// as fptool's; Macedonian without one. Needs a QCoreApplication.
 int RunCli(const QStringList& arguments);

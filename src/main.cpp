@@ -1,8 +1,11 @@
 // fptool: tests and operates a fiscal cash-register printer over a serial port.
 #include "app_start.h"
 #include "platform/process.h"
+#include "settings/setup_file.h"
+#include "settings/user_folder.h"
 
 #include <QApplication>
+#include <QDir>
 
 #include <cstdio>
 
@@ -12,6 +15,9 @@ int main(int argc, char** argv)
     // --help and --version answer without a display: before QApplication.
     const StartOptions options = ReadStartOptions(argc, argv);
     if (options.help || options.version) {
+        // The catalogs need an application object, not a display.
+        QCoreApplication core(argc, argv);
+        UseLanguageOfFolder(options.userFolder ? UserWorkFolder() : QDir::currentPath());
         const QString text = options.help ? StartHelpText() : VersionText();
         std::fputs(text.toUtf8().constData(), stdout);
         return std::fflush(stdout) == 0 ? 0 : 1;

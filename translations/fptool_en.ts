@@ -17,110 +17,129 @@
 (без приказ) или пренесете ги на стандардниот влез.
 Датотека: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: fptool-admin COMMAND
+  set-password            sets the login password (typed twice, not shown)
+  set-operator-password   sets the default operator password (four digits)
+  set-transfer-code       sets the manual transfer code (four digits)
+  set-answer-time MS      sets the least time (in milliseconds, from %2 to %3) within which the device
+                          must begin to answer
+  show                    shows which settings are set (without the passwords and codes)
+  -h, --help              this help
+  --version               the program&apos;s version
+Passwords and codes are read from standard input only: type them when asked
+(not shown) or pass them on standard input.
+File: %1
+</translation>
     </message>
     <message>
         <source>Ништо не е внесено; ништо не е променето.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was typed; nothing was changed.</translation>
     </message>
     <message>
         <source>Внесот не е важечки текст во кодирањето на терминалот (UTF-8); ништо не е променето. Внесете го повторно со знаци што терминалот ги праќа правилно.</source>
-        <translation type="unfinished"></translation>
+        <translation>The input is not valid text in the terminal&apos;s encoding (UTF-8); nothing was changed. Type it again with characters the terminal sends correctly.</translation>
     </message>
     <message>
         <source>Нова лозинка за најава: </source>
-        <translation type="unfinished"></translation>
+        <translation>New login password: </translation>
     </message>
     <message>
         <source>Повторете ја лозинката: </source>
-        <translation type="unfinished"></translation>
+        <translation>Repeat the password: </translation>
     </message>
     <message>
         <source>Двете лозинки не се исти; ништо не е променето.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>The two passwords differ; nothing was changed.
+</translation>
     </message>
     <message>
         <source>Лозинката за најава е поставена.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login password is set.</translation>
     </message>
     <message>
         <source>Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата на командите. Повикајте „fptool-admin %1“ без шифра и внесете ја кога ќе биде побарана, или пренесете ја на стандардниот влез (на пр. од датотека: fptool-admin %1 &lt; датотека).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>A code is not given on the command line, where ps and the command history see it. Run &quot;fptool-admin %1&quot; without the code and type it when asked, or pass it on standard input (e.g. from a file: fptool-admin %1 &lt; file).
+</translation>
     </message>
     <message>
         <source>Код за рачен трансфер: </source>
-        <translation type="unfinished"></translation>
+        <translation>Manual transfer code: </translation>
     </message>
     <message>
         <source>Лозинка на операторот: </source>
-        <translation type="unfinished"></translation>
+        <translation>Operator password: </translation>
     </message>
     <message>
         <source>Кодот за рачен трансфер е поставен.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manual transfer code is set.</translation>
     </message>
     <message>
         <source>Стандардната лозинка на операторот е поставена.</source>
-        <translation type="unfinished"></translation>
+        <translation>The default operator password is set.</translation>
     </message>
     <message>
         <source>„%1“ не е број на милисекунди.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a number of milliseconds.</translation>
     </message>
     <message>
         <source>Најкусото време за одговор е поставено на %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>The least answer time is set to %1 ms.</translation>
     </message>
     <message>
         <source>Датотека: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>File: %1
+</translation>
     </message>
     <message>
         <source>Лозинка за најава: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Login password: %1
+</translation>
     </message>
     <message>
         <source>не е поставена</source>
-        <translation type="unfinished"></translation>
+        <translation>not set</translation>
     </message>
     <message>
         <source>поставена</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>Лозинка на операторот: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Operator password: %1
+</translation>
     </message>
     <message>
         <source>стандардна</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
     <message>
         <source>Код за рачен трансфер: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Manual transfer code: %1
+</translation>
     </message>
     <message>
         <source>поставен</source>
-        <translation type="unfinished"></translation>
+        <translation>set</translation>
     </message>
     <message>
         <source>стандарден</source>
-        <translation type="unfinished"></translation>
+        <translation>default</translation>
     </message>
     <message>
         <source>Најкусо време за одговор: %1 ms%2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Least answer time: %1 ms%2
+</translation>
     </message>
     <message>
         <source> (стандардно)</source>
-        <translation type="unfinished"></translation>
+        <translation> (default)</translation>
     </message>
 </context>
 <context>
@@ -156,11 +175,40 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
 Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port
 (~/.local/state/fptool/port) и се нудат при следното пуштање.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: fptool [--user-folder] [--journal FILE] [Qt options, for example -platform xcb]
+
+fptool tests and operates a fiscal device (fiscal cash register) over a serial port.
+
+Options:
+  --user-folder  works in the user&apos;s own folder: %1
+                 ($XDG_DATA_HOME/fptool, else ~/.local/share/fptool). When it is missing, makes it
+                 for the user only, with a setup.ini without login and with Macedonian captions.
+                 A link or another user&apos;s folder is not used; when others may write to it,
+                 it gets the permissions 700. The menu starts fptool so.
+  --journal FILE
+                 appends the journal of the line (every operation, its frames and how it
+                 ended; secrets hidden) to the end of FILE while it runs. When FILE is
+                 missing, makes it for the user only (600). A link, anything but a regular
+                 file, or another user&apos;s file is not used: fptool says why and
+                 ends with exit code 1.
+  -h, --help     prints this help
+  --version      prints the version
+
+Files in the working folder: setup.ini (settings: L:DA turns the login on,
+Language:English gives the whole program in English, Language:Shqip in Albanian)
+and seq.ini (the frame counter, made by the main window). Without --user-folder the working
+folder is the folder fptool was started from;
+when there is no setup.ini there, fptool says where it looked and ends with exit code 1.
+
+The installation settings (passwords, transfer code) are in
+$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); fptool-admin sets them.
+The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
+(~/.local/state/fptool/port) and offered at the next start.
+</translation>
     </message>
     <message>
         <source>(не се најде домашна папка)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no home folder found)</translation>
     </message>
 </context>
 <context>
@@ -253,167 +301,257 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
 инаку македонски.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Usage: fptool-cli [options] COMMAND [arguments]
+
+One operation of the fiscal device per call. The port is given with --port NAME
+(a name from the list of ports, the name of a virtual port, or the path of the device);
+it is needed for every command but ports. The speed is 9600 baud unless
+--baud says another.
+
+Commands:
+  ports [--probe [NAME...]]  lists the serial and virtual ports; with --probe
+                             asks each port (or only those named) for its status
+                             and says which answered
+  status                     the device&apos;s status: the six bytes bit by bit, captioned, and
+                             the device&apos;s error number with its text
+  x-report                   control X report
+  operators-report           operators report
+  z-report                   daily Z report
+  transfer                   manual transfer (with the installation&apos;s transfer code)
+  clock [now|DD-MM-YY HH:MM:SS]
+                             sets the device&apos;s clock (default: now)
+  rates                      reads the four VAT rates
+  rates A,B,C,D              writes the four VAT rates and prints the verdict
+  fm-report FROM TO [--full] fiscal memory report for a period
+                             (dates YYYY-MM-DD; short by default, --full the full one)
+  service-sum AMOUNT         service sum: money in (positive) or out (negative)
+  receipt FILE [--storno] [--payment cash|invoice|card]
+                             prints a receipt with the lines of a CSV file (UTF-8):
+                             name,group,price,quantity,cyrillic
+                             group A-D (A=18%, B=5%, C=0%, D=not subject to VAT),
+                             cyrillic yes/no (the group&apos;s letter in Cyrillic);
+                             at least one line, at most one per group; a first line
+                             &quot;name,...&quot; is a header; the decimal sign is the point (55.50);
+                             every field is checked before the first frame is sent;
+                             when the device refuses a frame, nothing after it is sent
+  close-receipt [--payment cash|invoice|card]
+                             payment and closing of an open receipt
+  export FROM TO [--daily] [--out FILE.xlsx]
+                             export of the figures into a spreadsheet (dates YYYY-MM-DD,
+                             FROM not after TO): one request and one row for the whole period,
+                             or with --daily one request and row for each day;
+                             by default fptool-DDMMYYYY-DDMMYYYY.xlsx in the current
+                             folder, without overwriting an existing file; --out
+                             replaces an existing file with the whole new workbook;
+                             without figures read there is no workbook (exit code not 0);
+                             Ctrl-C stops the export and saves the days read
+
+Options:
+  --port NAME                the device&apos;s port
+  --baud SPEED               the line&apos;s speed in baud, as set on
+                             the device: 1200, 2400, 4800, 9600, 19200, 38400, 57600 or
+                             115200 (default 9600); the line&apos;s other settings
+                             are the device&apos;s (8 bits, no parity, 1 stop bit)
+  --json                     one JSON object on standard output (keys in English):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    the journal of the line on standard
+                             error: every operation, every frame to the device and from
+                             it with its time, decoded and in hex, and how it ended
+                             (secrets hidden; the line&apos;s echo marked)
+  --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
+                             that fptool started from the menu uses, so both share
+                             one counter; a missing seq.ini is made with 32.
+                             The own folder is checked: a link or another user&apos;s is not
+                             used (code 3); when others may write to it,
+                             it gets the permissions 700
+  -h, --help                 this help
+  --version                  the program&apos;s version
+
+Exit codes:
+  0  done, the device reports no error (warnings, such as paper low,
+     are listed)
+  1  the device refused the command or reports a fault (a refusal or fault bit,
+     or an error number in the status), or refused the rates; export: the device
+     had figures for none of the days asked
+  2  the device did not answer or its reply was damaged, or the port went away
+     during the operation (ports --probe: no port answered)
+  3  the port cannot be opened (busy, no access, not there), the counter
+     seq.ini cannot be read or written, or the own folder may not be
+     used: nothing reached the device and no number was used
+  4  wrong arguments or input refused (and an export period with FROM after TO):
+     nothing was sent
+  128+N  export stopped by the signal N (130 for Ctrl-C)
+
+Messages go to standard error; results, the help and the version
+to standard output. The language is fptool&apos;s, from setup.ini in the folder of --work-dir
+(by default the own folder): Language:English English, Language:Shqip Albanian,
+else Macedonian.
+</translation>
     </message>
     <message>
         <source>Непозната опција „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown option &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>На опцијата --%1 ѝ недостасува вредност.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option --%1 lacks its value.</translation>
     </message>
     <message>
         <source>Опцијата --%1 не прима вредност.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option --%1 takes no value.</translation>
     </message>
     <message>
         <source>Опцијата --%1 е дадена двапати.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option --%1 is given twice.</translation>
     </message>
     <message>
         <source>Недостасува наредба.</source>
-        <translation type="unfinished"></translation>
+        <translation>A command is missing.</translation>
     </message>
     <message>
         <source>Непозната наредба „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown command &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>Опцијата --%1 не важи за наредбата %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The option --%1 does not belong to the command %2.</translation>
     </message>
     <message>
         <source>Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.</source>
-        <translation type="unfinished"></translation>
+        <translation>The speed &quot;%1&quot; (--baud) is no speed of the device; those are %2 baud.</translation>
     </message>
     <message>
         <source>Наредбата ports не прима --port.</source>
-        <translation type="unfinished"></translation>
+        <translation>The command ports takes no --port.</translation>
     </message>
     <message>
         <source>Недостасува --port ИМЕ (на пример --port ttyUSB0).</source>
-        <translation type="unfinished"></translation>
+        <translation>--port NAME is missing (for example --port ttyUSB0).</translation>
     </message>
     <message>
         <source>Лозинка на операторот</source>
-        <translation type="unfinished"></translation>
+        <translation>Operator password</translation>
     </message>
     <message>
         <source>Назив (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Name (group %1)</translation>
     </message>
     <message>
         <source>Количина (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantity (group %1)</translation>
     </message>
     <message>
         <source>Цена (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Price (group %1)</translation>
     </message>
     <message>
         <source>Ред на сметката (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt line (group %1)</translation>
     </message>
     <message>
         <source>Сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>Receipt</translation>
     </message>
     <message>
         <source>ДДВ стапка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rate %1</translation>
     </message>
     <message>
         <source>ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>VAT rates</translation>
     </message>
     <message>
         <source>Сума</source>
-        <translation type="unfinished"></translation>
+        <translation>Sum</translation>
     </message>
     <message>
         <source>Бајт %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Byte %1
+</translation>
     </message>
     <message>
         <source>Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 held no seq.ini: it was made with 32, as fptool&apos;s window makes it.</translation>
     </message>
     <message>
         <source>Статус: %1 (грешка %2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Status: %1 (error %2)
+</translation>
     </message>
     <message>
         <source>Папката „%1“ (--work-dir) не постои.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder &quot;%1&quot; (--work-dir) does not exist.</translation>
     </message>
     <message>
         <source>Погрешен број аргументи за %1. Видете fptool-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong number of arguments for %1. See fptool-cli --help.</translation>
     </message>
     <message>
         <source>%1	%2	%3	(грешка %4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1	%2	%3	(error %4)
+</translation>
     </message>
     <message>
         <source>„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is no time of the form DD-MM-YY HH:MM:SS (for example 31-12-25 23:59:00) nor now.</translation>
     </message>
     <message>
         <source>Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: A,B,C,D (на пример 18.50,5.00,0.00,0.00).</source>
-        <translation type="unfinished"></translation>
+        <translation>The rates are written as four, separated by commas, with the point as the decimal sign: A,B,C,D (for example 18.50,5.00,0.00,0.00).</translation>
     </message>
     <message>
         <source>„%1“ не е датум во облик ГГГГ-ММ-ДД.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is no date of the form YYYY-MM-DD.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ не постои.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; does not exist.</translation>
     </message>
     <message>
         <source>„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; is not a regular file; the receipt is read only from a regular CSV file.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. Проверете дали е тоа вистинската датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; is larger than %2 KiB, and a receipt of four lines is much smaller. Check that it is the right file.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ не може да се прочита: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; cannot be read: %2.</translation>
     </message>
     <message>
         <source>%1, %2. Ништо не е испратено.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Nothing was sent.</translation>
     </message>
     <message>
         <source>ОД</source>
-        <translation type="unfinished"></translation>
+        <translation>FROM</translation>
     </message>
     <message>
         <source>ДО</source>
-        <translation type="unfinished"></translation>
+        <translation>TO</translation>
     </message>
     <message>
         <source>Датотеката на --out мора да завршува на .xlsx.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file of --out must end in .xlsx.</translation>
     </message>
     <message>
         <source>„%1“ (--out) е папка.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (--out) is a folder.</translation>
     </message>
     <message>
         <source>Одговорот за %1 носи „%2“ наместо број.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply for %1 carries &quot;%2&quot; instead of a number.</translation>
     </message>
     <message>
         <source> Видете fptool-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> See fptool-cli --help.
+</translation>
     </message>
 </context>
 <context>
@@ -421,186 +559,186 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
     <message>
         <source>грешка %1</source>
         <extracomment>The device&apos;s error number and its message: &quot;грешка 66 - Грешна фискална лозинка!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>error %1</translation>
     </message>
     <message numerus="yes">
         <source>%n реда</source>
         <extracomment>The rows an export wrote into the workbook.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n row</numerusform>
+            <numerusform>%n rows</numerusform>
         </translation>
     </message>
     <message>
         <source>А</source>
         <extracomment>The VAT groups&apos; letters, as the device and its printouts name them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Б</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>В</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Г</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A VAT group and its rate: &quot;А 18.00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>SEQ %1 CMD %2 „%3“ статус %4</source>
-        <translation type="unfinished"></translation>
+        <translation>SEQ %1 CMD %2 &quot;%3&quot; status %4</translation>
     </message>
     <message>
         <source>извршено</source>
-        <translation type="unfinished"></translation>
+        <translation>done</translation>
     </message>
     <message>
         <source>одбиено – уредот не ги прифати стапките</source>
-        <translation type="unfinished"></translation>
+        <translation>refused – the device did not accept the rates</translation>
     </message>
     <message>
         <source>стапките се прифатени</source>
-        <translation type="unfinished"></translation>
+        <translation>the rates were accepted</translation>
     </message>
     <message>
         <source>уредот не кажа дали ги прифати стапките</source>
-        <translation type="unfinished"></translation>
+        <translation>the device did not say whether it took the rates</translation>
     </message>
     <message>
         <source>одбиено – %1</source>
         <extracomment>The operation was refused by the device, and why (the captions of the refusing bits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>refused – %1</translation>
     </message>
     <message>
         <source>неуспешно – %1</source>
         <extracomment>The operation failed, and a short reason (&quot;нема одговор&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>failed – %1</translation>
     </message>
     <message>
         <source>ништо не е испратено – внесот е одбиен</source>
-        <translation type="unfinished"></translation>
+        <translation>nothing sent – the input was refused</translation>
     </message>
     <message>
         <source>откажано</source>
-        <translation type="unfinished"></translation>
+        <translation>cancelled</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An operation and how it ended: &quot;Контролен X: извршено&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>How an operation ended, and what its replies carried: &quot;Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1: се чека уредот…</source>
         <extracomment>The outcome line while an operation waits: &quot;Контролен X: се чека уредот…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: waiting for the device…</translation>
     </message>
     <message>
         <source>%1: уредот печати…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: the device is printing…</translation>
     </message>
     <message>
         <source>повторно: </source>
-        <translation type="unfinished"></translation>
+        <translation>again: </translation>
     </message>
     <message>
         <source>&lt;- ехо на рамката од линијата, прескокнато</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- the line&apos;s echo of the frame, skipped</translation>
     </message>
     <message>
         <source>&lt;- NAK: уредот ја одби рамката како оштетена</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- NAK: the device refused the frame as damaged</translation>
     </message>
     <message>
         <source>(по одговорот, не е прочитан)</source>
-        <translation type="unfinished"></translation>
+        <translation>(after the answer, not read)</translation>
     </message>
     <message>
         <source>&lt;- задоцнет одговор, прескокнат: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- late reply, skipped: </translation>
     </message>
     <message>
         <source>&lt;- одговор на друга наредба: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- reply to another command: </translation>
     </message>
     <message>
         <source>&lt;- оштетено (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- damaged (%1): %2</translation>
     </message>
     <message>
         <source>&lt;- неполн одговор: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- incomplete reply: %1</translation>
     </message>
     <message>
         <source>(без порт)</source>
-        <translation type="unfinished"></translation>
+        <translation>(no port)</translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The journal keeps the last %1 lines: the oldest operation was dropped.</numerusform>
+            <numerusform>The journal keeps the last %1 lines: the oldest %n operations were dropped.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции и %2 реда од почетокот на најдолгата.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The journal keeps the last %1 lines: the oldest operation was dropped, and %2 lines from the start of the longest.</numerusform>
+            <numerusform>The journal keeps the last %1 lines: the oldest %n operations were dropped, and %2 lines from the start of the longest.</numerusform>
         </translation>
     </message>
     <message>
         <source>Дневникот „%1“ (--journal) е симболична врска, а дневникот не се пишува преку врска. Наведете ја самата датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>The journal &quot;%1&quot; (--journal) is a symbolic link, and the journal is not written through a link. Name the file itself or a new file.</translation>
     </message>
     <message>
         <source>„%1“ (--journal) не е обична датотека. Наведете обична датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (--journal) is not a regular file. Name a regular file or a new file.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ (--journal) е на друг корисник. Наведете своја датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; (--journal) belongs to another user. Name a file of your own or a new file.</translation>
     </message>
     <message>
         <source>Дневникот „%1“ (--journal) не може да се отвори: %2. Проверете дали папката постои и дали може да се пишува во неа.</source>
-        <translation type="unfinished"></translation>
+        <translation>The journal &quot;%1&quot; (--journal) cannot be opened: %2. Check that the folder exists and can be written to.</translation>
     </message>
     <message>
         <source>Во дневникот „%1“ не може да се запишува (%2); fptool продолжува без него. Ослободете простор или пуштете го fptool со друг --journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>The journal &quot;%1&quot; cannot be written to (%2); fptool goes on without it. Free some space or start fptool with another --journal.</translation>
     </message>
     <message>
         <source>По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>--journal needs a file name after it, for example: fptool --journal ~/fptool-journal.txt</translation>
     </message>
     <message>
         <source>Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
-        <translation type="unfinished"></translation>
+        <translation>The journal cannot be saved to &quot;%1&quot;: %2. Choose another folder or another name.</translation>
     </message>
     <message>
         <source>Зачувано во „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved to &quot;%1&quot;.</translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: %n реда од почетокот на најдолгата.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The journal keeps the last %1 lines: %n line from the start of the longest was dropped.</numerusform>
+            <numerusform>The journal keeps the last %1 lines: %n lines from the start of the longest were dropped.</numerusform>
         </translation>
     </message>
 </context>
@@ -608,813 +746,815 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
     <name>MainWindow</name>
     <message>
         <source>Датумот што ќе се постави на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>The date to set on the device</translation>
     </message>
     <message>
         <source>Часот што ќе се постави на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>The time to set on the device</translation>
     </message>
     <message>
         <source>Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: со ознака секое барање го опфаќа целиот период, без ознака по еден ден.</source>
-        <translation type="unfinished"></translation>
+        <translation>Short fiscal-memory report (unticked: full). For the spreadsheet export: ticked, each request covers the whole period; unticked, one day each.</translation>
     </message>
     <message>
         <source>Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)</source>
-        <translation type="unfinished"></translation>
+        <translation>Service sum: positive to put money in, negative to take it out (for example -50.00)</translation>
     </message>
     <message>
         <source>Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)</source>
-        <translation type="unfinished"></translation>
+        <translation>The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)</translation>
     </message>
     <message>
         <source>Дневник</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal</translation>
     </message>
     <message>
         <source>Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја операција. Се отвора и додека трае операција.</source>
-        <translation type="unfinished"></translation>
+        <translation>Journal of the line: every frame to and from the device, and how each operation ended. It opens while an operation runs too.</translation>
     </message>
     <message>
         <source>ДДВ стапки – Од</source>
-        <translation type="unfinished"></translation>
+        <translation>Read tax rates</translation>
     </message>
     <message>
         <source>ДДВ стапки – Во</source>
-        <translation type="unfinished"></translation>
+        <translation>Write tax rates</translation>
     </message>
     <message>
         <source>Барај уред</source>
-        <translation type="unfinished"></translation>
+        <translation>Find the device</translation>
     </message>
 </context>
 <context>
     <name>OperationText</name>
     <message>
         <source>отворање сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>opening the receipt</translation>
     </message>
     <message>
         <source>ставка на сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>receipt line</translation>
     </message>
     <message>
         <source>плаќање</source>
-        <translation type="unfinished"></translation>
+        <translation>payment</translation>
     </message>
     <message>
         <source>затворање сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>closing the receipt</translation>
     </message>
     <message>
         <source>датум и час</source>
-        <translation type="unfinished"></translation>
+        <translation>date and time</translation>
     </message>
     <message>
         <source>извештај</source>
-        <translation type="unfinished"></translation>
+        <translation>report</translation>
     </message>
     <message>
         <source>службени пари</source>
-        <translation type="unfinished"></translation>
+        <translation>service sum</translation>
     </message>
     <message>
         <source>статус</source>
-        <translation type="unfinished"></translation>
+        <translation>status</translation>
     </message>
     <message>
         <source>извештај од ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>fiscal memory report</translation>
     </message>
     <message>
         <source>запис на ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>writing the VAT rates</translation>
     </message>
     <message>
         <source>читање на ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>reading the VAT rates</translation>
     </message>
     <message>
         <source>извештај по оператори</source>
-        <translation type="unfinished"></translation>
+        <translation>operators report</translation>
     </message>
     <message>
         <source>податоци за табела</source>
-        <translation type="unfinished"></translation>
+        <translation>figures for the spreadsheet</translation>
     </message>
     <message>
         <source>рачен трансфер</source>
-        <translation type="unfinished"></translation>
+        <translation>manual transfer</translation>
     </message>
     <message>
         <source>наредба</source>
-        <translation type="unfinished"></translation>
+        <translation>command</translation>
     </message>
     <message>
         <source>дневен Z извештај</source>
-        <translation type="unfinished"></translation>
+        <translation>daily Z report</translation>
     </message>
     <message>
         <source>„%1“ (наредба %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (command %2)</translation>
     </message>
     <message>
         <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
-        <translation type="unfinished"></translation>
+        <translation>closed the fiscal day and printed the Z report</translation>
     </message>
     <message>
         <source>го започнал рачниот трансфер</source>
-        <translation type="unfinished"></translation>
+        <translation>started the manual transfer</translation>
     </message>
     <message>
         <source>ја внел службената сума</source>
-        <translation type="unfinished"></translation>
+        <translation>entered the service sum</translation>
     </message>
     <message>
         <source>ги поставил датумот и часот</source>
-        <translation type="unfinished"></translation>
+        <translation>set the date and time</translation>
     </message>
     <message>
         <source>ги запишал стапките на ДДВ</source>
-        <translation type="unfinished"></translation>
+        <translation>written the VAT rates</translation>
     </message>
     <message>
         <source>ја отворил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>opened the receipt</translation>
     </message>
     <message>
         <source>ја внел ставката во сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>entered the line into the receipt</translation>
     </message>
     <message>
         <source>го внел плаќањето</source>
-        <translation type="unfinished"></translation>
+        <translation>entered the payment</translation>
     </message>
     <message>
         <source>ја затворил и отпечатил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>closed and printed the receipt</translation>
     </message>
     <message>
         <source>ја променил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>changed the receipt</translation>
     </message>
     <message>
         <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device may have carried out the command: it may have %1. Before repeating it, look at the device&apos;s status and at what it printed.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>What could not be done, as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>(вообичаено е %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(the usual is %1)</translation>
     </message>
     <message>
         <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
-        <translation type="unfinished"></translation>
+        <translation>The line runs at %1 baud: check that the device is set to %1 baud too%2, or choose its speed.</translation>
     </message>
     <message>
         <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
-        <translation type="unfinished"></translation>
+        <translation>No port is chosen. Choose a port with &quot;COM Port&quot;.</translation>
     </message>
     <message>
         <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>You may not open %1. Add the user to the group &quot;%2&quot; (sudo usermod -aG %2 $USER), then log out and log in again.</translation>
     </message>
     <message>
         <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program uses the port %1. Close that program, then try again.</translation>
     </message>
     <message>
         <source>Портата %1 (%2) не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>The port %1 (%2) cannot be opened</translation>
     </message>
     <message>
         <source>Проверете го уредот и кабелот или изберете друга порта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the device and the cable, or choose another port.</translation>
     </message>
     <message>
         <source>Ништо не е испратено до уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing was sent to the device.</translation>
     </message>
     <message>
         <source>Проверете ја датотеката и правата на папката.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the file and the folder&apos;s permissions.</translation>
     </message>
     <message>
         <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 holds no number. Write a number in its first line (for example 32).</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 is missing. Make the file with the number 32 in its first line and check that the folder can be written to.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 is not a regular file. Put a file with the number 32 in its first line there.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 cannot be opened</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Another program holds the frame counter %1 locked and does not let it go. Wait for it to finish, then try again.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се заклучи</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 cannot be locked</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се прочита</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 cannot be read</translation>
     </message>
     <message>
         <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter cannot be written: no file can be made in the folder %1</translation>
     </message>
     <message>
         <source>Проверете ги правата на папката и местото на дискот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the folder&apos;s permissions and the space on the disk.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се запише</source>
-        <translation type="unfinished"></translation>
+        <translation>The frame counter %1 cannot be written</translation>
     </message>
     <message>
         <source>Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The price &quot;%1&quot; and the quantity &quot;%2&quot; hold a comma, and the device expects a decimal point (55.50): write them with a point.</translation>
     </message>
     <message>
         <source>Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The price &quot;%1&quot; holds a comma, and the device expects a decimal point (55.50): write it with a point.</translation>
     </message>
     <message>
         <source>Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The quantity &quot;%1&quot; holds a comma, and the device expects a decimal point (55.50): write it with a point.</translation>
     </message>
     <message>
         <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
-        <translation type="unfinished"></translation>
+        <translation>the byte %1 (hex) stands where the reply should begin</translation>
     </message>
     <message>
         <source>одговорот не почнува со бајтот 01</source>
-        <translation type="unfinished"></translation>
+        <translation>the reply does not begin with the byte 01</translation>
     </message>
     <message>
         <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>the length byte %1 (hex) is too small for a reply</translation>
     </message>
     <message>
         <source>бајтот за должина е премал за одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>the length byte is too small for a reply</translation>
     </message>
     <message>
         <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>no separator 04 after the data (byte %1 of the reply)</translation>
     </message>
     <message>
         <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>no 05 after the status bytes (byte %1 of the reply)</translation>
     </message>
     <message>
         <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>no end byte 03 (byte %1 of the reply)</translation>
     </message>
     <message>
         <source>контролниот збир не одговара</source>
-        <translation type="unfinished"></translation>
+        <translation>the checksum does not match</translation>
     </message>
     <message>
         <source>одговорот прекина по %1 бајти</source>
-        <translation type="unfinished"></translation>
+        <translation>the reply broke off after %1 bytes</translation>
     </message>
     <message>
         <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no such port %1 (%2). Plug the device in or choose another port; a virtual port exists only while the program that publishes it runs.</translation>
     </message>
     <message>
         <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The port %1 is gone: the device was unplugged or switched off during %2.</translation>
     </message>
     <message>
         <source>Проверете го кабелот и дали уредот е вклучен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the cable and that the device is switched on.</translation>
     </message>
     <message>
         <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
-        <translation type="unfinished"></translation>
+        <translation>The lines DTR and RTS of the port %1 cannot be raised</translation>
     </message>
     <message>
         <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that it is the right serial port, and the adapter.</translation>
     </message>
     <message>
         <source>Наредбата %1 не може да се испрати на портата %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The command %1 cannot be sent on the port %2</translation>
     </message>
     <message>
         <source>Проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the cable.</translation>
     </message>
     <message>
         <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The port %1 failed while the answer to %2 was awaited</translation>
     </message>
     <message>
         <source>Проверете го кабелот и уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the cable and the device.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
-        <translation type="unfinished"></translation>
+        <translation>The device on the port %1 did not answer %2 within %3 milliseconds: only the line&apos;s echo came (the frame sent, returned).</translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the device is switched on and connected behind the adapter.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device on the port %1 worked on %2 for longer than %3 seconds without answering.</translation>
     </message>
     <message>
         <source>Проверете го уредот (хартија, грешка на печатачот).</source>
-        <translation type="unfinished"></translation>
+        <translation>Check the device (paper, a printer error).</translation>
     </message>
     <message>
         <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device on the port %1 did not answer %2 within %3 milliseconds.</translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the device is switched on and connected to this port.</translation>
     </message>
     <message>
         <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply of the device on the port %1 to %2 is damaged and was not used (%3).</translation>
     </message>
     <message>
         <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Try again; if it happens again, check the cable.</translation>
     </message>
     <message>
         <source>Ако се повторува, проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>If it happens again, check the cable.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device on the port %1 refused %2 as damaged, both times it was repeated too. Check the cable.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device on the port %1 took %2 for a repeat of the previous command and did not carry it out (the counter in seq.ini was set back). Try again: the next operation gets a new number.</translation>
     </message>
     <message>
         <source>во seq.ini не стои број</source>
-        <translation type="unfinished"></translation>
+        <translation>seq.ini holds no number</translation>
     </message>
     <message>
         <source>seq.ini не може да се користи</source>
-        <translation type="unfinished"></translation>
+        <translation>seq.ini cannot be used</translation>
     </message>
     <message>
         <source>не е избрана порта</source>
-        <translation type="unfinished"></translation>
+        <translation>no port chosen</translation>
     </message>
     <message>
         <source>нема дозвола за портата</source>
-        <translation type="unfinished"></translation>
+        <translation>no access to the port</translation>
     </message>
     <message>
         <source>портата ја користи друга програма</source>
-        <translation type="unfinished"></translation>
+        <translation>the port is in use</translation>
     </message>
     <message>
         <source>портата не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>the port does not open</translation>
     </message>
     <message>
         <source>нема таква порта</source>
-        <translation type="unfinished"></translation>
+        <translation>no such port</translation>
     </message>
     <message>
         <source>портата повеќе ја нема</source>
-        <translation type="unfinished"></translation>
+        <translation>the port is gone</translation>
     </message>
     <message>
         <source>линиите на портата не можат да се подигнат</source>
-        <translation type="unfinished"></translation>
+        <translation>the port&apos;s lines cannot be raised</translation>
     </message>
     <message>
         <source>наредбата не може да се испрати</source>
-        <translation type="unfinished"></translation>
+        <translation>the frame could not be sent</translation>
     </message>
     <message>
         <source>портата откажа</source>
-        <translation type="unfinished"></translation>
+        <translation>the port failed</translation>
     </message>
     <message>
         <source>уредот работеше предолго без одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>the device kept busy too long</translation>
     </message>
     <message>
         <source>нема одговор, само ехо</source>
-        <translation type="unfinished"></translation>
+        <translation>no answer, only the echo</translation>
     </message>
     <message>
         <source>нема одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>no answer</translation>
     </message>
     <message>
         <source>оштетен одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>damaged reply</translation>
     </message>
     <message>
         <source>уредот ја одби рамката како оштетена</source>
-        <translation type="unfinished"></translation>
+        <translation>the device refused the frame as damaged</translation>
     </message>
     <message>
         <source>земена за повторување, не е извршена</source>
-        <translation type="unfinished"></translation>
+        <translation>taken for a repeat, not carried out</translation>
     </message>
     <message>
         <source>%1; уредот можеби ја извршил наредбата</source>
         <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; the device may have carried it out</translation>
     </message>
     <message>
         <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
-        <translation type="unfinished"></translation>
+        <translation>The character &quot;%1&quot; (U+%2) in &quot;%3&quot; cannot be sent to the device. Remove it or replace it.</translation>
     </message>
     <message>
         <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
-        <translation type="unfinished"></translation>
+        <translation>The control character U+%1 in &quot;%2&quot; cannot be sent to the device. Delete it.</translation>
     </message>
     <message>
         <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; holds a comma, and the decimal sign is the point. Write the number with a point, for example 18.50.</translation>
     </message>
     <message>
         <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; has no line: type the name of an item or a service in at least one line.</translation>
     </message>
     <message>
         <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; gives %2 bytes for the device, and one request takes at most %3. Shorten the text.</translation>
     </message>
     <message>
         <source>грешка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>error %1</translation>
     </message>
     <message>
         <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the command &quot;%1&quot; (%2): %3.</translation>
     </message>
     <message>
         <source>Предупредување од уредот: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning from the device: %1.</translation>
     </message>
     <message>
         <source>Уредот го одби отворањето на сметката.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the opening of the receipt.</translation>
     </message>
     <message>
         <source>Уредот ја одби ставката %1 („%2“).</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the line %1 (&quot;%2&quot;).</translation>
     </message>
     <message>
         <source>Уредот го одби плаќањето.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the payment.</translation>
     </message>
     <message>
         <source>Уредот го одби затворањето на сметката.</source>
-        <translation type="unfinished"></translation>
+        <translation>The device refused the closing of the receipt.</translation>
     </message>
     <message>
         <source>Ништо по тоа не е испратено.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nothing after it was sent.</translation>
     </message>
     <message>
         <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The receipt was left open on the device: close it with %1.</translation>
     </message>
     <message>
         <source>Да се затвори фискалниот ден (Дневен Z)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Close the fiscal day (daily Z)?</translation>
     </message>
     <message>
         <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; (%3) is after &quot;%2&quot; (%4). Set &quot;%1&quot; to %4 or earlier, or &quot;%2&quot; to %3 or later.</translation>
     </message>
     <message>
         <source>Се читаат податоците за периодот %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the figures for the period %1</translation>
     </message>
     <message>
         <source>Се читаат податоците за %1 (%2 од %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reading the figures for %1 (%2 of %3)</translation>
     </message>
     <message>
         <source>Извозот е откажан пред да се прочита периодот.</source>
-        <translation type="unfinished"></translation>
+        <translation>The export was cancelled before the period was read.</translation>
     </message>
     <message numerus="yes">
         <source>Извозот е откажан по %1 од %n дена.</source>
         <extracomment>%1 days read of the period&apos;s %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The export was cancelled after %1 of %n day.</numerusform>
+            <numerusform>The export was cancelled after %1 of %n days.</numerusform>
         </translation>
     </message>
     <message>
         <source>и уште %1</source>
-        <translation type="unfinished"></translation>
+        <translation>and %1 more</translation>
     </message>
     <message>
         <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
-        <translation type="unfinished"></translation>
+        <translation>No figures were read, so no workbook was saved.</translation>
     </message>
     <message>
         <source>периодот %1</source>
         <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>the period %1</translation>
     </message>
     <message>
         <source>Работната книга ги содржи деновите %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbook holds the days %1.</translation>
     </message>
     <message>
         <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No figures were read, so no workbook was saved: the device has no figures for %1.</translation>
     </message>
     <message>
         <source>Периодот %1 не беше прочитан.</source>
-        <translation type="unfinished"></translation>
+        <translation>The period %1 was not read.</translation>
     </message>
     <message numerus="yes">
         <source>%1 од %n дена не беа прочитани: %2.</source>
         <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 of %n day was not read: %2.</numerusform>
+            <numerusform>%1 of %n days were not read: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
-        <translation type="unfinished"></translation>
+        <translation>The export stopped, since the device cannot be reached; the other days were not asked for.</translation>
     </message>
     <message>
         <source>Прва грешка (%1): %2</source>
         <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>First error (%1): %2</translation>
     </message>
     <message>
         <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
-        <translation type="unfinished"></translation>
+        <translation>The reply for %1 carries &quot;%2&quot; instead of a number; the export stopped there.</translation>
     </message>
     <message>
         <source>Запишан е %1 ред, за периодот %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 row was written, for the period %2.</translation>
     </message>
     <message numerus="yes">
         <source>Запишани редови: %1 од %n дена.</source>
         <extracomment>%1 rows written for the %n days asked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rows written: %1 of %n day.</numerusform>
+            <numerusform>Rows written: %1 of %n days.</numerusform>
         </translation>
     </message>
     <message>
         <source>Без податоци: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Without figures: %1.</translation>
     </message>
     <message>
         <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbook was saved to &quot;%1&quot;, but no program can open it. Open it with a spreadsheet program (for example LibreOffice Calc).</translation>
     </message>
     <message>
         <source>Фискални податоци</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal figures</translation>
     </message>
     <message>
         <source>Успешна промена!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change succeeded!</translation>
     </message>
     <message>
         <source>Неуспешна промена!</source>
-        <translation type="unfinished"></translation>
+        <translation>Change failed!</translation>
     </message>
     <message>
         <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
-        <translation type="unfinished"></translation>
+        <translation>The device did not say whether it took the rates. Read them back with the rates group&apos;s read button (rates).</translation>
     </message>
     <message>
         <source>Нема ниту еден порт.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no port at all.</translation>
     </message>
     <message>
         <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
-        <translation type="unfinished"></translation>
+        <translation>None of the ports asked (%1 of %2) answered the status query.</translation>
     </message>
     <message numerus="yes">
         <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>The only port did not answer the status query.</numerusform>
+            <numerusform>None of the %n ports answered the status query.</numerusform>
         </translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Check that the device is switched on and connected, then try again.</translation>
     </message>
     <message>
         <source>одговори</source>
-        <translation type="unfinished"></translation>
+        <translation>answered</translation>
     </message>
     <message>
         <source>не одговори (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>did not answer (%1)</translation>
     </message>
 </context>
 <context>
     <name>PaymentKindText</name>
     <message>
         <source>Во готово</source>
-        <translation type="unfinished"></translation>
+        <translation>Cash</translation>
     </message>
     <message>
         <source>Фактура/Картичка</source>
-        <translation type="unfinished"></translation>
+        <translation>Credit Card</translation>
     </message>
     <message>
         <source>Платежна картичка</source>
-        <translation type="unfinished"></translation>
+        <translation>Other</translation>
     </message>
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The payment kind &quot;%1&quot; is not %2 or %3.</translation>
     </message>
 </context>
 <context>
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Select All</translation>
     </message>
     <message>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Step up</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>Step &amp;down</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Look in:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>File &amp;name:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Files of type:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Back</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Go back</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Forward</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Go forward</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Parent Directory</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Go to the parent directory</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Create New Folder</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Create a New Folder</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>List View</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Change to list view mode</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Detail View</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Change to detail view mode</translation>
     </message>
     <message>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sidebar</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>List of places and bookmarks</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Files</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rename</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Show &amp;hidden files</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New Folder</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>New Folder</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Recent Places</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>All files (*)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to delete &apos;%1&apos;?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; is write protected.
+Do you want to delete it anyway?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not delete directory.</translation>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Directory not found.</translation>
     </message>
     <message>
         <source>Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please verify the correct directory name was given.</translation>
     </message>
 </context>
 <context>
@@ -1422,771 +1562,771 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Size</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Date Modified</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Computer</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Close</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Save</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Discard</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Apply</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Retry</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Abort</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignore</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Delete</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Select All</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy &amp;Link Location</translation>
     </message>
 </context>
 <context>
     <name>ReceiptFileText</name>
     <message>
         <source>ред %1: текст по наводниците што го затвораат полето</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: text after the quotes that close the field</translation>
     </message>
     <message>
         <source>ред %1: наводниците на полето не се затворени</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: the field&apos;s quotes are not closed</translation>
     </message>
     <message>
         <source>датотеката не е текст во UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is not text in UTF-8</translation>
     </message>
     <message>
         <source>ред %1: има %2 полиња, а треба 5 (назив,група,цена,количина,кирилица)</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: has %2 fields, and 5 are needed (name,group,price,quantity,cyrillic)</translation>
     </message>
     <message>
         <source>ред %1: називот е празен</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: the name is empty</translation>
     </message>
     <message>
         <source>ред %1: групата „%2“ не е A, B, C или D</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: the group &quot;%2&quot; is not A, B, C or D</translation>
     </message>
     <message>
         <source>ред %1: полето за кирилица „%2“ не е yes или no</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: the cyrillic field &quot;%2&quot; is not yes or no</translation>
     </message>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
-        <translation type="unfinished"></translation>
+        <translation>line %1: group %2 has a line already; the receipt takes at most one line per group</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Until it is mended, nothing that depends on the settings is sent to the device.</translation>
     </message>
     <message>
         <source>fptool-admin set-answer-time МС</source>
-        <translation type="unfinished"></translation>
+        <translation>fptool-admin set-answer-time MS</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или избришете го тој ред. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 is damaged: line %2, %3. Mend or delete that line. %4</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја поставката повторно со „%4“. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 is damaged: line %2, %3. Set the setting again with &quot;%4&quot;. %5</translation>
     </message>
     <message>
         <source>редот нема знак „=“</source>
-        <translation type="unfinished"></translation>
+        <translation>the line has no &quot;=&quot;</translation>
     </message>
     <message>
         <source>непозната поставка „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown setting &quot;%1&quot;</translation>
     </message>
     <message>
         <source>поставката „%1“ е запишана двапати</source>
-        <translation type="unfinished"></translation>
+        <translation>the setting &quot;%1&quot; is written twice</translation>
     </message>
     <message>
         <source>хешот на лозинката за најава не е од видот и со параметрите што ги запишува fptool-admin</source>
-        <translation type="unfinished"></translation>
+        <translation>the login password&apos;s hash is not of the kind and with the parameters fptool-admin writes</translation>
     </message>
     <message>
         <source>најкусото време за одговор мора да биде цел број од %1 до %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>the least answer time must be a whole number from %1 to %2 ms</translation>
     </message>
     <message>
         <source>кодот за рачен трансфер не е од точно четири цифри</source>
-        <translation type="unfinished"></translation>
+        <translation>the manual transfer code is not of exactly four digits</translation>
     </message>
     <message>
         <source>лозинката на операторот не е од точно четири цифри</source>
-        <translation type="unfinished"></translation>
+        <translation>the operator password is not of exactly four digits</translation>
     </message>
     <message>
         <source>Папката %1 не може да се провери: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be checked: %2. %3</translation>
     </message>
     <message>
         <source>%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a folder, so the settings are not used. Rename that file. %2</translation>
     </message>
     <message>
         <source>Папката со поставки %1 му припаѓа на друг корисник, па поставките не се користат. Преместете ги поставките во своја папка. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings folder %1 belongs to another user, so the settings are not used. Move the settings into a folder of your own. %2</translation>
     </message>
     <message>
         <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;chmod 700 %1&quot;. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 belongs to another user, so it is not used. Delete it and set the settings again with fptool-admin. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The settings file %1 cannot be read: %2. Mend it, or delete it and set the settings again with fptool-admin. %3</translation>
     </message>
     <message>
         <source>не е обична датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>not a regular file</translation>
     </message>
     <message>
         <source>датотеката е поголема од %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is larger than %1 KiB</translation>
     </message>
     <message>
         <source>Не може да се создаде папката %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder %1 cannot be made.</translation>
     </message>
     <message>
         <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Не може да се запише %1. Проверете ги правата на папката и местото на дискот.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be written. Check the folder&apos;s permissions and the space on the disk.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
-        <translation type="unfinished"></translation>
+        <translation>The login password is not set. Set it with the command &quot;fptool-admin set-password&quot;.</translation>
     </message>
     <message>
         <source>Библиотеката libsodium не може да се иницијализира.</source>
-        <translation type="unfinished"></translation>
+        <translation>The library libsodium cannot be initialised.</translation>
     </message>
     <message>
         <source>Лозинката не смее да биде празна.</source>
-        <translation type="unfinished"></translation>
+        <translation>The password may not be empty.</translation>
     </message>
     <message>
         <source>Нема доволно меморија за пресметка на лозинката.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is not enough memory to compute the password.</translation>
     </message>
     <message>
         <source>Лозинката на операторот мора да има точно четири цифри.</source>
-        <translation type="unfinished"></translation>
+        <translation>The operator password must have exactly four digits.</translation>
     </message>
     <message>
         <source>Кодот за рачен трансфер мора да има точно четири цифри.</source>
-        <translation type="unfinished"></translation>
+        <translation>The manual transfer code must have exactly four digits.</translation>
     </message>
     <message>
         <source>Најкусото време за одговор мора да биде од %1 до %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>The least answer time must be from %1 to %2 ms.</translation>
     </message>
     <message>
         <source>папката %1 не може да се провери: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 cannot be checked: %2</translation>
     </message>
     <message>
         <source>%1 не е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a folder</translation>
     </message>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 belongs to another user</translation>
     </message>
     <message>
         <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation type="unfinished"></translation>
+        <translation>other users may change the folder %1 (mend it with &quot;chmod 700 %1&quot;)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The port chosen last cannot be read: %1.</translation>
     </message>
     <message>
         <source>Изборот на порт не е запаметен за следното пуштање: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The port choice was not kept for the next start: %1.</translation>
     </message>
     <message>
         <source>%1 не е обична датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a regular file</translation>
     </message>
     <message>
         <source>%1 не е само ваша датотека: избришете ја</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a file of yours alone: delete it</translation>
     </message>
     <message>
         <source>%1 е преголема</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is too large</translation>
     </message>
     <message>
         <source>името на портот не може да се запише</source>
-        <translation type="unfinished"></translation>
+        <translation>the port&apos;s name cannot be written</translation>
     </message>
     <message>
         <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>no home folder found (set HOME or XDG_STATE_HOME)</translation>
     </message>
     <message>
         <source>папката %1 не може да се направи: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder %1 cannot be made: %2</translation>
     </message>
     <message>
         <source>Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; пуштете го од папката со setup.ini или ставете ја таму, или пуштете го со „fptool --user-folder“: така работи во своја папка, која сам ја прави заедно со setup.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no file %1. fptool looks for setup.ini in the folder it was started from; start it from the folder with setup.ini or put one there, or start it with &quot;fptool --user-folder&quot;: then it works in a folder of its own, which it makes itself together with setup.ini.</translation>
     </message>
     <message>
         <source>Не може да се прочита %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be read: %2</translation>
     </message>
     <message>
         <source>тоа е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>Не може да се отвори %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be opened: %2</translation>
     </message>
     <message>
         <source>Не може да се најде домашната папка за работната папка на fptool: поставете HOME или XDG_DATA_HOME на апсолутна патека.</source>
-        <translation type="unfinished"></translation>
+        <translation>No home folder can be found for fptool&apos;s working folder: set HOME or XDG_DATA_HOME to an absolute path.</translation>
     </message>
     <message>
         <source>Не може да се направи работната папка %1: %2. Проверете ги правата на папките над неа, или поставете XDG_DATA_HOME на папка во која може да се пишува.</source>
-        <translation type="unfinished"></translation>
+        <translation>The working folder %1 cannot be made: %2. Check the permissions of the folders above it, or set XDG_DATA_HOME to a folder that can be written to.</translation>
     </message>
     <message>
         <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
-        <translation type="unfinished"></translation>
+        <translation>Other users could change the working folder %1: its permissions were set to 700 (for you only).</translation>
     </message>
     <message>
         <source>%1 не е папка, а fptool ја користи како своја работна папка: преименувајте ја или отстранете ја таа датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 is not a folder, and fptool uses it as its working folder: rename or remove that file.</translation>
     </message>
     <message>
         <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;rm %1&quot;) and start fptool again: it makes the folder itself.</translation>
     </message>
     <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The working folder %1 belongs to another user. Rename or remove it, or set XDG_DATA_HOME to a folder of your own.</translation>
     </message>
     <message>
         <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Other users may change the working folder %1. Set its permissions with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be made: %2. Put a setup.ini there yourself (for example with the lines L:NE and Language:Macedonian).</translation>
     </message>
     <message>
         <source>Не може да се запише %1: %2. Ослободете простор на дискот и пуштете го fptool повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cannot be written: %2. Free some space on the disk and start fptool again.</translation>
     </message>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
-        <translation type="unfinished"></translation>
+        <translation>The working folder %1 cannot be entered: %2. Check its permissions.</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>Синтаксна грешка</source>
-        <translation type="unfinished"></translation>
+        <translation>Syntax error</translation>
     </message>
     <message>
         <source>Невалидна команда</source>
-        <translation type="unfinished"></translation>
+        <translation>Invalid command</translation>
     </message>
     <message>
         <source>Не се внесени дата и час</source>
-        <translation type="unfinished"></translation>
+        <translation>Date and time not set</translation>
     </message>
     <message>
         <source>Нема надворешен дисплеј</source>
-        <translation type="unfinished"></translation>
+        <translation>No external display</translation>
     </message>
     <message>
         <source>Грешка на печатачот</source>
-        <translation type="unfinished"></translation>
+        <translation>Printer error</translation>
     </message>
     <message>
         <source>Општа грешка</source>
-        <translation type="unfinished"></translation>
+        <translation>General error</translation>
     </message>
     <message>
         <source>Не се користи</source>
-        <translation type="unfinished"></translation>
+        <translation>Not used</translation>
     </message>
     <message>
         <source>Резервиран</source>
-        <translation type="unfinished"></translation>
+        <translation>Reserved</translation>
     </message>
     <message>
         <source>Преполнување на полиња во сумите</source>
-        <translation type="unfinished"></translation>
+        <translation>Overflow of the sums&apos; fields</translation>
     </message>
     <message>
         <source>Недозволена команда во овој режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Command not allowed in this mode</translation>
     </message>
     <message>
         <source>Нулиран RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM cleared</translation>
     </message>
     <message>
         <source>Грешка во секачот</source>
-        <translation type="unfinished"></translation>
+        <translation>Cutter error</translation>
     </message>
     <message>
         <source>Грешна лозинка</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong password</translation>
     </message>
     <message>
         <source>Нема хартија (клиентска)</source>
-        <translation type="unfinished"></translation>
+        <translation>Out of paper (customer roll)</translation>
     </message>
     <message>
         <source>Малку хартија (клиентска)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper low (customer roll)</translation>
     </message>
     <message>
         <source>Нема хартија (контролна лента)</source>
-        <translation type="unfinished"></translation>
+        <translation>Out of paper (journal roll)</translation>
     </message>
     <message>
         <source>Отворена е фискална сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal receipt open</translation>
     </message>
     <message>
         <source>Малку хартија (контролна лента)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper low (journal roll)</translation>
     </message>
     <message>
         <source>Отворена е нефискална сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>Non-fiscal receipt open</translation>
     </message>
     <message>
         <source>Дозволено печатење на документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Document printing allowed</translation>
     </message>
     <message>
         <source>Грешка при запис во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory write error</translation>
     </message>
     <message>
         <source>Грешен запис во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong record in the fiscal memory</translation>
     </message>
     <message>
         <source>Помалку од 50 записи во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fewer than 50 records left in the fiscal memory</translation>
     </message>
     <message>
         <source>Полна ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory full</translation>
     </message>
     <message>
         <source>Преполна ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory overflow</translation>
     </message>
     <message>
         <source>ФУ е пуштен во експлоатација</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal device put into service</translation>
     </message>
     <message>
         <source>Зададени даночни стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>Tax rates set</translation>
     </message>
     <message>
         <source>Прог. се ид. бр. на ФУ и бр. на ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Device ID and fiscal memory number programmed</translation>
     </message>
     <message>
         <source>Готова ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiscal memory ready</translation>
     </message>
     <message>
         <source>Број грешка на ФУ</source>
-        <translation type="unfinished"></translation>
+        <translation>Device error number</translation>
     </message>
     <message>
         <source>Грешна фискална лозинка!</source>
-        <translation type="unfinished"></translation>
+        <translation>Wrong fiscal password!</translation>
     </message>
     <message>
         <source>Дневниот извештај е преполнет.</source>
-        <translation type="unfinished"></translation>
+        <translation>The daily report is full.</translation>
     </message>
     <message>
         <source>Повеќе од 24 часа без дневен Z извештај.</source>
-        <translation type="unfinished"></translation>
+        <translation>More than 24 hours without a daily Z report.</translation>
     </message>
     <message>
         <source>Не е пуштен дневен Z извештај.</source>
-        <translation type="unfinished"></translation>
+        <translation>No daily Z report was run.</translation>
     </message>
     <message>
         <source>Истечена крипто карта.</source>
-        <translation type="unfinished"></translation>
+        <translation>The crypto card has expired.</translation>
     </message>
     <message>
         <source>10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!</source>
-        <translation type="unfinished"></translation>
+        <translation>10 days without sending to the Public Revenue Office (УЈП). Run a MANUAL TRANSFER!</translation>
     </message>
 </context>
 <context>
     <name>SystemErrors</name>
     <message>
         <source>нема таква датотека или уред</source>
-        <translation type="unfinished"></translation>
+        <translation>no such file or device</translation>
     </message>
     <message>
         <source>нема дозвола</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>операцијата не е дозволена</source>
-        <translation type="unfinished"></translation>
+        <translation>operation not permitted</translation>
     </message>
     <message>
         <source>уредот е зафатен</source>
-        <translation type="unfinished"></translation>
+        <translation>the device is busy</translation>
     </message>
     <message>
         <source>грешка при читање или запишување на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error on the device</translation>
     </message>
     <message>
         <source>нема таков уред или адреса</source>
-        <translation type="unfinished"></translation>
+        <translation>no such device or address</translation>
     </message>
     <message>
         <source>нема таков уред</source>
-        <translation type="unfinished"></translation>
+        <translation>no such device</translation>
     </message>
     <message>
         <source>уредот не е сериска порта</source>
-        <translation type="unfinished"></translation>
+        <translation>the device is not a serial port</translation>
     </message>
     <message>
         <source>нема место на дискот</source>
-        <translation type="unfinished"></translation>
+        <translation>no space left on the disk</translation>
     </message>
     <message>
         <source>квотата на дискот е исполнета</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk quota is used up</translation>
     </message>
     <message>
         <source>дискот е само за читање</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>истече времето за чекање</source>
-        <translation type="unfinished"></translation>
+        <translation>timed out</translation>
     </message>
     <message>
         <source>уредот привремено не е достапен</source>
-        <translation type="unfinished"></translation>
+        <translation>the device is temporarily unavailable</translation>
     </message>
     <message>
         <source>веќе постои</source>
-        <translation type="unfinished"></translation>
+        <translation>already exists</translation>
     </message>
     <message>
         <source>тоа е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>it is a folder</translation>
     </message>
     <message>
         <source>дел од патеката не е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>премногу симболички врски</source>
-        <translation type="unfinished"></translation>
+        <translation>too many symbolic links</translation>
     </message>
     <message>
         <source>името е предолго</source>
-        <translation type="unfinished"></translation>
+        <translation>the name is too long</translation>
     </message>
     <message>
         <source>отворени се премногу датотеки</source>
-        <translation type="unfinished"></translation>
+        <translation>too many open files</translation>
     </message>
     <message>
         <source>нема доволно меморија</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory</translation>
     </message>
     <message>
         <source>неважечка вредност</source>
-        <translation type="unfinished"></translation>
+        <translation>invalid value</translation>
     </message>
     <message>
         <source>прекинато</source>
-        <translation type="unfinished"></translation>
+        <translation>interrupted</translation>
     </message>
     <message>
         <source>оштетена порака</source>
-        <translation type="unfinished"></translation>
+        <translation>damaged message</translation>
     </message>
     <message>
         <source>грешка во протоколот</source>
-        <translation type="unfinished"></translation>
+        <translation>protocol error</translation>
     </message>
     <message>
         <source>системска грешка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
 </context>
 <context>
     <name>Workbook</name>
     <message>
         <source>нема доволно меморија</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory</translation>
     </message>
     <message>
         <source>датотеката не може да се создаде</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be made</translation>
     </message>
     <message>
         <source>привремената датотека не може да се запише или прочита</source>
-        <translation type="unfinished"></translation>
+        <translation>the temporary file cannot be written or read</translation>
     </message>
     <message>
         <source>датотеката не може да се запише до крај (дали има место на дискот?)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be written to its end (is there space on the disk?)</translation>
     </message>
     <message>
         <source>името на листот е подолго од 31 знак</source>
-        <translation type="unfinished"></translation>
+        <translation>the sheet&apos;s name is longer than 31 characters</translation>
     </message>
     <message>
         <source>името на листот содржи знак што не смее (: \ / ? * [ ])</source>
-        <translation type="unfinished"></translation>
+        <translation>the sheet&apos;s name holds a character it may not (: \ / ? * [ ])</translation>
     </message>
     <message>
         <source>името на листот не смее да почнува или завршува со апостроф</source>
-        <translation type="unfinished"></translation>
+        <translation>the sheet&apos;s name may not begin or end with an apostrophe</translation>
     </message>
     <message>
         <source>лист со тоа име веќе постои</source>
-        <translation type="unfinished"></translation>
+        <translation>a sheet of that name exists already</translation>
     </message>
     <message>
         <source>грешка %1 на библиотеката за табели</source>
-        <translation type="unfinished"></translation>
+        <translation>error %1 of the spreadsheet library</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се создаде во „%2“: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbook &quot;%1&quot; cannot be made in &quot;%2&quot;: %3</translation>
     </message>
     <message>
         <source>Листот не може да се вика „%1“: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The sheet cannot be named &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>Нема отворена работна книга.</source>
-        <translation type="unfinished"></translation>
+        <translation>No workbook is open.</translation>
     </message>
     <message>
         <source>Колоните %1 до %2 не може да се рашират: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The columns %1 to %2 cannot be widened: %3</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се создаде: нема доволно меморија.</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbook &quot;%1&quot; cannot be made: not enough memory.</translation>
     </message>
     <message>
         <source>Ќелијата (%1, %2) е надвор од листот.</source>
-        <translation type="unfinished"></translation>
+        <translation>The cell (%1, %2) is outside the sheet.</translation>
     </message>
     <message>
         <source>Ќелијата (%1, %2) не може да се пополни: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>The cell (%1, %2) cannot be filled: %3</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се зачува: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The workbook &quot;%1&quot; cannot be saved: %2</translation>
     </message>
     <message>
         <source>Во „%1“ веќе има %2 работни книги со името „%3“.</source>
-        <translation type="unfinished"></translation>
+        <translation>&quot;%1&quot; holds %2 workbooks named &quot;%3&quot; already.</translation>
     </message>
     <message>
         <source>Графиконот во „%1“ не може да се создаде: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The chart in &quot;%1&quot; cannot be made: %2</translation>
     </message>
     <message>
         <source>нема доволно меморија.</source>
-        <translation type="unfinished"></translation>
+        <translation>not enough memory.</translation>
     </message>
     <message>
         <source>Продажба по групи на ДДВ</source>
-        <translation type="unfinished"></translation>
+        <translation>Sales by VAT group</translation>
     </message>
     <message>
         <source>Датум</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Износ</source>
-        <translation type="unfinished"></translation>
+        <translation>Amount</translation>
     </message>
     <message>
         <source>Група А</source>
-        <translation type="unfinished"></translation>
+        <translation>Group A</translation>
     </message>
     <message>
         <source>Група Б</source>
-        <translation type="unfinished"></translation>
+        <translation>Group B</translation>
     </message>
     <message>
         <source>Група В</source>
-        <translation type="unfinished"></translation>
+        <translation>Group C</translation>
     </message>
     <message>
         <source>Група Г</source>
-        <translation type="unfinished"></translation>
+        <translation>Group D</translation>
     </message>
 </context>
 </TS>

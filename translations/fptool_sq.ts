@@ -17,110 +17,129 @@
 (без приказ) или пренесете ги на стандардниот влез.
 Датотека: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Përdorimi: fptool-admin KOMANDA
+  set-password            cakton fjalëkalimin e hyrjes (shkruhet dy herë, pa u shfaqur)
+  set-operator-password   cakton fjalëkalimin standard të operatorit (katër shifra)
+  set-transfer-code       cakton kodin e transferimit manual (katër shifra)
+  set-answer-time MS      cakton kohën më të shkurtër (në milisekonda, nga %2 deri %3) brenda së cilës
+                          pajisja duhet të fillojë të përgjigjet
+  show                    tregon cilat cilësime janë caktuar (pa fjalëkalimet dhe kodet)
+  -h, --help              kjo ndihmë
+  --version               versioni i programit
+Fjalëkalimet dhe kodet lexohen vetëm nga hyrja standarde: shkruajini kur të kërkohen
+(pa u shfaqur) ose jepini në hyrjen standarde.
+Skedari: %1
+</translation>
     </message>
     <message>
         <source>Ништо не е внесено; ништо не е променето.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u shkrua asgjë; asgjë nuk u ndryshua.</translation>
     </message>
     <message>
         <source>Внесот не е важечки текст во кодирањето на терминалот (UTF-8); ништо не е променето. Внесете го повторно со знаци што терминалот ги праќа правилно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hyrja nuk është tekst i vlefshëm në kodimin e terminalit (UTF-8); asgjë nuk u ndryshua. Shkruajeni përsëri me shenja që terminali i dërgon saktë.</translation>
     </message>
     <message>
         <source>Нова лозинка за најава: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i ri i hyrjes: </translation>
     </message>
     <message>
         <source>Повторете ја лозинката: </source>
-        <translation type="unfinished"></translation>
+        <translation>Përsëritni fjalëkalimin: </translation>
     </message>
     <message>
         <source>Двете лозинки не се исти; ништо не е променето.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Dy fjalëkalimet nuk janë të njëjta; asgjë nuk u ndryshua.
+</translation>
     </message>
     <message>
         <source>Лозинката за најава е поставена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i hyrjes u caktua.</translation>
     </message>
     <message>
         <source>Шифрата не се дава на командната линија, каде што ја гледаат ps и историјата на командите. Повикајте „fptool-admin %1“ без шифра и внесете ја кога ќе биде побарана, или пренесете ја на стандардниот влез (на пр. од датотека: fptool-admin %1 &lt; датотека).
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi nuk jepet në rreshtin e komandës, ku e shohin ps dhe historia e komandave. Thirrni „fptool-admin %1“ pa kod dhe shkruajeni kur të kërkohet, ose jepeni në hyrjen standarde (p.sh. nga një skedar: fptool-admin %1 &lt; skedari).
+</translation>
     </message>
     <message>
         <source>Код за рачен трансфер: </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i transferimit manual: </translation>
     </message>
     <message>
         <source>Лозинка на операторот: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i operatorit: </translation>
     </message>
     <message>
         <source>Кодот за рачен трансфер е поставен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i transferimit manual u caktua.</translation>
     </message>
     <message>
         <source>Стандардната лозинка на операторот е поставена.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi standard i operatorit u caktua.</translation>
     </message>
     <message>
         <source>„%1“ не е број на милисекунди.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nuk është numër milisekondash.</translation>
     </message>
     <message>
         <source>Најкусото време за одговор е поставено на %1 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha më e shkurtër e përgjigjes u caktua në %1 ms.</translation>
     </message>
     <message>
         <source>Датотека: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari: %1
+</translation>
     </message>
     <message>
         <source>Лозинка за најава: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i hyrjes: %1
+</translation>
     </message>
     <message>
         <source>не е поставена</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk është caktuar</translation>
     </message>
     <message>
         <source>поставена</source>
-        <translation type="unfinished"></translation>
+        <translation>i caktuar</translation>
     </message>
     <message>
         <source>Лозинка на операторот: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i operatorit: %1
+</translation>
     </message>
     <message>
         <source>стандардна</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>Код за рачен трансфер: %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i transferimit manual: %1
+</translation>
     </message>
     <message>
         <source>поставен</source>
-        <translation type="unfinished"></translation>
+        <translation>i caktuar</translation>
     </message>
     <message>
         <source>стандарден</source>
-        <translation type="unfinished"></translation>
+        <translation>standard</translation>
     </message>
     <message>
         <source>Најкусо време за одговор: %1 ms%2
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Koha më e shkurtër e përgjigjes: %1 ms%2
+</translation>
     </message>
     <message>
         <source> (стандардно)</source>
-        <translation type="unfinished"></translation>
+        <translation> (standard)</translation>
     </message>
 </context>
 <context>
@@ -156,11 +175,40 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
 Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port
 (~/.local/state/fptool/port) и се нудат при следното пуштање.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Përdorimi: fptool [--user-folder] [--journal SKEDARI] [opsione të Qt, për shembull -platform xcb]
+
+fptool teston dhe përdor një pajisje fiskale (arkë fiskale) përmes një porte serike.
+
+Opsionet:
+  --user-folder  punon në dosjen personale të përdoruesit: %1
+                 ($XDG_DATA_HOME/fptool, përndryshe ~/.local/share/fptool). Kur mungon, e krijon
+                 vetëm për përdoruesin, me një setup.ini pa hyrje dhe me mbishkrime maqedonisht.
+                 Një lidhje ose dosje e një tjetri nuk përdoret; kur të tjerët mund të shkruajnë në të,
+                 merr të drejtat 700. Kështu e nis menyja.
+  --journal SKEDARI
+                 shton ditarin e komunikimit (çdo veprim, kornizat e tij
+                 dhe si përfundoi; të fshehtat të fshehura) në fund të SKEDARIT ndërsa punon. Kur
+                 mungon, e krijon vetëm për përdoruesin (600). Një lidhje, diçka që nuk është
+                 skedar i zakonshëm ose skedar i një tjetri nuk përdoret: fptool thotë pse dhe
+                 përfundon me kodin e daljes 1.
+  -h, --help     shtyp këtë ndihmë
+  --version      shtyp versionin
+
+Skedarët në dosjen e punës: setup.ini (cilësimet: L:DA e ndez hyrjen,
+Language:English e jep tërë programin në anglisht, Language:Shqip në shqip)
+dhe seq.ini (numëruesi i kornizave, e krijon dritarja kryesore). Pa --user-folder dosja e
+punës është dosja nga e cila u nis fptool;
+kur aty nuk ka setup.ini, fptool thotë ku e kërkoi dhe përfundon me kodin e daljes 1.
+
+Cilësimet e instalimit (fjalëkalimet, kodi i transferimit) janë në
+$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); i cakton fptool-admin.
+Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
+(~/.local/state/fptool/port) dhe ofrohen në nisjen e ardhshme.
+</translation>
     </message>
     <message>
         <source>(не се најде домашна папка)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nuk u gjet dosja shtëpiake)</translation>
     </message>
 </context>
 <context>
@@ -253,167 +301,258 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
 инаку македонски.
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Përdorimi: fptool-cli [opsione] KOMANDA [argumente]
+
+Një veprim i pajisjes fiskale për thirrje. Porta jepet me --port EMRI
+(një emër nga lista e portave, emri i një porte virtuale ose shtegu i pajisjes);
+nevojitet për çdo komandë përveç ports. Shpejtësia është 9600 baud, përveç kur
+--baud thotë tjetër.
+
+Komandat:
+  ports [--probe [EMRI...]]  liston portat serike dhe virtuale; me --probe
+                             pyet çdo portë (ose vetëm ato të dhëna) për statusin
+                             dhe thotë cila u përgjigj
+  status                     statusi i pajisjes: gjashtë bajtet bit për bit, me mbishkrim, dhe
+                             numri i gabimit të pajisjes me tekstin e tij
+  x-report                   raporti kontrollues X
+  operators-report           raporti sipas operatorëve
+  z-report                   raporti ditor Z
+  transfer                   transferimi manual (me kodin e transferimit të instalimit)
+  clock [now|DD-MM-VV OO:MM:SS]
+                             cakton orën e pajisjes (standard: tani)
+  rates                      lexon katër normat e TVSH-së
+  rates A,B,C,D              shkruan katër normat e TVSH-së dhe shtyp vendimin
+  fm-report NGA DERI [--full] raporti i memories fiskale për një periudhë
+                             (datat VVVV-MM-DD; standard i shkurtër, --full i plotë)
+  service-sum SHUMA          para shërbimi: futje (pozitive) ose nxjerrje (negative)
+  receipt SKEDARI [--storno] [--payment cash|invoice|card]
+                             shtyp një kupon fiskal me rreshtat e një skedari CSV (UTF-8):
+                             emri,grupi,çmimi,sasia,cirilik
+                             grupi A-D (A=18%, B=5%, C=0%, D=jo objekt i TVSH-së),
+                             cirilik yes/no (shkronja e grupit në cirilik);
+                             të paktën një rresht, më së shumti një për grup; rreshti i parë
+                             „name,...“ është kokë; shenja dhjetore është pika (55.50);
+                             çdo fushë kontrollohet para se të dërgohet korniza e parë;
+                             kur pajisja refuzon një kornizë, asgjë pas saj nuk dërgohet
+  close-receipt [--payment cash|invoice|card]
+                             pagesa dhe mbyllja e një kuponi të hapur
+  export NGA DERI [--daily] [--out SKEDARI.xlsx]
+                             eksporti i të dhënave në tabelë (datat VVVV-MM-DD,
+                             NGA jo pas DERI): një kërkesë dhe një rresht për tërë periudhën,
+                             ose me --daily një kërkesë dhe rresht për çdo ditë;
+                             standard fptool-DDMMVVVV-DDMMVVVV.xlsx në dosjen
+                             aktuale, pa mbishkruar një skedar ekzistues; --out
+                             e zëvendëson një skedar ekzistues me tërë tabelën e re;
+                             pa të dhëna të lexuara nuk ka tabelë (kodi i daljes nuk është 0);
+                             Ctrl-C e ndal eksportin dhe ruan ditët e lexuara
+
+Opsionet:
+  --port EMRI                porta e pajisjes
+  --baud SHPEJTËSIA          shpejtësia e linjës në baud, siç është caktuar në
+                             pajisje: 1200, 2400, 4800, 9600, 19200, 38400, 57600 ose
+                             115200 (standard 9600); cilësimet e tjera të linjës
+                             i përcakton pajisja (8 bit, pa paritet, 1 bit ndalimi)
+  --json                     një objekt JSON në daljen standarde (çelësat në anglisht):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    ditari i komunikimit në daljen standarde të
+                             gabimeve: çdo veprim, çdo kornizë drejt pajisjes dhe prej
+                             saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
+                             (të fshehtat të fshehura; jehona e linjës shënohet)
+  --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
+                             që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
+                             një numërues; seq.ini që mungon krijohet me 32.
+                             Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
+                             përdoret (kodi 3); kur të tjerët mund të shkruajnë në të,
+                             merr të drejtat 700
+  -h, --help                 kjo ndihmë
+  --version                  versioni i programit
+
+Kodet e daljes:
+  0  gati, pajisja nuk njofton gabim (paralajmërimet, si pak letër,
+     renditen)
+  1  pajisja e refuzoi komandën ose njofton defekt (bit refuzimi ose defekti,
+     ose numër gabimi në status), ose i refuzoi normat; export: pajisja
+     nuk kishte të dhëna për asnjë ditë të kërkuar
+  2  pajisja nuk u përgjigj ose përgjigjja e saj është e dëmtuar, ose porta u zhduk
+     gjatë veprimit (ports --probe: asnjë portë nuk u përgjigj)
+  3  porta nuk mund të hapet (e zënë, pa leje, mungon), numëruesi
+     seq.ini nuk mund të lexohet ose shkruhet, ose dosja personale nuk lejohet të
+     përdoret: asgjë nuk arriti te pajisja dhe nuk u harxhua asnjë numër
+  4  argumente të gabuara ose hyrje e refuzuar (edhe periudha e export me NGA pas DERI):
+     asgjë nuk u dërgua
+  128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
+
+Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
+në daljen standarde. Gjuha është si në fptool, nga setup.ini në dosjen e --work-dir
+(standard dosja personale): Language:English anglisht, Language:Shqip shqip,
+përndryshe maqedonisht.
+</translation>
     </message>
     <message>
         <source>Непозната опција „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsion i panjohur „%1“.</translation>
     </message>
     <message>
         <source>На опцијата --%1 ѝ недостасува вредност.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsionit --%1 i mungon vlera.</translation>
     </message>
     <message>
         <source>Опцијата --%1 не прима вредност.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsioni --%1 nuk merr vlerë.</translation>
     </message>
     <message>
         <source>Опцијата --%1 е дадена двапати.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsioni --%1 është dhënë dy herë.</translation>
     </message>
     <message>
         <source>Недостасува наредба.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mungon komanda.</translation>
     </message>
     <message>
         <source>Непозната наредба „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandë e panjohur „%1“.</translation>
     </message>
     <message>
         <source>Опцијата --%1 не важи за наредбата %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Opsioni --%1 nuk vlen për komandën %2.</translation>
     </message>
     <message>
         <source>Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shpejtësia „%1“ (--baud) nuk është shpejtësi e pajisjes; ato janë %2 baud.</translation>
     </message>
     <message>
         <source>Наредбата ports не прима --port.</source>
-        <translation type="unfinished"></translation>
+        <translation>Komanda ports nuk merr --port.</translation>
     </message>
     <message>
         <source>Недостасува --port ИМЕ (на пример --port ttyUSB0).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mungon --port EMRI (për shembull --port ttyUSB0).</translation>
     </message>
     <message>
         <source>Лозинка на операторот</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i operatorit</translation>
     </message>
     <message>
         <source>Назив (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Emri (grupi %1)</translation>
     </message>
     <message>
         <source>Количина (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sasia (grupi %1)</translation>
     </message>
     <message>
         <source>Цена (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Çmimi (grupi %1)</translation>
     </message>
     <message>
         <source>Ред на сметката (група %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rreshti i kuponit (grupi %1)</translation>
     </message>
     <message>
         <source>Сметка</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Сметка: the fiscal receipt the device prints; the term printed on receipts in North Macedonia is kupon fiskal.</translatorcomment>
+        <translation>Kuponi</translation>
     </message>
     <message>
         <source>ДДВ стапка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Norma e TVSH-së %1</translation>
     </message>
     <message>
         <source>ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat e TVSH-së</translation>
     </message>
     <message>
         <source>Сума</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma</translation>
     </message>
     <message>
         <source>Бајт %1
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Bajti %1
+</translation>
     </message>
     <message>
         <source>Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në dosjen %1 nuk kishte seq.ini: u krijua me 32, siç e krijon dritarja e fptool.</translation>
     </message>
     <message>
         <source>Статус: %1 (грешка %2)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>Statusi: %1 (gabimi %2)
+</translation>
     </message>
     <message>
         <source>Папката „%1“ (--work-dir) не постои.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja „%1“ (--work-dir) nuk ekziston.</translation>
     </message>
     <message>
         <source>Погрешен број аргументи за %1. Видете fptool-cli --help.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numër i gabuar argumentesh për %1. Shihni fptool-cli --help.</translation>
     </message>
     <message>
         <source>%1	%2	%3	(грешка %4)
 </source>
-        <translation type="unfinished"></translation>
+        <translation>%1	%2	%3	(gabimi %4)
+</translation>
     </message>
     <message>
         <source>„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nuk është kohë në formën DD-MM-VV OO:MM:SS (për shembull 31-12-25 23:59:00) ose now.</translation>
     </message>
     <message>
         <source>Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: A,B,C,D (на пример 18.50,5.00,0.00,0.00).</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat shkruhen katër, të ndara me presje, dhe shenja dhjetore është pika: A,B,C,D (për shembull 18.50,5.00,0.00,0.00).</translation>
     </message>
     <message>
         <source>„%1“ не е датум во облик ГГГГ-ММ-ДД.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nuk është datë në formën VVVV-MM-DD.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ не постои.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari „%1“ nuk ekziston.</translation>
     </message>
     <message>
         <source>„%1“ не е обична датотека; сметката се чита само од обична CSV датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nuk është skedar i zakonshëm; kuponi lexohet vetëm nga një skedar i zakonshëm CSV.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ е поголема од %2 KiB, а сметка од четири реда е многу помала. Проверете дали е тоа вистинската датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari „%1“ është më i madh se %2 KiB, kurse një kupon me katër rreshta është shumë më i vogël. Kontrolloni nëse është skedari i duhur.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ не може да се прочита: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari „%1“ nuk mund të lexohet: %2.</translation>
     </message>
     <message>
         <source>%1, %2. Ништо не е испратено.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2. Asgjë nuk u dërgua.</translation>
     </message>
     <message>
         <source>ОД</source>
-        <translation type="unfinished"></translation>
+        <translation>NGA</translation>
     </message>
     <message>
         <source>ДО</source>
-        <translation type="unfinished"></translation>
+        <translation>DERI</translation>
     </message>
     <message>
         <source>Датотеката на --out мора да завршува на .xlsx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i --out duhet të mbarojë me .xlsx.</translation>
     </message>
     <message>
         <source>„%1“ (--out) е папка.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (--out) është dosje.</translation>
     </message>
     <message>
         <source>Одговорот за %1 носи „%2“ наместо број.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përgjigjja për %1 sjell „%2“ në vend të një numri.</translation>
     </message>
     <message>
         <source> Видете fptool-cli --help.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Shihni fptool-cli --help.
+</translation>
     </message>
 </context>
 <context>
@@ -421,186 +560,187 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
     <message>
         <source>грешка %1</source>
         <extracomment>The device&apos;s error number and its message: &quot;грешка 66 - Грешна фискална лозинка!&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>gabimi %1</translation>
     </message>
     <message numerus="yes">
         <source>%n реда</source>
         <extracomment>The rows an export wrote into the workbook.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n rresht</numerusform>
+            <numerusform>%n rreshta</numerusform>
         </translation>
     </message>
     <message>
         <source>А</source>
         <extracomment>The VAT groups&apos; letters, as the device and its printouts name them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The VAT groups&apos; letters: the Cyrillic А, Б, В, Г of the device are the Latin A, B, C, D on receipts printed in Albanian.</translatorcomment>
+        <translation>A</translation>
     </message>
     <message>
         <source>Б</source>
-        <translation type="unfinished"></translation>
+        <translation>B</translation>
     </message>
     <message>
         <source>В</source>
-        <translation type="unfinished"></translation>
+        <translation>C</translation>
     </message>
     <message>
         <source>Г</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <extracomment>A VAT group and its rate: &quot;А 18.00&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>SEQ %1 CMD %2 „%3“ статус %4</source>
-        <translation type="unfinished"></translation>
+        <translation>SEQ %1 CMD %2 „%3“ statusi %4</translation>
     </message>
     <message>
         <source>извршено</source>
-        <translation type="unfinished"></translation>
+        <translation>u krye</translation>
     </message>
     <message>
         <source>одбиено – уредот не ги прифати стапките</source>
-        <translation type="unfinished"></translation>
+        <translation>u refuzua – pajisja nuk i pranoi normat</translation>
     </message>
     <message>
         <source>стапките се прифатени</source>
-        <translation type="unfinished"></translation>
+        <translation>normat u pranuan</translation>
     </message>
     <message>
         <source>уредот не кажа дали ги прифати стапките</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja nuk tha nëse i pranoi normat</translation>
     </message>
     <message>
         <source>одбиено – %1</source>
         <extracomment>The operation was refused by the device, and why (the captions of the refusing bits).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>u refuzua – %1</translation>
     </message>
     <message>
         <source>неуспешно – %1</source>
         <extracomment>The operation failed, and a short reason (&quot;нема одговор&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dështoi – %1</translation>
     </message>
     <message>
         <source>ништо не е испратено – внесот е одбиен</source>
-        <translation type="unfinished"></translation>
+        <translation>asgjë nuk u dërgua – hyrja u refuzua</translation>
     </message>
     <message>
         <source>откажано</source>
-        <translation type="unfinished"></translation>
+        <translation>u anulua</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <extracomment>An operation and how it ended: &quot;Контролен X: извршено&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>%1; %2</source>
         <extracomment>How an operation ended, and what its replies carried: &quot;Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; %2</translation>
     </message>
     <message>
         <source>%1 – %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 – %2</translation>
     </message>
     <message>
         <source>%1: се чека уредот…</source>
         <extracomment>The outcome line while an operation waits: &quot;Контролен X: се чека уредот…&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: po pritet pajisja…</translation>
     </message>
     <message>
         <source>%1: уредот печати…</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: pajisja po shtyp…</translation>
     </message>
     <message>
         <source>повторно: </source>
-        <translation type="unfinished"></translation>
+        <translation>përsëri: </translation>
     </message>
     <message>
         <source>&lt;- ехо на рамката од линијата, прескокнато</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- jehona e kornizës nga linja, u anashkalua</translation>
     </message>
     <message>
         <source>&lt;- NAK: уредот ја одби рамката како оштетена</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- NAK: pajisja e refuzoi kornizën si të dëmtuar</translation>
     </message>
     <message>
         <source>(по одговорот, не е прочитан)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pas përgjigjes, nuk u lexua)</translation>
     </message>
     <message>
         <source>&lt;- задоцнет одговор, прескокнат: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- përgjigje e vonuar, u anashkalua: </translation>
     </message>
     <message>
         <source>&lt;- одговор на друга наредба: </source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- përgjigje për një komandë tjetër: </translation>
     </message>
     <message>
         <source>&lt;- оштетено (%1): %2</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- e dëmtuar (%1): %2</translation>
     </message>
     <message>
         <source>&lt;- неполн одговор: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;- përgjigje e paplotë: %1</translation>
     </message>
     <message>
         <source>(без порт)</source>
-        <translation type="unfinished"></translation>
+        <translation>(pa portë)</translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoq veprimi më i vjetër.</numerusform>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoqën %n veprimet më të vjetra.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: испуштени се најстарите %n операции и %2 реда од почетокот на најдолгата.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoq veprimi më i vjetër dhe %2 rreshta nga fillimi i më të gjatit.</numerusform>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoqën %n veprimet më të vjetra dhe %2 rreshta nga fillimi i më të gjatit.</numerusform>
         </translation>
     </message>
     <message>
         <source>Дневникот „%1“ (--journal) е симболична врска, а дневникот не се пишува преку врска. Наведете ја самата датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari „%1“ (--journal) është lidhje simbolike, dhe ditari nuk shkruhet përmes lidhjeje. Jepni vetë skedarin ose emrin e një skedari të ri.</translation>
     </message>
     <message>
         <source>„%1“ (--journal) не е обична датотека. Наведете обична датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (--journal) nuk është skedar i zakonshëm. Jepni një skedar të zakonshëm ose emrin e një skedari të ri.</translation>
     </message>
     <message>
         <source>Датотеката „%1“ (--journal) е на друг корисник. Наведете своја датотека или име на нова датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari „%1“ (--journal) i përket një përdoruesi tjetër. Jepni një skedar tuajin ose emrin e një skedari të ri.</translation>
     </message>
     <message>
         <source>Дневникот „%1“ (--journal) не може да се отвори: %2. Проверете дали папката постои и дали може да се пишува во неа.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari „%1“ (--journal) nuk mund të hapet: %2. Kontrolloni nëse dosja ekziston dhe nëse mund të shkruhet në të.</translation>
     </message>
     <message>
         <source>Во дневникот „%1“ не може да се запишува (%2); fptool продолжува без него. Ослободете простор или пуштете го fptool со друг --journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në ditarin „%1“ nuk mund të shkruhet (%2); fptool vazhdon pa të. Lironi hapësirë ose nisni fptool me një --journal tjetër.</translation>
     </message>
     <message>
         <source>По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas --journal duhet emri i një skedari, për shembull: fptool --journal ~/fptool-ditari.txt</translation>
     </message>
     <message>
         <source>Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari nuk mund të ruhet në „%1“: %2. Zgjidhni një dosje tjetër ose një emër tjetër.</translation>
     </message>
     <message>
         <source>Зачувано во „%1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>U ruajt në „%1“.</translation>
     </message>
     <message numerus="yes">
         <source>Дневникот ги чува последните %1 реда: %n реда од почетокот на најдолгата.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoq %n rresht nga fillimi i veprimit më të gjatë.</numerusform>
+            <numerusform>Ditari ruan %1 rreshtat e fundit: u hoqën %n rreshta nga fillimi i veprimit më të gjatë.</numerusform>
         </translation>
     </message>
 </context>
@@ -608,813 +748,818 @@ $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги по�
     <name>MainWindow</name>
     <message>
         <source>Датумот што ќе се постави на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>Data që do të caktohet në pajisje</translation>
     </message>
     <message>
         <source>Часот што ќе се постави на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>Ora që do të caktohet në pajisje</translation>
     </message>
     <message>
         <source>Краток извештај од фискалната меморија (без ознака: целосен). За извозот во табела: со ознака секое барање го опфаќа целиот период, без ознака по еден ден.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raport i shkurtër i memories fiskale (pa shenjë: i plotë). Për eksportin në tabelë: me shenjë çdo kërkesë përfshin tërë periudhën, pa shenjë nga një ditë.</translation>
     </message>
     <message>
         <source>Износ на службените пари: позитивен за внес, негативен за извод (на пример -50.00)</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>службени пари: the cash put into or taken out of the drawer outside a sale (cash in / cash out); para shërbimi, as the device&apos;s reports name it.</translatorcomment>
+        <translation>Shuma e parave të shërbimit: pozitive për futje, negative për nxjerrje (për shembull -50.00)</translation>
     </message>
     <message>
         <source>Буквата на даночната група на кирилица (А, Б, В, Г) наместо на латиница (A, B, C, D)</source>
-        <translation type="unfinished"></translation>
+        <translation>Shkronja e grupit tatimor në cirilik (А, Б, В, Г) në vend të latinishtes (A, B, C, D)</translation>
     </message>
     <message>
         <source>Дневник</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari</translation>
     </message>
     <message>
         <source>Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја операција. Се отвора и додека трае операција.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ditari i komunikimit: çdo kornizë drejt pajisjes dhe prej saj, dhe si përfundoi çdo veprim. Hapet edhe gjatë një veprimi.</translation>
     </message>
     <message>
         <source>ДДВ стапки – Од</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat e TVSH-së – Lexo</translation>
     </message>
     <message>
         <source>ДДВ стапки – Во</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat e TVSH-së – Shkruaj</translation>
     </message>
     <message>
         <source>Барај уред</source>
-        <translation type="unfinished"></translation>
+        <translation>Kërko pajisjen</translation>
     </message>
 </context>
 <context>
     <name>OperationText</name>
     <message>
         <source>отворање сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>hapja e kuponit</translation>
     </message>
     <message>
         <source>ставка на сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>rresht i kuponit</translation>
     </message>
     <message>
         <source>плаќање</source>
-        <translation type="unfinished"></translation>
+        <translation>pagesa</translation>
     </message>
     <message>
         <source>затворање сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>mbyllja e kuponit</translation>
     </message>
     <message>
         <source>датум и час</source>
-        <translation type="unfinished"></translation>
+        <translation>data dhe ora</translation>
     </message>
     <message>
         <source>извештај</source>
-        <translation type="unfinished"></translation>
+        <translation>raporti</translation>
     </message>
     <message>
         <source>службени пари</source>
-        <translation type="unfinished"></translation>
+        <translation>para shërbimi</translation>
     </message>
     <message>
         <source>статус</source>
-        <translation type="unfinished"></translation>
+        <translation>statusi</translation>
     </message>
     <message>
         <source>извештај од ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>raporti i MF</translation>
     </message>
     <message>
         <source>запис на ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>shkrimi i normave të TVSH-së</translation>
     </message>
     <message>
         <source>читање на ДДВ стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>leximi i normave të TVSH-së</translation>
     </message>
     <message>
         <source>извештај по оператори</source>
-        <translation type="unfinished"></translation>
+        <translation>raporti sipas operatorëve</translation>
     </message>
     <message>
         <source>податоци за табела</source>
-        <translation type="unfinished"></translation>
+        <translation>të dhëna për tabelën</translation>
     </message>
     <message>
         <source>рачен трансфер</source>
-        <translation type="unfinished"></translation>
+        <translation>transferimi manual</translation>
     </message>
     <message>
         <source>наредба</source>
-        <translation type="unfinished"></translation>
+        <translation>komanda</translation>
     </message>
     <message>
         <source>дневен Z извештај</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>Z извештај / X извештај: raporti Z (closes the fiscal day) and raporti X (control, closes nothing), as the devices print them.</translatorcomment>
+        <translation>raporti ditor Z</translation>
     </message>
     <message>
         <source>„%1“ (наредба %2)</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (komanda %2)</translation>
     </message>
     <message>
         <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë mbyllur ditën fiskale dhe shtypur raportin Z</translation>
     </message>
     <message>
         <source>го започнал рачниот трансфер</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë nisur transferimin manual</translation>
     </message>
     <message>
         <source>ја внел службената сума</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë regjistruar shumën e shërbimit</translation>
     </message>
     <message>
         <source>ги поставил датумот и часот</source>
-        <translation type="unfinished"></translation>
+        <translation>t&apos;i ketë caktuar datën dhe orën</translation>
     </message>
     <message>
         <source>ги запишал стапките на ДДВ</source>
-        <translation type="unfinished"></translation>
+        <translation>t&apos;i ketë shkruar normat e TVSH-së</translation>
     </message>
     <message>
         <source>ја отворил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë hapur kuponin</translation>
     </message>
     <message>
         <source>ја внел ставката во сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë regjistruar rreshtin në kupon</translation>
     </message>
     <message>
         <source>го внел плаќањето</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë regjistruar pagesën</translation>
     </message>
     <message>
         <source>ја затворил и отпечатил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë mbyllur dhe shtypur kuponin</translation>
     </message>
     <message>
         <source>ја променил сметката</source>
-        <translation type="unfinished"></translation>
+        <translation>ta ketë ndryshuar kuponin</translation>
     </message>
     <message>
         <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja mund ta ketë kryer komandën: mund %1. Para se ta përsëritni, shikoni statusin e pajisjes dhe çfarë shtypi.</translation>
     </message>
     <message>
         <source>%1: %2.</source>
         <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>What could not be done, as a sentence.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
         <source>(вообичаено е %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>(zakonisht %1)</translation>
     </message>
     <message>
         <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
-        <translation type="unfinished"></translation>
+        <translation>Linja është në %1 baud: kontrolloni nëse edhe pajisja është caktuar në %1 baud%2, ose zgjidhni shpejtësinë e saj.</translation>
     </message>
     <message>
         <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk është zgjedhur portë. Zgjidhni një portë me „Zgjidh portën“.</translation>
     </message>
     <message>
         <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk keni leje ta hapni %1. Shtoni përdoruesin në grupin „%2“ (sudo usermod -aG %2 $USER), pastaj dilni dhe hyni përsëri.</translation>
     </message>
     <message>
         <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Portën %1 e përdor një program tjetër. Mbyllni atë program, pastaj provoni përsëri.</translation>
     </message>
     <message>
         <source>Портата %1 (%2) не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta %1 (%2) nuk mund të hapet</translation>
     </message>
     <message>
         <source>Проверете го уредот и кабелот или изберете друга порта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni pajisjen dhe kabllon ose zgjidhni një portë tjetër.</translation>
     </message>
     <message>
         <source>Ништо не е испратено до уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asgjë nuk u dërgua te pajisja.</translation>
     </message>
     <message>
         <source>Проверете ја датотеката и правата на папката.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni skedarin dhe të drejtat e dosjes.</translation>
     </message>
     <message>
         <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
-        <translation type="unfinished"></translation>
+        <translation>Në numëruesin e kornizave %1 nuk ka numër. Shkruani një numër në rreshtin e tij të parë (për shembull 32).</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 mungon. Krijoni skedarin me numrin 32 në rreshtin e parë dhe kontrolloni nëse në dosje mund të shkruhet.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 nuk është skedar i zakonshëm. Vendosni aty një skedar me numrin 32 në rreshtin e parë.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 nuk mund të hapet</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesin e kornizave %1 e mban të kyçur një program tjetër dhe nuk e lëshon. Prisni që ai të përfundojë, pastaj provoni përsëri.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се заклучи</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 nuk mund të kyçet</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се прочита</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 nuk mund të lexohet</translation>
     </message>
     <message>
         <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave nuk mund të shkruhet: në dosjen %1 nuk mund të krijohet skedar</translation>
     </message>
     <message>
         <source>Проверете ги правата на папката и местото на дискот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni të drejtat e dosjes dhe hapësirën në disk.</translation>
     </message>
     <message>
         <source>Бројачот на рамки %1 не може да се запише</source>
-        <translation type="unfinished"></translation>
+        <translation>Numëruesi i kornizave %1 nuk mund të shkruhet</translation>
     </message>
     <message>
         <source>Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në çmimin „%1“ dhe sasinë „%2“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajini me pikë.</translation>
     </message>
     <message>
         <source>Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në çmimin „%1“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajeni me pikë.</translation>
     </message>
     <message>
         <source>Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në sasinë „%1“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajeni me pikë.</translation>
     </message>
     <message>
         <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
-        <translation type="unfinished"></translation>
+        <translation>bajti %1 (heks.) qëndron aty ku duhet të fillojë përgjigjja</translation>
     </message>
     <message>
         <source>одговорот не почнува со бајтот 01</source>
-        <translation type="unfinished"></translation>
+        <translation>përgjigjja nuk fillon me bajtin 01</translation>
     </message>
     <message>
         <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>bajti i gjatësisë %1 (heks.) është shumë i vogël për një përgjigje</translation>
     </message>
     <message>
         <source>бајтот за должина е премал за одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>bajti i gjatësisë është shumë i vogël për një përgjigje</translation>
     </message>
     <message>
         <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas të dhënave nuk ka ndarës 04 (bajti %1 i përgjigjes)</translation>
     </message>
     <message>
         <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>pas bajteve të statusit nuk ka 05 (bajti %1 i përgjigjes)</translation>
     </message>
     <message>
         <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka bajt përfundimtar 03 (bajti %1 i përgjigjes)</translation>
     </message>
     <message>
         <source>контролниот збир не одговара</source>
-        <translation type="unfinished"></translation>
+        <translation>shuma e kontrollit nuk përputhet</translation>
     </message>
     <message>
         <source>одговорот прекина по %1 бајти</source>
-        <translation type="unfinished"></translation>
+        <translation>përgjigjja u ndërpre pas %1 bajtesh</translation>
     </message>
     <message>
         <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka portë të tillë %1 (%2). Lidhni pajisjen ose zgjidhni një portë tjetër; një portë virtuale ekziston vetëm sa punon programi që e publikon.</translation>
     </message>
     <message>
         <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta %1 nuk është më: pajisja u shkëput ose u fik gjatë %2.</translation>
     </message>
     <message>
         <source>Проверете го кабелот и дали уредот е вклучен.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni kabllon dhe nëse pajisja është e ndezur.</translation>
     </message>
     <message>
         <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
-        <translation type="unfinished"></translation>
+        <translation>Linjat DTR dhe RTS të portës %1 nuk mund të ngrihen</translation>
     </message>
     <message>
         <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni nëse është porta serike e duhur, dhe adaptorin.</translation>
     </message>
     <message>
         <source>Наредбата %1 не може да се испрати на портата %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Komanda %1 nuk mund të dërgohet në portën %2</translation>
     </message>
     <message>
         <source>Проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni kabllon.</translation>
     </message>
     <message>
         <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta %1 dështoi ndërsa pritej përgjigjja për %2</translation>
     </message>
     <message>
         <source>Проверете го кабелот и уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni kabllon dhe pajisjen.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash: arriti vetëm jehona e linjës (korniza e dërguar, e kthyer mbrapsht).</translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur pas adaptorit.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja në portën %1 punoi me %2 më shumë se %3 sekonda pa u përgjigjur.</translation>
     </message>
     <message>
         <source>Проверете го уредот (хартија, грешка на печатачот).</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni pajisjen (letra, gabim i printerit).</translation>
     </message>
     <message>
         <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash.</translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur në këtë portë.</translation>
     </message>
     <message>
         <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
-        <translation type="unfinished"></translation>
+        <translation>Përgjigjja e pajisjes në portën %1 për %2 është e dëmtuar dhe nuk u përdor (%3).</translation>
     </message>
     <message>
         <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Provoni përsëri; nëse përsëritet, kontrolloni kabllon.</translation>
     </message>
     <message>
         <source>Ако се повторува, проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nëse përsëritet, kontrolloni kabllon.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja në portën %1 e refuzoi %2 si të dëmtuar, edhe të dy herët kur u përsërit. Kontrolloni kabllon.</translation>
     </message>
     <message>
         <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja në portën %1 e mori %2 si përsëritje të komandës së mëparshme dhe nuk e kreu (numëruesi në seq.ini është kthyer mbrapa). Provoni përsëri: veprimi i ardhshëm merr numër të ri.</translation>
     </message>
     <message>
         <source>во seq.ini не стои број</source>
-        <translation type="unfinished"></translation>
+        <translation>në seq.ini nuk ka numër</translation>
     </message>
     <message>
         <source>seq.ini не може да се користи</source>
-        <translation type="unfinished"></translation>
+        <translation>seq.ini nuk mund të përdoret</translation>
     </message>
     <message>
         <source>не е избрана порта</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk është zgjedhur portë</translation>
     </message>
     <message>
         <source>нема дозвола за портата</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka leje për portën</translation>
     </message>
     <message>
         <source>портата ја користи друга програма</source>
-        <translation type="unfinished"></translation>
+        <translation>portën e përdor një program tjetër</translation>
     </message>
     <message>
         <source>портата не може да се отвори</source>
-        <translation type="unfinished"></translation>
+        <translation>porta nuk mund të hapet</translation>
     </message>
     <message>
         <source>нема таква порта</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka portë të tillë</translation>
     </message>
     <message>
         <source>портата повеќе ја нема</source>
-        <translation type="unfinished"></translation>
+        <translation>porta nuk është më</translation>
     </message>
     <message>
         <source>линиите на портата не можат да се подигнат</source>
-        <translation type="unfinished"></translation>
+        <translation>linjat e portës nuk mund të ngrihen</translation>
     </message>
     <message>
         <source>наредбата не може да се испрати</source>
-        <translation type="unfinished"></translation>
+        <translation>komanda nuk mund të dërgohet</translation>
     </message>
     <message>
         <source>портата откажа</source>
-        <translation type="unfinished"></translation>
+        <translation>porta dështoi</translation>
     </message>
     <message>
         <source>уредот работеше предолго без одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja punoi shumë gjatë pa përgjigje</translation>
     </message>
     <message>
         <source>нема одговор, само ехо</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka përgjigje, vetëm jehonë</translation>
     </message>
     <message>
         <source>нема одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka përgjigje</translation>
     </message>
     <message>
         <source>оштетен одговор</source>
-        <translation type="unfinished"></translation>
+        <translation>përgjigje e dëmtuar</translation>
     </message>
     <message>
         <source>уредот ја одби рамката како оштетена</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja e refuzoi kornizën si të dëmtuar</translation>
     </message>
     <message>
         <source>земена за повторување, не е извршена</source>
-        <translation type="unfinished"></translation>
+        <translation>u mor si përsëritje, nuk u krye</translation>
     </message>
     <message>
         <source>%1; уредот можеби ја извршил наредбата</source>
         <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1; pajisja mund ta ketë kryer komandën</translation>
     </message>
     <message>
         <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shenja „%1“ (U+%2) në „%3“ nuk mund të dërgohet te pajisja. Hiqeni ose zëvendësojeni.</translation>
     </message>
     <message>
         <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
-        <translation type="unfinished"></translation>
+        <translation>Shenja e kontrollit U+%1 në „%2“ nuk mund të dërgohet te pajisja. Fshijeni.</translation>
     </message>
     <message>
         <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në „%1“ ka presje, kurse shenja dhjetore është pika. Shkruajeni numrin me pikë, për shembull 18.50.</translation>
     </message>
     <message>
         <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ nuk ka asnjë rresht: shkruani emrin e një artikulli ose shërbimi të paktën në një rresht.</translation>
     </message>
     <message>
         <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ jep %2 bajte për pajisjen, kurse një kërkesë merr më së shumti %3. Shkurtoni tekstin.</translation>
     </message>
     <message>
         <source>грешка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gabimi %1</translation>
     </message>
     <message>
         <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e refuzoi komandën „%1“ (%2): %3.</translation>
     </message>
     <message>
         <source>Предупредување од уредот: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Paralajmërim nga pajisja: %1.</translation>
     </message>
     <message>
         <source>Уредот го одби отворањето на сметката.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e refuzoi hapjen e kuponit.</translation>
     </message>
     <message>
         <source>Уредот ја одби ставката %1 („%2“).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e refuzoi rreshtin %1 („%2“).</translation>
     </message>
     <message>
         <source>Уредот го одби плаќањето.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e refuzoi pagesën.</translation>
     </message>
     <message>
         <source>Уредот го одби затворањето на сметката.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja e refuzoi mbylljen e kuponit.</translation>
     </message>
     <message>
         <source>Ништо по тоа не е испратено.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asgjë pas tij nuk u dërgua.</translation>
     </message>
     <message>
         <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kuponi mbeti i hapur në pajisje: mbylleni me %1.</translation>
     </message>
     <message>
         <source>Да се затвори фискалниот ден (Дневен Z)?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të mbyllet dita fiskale (raporti ditor Z)?</translation>
     </message>
     <message>
         <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ (%3) është pas „%2“ (%4). Caktoni „%1“ në %4 ose më herët, ose „%2“ në %3 ose më vonë.</translation>
     </message>
     <message>
         <source>Се читаат податоците за периодот %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Po lexohen të dhënat për periudhën %1</translation>
     </message>
     <message>
         <source>Се читаат податоците за %1 (%2 од %3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Po lexohen të dhënat për %1 (%2 nga %3)</translation>
     </message>
     <message>
         <source>Извозот е откажан пред да се прочита периодот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporti u anulua para se të lexohej periudha.</translation>
     </message>
     <message numerus="yes">
         <source>Извозот е откажан по %1 од %n дена.</source>
         <extracomment>%1 days read of the period&apos;s %n.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
+            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
         </translation>
     </message>
     <message>
         <source>и уште %1</source>
-        <translation type="unfinished"></translation>
+        <translation>dhe %1 të tjera</translation>
     </message>
     <message>
         <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt.</translation>
     </message>
     <message>
         <source>периодот %1</source>
         <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>periudhën %1</translation>
     </message>
     <message>
         <source>Работната книга ги содржи деновите %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri i punës përmban ditët %1.</translation>
     </message>
     <message>
         <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt: pajisja nuk ka të dhëna për %1.</translation>
     </message>
     <message>
         <source>Периодот %1 не беше прочитан.</source>
-        <translation type="unfinished"></translation>
+        <translation>Periudha %1 nuk u lexua.</translation>
     </message>
     <message numerus="yes">
         <source>%1 од %n дена не беа прочитани: %2.</source>
         <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%1 nga %n ditë nuk u lexua: %2.</numerusform>
+            <numerusform>%1 nga %n ditë nuk u lexuan: %2.</numerusform>
         </translation>
     </message>
     <message>
         <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eksporti u ndal, sepse pajisja nuk mund të arrihet; ditët e tjera nuk u kërkuan.</translation>
     </message>
     <message>
         <source>Прва грешка (%1): %2</source>
         <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gabimi i parë (%1): %2</translation>
     </message>
     <message>
         <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
-        <translation type="unfinished"></translation>
+        <translation>Përgjigjja për %1 sjell „%2“ në vend të një numri; eksporti u ndal aty.</translation>
     </message>
     <message>
         <source>Запишан е %1 ред, за периодот %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>U shkrua %1 rresht, për periudhën %2.</translation>
     </message>
     <message numerus="yes">
         <source>Запишани редови: %1 од %n дена.</source>
         <extracomment>%1 rows written for the %n days asked.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
+            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
         </translation>
     </message>
     <message>
         <source>Без податоци: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa të dhëna: %1.</translation>
     </message>
     <message>
         <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri i punës u ruajt në „%1“, por nuk ka program që mund ta hapë. Hapeni me një program tabelash (për shembull LibreOffice Calc).</translation>
     </message>
     <message>
         <source>Фискални податоци</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>The name of the export&apos;s sheet: at most 31 characters, none of : \ / ? * [ ].</translatorcomment>
+        <translation>Të dhëna fiskale</translation>
     </message>
     <message>
         <source>Успешна промена!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndryshimi u krye!</translation>
     </message>
     <message>
         <source>Неуспешна промена!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndryshimi dështoi!</translation>
     </message>
     <message>
         <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
-        <translation type="unfinished"></translation>
+        <translation>Pajisja nuk tha nëse i pranoi normat. Lexojini me butonin e leximit të normave (rates).</translation>
     </message>
     <message>
         <source>Нема ниту еден порт.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka asnjë portë.</translation>
     </message>
     <message>
         <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
-        <translation type="unfinished"></translation>
+        <translation>Asnjë nga portat e pyetura (%1 nga %2) nuk iu përgjigj kërkesës për status.</translation>
     </message>
     <message numerus="yes">
         <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Porta e vetme nuk iu përgjigj kërkesës për status.</numerusform>
+            <numerusform>Asnjë nga %n portat nuk iu përgjigj kërkesës për status.</numerusform>
         </translation>
     </message>
     <message>
         <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
     </message>
     <message>
         <source>одговори</source>
-        <translation type="unfinished"></translation>
+        <translation>u përgjigj</translation>
     </message>
     <message>
         <source>не одговори (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk u përgjigj (%1)</translation>
     </message>
 </context>
 <context>
     <name>PaymentKindText</name>
     <message>
         <source>Во готово</source>
-        <translation type="unfinished"></translation>
+        <translation>Me para në dorë</translation>
     </message>
     <message>
         <source>Фактура/Картичка</source>
-        <translation type="unfinished"></translation>
+        <translation>Faturë/Kartelë</translation>
     </message>
     <message>
         <source>Платежна картичка</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartelë pagese</translation>
     </message>
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mënyra e pagesës „%1“ nuk është %2 ose %3.</translation>
     </message>
 </context>
 <context>
     <name>QAbstractSpinBox</name>
     <message>
         <source>&amp;Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Përzgjidh të gjitha</translation>
     </message>
     <message>
         <source>&amp;Step up</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rrit</translation>
     </message>
     <message>
         <source>Step &amp;down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zvogëlo</translation>
     </message>
 </context>
 <context>
     <name>QFileDialog</name>
     <message>
         <source>Look in:</source>
-        <translation type="unfinished"></translation>
+        <translation>Shiko në:</translation>
     </message>
     <message>
         <source>File &amp;name:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Emri i skedarit:</translation>
     </message>
     <message>
         <source>Files of type:</source>
-        <translation type="unfinished"></translation>
+        <translation>Lloji:</translation>
     </message>
     <message>
         <source>&amp;Save</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ruaj</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hap</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruaj si</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Prapa</translation>
     </message>
     <message>
         <source>Go back</source>
-        <translation type="unfinished"></translation>
+        <translation>Kthehu prapa</translation>
     </message>
     <message>
         <source>Forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Para</translation>
     </message>
     <message>
         <source>Go forward</source>
-        <translation type="unfinished"></translation>
+        <translation>Shko para</translation>
     </message>
     <message>
         <source>Parent Directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja mëmë</translation>
     </message>
     <message>
         <source>Go to the parent directory</source>
-        <translation type="unfinished"></translation>
+        <translation>Shko te dosja mëmë</translation>
     </message>
     <message>
         <source>Create New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosje e re</translation>
     </message>
     <message>
         <source>Create a New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Krijo një dosje të re</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Listë</translation>
     </message>
     <message>
         <source>Change to list view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Shfaq si listë</translation>
     </message>
     <message>
         <source>Detail View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hollësi</translation>
     </message>
     <message>
         <source>Change to detail view mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Shfaq me hollësi</translation>
     </message>
     <message>
         <source>Sidebar</source>
-        <translation type="unfinished"></translation>
+        <translation>Shiriti anësor</translation>
     </message>
     <message>
         <source>List of places and bookmarks</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendet dhe faqerojtësit</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedarët</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Riemërto</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fshi</translation>
     </message>
     <message>
         <source>Show &amp;hidden files</source>
-        <translation type="unfinished"></translation>
+        <translation>Shfaq skedarët e &amp;fshehur</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosje e &amp;re</translation>
     </message>
     <message>
         <source>New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosje e re</translation>
     </message>
     <message>
         <source>Recent Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Vendet e fundit</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Të gjithë skedarët (*)</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ekziston tashmë.
+Dëshironi ta zëvendësoni?</translation>
     </message>
     <message>
         <source>Are you sure you want to delete &apos;%1&apos;?</source>
-        <translation type="unfinished"></translation>
+        <translation>Të fshihet „%1“?</translation>
     </message>
     <message>
         <source>&apos;%1&apos; is write protected.
 Do you want to delete it anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ është i mbrojtur nga shkrimi.
+Të fshihet sidoqoftë?</translation>
     </message>
     <message>
         <source>Could not delete directory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja nuk mund të fshihej.</translation>
     </message>
     <message>
         <source>Directory not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja nuk u gjet.</translation>
     </message>
     <message>
         <source>Please verify the correct directory name was given.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontrolloni nëse emri i dosjes është i saktë.</translation>
     </message>
 </context>
 <context>
@@ -1422,771 +1567,773 @@ Do you want to delete it anyway?</source>
     <message>
         <source>Type</source>
         <comment>All other platforms</comment>
-        <translation type="unfinished"></translation>
+        <translation>Lloji</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Emri</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Madhësia</translation>
     </message>
     <message>
         <source>Date Modified</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndryshuar më</translation>
     </message>
     <message>
         <source>Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Kompjuteri</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zhbëj</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ribëj</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prit</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopjo</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ngjit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Përzgjidh të gjitha</translation>
     </message>
 </context>
 <context>
     <name>QPlatformTheme</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Në rregull</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulo</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Mbyll</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Po</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jo</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruaj</translation>
     </message>
     <message>
         <source>Open</source>
-        <translation type="unfinished"></translation>
+        <translation>Hap</translation>
     </message>
     <message>
         <source>Discard</source>
-        <translation type="unfinished"></translation>
+        <translation>Hidh poshtë</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Zbato</translation>
     </message>
     <message>
         <source>Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>Riprovo</translation>
     </message>
     <message>
         <source>Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndërprit</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Shpërfill</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ndihmë</translation>
     </message>
 </context>
 <context>
     <name>QWidgetTextControl</name>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zhbëj</translation>
     </message>
     <message>
         <source>&amp;Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ribëj</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Prit</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopjo</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ngjit</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Fshi</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Përzgjidh të gjitha</translation>
     </message>
     <message>
         <source>Copy &amp;Link Location</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopjo &amp;lidhjen</translation>
     </message>
 </context>
 <context>
     <name>ReceiptFileText</name>
     <message>
         <source>ред %1: текст по наводниците што го затвораат полето</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: tekst pas thonjëzave që e mbyllin fushën</translation>
     </message>
     <message>
         <source>ред %1: наводниците на полето не се затворени</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: thonjëzat e fushës nuk janë mbyllur</translation>
     </message>
     <message>
         <source>датотеката не е текст во UTF-8</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari nuk është tekst në UTF-8</translation>
     </message>
     <message>
         <source>ред %1: има %2 полиња, а треба 5 (назив,група,цена,количина,кирилица)</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: ka %2 fusha, kurse duhen 5 (emri,grupi,çmimi,sasia,cirilik)</translation>
     </message>
     <message>
         <source>ред %1: називот е празен</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: emri është bosh</translation>
     </message>
     <message>
         <source>ред %1: групата „%2“ не е A, B, C или D</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: grupi „%2“ nuk është A, B, C ose D</translation>
     </message>
     <message>
         <source>ред %1: полето за кирилица „%2“ не е yes или no</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: fusha e cirilikut „%2“ nuk është yes ose no</translation>
     </message>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti %1: grupi %2 ka tashmë një rresht; kuponi merr më së shumti një rresht për grup</translation>
     </message>
 </context>
 <context>
     <name>Settings</name>
     <message>
         <source>Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Derisa të ndreqet, asgjë që varet nga cilësimet nuk dërgohet te pajisja.</translation>
     </message>
     <message>
         <source>fptool-admin set-answer-time МС</source>
-        <translation type="unfinished"></translation>
+        <translation>fptool-admin set-answer-time MS</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или избришете го тој ред. %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 është i dëmtuar: rreshti %2, %3. Ndreqeni ose fshijeni atë rresht. %4</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја поставката повторно со „%4“. %5</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 është i dëmtuar: rreshti %2, %3. Caktojeni cilësimin përsëri me „%4“. %5</translation>
     </message>
     <message>
         <source>редот нема знак „=“</source>
-        <translation type="unfinished"></translation>
+        <translation>rreshti nuk ka shenjën „=“</translation>
     </message>
     <message>
         <source>непозната поставка „%1“</source>
-        <translation type="unfinished"></translation>
+        <translation>cilësim i panjohur „%1“</translation>
     </message>
     <message>
         <source>поставката „%1“ е запишана двапати</source>
-        <translation type="unfinished"></translation>
+        <translation>cilësimi „%1“ është shkruar dy herë</translation>
     </message>
     <message>
         <source>хешот на лозинката за најава не е од видот и со параметрите што ги запишува fptool-admin</source>
-        <translation type="unfinished"></translation>
+        <translation>hash-i i fjalëkalimit të hyrjes nuk është i llojit dhe me parametrat që shkruan fptool-admin</translation>
     </message>
     <message>
         <source>најкусото време за одговор мора да биде цел број од %1 до %2 ms</source>
-        <translation type="unfinished"></translation>
+        <translation>koha më e shkurtër e përgjigjes duhet të jetë numër i plotë nga %1 deri %2 ms</translation>
     </message>
     <message>
         <source>кодот за рачен трансфер не е од точно четири цифри</source>
-        <translation type="unfinished"></translation>
+        <translation>kodi i transferimit manual nuk ka saktësisht katër shifra</translation>
     </message>
     <message>
         <source>лозинката на операторот не е од точно четири цифри</source>
-        <translation type="unfinished"></translation>
+        <translation>fjalëkalimi i operatorit nuk ka saktësisht katër shifra</translation>
     </message>
     <message>
         <source>Папката %1 не може да се провери: %2. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja %1 nuk mund të kontrollohet: %2. %3</translation>
     </message>
     <message>
         <source>%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk është dosje, prandaj cilësimet nuk përdoren. Riemërtoni atë skedar. %2</translation>
     </message>
     <message>
         <source>Папката со поставки %1 му припаѓа на друг корисник, па поставките не се користат. Преместете ги поставките во своја папка. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja e cilësimeve %1 i përket një përdoruesi tjetër, prandaj cilësimet nuk përdoren. Zhvendosni cilësimet në një dosje tuajën. %2</translation>
     </message>
     <message>
         <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosjen e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj cilësimet nuk përdoren. Ndreqeni me „chmod 700 %1“. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 i përket një përdoruesi tjetër, prandaj nuk përdoret. Fshijeni dhe caktoni cilësimet përsëri me fptool-admin. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedarin e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj nuk përdoret. Ndreqeni me „chmod 600 %1“. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Skedari i cilësimeve %1 nuk mund të lexohet: %2. Ndreqeni, ose fshijeni dhe caktoni cilësimet përsëri me fptool-admin. %3</translation>
     </message>
     <message>
         <source>не е обична датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk është skedar i zakonshëm</translation>
     </message>
     <message>
         <source>датотеката е поголема од %1 KiB</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari është më i madh se %1 KiB</translation>
     </message>
     <message>
         <source>Не може да се создаде папката %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja %1 nuk mund të krijohet.</translation>
     </message>
     <message>
         <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Не може да се запише %1. Проверете ги правата на папката и местото на дискот.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk mund të shkruhet. Kontrolloni të drejtat e dosjes dhe hapësirën në disk.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i hyrjes nuk është caktuar. Caktojeni me komandën „fptool-admin set-password“.</translation>
     </message>
     <message>
         <source>Библиотеката libsodium не може да се иницијализира.</source>
-        <translation type="unfinished"></translation>
+        <translation>Biblioteka libsodium nuk mund të inicializohet.</translation>
     </message>
     <message>
         <source>Лозинката не смее да биде празна.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi nuk lejohet të jetë bosh.</translation>
     </message>
     <message>
         <source>Нема доволно меморија за пресметка на лозинката.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka memorie të mjaftueshme për llogaritjen e fjalëkalimit.</translation>
     </message>
     <message>
         <source>Лозинката на операторот мора да има точно четири цифри.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalimi i operatorit duhet të ketë saktësisht katër shifra.</translation>
     </message>
     <message>
         <source>Кодот за рачен трансфер мора да има точно четири цифри.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kodi i transferimit manual duhet të ketë saktësisht katër shifra.</translation>
     </message>
     <message>
         <source>Најкусото време за одговор мора да биде од %1 до %2 ms.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koha më e shkurtër e përgjigjes duhet të jetë nga %1 deri %2 ms.</translation>
     </message>
     <message>
         <source>папката %1 не може да се провери: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dosja %1 nuk mund të kontrollohet: %2</translation>
     </message>
     <message>
         <source>%1 не е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk është dosje</translation>
     </message>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
-        <translation type="unfinished"></translation>
+        <translation>dosja %1 i përket një përdoruesi tjetër</translation>
     </message>
     <message>
         <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation type="unfinished"></translation>
+        <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „chmod 700 %1“)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Porta e zgjedhur së fundi nuk mund të lexohet: %1.</translation>
     </message>
     <message>
         <source>Изборот на порт не е запаметен за следното пуштање: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zgjedhja e portës nuk u ruajt për nisjen e ardhshme: %1.</translation>
     </message>
     <message>
         <source>%1 не е обична датотека</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk është skedar i zakonshëm</translation>
     </message>
     <message>
         <source>%1 не е само ваша датотека: избришете ја</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk është skedar vetëm i juaji: fshijeni</translation>
     </message>
     <message>
         <source>%1 е преголема</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 është shumë i madh</translation>
     </message>
     <message>
         <source>името на портот не може да се запише</source>
-        <translation type="unfinished"></translation>
+        <translation>emri i portës nuk mund të shkruhet</translation>
     </message>
     <message>
         <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk u gjet dosja shtëpiake (caktoni HOME ose XDG_STATE_HOME)</translation>
     </message>
     <message>
         <source>папката %1 не може да се направи: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>dosja %1 nuk mund të krijohet: %2</translation>
     </message>
     <message>
         <source>Нема датотека %1. fptool ја бара setup.ini во папката од која е пуштен; пуштете го од папката со setup.ini или ставете ја таму, или пуштете го со „fptool --user-folder“: така работи во своја папка, која сам ја прави заедно со setup.ini.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka skedar %1. fptool e kërkon setup.ini në dosjen nga e cila u nis; niseni nga dosja me setup.ini ose vendoseni aty, ose niseni me „fptool --user-folder“: kështu punon në një dosje të vetën, të cilën e krijon vetë bashkë me setup.ini.</translation>
     </message>
     <message>
         <source>Не може да се прочита %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk mund të lexohet: %2</translation>
     </message>
     <message>
         <source>тоа е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>është dosje</translation>
     </message>
     <message>
         <source>Не може да се отвори %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk mund të hapet: %2</translation>
     </message>
     <message>
         <source>Не може да се најде домашната папка за работната папка на fptool: поставете HOME или XDG_DATA_HOME на апсолутна патека.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk mund të gjendet dosja shtëpiake për dosjen e punës së fptool: caktoni HOME ose XDG_DATA_HOME në një shteg absolut.</translation>
     </message>
     <message>
         <source>Не може да се направи работната папка %1: %2. Проверете ги правата на папките над неа, или поставете XDG_DATA_HOME на папка во која може да се пишува.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja e punës %1 nuk mund të krijohet: %2. Kontrolloni të drejtat e dosjeve mbi të, ose caktoni XDG_DATA_HOME në një dosje ku mund të shkruhet.</translation>
     </message>
     <message>
         <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë, dhe të drejtat e saj nuk mund të caktohen në 700: %2. Caktojini me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosjen e punës %1 mund ta ndryshonin edhe përdorues të tjerë: të drejtat e saj u caktuan në 700 (vetëm për ju).</translation>
     </message>
     <message>
         <source>%1 не е папка, а fptool ја користи како своја работна папка: преименувајте ја или отстранете ја таа датотека.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk është dosje, kurse fptool e përdor si dosjen e vet të punës: riemërtoni ose hiqni atë skedar.</translation>
     </message>
     <message>
         <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja e punës %1 është lidhje simbolike, kurse fptool punon vetëm në një dosje të vetën. Hiqni lidhjen („rm %1“) dhe nisni fptool përsëri: ai e krijon dosjen vetë.</translation>
     </message>
     <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosja e punës %1 i përket një përdoruesi tjetër. Riemërtojeni ose hiqeni, ose caktoni XDG_DATA_HOME në një dosje tuajën.</translation>
     </message>
     <message>
         <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë. Caktoni të drejtat e saj me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk mund të krijohet: %2. Vendosni vetë një setup.ini aty (për shembull me rreshtat L:NE dhe Language:Shqip).</translation>
     </message>
     <message>
         <source>Не може да се запише %1: %2. Ослободете простор на дискот и пуштете го fptool повторно.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nuk mund të shkruhet: %2. Lironi hapësirë në disk dhe nisni fptool përsëri.</translation>
     </message>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk mund të hyhet në dosjen e punës %1: %2. Kontrolloni të drejtat e saj.</translation>
     </message>
 </context>
 <context>
     <name>StatusText</name>
     <message>
         <source>Синтаксна грешка</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim sintakse</translation>
     </message>
     <message>
         <source>Невалидна команда</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandë e pavlefshme</translation>
     </message>
     <message>
         <source>Не се внесени дата и час</source>
-        <translation type="unfinished"></translation>
+        <translation>Data dhe ora nuk janë futur</translation>
     </message>
     <message>
         <source>Нема надворешен дисплеј</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka ekran të jashtëm</translation>
     </message>
     <message>
         <source>Грешка на печатачот</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i printerit</translation>
     </message>
     <message>
         <source>Општа грешка</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i përgjithshëm</translation>
     </message>
     <message>
         <source>Не се користи</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk përdoret</translation>
     </message>
     <message>
         <source>Резервиран</source>
-        <translation type="unfinished"></translation>
+        <translation>I rezervuar</translation>
     </message>
     <message>
         <source>Преполнување на полиња во сумите</source>
-        <translation type="unfinished"></translation>
+        <translation>Tejmbushje e fushave në shuma</translation>
     </message>
     <message>
         <source>Недозволена команда во овој режим</source>
-        <translation type="unfinished"></translation>
+        <translation>Komandë e palejuar në këtë regjim</translation>
     </message>
     <message>
         <source>Нулиран RAM</source>
-        <translation type="unfinished"></translation>
+        <translation>RAM-i u zerua</translation>
     </message>
     <message>
         <source>Грешка во секачот</source>
-        <translation type="unfinished"></translation>
+        <translation>Gabim i prerësit</translation>
     </message>
     <message>
         <source>Грешна лозинка</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalim i gabuar</translation>
     </message>
     <message>
         <source>Нема хартија (клиентска)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka letër (e klientit)</translation>
     </message>
     <message>
         <source>Малку хартија (клиентска)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pak letër (e klientit)</translation>
     </message>
     <message>
         <source>Нема хартија (контролна лента)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka letër (shiriti i kontrollit)</translation>
     </message>
     <message>
         <source>Отворена е фискална сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>Është hapur kupon fiskal</translation>
     </message>
     <message>
         <source>Малку хартија (контролна лента)</source>
-        <translation type="unfinished"></translation>
+        <translation>Pak letër (shiriti i kontrollit)</translation>
     </message>
     <message>
         <source>Отворена е нефискална сметка</source>
-        <translation type="unfinished"></translation>
+        <translation>Është hapur kupon jofiskal</translation>
     </message>
     <message>
         <source>Дозволено печатење на документ</source>
-        <translation type="unfinished"></translation>
+        <translation>Lejohet shtypja e dokumentit</translation>
     </message>
     <message>
         <source>Грешка при запис во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>ФМ (фискална меморија): MF, memoria fiskale; ФУ (фискален уред): PF, pajisja fiskale.</translatorcomment>
+        <translation>Gabim gjatë shkrimit në MF</translation>
     </message>
     <message>
         <source>Грешен запис во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Shënim i gabuar në MF</translation>
     </message>
     <message>
         <source>Помалку од 50 записи во ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Më pak se 50 shënime në MF</translation>
     </message>
     <message>
         <source>Полна ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>MF e plotë</translation>
     </message>
     <message>
         <source>Преполна ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>MF e tejmbushur</translation>
     </message>
     <message>
         <source>ФУ е пуштен во експлоатација</source>
-        <translation type="unfinished"></translation>
+        <translation>PF është vënë në përdorim</translation>
     </message>
     <message>
         <source>Зададени даночни стапки</source>
-        <translation type="unfinished"></translation>
+        <translation>Normat tatimore janë caktuar</translation>
     </message>
     <message>
         <source>Прог. се ид. бр. на ФУ и бр. на ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>Progr. nr. ident. i PF dhe nr. i MF</translation>
     </message>
     <message>
         <source>Готова ФМ</source>
-        <translation type="unfinished"></translation>
+        <translation>MF gati</translation>
     </message>
     <message>
         <source>Број грешка на ФУ</source>
-        <translation type="unfinished"></translation>
+        <translation>Numri i gabimit të PF</translation>
     </message>
     <message>
         <source>Грешна фискална лозинка!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fjalëkalim fiskal i gabuar!</translation>
     </message>
     <message>
         <source>Дневниот извештај е преполнет.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raporti ditor është i tejmbushur.</translation>
     </message>
     <message>
         <source>Повеќе од 24 часа без дневен Z извештај.</source>
-        <translation type="unfinished"></translation>
+        <translation>Më shumë se 24 orë pa raport ditor Z.</translation>
     </message>
     <message>
         <source>Не е пуштен дневен Z извештај.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk është nxjerrë raporti ditor Z.</translation>
     </message>
     <message>
         <source>Истечена крипто карта.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartela kripto ka skaduar.</translation>
     </message>
     <message>
         <source>10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!</source>
-        <translation type="unfinished"></translation>
+        <translatorcomment>УЈП (Управа за јавни приходи): DAP, Drejtoria e të Ardhurave Publike, as the tax office names itself in Albanian.</translatorcomment>
+        <translation>10 ditë pa dërgim te DAP. Bëni TRANSFERIM MANUAL!</translation>
     </message>
 </context>
 <context>
     <name>SystemErrors</name>
     <message>
         <source>нема таква датотека или уред</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka skedar ose pajisje të tillë</translation>
     </message>
     <message>
         <source>нема дозвола</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka leje</translation>
     </message>
     <message>
         <source>операцијата не е дозволена</source>
-        <translation type="unfinished"></translation>
+        <translation>veprimi nuk lejohet</translation>
     </message>
     <message>
         <source>уредот е зафатен</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja është e zënë</translation>
     </message>
     <message>
         <source>грешка при читање или запишување на уредот</source>
-        <translation type="unfinished"></translation>
+        <translation>gabim gjatë leximit ose shkrimit në pajisje</translation>
     </message>
     <message>
         <source>нема таков уред или адреса</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka pajisje ose adresë të tillë</translation>
     </message>
     <message>
         <source>нема таков уред</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka pajisje të tillë</translation>
     </message>
     <message>
         <source>уредот не е сериска порта</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja nuk është portë serike</translation>
     </message>
     <message>
         <source>нема место на дискот</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka hapësirë në disk</translation>
     </message>
     <message>
         <source>квотата на дискот е исполнета</source>
-        <translation type="unfinished"></translation>
+        <translation>kuota e diskut është plotësuar</translation>
     </message>
     <message>
         <source>дискот е само за читање</source>
-        <translation type="unfinished"></translation>
+        <translation>disku është vetëm për lexim</translation>
     </message>
     <message>
         <source>истече времето за чекање</source>
-        <translation type="unfinished"></translation>
+        <translation>skadoi koha e pritjes</translation>
     </message>
     <message>
         <source>уредот привремено не е достапен</source>
-        <translation type="unfinished"></translation>
+        <translation>pajisja përkohësisht nuk është e qasshme</translation>
     </message>
     <message>
         <source>веќе постои</source>
-        <translation type="unfinished"></translation>
+        <translation>ekziston tashmë</translation>
     </message>
     <message>
         <source>тоа е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>është dosje</translation>
     </message>
     <message>
         <source>дел од патеката не е папка</source>
-        <translation type="unfinished"></translation>
+        <translation>një pjesë e shtegut nuk është dosje</translation>
     </message>
     <message>
         <source>премногу симболички врски</source>
-        <translation type="unfinished"></translation>
+        <translation>shumë lidhje simbolike</translation>
     </message>
     <message>
         <source>името е предолго</source>
-        <translation type="unfinished"></translation>
+        <translation>emri është shumë i gjatë</translation>
     </message>
     <message>
         <source>отворени се премногу датотеки</source>
-        <translation type="unfinished"></translation>
+        <translation>janë hapur shumë skedarë</translation>
     </message>
     <message>
         <source>нема доволно меморија</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka memorie të mjaftueshme</translation>
     </message>
     <message>
         <source>неважечка вредност</source>
-        <translation type="unfinished"></translation>
+        <translation>vlerë e pavlefshme</translation>
     </message>
     <message>
         <source>прекинато</source>
-        <translation type="unfinished"></translation>
+        <translation>u ndërpre</translation>
     </message>
     <message>
         <source>оштетена порака</source>
-        <translation type="unfinished"></translation>
+        <translation>mesazh i dëmtuar</translation>
     </message>
     <message>
         <source>грешка во протоколот</source>
-        <translation type="unfinished"></translation>
+        <translation>gabim në protokoll</translation>
     </message>
     <message>
         <source>системска грешка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>gabim sistemi %1</translation>
     </message>
 </context>
 <context>
     <name>Workbook</name>
     <message>
         <source>нема доволно меморија</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka memorie të mjaftueshme</translation>
     </message>
     <message>
         <source>датотеката не може да се создаде</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari nuk mund të krijohet</translation>
     </message>
     <message>
         <source>привремената датотека не може да се запише или прочита</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari i përkohshëm nuk mund të shkruhet ose lexohet</translation>
     </message>
     <message>
         <source>датотеката не може да се запише до крај (дали има место на дискот?)</source>
-        <translation type="unfinished"></translation>
+        <translation>skedari nuk mund të shkruhet deri në fund (a ka hapësirë në disk?)</translation>
     </message>
     <message>
         <source>името на листот е подолго од 31 знак</source>
-        <translation type="unfinished"></translation>
+        <translation>emri i fletës është më i gjatë se 31 shenja</translation>
     </message>
     <message>
         <source>името на листот содржи знак што не смее (: \ / ? * [ ])</source>
-        <translation type="unfinished"></translation>
+        <translation>emri i fletës përmban shenjë që nuk lejohet (: \ / ? * [ ])</translation>
     </message>
     <message>
         <source>името на листот не смее да почнува или завршува со апостроф</source>
-        <translation type="unfinished"></translation>
+        <translation>emri i fletës nuk lejohet të fillojë ose mbarojë me apostrof</translation>
     </message>
     <message>
         <source>лист со тоа име веќе постои</source>
-        <translation type="unfinished"></translation>
+        <translation>fletë me atë emër ekziston tashmë</translation>
     </message>
     <message>
         <source>грешка %1 на библиотеката за табели</source>
-        <translation type="unfinished"></translation>
+        <translation>gabimi %1 i bibliotekës së tabelave</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се создаде во „%2“: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri i punës „%1“ nuk mund të krijohet në „%2“: %3</translation>
     </message>
     <message>
         <source>Листот не може да се вика „%1“: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fleta nuk mund të quhet „%1“: %2</translation>
     </message>
     <message>
         <source>Нема отворена работна книга.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuk ka libër pune të hapur.</translation>
     </message>
     <message>
         <source>Колоните %1 до %2 не може да се рашират: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Kolonat %1 deri %2 nuk mund të zgjerohen: %3</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се создаде: нема доволно меморија.</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri i punës „%1“ nuk mund të krijohet: nuk ka memorie të mjaftueshme.</translation>
     </message>
     <message>
         <source>Ќелијата (%1, %2) е надвор од листот.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeliza (%1, %2) është jashtë fletës.</translation>
     </message>
     <message>
         <source>Ќелијата (%1, %2) не може да се пополни: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Qeliza (%1, %2) nuk mund të plotësohet: %3</translation>
     </message>
     <message>
         <source>Работната книга „%1“ не може да се зачува: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Libri i punës „%1“ nuk mund të ruhet: %2</translation>
     </message>
     <message>
         <source>Во „%1“ веќе има %2 работни книги со името „%3“.</source>
-        <translation type="unfinished"></translation>
+        <translation>Në „%1“ ka tashmë %2 libra pune me emrin „%3“.</translation>
     </message>
     <message>
         <source>Графиконот во „%1“ не може да се создаде: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Grafiku në „%1“ nuk mund të krijohet: %2</translation>
     </message>
     <message>
         <source>нема доволно меморија.</source>
-        <translation type="unfinished"></translation>
+        <translation>nuk ka memorie të mjaftueshme.</translation>
     </message>
     <message>
         <source>Продажба по групи на ДДВ</source>
-        <translation type="unfinished"></translation>
+        <translation>Shitja sipas grupeve të TVSH-së</translation>
     </message>
     <message>
         <source>Датум</source>
-        <translation type="unfinished"></translation>
+        <translation>Data</translation>
     </message>
     <message>
         <source>Износ</source>
-        <translation type="unfinished"></translation>
+        <translation>Shuma</translation>
     </message>
     <message>
         <source>Група А</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupi A</translation>
     </message>
     <message>
         <source>Група Б</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupi B</translation>
     </message>
     <message>
         <source>Група В</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupi C</translation>
     </message>
     <message>
         <source>Група Г</source>
-        <translation type="unfinished"></translation>
+        <translation>Grupi D</translation>
     </message>
 </context>
 </TS>

@@ -253,14 +253,20 @@ private slots:
         QTest::addColumn<QByteArray>("setup");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
-        QTest::newRow("Macedonian") << QByteArray("L:NE\r\n") << QStringLiteral("Да") << QStringLiteral("Не");
-        QTest::newRow("English") << QByteArray("Language:English\r\n") << QStringLiteral("Yes") << QStringLiteral("No");
+        QTest::addColumn<QString>("question");
+        QTest::newRow("Macedonian") << QByteArray("L:NE\r\n") << QStringLiteral("Да") << QStringLiteral("Не")
+                                    << QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?");
+        QTest::newRow("English") << QByteArray("Language:English\r\n") << QStringLiteral("Yes") << QStringLiteral("No")
+                                 << QStringLiteral("Close the fiscal day (daily Z)?");
+        QTest::newRow("Albanian") << QByteArray("Language:Shqip\r\n") << QStringLiteral("Po") << QStringLiteral("Jo")
+                                  << QStringLiteral("Të mbyllet dita fiskale (raporti ditor Z)?");
     }
     void zReportQuestion()
     {
         QFETCH(QByteArray, setup);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        QFETCH(QString, question);
         TestFolder::writeSetup(setup);
         MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
@@ -276,7 +282,7 @@ private slots:
         });
         FindControl<QAbstractButton>(form, "AdvGlowButton3")->click();
         QCOMPARE(buttons, (QStringList{yes, no, no}));
-        QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
+        QCOMPARE(answers.messages.mid(1), QStringList{question});
         QCOMPARE(answers.unanswered, 0);
     }
 

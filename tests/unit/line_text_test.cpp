@@ -8,6 +8,7 @@
 #include "text/line_text.h"
 #include "text/program_language.h"
 
+#include <algorithm>
 #include <utility>
 
 Q_DECLARE_METATYPE(LineEvent)
@@ -19,20 +20,28 @@ namespace {
 const QDateTime kStart(QDate(2025, 3, 5), QTime(14, 2, 11));
 constexpr int kSequence = 32;
 
-// The operations named as a window would, in Macedonian and English.
+// The operations named as a window would, in each language.
 OperationWords words(ProgramLanguage language)
 {
     return {[language](OperationKind operation) {
-                const bool english = language == ProgramLanguage::English;
-                switch (operation) {
-                case OperationKind::XReport: return english ? QStringLiteral("X report") : QStringLiteral("Контролен X");
-                case OperationKind::ManualTransfer:
-                    return english ? QStringLiteral("Manual transfer") : QStringLiteral("Рачен трансфер");
-                case OperationKind::StatusQuery: return english ? QStringLiteral("Check status") : QStringLiteral("Статус на ФА");
-                case OperationKind::PrintReceipt: return english ? QStringLiteral("Print receipt") : QStringLiteral("Печати сметка");
-                default: return QStringLiteral("operation %1").arg(int(operation));
-                }
-            }};
+        const auto say = [language](const char* mk, const char* en, const char* sq) {
+            return QString::fromUtf8(language == ProgramLanguage::English ? en : language == ProgramLanguage::Albanian ? sq : mk);
+        };
+        switch (operation) {
+        case OperationKind::XReport: return say("Контролен X", "X report", "Raporti X");
+        case OperationKind::ManualTransfer: return say("Рачен трансфер", "Manual transfer", "Transferimi manual");
+        case OperationKind::StatusQuery: return say("Статус на ФА", "Check status", "Statusi i PF");
+        case OperationKind::PrintReceipt: return say("Печати сметка", "Print receipt", "Shtyp kuponin");
+        default: return QStringLiteral("operation %1").arg(int(operation));
+        }
+    }};
+}
+
+// Whether a text holds a Cyrillic letter: in English and Albanian none is left but in names and in
+// what the device sent.
+bool hasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 QByteArray status(const char* hex) { return QByteArray::fromHex(hex); }
@@ -227,7 +236,36 @@ private slots:
             << QStringLiteral("8047");
         QTest::newRow("English: the operation and its outcome")
             << operation(x, xReport, {{600, {}}}, failed(DeviceFailure::Kind::NoAnswer)) << int(ProgramLanguage::English)
-            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", sentLine, "14:02:11  X report: failed – no answer"}
+            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", "  14:02:11.005  -> SEQ 32 CMD 69 (report) „3“",
+                           "14:02:11  X report: failed – no answer"}
+            << QString();
+        const QList<LineEvent> refused = operation(x, xReport, {{100, reply(32, 69, status("808280DB8080"))}},
+                                                   outcome(K::Refused, status("808280DB8080")));
+        QTest::newRow("English: a refusal decoded")
+            << refused << int(ProgramLanguage::English)
+            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", "  14:02:11.005  -> SEQ 32 CMD 69 (report) „3“",
+                           "  14:02:11.100  <- SEQ 32 CMD 69 \"\" status 80 82 80 DB 80 80: Command not allowed in this mode, "
+                           "error 91 - No daily Z report was run.",
+                           "14:02:11  X report: refused – Command not allowed in this mode; error 91 - No daily Z report was run."}
+            << QString();
+        QTest::newRow("Albanian: a refusal decoded")
+            << refused << int(ProgramLanguage::Albanian)
+            << QStringList{"2025-03-05 14:02:11  fpsim0  Raporti X", "  14:02:11.005  -> SEQ 32 CMD 69 (raporti) „3“",
+                           "  14:02:11.100  <- SEQ 32 CMD 69 „“ statusi 80 82 80 DB 80 80: Komandë e palejuar në këtë regjim, "
+                           "gabimi 91 - Nuk është nxjerrë raporti ditor Z.",
+                           "14:02:11  Raporti X: u refuzua – Komandë e palejuar në këtë regjim; gabimi 91 - Nuk është "
+                           "nxjerrë raporti ditor Z."}
+            << QString();
+        QTest::newRow("Albanian: the echo, a NAK, the resend, a late reply")
+            << operation(x, xReport, {{50, sent}, {100, QByteArray(1, Frame::kNak)}, {150, reply(31, 69)}, {200, reply(32, 69)}},
+                         outcome(K::Done))
+            << int(ProgramLanguage::Albanian)
+            << QStringList{"2025-03-05 14:02:11  fpsim0  Raporti X", "  14:02:11.005  -> SEQ 32 CMD 69 (raporti) „3“",
+                           "  14:02:11.050  <- jehona e kornizës nga linja, u anashkalua",
+                           "  14:02:11.100  <- NAK: pajisja e refuzoi kornizën si të dëmtuar",
+                           "  14:02:11.100  -> përsëri: SEQ 32 CMD 69 (raporti) „3“",
+                           "  14:02:11.150  <- përgjigje e vonuar, u anashkalua: SEQ 31 CMD 69 „“ statusi 80 80 80 80 80 80",
+                           "  14:02:11.200  <- SEQ 32 CMD 69 „“ statusi 80 80 80 80 80 80", "14:02:11  Raporti X: u krye"}
             << QString();
     }
     void renderer()
@@ -243,6 +281,8 @@ private slots:
             rendered += renderer.linesFor(event);
         QCOMPARE(withoutHex(rendered), lines);
         QCOMPARE(renderer.pendingLine(), QString());
+        if (ProgramLanguage(language) != ProgramLanguage::Macedonian)
+            QVERIFY2(!hasCyrillic(rendered.join(u'\n')), qPrintable(rendered.join(u'\n')));
         if (!never.isEmpty()) {
             const QString all = rendered.join(u'\n');
             QVERIFY2(!all.contains(never), qPrintable(all));
@@ -301,7 +341,16 @@ private slots:
             << "N: извршено – Нема хартија (клиентска); грешка 66 - Грешна фискална лозинка!; Малку хартија (клиентска)";
         QTest::newRow("another command, the same status: refused")
             << OperationKind::XReport << outcome(K::Refused, status("808083C28080")) << en
-            << "N: refused – Нема хартија (клиентска); error 66 - Грешна фискална лозинка!";
+            << "N: refused – Out of paper (customer roll); error 66 - Wrong fiscal password!";
+        const int sq = int(ProgramLanguage::Albanian);
+        QTest::newRow("Albanian: refused") << OperationKind::XReport << outcome(K::Refused, status("808083C28080")) << sq
+                                           << "N: u refuzua – Nuk ka letër (e klientit); gabimi 66 - Fjalëkalim fiskal i gabuar!";
+        QTest::newRow("Albanian: export stopped after 12 rows") << OperationKind::ExportFigures << rows << sq
+                                                                << "N: dështoi – nuk ka përgjigje; 12 rreshta";
+        QTest::newRow("Albanian: one row") << OperationKind::ExportFigures << oneRow << sq << "N: u krye – 1 rresht";
+        QTest::newRow("Albanian: rates read") << OperationKind::ReadTaxRates << rates << sq
+                                              << "N: u krye – A 18.00, B 5.00, C –, D 0.00";
+        QTest::newRow("Macedonian: one row") << OperationKind::ExportFigures << oneRow << mk << "N: извршено – 1 ред";
     }
     void outcomeText()
     {
@@ -325,6 +374,9 @@ private slots:
         QTest::newRow("English") << int(ProgramLanguage::English)
                                  << QStringList{"Print receipt: waiting for the device…", "Print receipt: the device is printing…",
                                                 "Print receipt: waiting for the device…", "14:02:13  Print receipt: done"};
+        QTest::newRow("Albanian") << int(ProgramLanguage::Albanian)
+                                  << QStringList{"Shtyp kuponin: po pritet pajisja…", "Shtyp kuponin: pajisja po shtyp…",
+                                                 "Shtyp kuponin: po pritet pajisja…", "14:02:13  Shtyp kuponin: u krye"};
     }
     void outcomeLine()
     {
