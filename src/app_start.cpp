@@ -125,7 +125,6 @@ int RunFptool(QApplication& app, const StartOptions& options)
     app.setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
     app.setWindowIcon(DrawAppIcon());
     KeepWindowsOnScreen(app);
-    UseMacedonianStandardButtons(app);
     // The journal file first, named from the folder fptool was started in.
     std::optional<JournalFile> journal;
     if (options.journalWithoutFile || options.journalFile) {
