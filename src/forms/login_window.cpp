@@ -47,7 +47,10 @@ LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    if (m_handedOver) {
+        // Back after the main window: where it was, as it was, the focus in the field again.
+        m_ui->Edit2->setFocus();
+    } else if (!event->spontaneous()) {
         CenterOnScreen(this);
         onShown();
     }

@@ -37,8 +37,9 @@ private:
     // Returns whether the key was taken.
     bool onPasswordKeyPressed(int key);
     // After a correct password: this window hides and the main window is the only one on the screen;
-    // returns when the main window is closed. This window then comes back, unless it was closed
-    // meanwhile (the exit command): then the program ends.
+    // returns when the main window is closed. This window then comes back (without its show steps:
+    // it was not closed, only out of the way), unless it was closed meanwhile (the exit command):
+    // then the program ends.
     void handOverToMainWindow();
 
     std::unique_ptr<Ui::LoginWindow> m_ui;
