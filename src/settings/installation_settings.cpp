@@ -4,11 +4,11 @@
 #include "platform/ownership.h"
 #include "text/system_errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -365,19 +365,20 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     if (values.minimumAnswerSet)
         content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
 
-    QSaveFile file(m_filePath);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // Owner-only (0600, set on the open file) before a single byte is written.
-    if (ok && (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(content) != content.size()
-               || !file.commit())) {
-        file.cancelWriting();
-        ok = false;
-    }
+    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
+    // renamed over it: a full disk leaves the old file whole. A link is written through, to the file
+    // it names, as before: the folder is the user's own.
+    const QFileInfo info(m_filePath);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
+    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
     wipe(content);
-    if (!ok)
-        setError(error, QStringLiteral("Не може да се запише %1. Проверете ги правата на папката и местото на дискот.")
-                            .arg(m_filePath));
-    return ok;
+    if (!saved.ok())
+        setError(error, QCoreApplication::translate("InstallationSettings",
+                                                    "Поставките не се запишани во %1: %2. Старите поставки остануваат "
+                                                    "какви што беа. Ослободете место на дискот или поправете ги правата "
+                                                    "на папката, па обидете се повторно.")
+                            .arg(target, SystemErrorWords(saved.error)));
+    return saved.ok();
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -165,6 +166,13 @@ QString sequenceFileText(const DeviceFailure& f)
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
                QStringLiteral(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+    case Step::Link:
+        return QCoreApplication::translate("OperationText",
+                                           "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
+                                           "папка во која можат да пишуваат и други корисници. Избришете ја врската "
+                                           "или работете во своја папка во која пишувате само вие (--work-dir).")
+                   .arg(f.path) +
+               nothingSent;
     case Step::Write:
     case Step::None: break;
     }
@@ -198,6 +206,7 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     case Step::Lock: return fileText("Cannot lock file");
     case Step::Read: return fileText("Cannot read file");
     case Step::Create: return fileText("Cannot create file");
+    case Step::Link: return QStringLiteral("Refusing to follow the symbolic link \"%1\"").arg(f.path);
     case Step::Write:
     case Step::None: break;
     }
