@@ -254,6 +254,8 @@ int CommandRun::execute()
         if (!notice.isEmpty())
             m_out.message(notice);
     }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        m_out.message(notice);
 
     const int count = int(m_args.words.size());
     auto arity = [&](int least, int most) {

@@ -2,6 +2,7 @@
 
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/operation_text.h"
 #include "text/system_errors.h"
 
 #include <QCoreApplication>
@@ -139,6 +140,19 @@ QString fixCommand(const QByteArray& key)
     return QStringLiteral("fptool-admin set-answer-time МС");
 }
 
+// An unknown setting's name as a message quotes it: control characters as "·", so that the file
+// cannot drive the terminal, and digits too, since a code may stand in the name of a mistyped line
+// ("transfer_code:4711=x").
+QString shownUnknownKey(const QString& key)
+{
+    QString shown = PrintableText(key);
+    for (QChar& c : shown) {
+        if (c.isDigit())
+            c = u'·';
+    }
+    return shown;
+}
+
 void parse(const QString& path, const QByteArray& content, Loaded* loaded)
 {
     const auto damagedLine = [&](int lineNumber, const QString& what) {
@@ -176,7 +190,7 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
         QByteArray value = line.sliced(eq + 1).trimmed().toByteArray();
         const QString keyText = QString::fromUtf8(key);
         if (key != kLoginHashKey && key != kOperatorPasswordKey && key != kTransferCodeKey && key != kMinimumAnswerKey) {
-            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(keyText));
+            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(shownUnknownKey(keyText)));
         } else if (seen.contains(key)) {
             damagedLine(lineNumber, QStringLiteral("поставката „%1“ е запишана двапати").arg(keyText));
         } else if (key == kLoginHashKey) {
@@ -262,8 +276,26 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
                                .arg(path, defaultsOnly()));
         return;
     }
-    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
         refuseFile(loaded, problem);
+        return;
+    }
+    // The codes are the owner's only: the user's own file that others may read is closed to them, as
+    // the working folder is (in a folder nobody else may write, the file is the one opened).
+    if (file.othersMayRead) {
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+            refuseFile(loaded, QCoreApplication::translate("InstallationSettings",
+                                                           "Датотеката со поставки %1 можат да ја читаат и други "
+                                                           "корисници, а нејзините права не можат да се постават на "
+                                                           "600. Поправете ја со „chmod 600 %1“. %2")
+                                   .arg(path, defaultsOnly()));
+            return;
+        }
+        loaded->values.notice = QCoreApplication::translate("InstallationSettings",
+                                                            "Датотеката со поставки %1 можеа да ја читаат и други "
+                                                            "корисници: нејзините права се поставени на 600 (само за вас).")
+                                    .arg(path);
+    }
 }
 
 Loaded load(const QString& path)
@@ -328,6 +360,7 @@ InstallationValues InstallationSettings::read() const
         return loaded.values;
     InstallationValues refused = defaults().values;  // nothing of a file that cannot be used
     refused.problem = loaded.values.problem;
+    refused.notice = loaded.values.notice;
     return refused;
 }
 

@@ -219,9 +219,9 @@ QString decimalCommaHint(const ReceiptFrame& line)
 {
     QStringList withComma;
     if (line.price.contains(u','))
-        withComma << QStringLiteral("цената „%1“").arg(line.price);
+        withComma << QStringLiteral("цената „%1“").arg(PrintableText(line.price));
     if (line.quantity.contains(u','))
-        withComma << QStringLiteral("количината „%1“").arg(line.quantity);
+        withComma << QStringLiteral("количината „%1“").arg(PrintableText(line.quantity));
     if (withComma.isEmpty())
         return {};
     return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
@@ -405,7 +405,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 {
     if (problem.kind == InputProblem::Kind::Character)
         return QStringLiteral("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
-            .arg(problem.character)
+            .arg(PrintableText(problem.character))
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
     if (problem.kind == InputProblem::Kind::Control)
@@ -434,7 +434,9 @@ void WriteErrorLine(const DeviceFailure& failure)
     std::fflush(stdout);
 }
 
-QString PrintableDeviceText(const QString& text)
+QString PrintableDeviceText(const QString& text) { return PrintableText(text); }
+
+QString PrintableText(const QString& text)
 {
     QString printable = text;
     for (QChar& c : printable) {
@@ -485,7 +487,7 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName)) +
                decimalCommaHint(*frame);
         break;
     case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;
