@@ -950,6 +950,55 @@ private slots:
         }
     }
 
+    // A line that gives the receipt's opening back from one of its bytes on and no reply: the trace
+    // shows every digit of the operator password as "*" wherever the echo starts, also for passwords
+    // whose digits repeat each other and the bytes beside them.
+    void echoOfThePasswordFromAnyByte_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("echoFrom");
+        for (const char* password : {"1001", "1111", "1231"}) {
+            for (const int from : {4, 6, 8})
+                QTest::addRow("%s, echo from byte %d", password, from + 1) << QByteArray(password) << from;
+        }
+    }
+    void echoOfThePasswordFromAnyByte()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(int, echoFrom);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        QString error;
+        QVERIFY2(InstallationSettings(config.filePath(QStringLiteral("fptool/settings.ini")))
+                     .setDefaultOperatorPassword(QString::fromLatin1(password), &error),
+                 qPrintable(error));
+        EchoPeer peer({echoFrom, 0, false});
+        QVERIFY(peer.ok());
+        const CliRun result = run({"--port", peer.path(), "--trace", "receipt", "receipt.csv"});
+        QCOMPARE(result.exit, 2);
+        QCOMPARE(peer.requests().size(), 1);
+        const QByteArray sent = peer.requests().first();
+        QVERIFY(sent.contains("," + password + ","));
+
+        // The bytes received, as the trace shows them, against the frame from the echo's first byte.
+        static const QRegularExpression receivedLine(QStringLiteral("<- [^\\n]*: ((?:[0-9A-F]{2} ?)+)$"),
+                                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = receivedLine.match(result.err);
+        QVERIFY2(match.hasMatch(), qPrintable(result.err));
+        const QByteArray shown = QByteArray::fromHex(match.captured(1).toLatin1());
+        QCOMPARE(shown.size(), sent.size() - echoFrom);
+        const qsizetype secretAt = sent.indexOf("," + password + ",") + 1;
+        const qsizetype checksumAt = sent.size() - 5;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const qsizetype inFrame = i + echoFrom;
+            const bool secret = (inFrame >= secretAt && inFrame < secretAt + 4) || (inFrame >= checksumAt && inFrame < checksumAt + 4);
+            if (secret)
+                QVERIFY2(shown.at(i) == '*', qPrintable(QStringLiteral("byte %1 of the frame: %2").arg(inFrame + 1).arg(match.captured(1))));
+        }
+        QVERIFY2(!result.err.toUtf8().contains(password), qPrintable(result.err));
+        QTest::qWait(100);
+    }
+
     // fptool-cli's default folder is checked at every use, as the settings folder is: a folder of the
     // user's that others may write is closed to them, saying so; a link or another user's folder is
     // refused (exit 3), and nothing is written there.
