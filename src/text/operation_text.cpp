@@ -170,7 +170,8 @@ QString sequenceFileText(const DeviceFailure& f)
         return QCoreApplication::translate("OperationText",
                                            "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
                                            "папка во која можат да пишуваат и други корисници. Избришете ја врската "
-                                           "или работете во своја папка во која пишувате само вие (--work-dir).")
+                                           "или работете во своја папка во која пишувате само вие (fptool "
+                                           "--user-folder, fptool-cli --work-dir).")
                    .arg(f.path) +
                nothingSent;
     case Step::Write:
