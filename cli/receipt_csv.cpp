@@ -1,6 +1,7 @@
 #include "receipt_csv.h"
 
 #include <QCoreApplication>
+#include "text/operation_text.h"
 
 #include <QStringConverter>
 #include <QStringList>
@@ -125,11 +126,11 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
             return csv;
         }
         if (group.size() != 1 || group[0] < u'A' || group[0] > u'D') {
-            csv.problem = ReceiptFileText::tr("ред %1: групата „%2“ не е A, B, C или D").arg(record.line).arg(record.fields[1]);
+            csv.problem = ReceiptFileText::tr("ред %1: групата „%2“ не е A, B, C или D").arg(record.line).arg(PrintableText(record.fields[1]));
             return csv;
         }
         if (cyrillic != QLatin1String("yes") && cyrillic != QLatin1String("no")) {
-            csv.problem = ReceiptFileText::tr("ред %1: полето за кирилица „%2“ не е yes или no").arg(record.line).arg(record.fields[4]);
+            csv.problem = ReceiptFileText::tr("ред %1: полето за кирилица „%2“ не е yes или no").arg(record.line).arg(PrintableText(record.fields[4]));
             return csv;
         }
         ReceiptLineInput& line = csv.lines[size_t(group[0].unicode() - u'A')];

@@ -12,6 +12,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -180,6 +181,15 @@ QString sequenceFileText(const DeviceFailure& f)
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
                QStringLiteral(" ") + OperationText::tr("Проверете ги правата на папката и местото на дискот.") + nothingSent;
+               OperationText::tr(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+    case Step::Link:
+        return QCoreApplication::translate("OperationText",
+                                           "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
+                                           "папка во која можат да пишуваат и други корисници. Избришете ја врската "
+                                           "или работете во своја папка во која пишувате само вие (fptool "
+                                           "--user-folder, fptool-cli --work-dir).")
+                   .arg(f.path) +
+               nothingSent;
     case Step::Write:
     case Step::None: break;
     }
@@ -213,6 +223,7 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     case Step::Lock: return fileText("Cannot lock file");
     case Step::Read: return fileText("Cannot read file");
     case Step::Create: return fileText("Cannot create file");
+    case Step::Link: return QStringLiteral("Refusing to follow the symbolic link \"%1\"").arg(f.path);
     case Step::Write:
     case Step::None: break;
     }
@@ -229,15 +240,15 @@ QString decimalCommaHint(const ReceiptFrame& line)
     if (price && quantity)
         hint = OperationText::tr("Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка "
                                  "(55.50): напишете ја со точка.")
-                   .arg(line.price, line.quantity);
+                   .arg(PrintableText(line.price), PrintableText(line.quantity));
     else if (price)
         hint = OperationText::tr("Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја "
                                  "со точка.")
-                   .arg(line.price);
+                   .arg(PrintableText(line.price));
     else if (quantity)
         hint = OperationText::tr("Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете "
                                  "ја со точка.")
-                   .arg(line.quantity);
+                   .arg(PrintableText(line.quantity));
     return hint.isEmpty() ? hint : QStringLiteral(" ") + hint;
 }
 
@@ -416,7 +427,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 {
     if (problem.kind == InputProblem::Kind::Character)
         return OperationText::tr("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
-            .arg(problem.character)
+            .arg(PrintableText(problem.character))
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
     if (problem.kind == InputProblem::Kind::Control)
@@ -445,7 +456,9 @@ void WriteErrorLine(const DeviceFailure& failure)
     std::fflush(stdout);
 }
 
-QString PrintableDeviceText(const QString& text)
+QString PrintableDeviceText(const QString& text) { return PrintableText(text); }
+
+QString PrintableText(const QString& text)
 {
     QString printable = text;
     for (QChar& c : printable) {
@@ -496,7 +509,7 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = OperationText::tr("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = OperationText::tr("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+        what = OperationText::tr("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName)) +
                decimalCommaHint(*frame);
         break;
     case ReceiptFrame::Role::Payment: what = OperationText::tr("Уредот го одби плаќањето."); break;
