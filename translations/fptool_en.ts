@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="mk">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>(не се најде домашна папка)</source>
+        <translation>(no home folder found)</translation>
+    </message>
+    <message>
+        <source>fptool %1: тестирање и ракување со фискален уред преку сериска порта.
+
+Работна папка (setup.ini, seq.ini): %2
+Лична папка на корисникот: %3
+Поставки на инсталацијата: %4
+
+© 2026 развивачите на fptool. Сите права задржани. Qt 6, libxlsxwriter и libsodium се користат под нивните лиценци.</source>
+        <translation>fptool %1: testing and operating a fiscal device over a serial port.
+
+Working folder (setup.ini, seq.ini): %2
+The user&apos;s own folder: %3
+Installation settings: %4
+
+© 2026 the developers of fptool. All rights reserved. Qt 6, libxlsxwriter and libsodium are used under their licences.</translation>
+    </message>
+    <message>
+        <source>За fptool</source>
+        <translation>About fptool</translation>
+    </message>
+</context>
+<context>
     <name>Admin</name>
     <message>
         <source>Употреба: fptool-admin НАРЕДБА
@@ -555,6 +582,83 @@ else Macedonian.
     </message>
 </context>
 <context>
+    <name>ExportWindow</name>
+    <message>
+        <source>Извоз во табела</source>
+        <translation>Export to a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Од датум</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>До датум</source>
+        <translation>To</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationSettings</name>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
+        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
+        <translation>Other users could read the settings file %1: its permissions were set to 600 (for you only).</translation>
+    </message>
+    <message>
+        <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
+        <translation>The settings were not written to %1: %2. The old settings stay as they were. Free some space on the disk or mend the folder&apos;s permissions, then try again.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Дневник на комуникацијата</source>
+        <translation>Journal of the line</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Зачувај го дневникот како текстуална датотека (само за вас)</source>
+        <translation>Save the journal as a text file (for you only)</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Зачувај го дневникот</source>
+        <translation>Save the journal</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>LineText</name>
     <message>
         <source>грешка %1</source>
@@ -743,6 +847,29 @@ else Macedonian.
     </message>
 </context>
 <context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Логирање</source>
+        <translation>Login</translation>
+    </message>
+    <message>
+        <source>Лозинка</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Влез</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Погрешна лозинка!</source>
+        <translation>Wrong password!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Датумот што ќе се постави на уредот</source>
@@ -765,10 +892,6 @@ else Macedonian.
         <translation>The tax group letter in Cyrillic (А, Б, В, Г) instead of Latin (A, B, C, D)</translation>
     </message>
     <message>
-        <source>Дневник</source>
-        <translation>Journal</translation>
-    </message>
-    <message>
         <source>Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја операција. Се отвора и додека трае операција.</source>
         <translation>Journal of the line: every frame to and from the device, and how each operation ended. It opens while an operation runs too.</translation>
     </message>
@@ -783,6 +906,298 @@ else Macedonian.
     <message>
         <source>Барај уред</source>
         <translation>Find the device</translation>
+    </message>
+    <message>
+        <source>Извештаи и подесување</source>
+        <translation>Test program</translation>
+    </message>
+    <message>
+        <source>Избран порт</source>
+        <translation>Current port</translation>
+    </message>
+    <message>
+        <source>&amp;Избери порт</source>
+        <translation>&amp;COM Port</translation>
+    </message>
+    <message>
+        <source>&amp;Контролен X</source>
+        <translation>&amp;X report</translation>
+    </message>
+    <message>
+        <source>&amp;Дневен Z</source>
+        <translation>&amp;Z report</translation>
+    </message>
+    <message>
+        <source>По опер&amp;атори</source>
+        <translation>&amp;Operators report</translation>
+    </message>
+    <message>
+        <source>&amp;Рачен трансфер</source>
+        <translation>&amp;Manual transfer</translation>
+    </message>
+    <message>
+        <source>За fptool: верзија, папки, лиценца (F1)</source>
+        <translation>About fptool: version, folders, licence (F1)</translation>
+    </message>
+    <message>
+        <source>За fptool</source>
+        <translation>About fptool</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Датум и час</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>Датум</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Промена на датум и/или час</source>
+        <translation>Set the date and/or the time</translation>
+    </message>
+    <message>
+        <source>Од фискална меморија</source>
+        <translation>Periodical report</translation>
+    </message>
+    <message>
+        <source>Од датум</source>
+        <translation>From:</translation>
+    </message>
+    <message>
+        <source>До датум</source>
+        <translation>To:</translation>
+    </message>
+    <message>
+        <source>Краток</source>
+        <translation>Short</translation>
+    </message>
+    <message>
+        <source>Извези ги податоците од уредот за периодот во табела (.xlsx)</source>
+        <translation>Export the device&apos;s figures for the period into a spreadsheet (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Извоз во табела</source>
+        <translation>Export to a spreadsheet</translation>
+    </message>
+    <message>
+        <source>Печати извештај од фискална меморија</source>
+        <translation>Print the fiscal memory report</translation>
+    </message>
+    <message>
+        <source>Службени пари</source>
+        <translation>Service issued sums</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Sum</translation>
+    </message>
+    <message>
+        <source>Печати службени пари</source>
+        <translation>Print the service sum</translation>
+    </message>
+    <message>
+        <source>Сметка</source>
+        <translation>Receipt</translation>
+    </message>
+    <message>
+        <source>Име на артикал/услуга ДДВ обврзници</source>
+        <translation>Product,service name - registered for VAT</translation>
+    </message>
+    <message>
+        <source>Количина</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Price</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – име</source>
+        <translation>Line 1 – name</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – количина</source>
+        <translation>Line 1 – quantity</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – цена</source>
+        <translation>Line 1 – price</translation>
+    </message>
+    <message>
+        <source>Македонски</source>
+        <translation>Macedonian</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – македонски</source>
+        <translation>Line 1 – Macedonian</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – име</source>
+        <translation>Line 2 – name</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – количина</source>
+        <translation>Line 2 – quantity</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – цена</source>
+        <translation>Line 2 – price</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – македонски</source>
+        <translation>Line 2 – Macedonian</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – име</source>
+        <translation>Line 3 – name</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – количина</source>
+        <translation>Line 3 – quantity</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – цена</source>
+        <translation>Line 3 – price</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – македонски</source>
+        <translation>Line 3 – Macedonian</translation>
+    </message>
+    <message>
+        <source>Име на артикал/услуга НЕ ДДВ обврзници</source>
+        <translation>Product,service name - NOT registered for VAT </translation>
+    </message>
+    <message>
+        <source>Ставка 4 – име</source>
+        <translation>Line 4 – name</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – количина</source>
+        <translation>Line 4 – quantity</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – цена</source>
+        <translation>Line 4 – price</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – македонски</source>
+        <translation>Line 4 – Macedonian</translation>
+    </message>
+    <message>
+        <source>Вид на плаќање</source>
+        <translation>Payment</translation>
+    </message>
+    <message>
+        <source>Сторно сметка</source>
+        <translation>Storno-refund receipt</translation>
+    </message>
+    <message>
+        <source>Лозинка</source>
+        <translation>Password</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Operator password</translation>
+    </message>
+    <message>
+        <source>&amp;Печати сметка</source>
+        <translation>&amp;Print receipt</translation>
+    </message>
+    <message>
+        <source>&amp;Затвори сметка</source>
+        <translation>C&amp;lose receipt</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <source>&amp;Од</source>
+        <translation>&amp;Read</translation>
+    </message>
+    <message>
+        <source>Прочитај ги ДДВ стапките од уредот</source>
+        <translation>Read the VAT rates from the device</translation>
+    </message>
+    <message>
+        <source>Група А</source>
+        <translation>Group A</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група А</source>
+        <translation>VAT rate, group A</translation>
+    </message>
+    <message>
+        <source>Група Б</source>
+        <translation>Group B</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група Б</source>
+        <translation>VAT rate, group B</translation>
+    </message>
+    <message>
+        <source>Група В</source>
+        <translation>Group C</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група В</source>
+        <translation>VAT rate, group C</translation>
+    </message>
+    <message>
+        <source>Група Г</source>
+        <translation>Group D</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група Г</source>
+        <translation>VAT rate, group D</translation>
+    </message>
+    <message>
+        <source>&amp;Во</source>
+        <translation>&amp;Write</translation>
+    </message>
+    <message>
+        <source>Запиши ги ДДВ стапките во уредот</source>
+        <translation>Write the VAT rates into the device</translation>
+    </message>
+    <message>
+        <source>&amp;Статус на ФА</source>
+        <translation>C&amp;heck status</translation>
+    </message>
+    <message>
+        <source>Исход од последната операција</source>
+        <translation>Outcome of the last operation</translation>
+    </message>
+    <message>
+        <source>Д&amp;невник</source>
+        <translation>&amp;Journal</translation>
+    </message>
+    <message>
+        <source>Нема избрано порт!</source>
+        <translation>No port chosen!</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Не</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>%1 (ред %2)</source>
+        <translation>%1 (line %2)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>&quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -1379,6 +1794,10 @@ else Macedonian.
         <source>не одговори (%1)</source>
         <translation>did not answer (%1)</translation>
     </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -1397,6 +1816,13 @@ else Macedonian.
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
         <translation>The payment kind &quot;%1&quot; is not %2 or %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1826,10 +2252,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
         <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;chmod 700 %1&quot;.</translation>
-    </message>
-    <message>
-        <source>Не може да се запише %1. Проверете ги правата на папката и местото на дискот.</source>
-        <translation>%1 cannot be written. Check the folder&apos;s permissions and the space on the disk.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="sq" sourcelanguage="mk">
 <context>
+    <name>AboutBox</name>
+    <message>
+        <source>(не се најде домашна папка)</source>
+        <translation>(nuk u gjet dosja shtëpiake)</translation>
+    </message>
+    <message>
+        <source>fptool %1: тестирање и ракување со фискален уред преку сериска порта.
+
+Работна папка (setup.ini, seq.ini): %2
+Лична папка на корисникот: %3
+Поставки на инсталацијата: %4
+
+© 2026 развивачите на fptool. Сите права задржани. Qt 6, libxlsxwriter и libsodium се користат под нивните лиценци.</source>
+        <translation>fptool %1: testimi dhe përdorimi i një pajisjeje fiskale përmes një porte serike.
+
+Dosja e punës (setup.ini, seq.ini): %2
+Dosja personale e përdoruesit: %3
+Cilësimet e instalimit: %4
+
+© 2026 zhvilluesit e fptool. Të gjitha të drejtat të rezervuara. Qt 6, libxlsxwriter dhe libsodium përdoren sipas licencave të tyre.</translation>
+    </message>
+    <message>
+        <source>За fptool</source>
+        <translation>Rreth fptool</translation>
+    </message>
+</context>
+<context>
     <name>Admin</name>
     <message>
         <source>Употреба: fptool-admin НАРЕДБА
@@ -556,6 +583,83 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
+    <name>ExportWindow</name>
+    <message>
+        <source>Извоз во табела</source>
+        <translation>Eksport në tabelë</translation>
+    </message>
+    <message>
+        <source>Од датум</source>
+        <translation>Nga data</translation>
+    </message>
+    <message>
+        <source>До датум</source>
+        <translation>Deri më</translation>
+    </message>
+</context>
+<context>
+    <name>InstallationSettings</name>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
+        <translation>Skedarin e cilësimeve %1 mund ta lexojnë edhe përdorues të tjerë, dhe të drejtat e tij nuk mund të caktohen në 600. Ndreqeni me „chmod 600 %1“. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
+        <translation>Skedarin e cilësimeve %1 mund ta lexonin edhe përdorues të tjerë: të drejtat e tij u caktuan në 600 (vetëm për ju).</translation>
+    </message>
+    <message>
+        <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
+        <translation>Cilësimet nuk u shkruan në %1: %2. Cilësimet e vjetra mbeten siç ishin. Lironi hapësirë në disk ose ndreqni të drejtat e dosjes, pastaj provoni përsëri.</translation>
+    </message>
+</context>
+<context>
+    <name>JournalWindow</name>
+    <message>
+        <source>Дневник на комуникацијата</source>
+        <translation>Ditari i komunikimit</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Ruaj…</translation>
+    </message>
+    <message>
+        <source>Зачувај го дневникот како текстуална датотека (само за вас)</source>
+        <translation>Ruaje ditarin si skedar teksti (vetëm për ju)</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Mbyll</translation>
+    </message>
+    <message>
+        <source>Зачувај го дневникот</source>
+        <translation>Ruaje ditarin</translation>
+    </message>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Tekst (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Dosja:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>Emri i skedarit:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Lloji:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Ruaj</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Anulo</translation>
+    </message>
+</context>
+<context>
     <name>LineText</name>
     <message>
         <source>грешка %1</source>
@@ -745,6 +849,29 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
+    <name>LoginWindow</name>
+    <message>
+        <source>Логирање</source>
+        <translation>Hyrja</translation>
+    </message>
+    <message>
+        <source>Лозинка</source>
+        <translation>Fjalëkalimi</translation>
+    </message>
+    <message>
+        <source>Влез</source>
+        <translation>Hyr</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Dalje</translation>
+    </message>
+    <message>
+        <source>Погрешна лозинка!</source>
+        <translation>Fjalëkalim i gabuar!</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Датумот што ќе се постави на уредот</source>
@@ -768,10 +895,6 @@ përndryshe maqedonisht.
         <translation>Shkronja e grupit tatimor në cirilik (А, Б, В, Г) në vend të latinishtes (A, B, C, D)</translation>
     </message>
     <message>
-        <source>Дневник</source>
-        <translation>Ditari</translation>
-    </message>
-    <message>
         <source>Дневник на комуникацијата: секоја рамка кон уредот и од него, и како заврши секоја операција. Се отвора и додека трае операција.</source>
         <translation>Ditari i komunikimit: çdo kornizë drejt pajisjes dhe prej saj, dhe si përfundoi çdo veprim. Hapet edhe gjatë një veprimi.</translation>
     </message>
@@ -786,6 +909,301 @@ përndryshe maqedonisht.
     <message>
         <source>Барај уред</source>
         <translation>Kërko pajisjen</translation>
+    </message>
+    <message>
+        <source>Извештаи и подесување</source>
+        <translation>Raporte dhe cilësime</translation>
+    </message>
+    <message>
+        <source>Избран порт</source>
+        <translation>Porta e zgjedhur</translation>
+    </message>
+    <message>
+        <source>&amp;Избери порт</source>
+        <translation>Zgjidh &amp;portën</translation>
+    </message>
+    <message>
+        <source>&amp;Контролен X</source>
+        <translation>Raporti &amp;X</translation>
+    </message>
+    <message>
+        <source>&amp;Дневен Z</source>
+        <translation>Raporti ditor &amp;Z</translation>
+    </message>
+    <message>
+        <source>По опер&amp;атори</source>
+        <translation>Sipas &amp;operatorëve</translation>
+    </message>
+    <message>
+        <source>&amp;Рачен трансфер</source>
+        <translation>&amp;Transferim manual</translation>
+    </message>
+    <message>
+        <source>За fptool: верзија, папки, лиценца (F1)</source>
+        <translation>Rreth fptool: versioni, dosjet, licenca (F1)</translation>
+    </message>
+    <message>
+        <source>За fptool</source>
+        <translation>Rreth fptool</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Dalje</translation>
+    </message>
+    <message>
+        <source>Датум и час</source>
+        <translation>Data dhe ora</translation>
+    </message>
+    <message>
+        <source>Датум</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Час</source>
+        <translation>Ora</translation>
+    </message>
+    <message>
+        <source>Промена на датум и/или час</source>
+        <translation>Ndrysho datën dhe/ose orën</translation>
+    </message>
+    <message>
+        <source>Од фискална меморија</source>
+        <translation>Nga memoria fiskale</translation>
+    </message>
+    <message>
+        <source>Од датум</source>
+        <translation>Nga data</translation>
+    </message>
+    <message>
+        <source>До датум</source>
+        <translation>Deri më</translation>
+    </message>
+    <message>
+        <source>Краток</source>
+        <translation>I shkurtër</translation>
+    </message>
+    <message>
+        <source>Извези ги податоците од уредот за периодот во табела (.xlsx)</source>
+        <translation>Eksporto të dhënat e pajisjes për periudhën në tabelë (.xlsx)</translation>
+    </message>
+    <message>
+        <source>Извоз во табела</source>
+        <translation>Eksport në tabelë</translation>
+    </message>
+    <message>
+        <source>Печати извештај од фискална меморија</source>
+        <translation>Shtyp raportin e memories fiskale</translation>
+    </message>
+    <message>
+        <source>Службени пари</source>
+        <translation>Para shërbimi</translation>
+    </message>
+    <message>
+        <source>Сума</source>
+        <translation>Shuma</translation>
+    </message>
+    <message>
+        <source>Печати службени пари</source>
+        <translation>Shtyp paratë e shërbimit</translation>
+    </message>
+    <message>
+        <source>Сметка</source>
+        <translatorcomment>Сметка: the fiscal receipt the device prints; the term printed on receipts in North Macedonia is kupon fiskal.</translatorcomment>
+        <translation>Kuponi</translation>
+    </message>
+    <message>
+        <source>Име на артикал/услуга ДДВ обврзници</source>
+        <translation>Emri i artikullit/shërbimit – tatimpagues të TVSH-së</translation>
+    </message>
+    <message>
+        <source>Количина</source>
+        <translation>Sasia</translation>
+    </message>
+    <message>
+        <source>Цена</source>
+        <translation>Çmimi</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – име</source>
+        <translation>Rreshti 1 – emri</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – количина</source>
+        <translation>Rreshti 1 – sasia</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – цена</source>
+        <translation>Rreshti 1 – çmimi</translation>
+    </message>
+    <message>
+        <source>Македонски</source>
+        <translatorcomment>Македонски: the sale line&apos;s VAT group letter printed in Cyrillic (А, Б, В, Г) rather than Latin.</translatorcomment>
+        <translation>Cirilik</translation>
+    </message>
+    <message>
+        <source>Ставка 1 – македонски</source>
+        <translation>Rreshti 1 – cirilik</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – име</source>
+        <translation>Rreshti 2 – emri</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – количина</source>
+        <translation>Rreshti 2 – sasia</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – цена</source>
+        <translation>Rreshti 2 – çmimi</translation>
+    </message>
+    <message>
+        <source>Ставка 2 – македонски</source>
+        <translation>Rreshti 2 – cirilik</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – име</source>
+        <translation>Rreshti 3 – emri</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – количина</source>
+        <translation>Rreshti 3 – sasia</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – цена</source>
+        <translation>Rreshti 3 – çmimi</translation>
+    </message>
+    <message>
+        <source>Ставка 3 – македонски</source>
+        <translation>Rreshti 3 – cirilik</translation>
+    </message>
+    <message>
+        <source>Име на артикал/услуга НЕ ДДВ обврзници</source>
+        <translation>Emri i artikullit/shërbimit – JO tatimpagues të TVSH-së</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – име</source>
+        <translation>Rreshti 4 – emri</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – количина</source>
+        <translation>Rreshti 4 – sasia</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – цена</source>
+        <translation>Rreshti 4 – çmimi</translation>
+    </message>
+    <message>
+        <source>Ставка 4 – македонски</source>
+        <translation>Rreshti 4 – cirilik</translation>
+    </message>
+    <message>
+        <source>Вид на плаќање</source>
+        <translation>Mënyra e pagesës</translation>
+    </message>
+    <message>
+        <source>Сторно сметка</source>
+        <translatorcomment>Сторно сметка: the refund receipt; storno is the word the fiscal devices and their printouts use.</translatorcomment>
+        <translation>Kupon storno</translation>
+    </message>
+    <message>
+        <source>Лозинка</source>
+        <translation>Fjalëkalimi</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Fjalëkalimi i operatorit</translation>
+    </message>
+    <message>
+        <source>&amp;Печати сметка</source>
+        <translation>&amp;Shtyp kuponin</translation>
+    </message>
+    <message>
+        <source>&amp;Затвори сметка</source>
+        <translation>&amp;Mbyll kuponin</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>Normat e TVSH-së</translation>
+    </message>
+    <message>
+        <source>&amp;Од</source>
+        <translation>&amp;Lexo</translation>
+    </message>
+    <message>
+        <source>Прочитај ги ДДВ стапките од уредот</source>
+        <translation>Lexo normat e TVSH-së nga pajisja</translation>
+    </message>
+    <message>
+        <source>Група А</source>
+        <translation>Grupi A</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група А</source>
+        <translation>Norma e TVSH-së, grupi A</translation>
+    </message>
+    <message>
+        <source>Група Б</source>
+        <translation>Grupi B</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група Б</source>
+        <translation>Norma e TVSH-së, grupi B</translation>
+    </message>
+    <message>
+        <source>Група В</source>
+        <translation>Grupi C</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група В</source>
+        <translation>Norma e TVSH-së, grupi C</translation>
+    </message>
+    <message>
+        <source>Група Г</source>
+        <translation>Grupi D</translation>
+    </message>
+    <message>
+        <source>ДДВ стапка, група Г</source>
+        <translation>Norma e TVSH-së, grupi D</translation>
+    </message>
+    <message>
+        <source>&amp;Во</source>
+        <translation>Shk&amp;ruaj</translation>
+    </message>
+    <message>
+        <source>Запиши ги ДДВ стапките во уредот</source>
+        <translation>Shkruaj normat e TVSH-së në pajisje</translation>
+    </message>
+    <message>
+        <source>&amp;Статус на ФА</source>
+        <translation>Stat&amp;usi i PF</translation>
+    </message>
+    <message>
+        <source>Исход од последната операција</source>
+        <translation>Përfundimi i veprimit të fundit</translation>
+    </message>
+    <message>
+        <source>Д&amp;невник</source>
+        <translation>&amp;Ditari</translation>
+    </message>
+    <message>
+        <source>Нема избрано порт!</source>
+        <translation>Nuk është zgjedhur porta!</translation>
+    </message>
+    <message>
+        <source>Да</source>
+        <translation>Po</translation>
+    </message>
+    <message>
+        <source>Не</source>
+        <translation>Jo</translation>
+    </message>
+    <message>
+        <source>%1 (ред %2)</source>
+        <translation>%1 (rreshti %2)</translation>
+    </message>
+    <message>
+        <source>„%1“</source>
+        <translation>„%1“</translation>
     </message>
 </context>
 <context>
@@ -1384,6 +1802,10 @@ përndryshe maqedonisht.
         <source>не одговори (%1)</source>
         <translation>nuk u përgjigj (%1)</translation>
     </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -1402,6 +1824,13 @@ përndryshe maqedonisht.
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
         <translation>Mënyra e pagesës „%1“ nuk është %2 ose %3.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Откажи</source>
+        <translation>Anulo</translation>
     </message>
 </context>
 <context>
@@ -1831,10 +2260,6 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
         <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „chmod 700 %1“.</translation>
-    </message>
-    <message>
-        <source>Не може да се запише %1. Проверете ги правата на папката и местото на дискот.</source>
-        <translation>%1 nuk mund të shkruhet. Kontrolloni të drejtat e dosjes dhe hapësirën në disk.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>

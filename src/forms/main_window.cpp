@@ -350,10 +350,11 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::onShown()
 {
-    SetupSettings setup;
     try {
         EnsureSequenceFile();
-        setup = ReadSetupFileForShowing(this);  // the start-up reading serves the first showing
+        // The start-up reading serves the first showing; one that fails is said. The captions come in
+        // the program's language, put to use at the start (UseProgramLanguage).
+        ReadSetupFileForShowing(this);
     } catch (const DeviceError& error) {
         ShowError(this, FailureMessage(error.failure()));
         return;
@@ -361,10 +362,6 @@ void MainWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    // The window speaks the setting's language: a setup.ini changed since the last showing switches
-    // the program's catalogs, and every window follows (LanguageChange).
-    if (setup.language != CurrentProgramLanguage())
-        UseProgramLanguage(setup.language);
     onPortChoiceClicked();
     m_periodStartPicker->setDate(QDate::currentDate());
     m_periodEndPicker->setDate(QDate::currentDate());

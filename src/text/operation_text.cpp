@@ -181,7 +181,6 @@ QString sequenceFileText(const DeviceFailure& f)
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
                QStringLiteral(" ") + OperationText::tr("Проверете ги правата на папката и местото на дискот.") + nothingSent;
-               OperationText::tr(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
     case Step::Link:
         return QCoreApplication::translate("OperationText",
                                            "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "

@@ -61,6 +61,8 @@ bool UseProgramLanguage(ProgramLanguage language)
         QCoreApplication::installTranslator(translator);
         installed().push_back(translator);
     }
+    // The windows are told by posted events: they speak the language when this returns.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return loaded;
 }
 

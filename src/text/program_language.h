@@ -14,7 +14,7 @@ enum class ProgramLanguage { Macedonian, English, Albanian };
 ProgramLanguage LanguageNamed(const QString& value);
 
 // The catalogs of `language` installed into the application, in place of those of an earlier call
-// (Qt then sends every widget a LanguageChange event). Needs a QCoreApplication. Returns false when a
+// (every widget gets its LanguageChange event before this returns). Needs a QCoreApplication. Returns false when a
 // catalog built into the program could not be loaded (the program then speaks Macedonian).
 bool UseProgramLanguage(ProgramLanguage language);
 

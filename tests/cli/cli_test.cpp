@@ -1159,7 +1159,7 @@ private slots:
         const CliRun result = run({QStringLiteral("ports"), QStringLiteral("--probe"), QStringLiteral("fpsim0")});
         QCOMPARE(result.exit, 2);
         QCOMPARE(result.out, QStringLiteral("fpsim0\tне одговори (нема одговор)\n"));
-        QVERIFY(result.err.contains(QStringLiteral("Ниту еден од 1 порти не одговори")));
+        QVERIFY2(result.err.contains(QStringLiteral("Единствениот порт не одговори на барањето за статус.")), qPrintable(result.err));
         QTest::qWait(200);
     }
 };

@@ -323,9 +323,11 @@ private slots:
 
         QVERIFY(m_sim->requests().isEmpty());
         QCOMPARE(seqFile(), QStringLiteral("32"));
-        QCOMPARE(m_messages, QStringList{QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, "
-                                                        "или „%2“ на %3 или подоцна.")
-                                             .arg(startCaption, endCaption, userDate(start), userDate(kMarch1))});
+        const QString refusal = english ? QStringLiteral("\"%1\" (%3) is after \"%2\" (%4). Set \"%1\" to %4 or earlier, "
+                                                         "or \"%2\" to %3 or later.")
+                                        : QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, "
+                                                         "или „%2“ на %3 или подоцна.");
+        QCOMPARE(m_messages, QStringList{refusal.arg(startCaption, endCaption, userDate(start), userDate(kMarch1))});
         QVERIFY(noWorkbook());
     }
 

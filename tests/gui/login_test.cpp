@@ -180,8 +180,13 @@ private slots:
         QTest::addColumn<QByteArray>("setup");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("close");
-        QTest::newRow("Macedonian") << QString() << QByteArray("L:DA\r\n") << "Влез" << "Излез";
-        QTest::newRow("English") << "en" << QByteArray("L:DA\r\nLanguage:English\r\n") << "Ok" << "Exit";
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("labelText");
+        QTest::newRow("Macedonian") << QString() << QByteArray("L:DA\r\n") << "Влез" << "Излез" << "Логирање" << "Лозинка";
+        QTest::newRow("English") << "en" << QByteArray("L:DA\r\nLanguage:English\r\n") << "Ok" << "Exit" << "Login"
+                                 << "Password";
+        QTest::newRow("Albanian") << "sq" << QByteArray("L:DA\r\nLanguage:Shqip\r\n") << "Hyr" << "Dalje" << "Hyrja"
+                                  << "Fjalëkalimi";
     }
     void captions()
     {
@@ -189,6 +194,8 @@ private slots:
         QFETCH(QByteArray, setup);
         QFETCH(QString, login);
         QFETCH(QString, close);
+        QFETCH(QString, title);
+        QFETCH(QString, labelText);
         std::optional<Translation> translation;
         if (!language.isEmpty()) {
             translation.emplace(language);
@@ -202,8 +209,8 @@ private slots:
         auto* closeButton = FindControl<QAbstractButton>(form, "BitBtn1");
         QCOMPARE(loginButton->text(), login);
         QCOMPARE(closeButton->text(), close);
-        QCOMPARE(form.windowTitle(), QStringLiteral("Логирање"));
-        QCOMPARE(FindControl<QLabel>(form, "Label22")->text(), QStringLiteral("Лозинка"));
+        QCOMPARE(form.windowTitle(), title);
+        QCOMPARE(FindControl<QLabel>(form, "Label22")->text(), labelText);
         auto* field = FindControl<QLineEdit>(form, "Edit2");
         QCOMPARE(field->echoMode(), QLineEdit::Password);
         QCOMPARE(loginButton->size(), QSize(89, 57));

@@ -25,6 +25,7 @@
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
+#include "text/program_language.h"
 #include "test_folder.h"
 #include "translation.h"
 
@@ -196,22 +197,23 @@ private slots:
     // the program's translation (Qt has no Macedonian catalog of its own).
     void standardButtons_data()
     {
-        QTest::addColumn<QString>("language");
-        QTest::addColumn<QStringList>("captions");  // OK, Cancel, Yes, No
-        QTest::newRow("Macedonian") << "mk" << QStringList{"Добро", "Откажи", "Да", "Не"};
-        QTest::newRow("English") << "en" << QStringList{"OK", "Cancel", "Yes", "No"};
+        QTest::addColumn<int>("language");
+        QTest::addColumn<QStringList>("captions");  // OK, Cancel, Yes, No, without their mnemonics
+        QTest::newRow("Macedonian") << int(ProgramLanguage::Macedonian) << QStringList{"Добро", "Откажи", "Да", "Не"};
+        QTest::newRow("English") << int(ProgramLanguage::English) << QStringList{"OK", "Cancel", "Yes", "No"};
+        QTest::newRow("Albanian") << int(ProgramLanguage::Albanian) << QStringList{"Në rregull", "Anulo", "Po", "Jo"};
     }
     void standardButtons()
     {
-        QFETCH(QString, language);
+        QFETCH(int, language);
         QFETCH(QStringList, captions);
-        Translation translation(language);
-        REQUIRE_TRANSLATION(translation, language);
+        QVERIFY(UseProgramLanguage(ProgramLanguage(language)));
         QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("m"),
                         QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
         QStringList shown;
         for (QMessageBox::StandardButton button : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
             shown << box.button(button)->text().remove(u'&');
+        UseProgramLanguage(ProgramLanguage::Macedonian);
         QCOMPARE(shown, captions);
     }
 

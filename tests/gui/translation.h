@@ -19,14 +19,18 @@ public:
         for (const QString& candidate : candidates) {
             if (m_translator.load(candidate)) {
                 m_loaded = QCoreApplication::installTranslator(&m_translator);
+                // The windows are told by posted events: they speak the language from here on.
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
                 break;
             }
         }
     }
     ~Translation()
     {
-        if (m_loaded)
+        if (m_loaded) {
             QCoreApplication::removeTranslator(&m_translator);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
+        }
     }
     Translation(const Translation&) = delete;
     Translation& operator=(const Translation&) = delete;
