@@ -44,7 +44,12 @@ int exitCodeFor(DeviceFailure::Kind kind)
     case K::SequenceFile:
     case K::PortOpen:
     case K::NoSuchPort:
-    case K::PortSetup: return CliExit::kNoPort;  // nothing reached the device
+    case K::PortSetup:
+    case K::HostNotFound:
+    case K::ConnectionRefused:
+    case K::ConnectTimeout:
+    case K::ComPortRefused: return CliExit::kNoPort;  // nothing reached the device
+    case K::BadAddress: return CliExit::kRefused;
     default: return CliExit::kNoAnswer;  // PortGone too: the port went away after the operation began
     }
 }
