@@ -150,9 +150,9 @@ Link CommandRun::link()
     // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
         try {
-            EnsureSequenceFile(link.sequenceFile);
-            m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
-                              .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
+            if (EnsureSequenceFile(link.sequenceFile))
+                m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
+                                  .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
         } catch (const DeviceError&) {
         }
     }
@@ -260,6 +260,8 @@ int CommandRun::execute()
         if (!notice.isEmpty())
             m_out.message(notice);
     }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        m_out.message(notice);
 
     const int count = int(m_args.words.size());
     auto arity = [&](int least, int most) {
@@ -603,9 +605,16 @@ int CommandRun::exportFigures()
                                    {QStringLiteral("text"), ExportProblemsText(read, isoDay)}});
         code = CliExit::kDeviceError;
     }
+    // The requests went out and their figures were read: a workbook that cannot be saved is no input
+    // refused before sending (4), but a result that did not come about.
     if (!saveProblem.isEmpty()) {
         m_out.message(saveProblem);
-        return code == CliExit::kDone ? refuse(saveProblem) : code;
+        if (code == CliExit::kDone) {
+            m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("WorkbookNotSaved")},
+                                       {QStringLiteral("text"), saveProblem}});
+            code = CliExit::kDeviceError;
+        }
+        return code;
     }
     if (sheet->saved()) {
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));

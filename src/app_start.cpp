@@ -149,6 +149,8 @@ int RunFptool(QApplication& app, const StartOptions& options)
         if (!notice.isEmpty())
             std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;

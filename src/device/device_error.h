@@ -41,7 +41,8 @@ struct DeviceFailure {
         Read,        // reading its first line
         NotANumber,  // its first line holds no integer: lineRead
         Create,      // creating the new content beside it: path names that new file
-        Write,       // writing the new content or renaming it over the file
+        Write,       // writing the new content, flushing it or renaming it over the file
+        Link,        // a symbolic link that is not followed: another user's, or in a folder others may write
     };
     Kind kind = Kind::None;
     QString port;        // the port name as chosen

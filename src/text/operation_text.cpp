@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -173,6 +174,14 @@ QString sequenceFileText(const DeviceFailure& f)
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
                QStringLiteral(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+    case Step::Link:
+        return QCoreApplication::translate("OperationText",
+                                           "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
+                                           "папка во која можат да пишуваат и други корисници. Избришете ја врската "
+                                           "или работете во своја папка во која пишувате само вие (fptool "
+                                           "--user-folder, fptool-cli --work-dir).")
+                   .arg(f.path) +
+               nothingSent;
     case Step::Write:
     case Step::None: break;
     }
@@ -206,6 +215,7 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     case Step::Lock: return fileText("Cannot lock file");
     case Step::Read: return fileText("Cannot read file");
     case Step::Create: return fileText("Cannot create file");
+    case Step::Link: return QStringLiteral("Refusing to follow the symbolic link \"%1\"").arg(f.path);
     case Step::Write:
     case Step::None: break;
     }
@@ -218,9 +228,9 @@ QString decimalCommaHint(const ReceiptFrame& line)
 {
     QStringList withComma;
     if (line.price.contains(u','))
-        withComma << QStringLiteral("цената „%1“").arg(line.price);
+        withComma << QStringLiteral("цената „%1“").arg(PrintableText(line.price));
     if (line.quantity.contains(u','))
-        withComma << QStringLiteral("количината „%1“").arg(line.quantity);
+        withComma << QStringLiteral("количината „%1“").arg(PrintableText(line.quantity));
     if (withComma.isEmpty())
         return {};
     return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
@@ -427,7 +437,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 {
     if (problem.kind == InputProblem::Kind::Character)
         return QStringLiteral("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
-            .arg(problem.character)
+            .arg(PrintableText(problem.character))
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
     if (problem.kind == InputProblem::Kind::Control)
@@ -456,7 +466,9 @@ void WriteErrorLine(const DeviceFailure& failure)
     std::fflush(stdout);
 }
 
-QString PrintableDeviceText(const QString& text)
+QString PrintableDeviceText(const QString& text) { return PrintableText(text); }
+
+QString PrintableText(const QString& text)
 {
     QString printable = text;
     for (QChar& c : printable) {
@@ -507,7 +519,7 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName)) +
                decimalCommaHint(*frame);
         break;
     case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;

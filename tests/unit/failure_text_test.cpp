@@ -321,6 +321,26 @@ private slots:
     }
 
     // The probe's list says what came of each port in words, never by a kind's name.
+    // A refused character is named by its code; a control character among those the device lacks
+    // (C1, such as CSI) shows as a dot, so that the message cannot drive the terminal.
+    void refusedCharacterPrintable_data()
+    {
+        QTest::addColumn<int>("character");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a snowman") << 0x2603 << QStringLiteral("„☃“ (U+2603)");
+        QTest::newRow("CSI") << 0x9B << QStringLiteral("„·“ (U+009b)");
+    }
+    void refusedCharacterPrintable()
+    {
+        QFETCH(int, character);
+        QFETCH(QString, shown);
+        InputProblem problem;
+        problem.kind = InputProblem::Kind::Character;
+        problem.character = QChar(character);
+        const QString text = RefusedInputText(problem, QStringLiteral("Назив (група A)"));
+        QVERIFY2(text.contains(shown), qPrintable(text));
+    }
+
     void probeOutcomes()
     {
         ProbeResult answered;
