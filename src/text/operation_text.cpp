@@ -1,5 +1,6 @@
 #include "operation_text.h"
 
+#include "network_text.h"
 #include "status_text.h"
 #include "system_errors.h"
 
@@ -109,6 +110,13 @@ QString speedHint(qint32 baudRate)
                           "или изберете ја неговата брзина.")
         .arg(baudRate)
         .arg(usual);
+}
+
+// A socket:// line: its speed is the server's own setting, not fptool's.
+bool rawNetworkLine(const DeviceFailure& f)
+{
+    const AddressParse parse = ParseNetworkAddress(f.port);
+    return parse.ok() && parse.address.kind == NetworkAddress::Kind::Raw;
 }
 
 QString openText(const DeviceFailure& f)
@@ -271,6 +279,8 @@ QString FailureComponentText(const DeviceFailure& f)
     const auto withCode = [&f](const char* text) {
         return QStringLiteral("%1 (Error: %2)").arg(QLatin1String(text)).arg(f.systemCode);
     };
+    if (const QString network = NetworkComponentText(f); !network.isEmpty())
+        return network;
     switch (f.kind) {
     case Kind::None: return {};
     case Kind::SequenceFile: return sequenceFileComponentText(f);
@@ -284,6 +294,11 @@ QString FailureComponentText(const DeviceFailure& f)
     case Kind::Damaged: return withCode("Damaged reply from the device");
     case Kind::Refused: return withCode("Frame refused by the device");
     case Kind::NotExecuted: return withCode("Reply to another command");
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkComponentText)
     }
     return {};
 }
@@ -298,6 +313,10 @@ QString FailureText(const DeviceFailure& f)
     using Kind = DeviceFailure::Kind;
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
+    if (IsNetworkAddress(f.port)) {
+        if (const QString network = NetworkFailureText(f, command(f), unclear); !network.isEmpty())
+            return network;
+    }
     switch (f.kind) {
     case Kind::None:
         return {};
@@ -340,7 +359,7 @@ QString FailureText(const DeviceFailure& f)
                    .arg(f.port, command(f))
                    .arg(f.answerMs) +
                unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан на оваа порта.") +
-               speedHint(f.baudRate);
+               (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.baudRate));
     case Kind::Damaged:
         return QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
                    .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
@@ -355,6 +374,11 @@ QString FailureText(const DeviceFailure& f)
                               "изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната "
                               "операција добива нов број.")
             .arg(f.port, command(f));
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureText)
     }
     return {};
 }
@@ -365,9 +389,9 @@ QString FailureShortText(const DeviceFailure& f, TextLanguage language)
     auto say = [language](const char* macedonian, const char* english) {
         return LanguageText{macedonian, english}.in(language);
     };
-    QString what;
-    switch (f.kind) {
-    case Kind::None: return {};
+    QString what = IsNetworkAddress(f.port) ? NetworkFailureShortText(f) : QString();
+    switch (what.isEmpty() ? f.kind : Kind::None) {
+    case Kind::None: break;
     case Kind::SequenceFile:
         what = f.fileStep == DeviceFailure::FileStep::NotANumber ? say("во seq.ini не стои број", "seq.ini holds no number")
                                                                  : say("seq.ini не може да се користи", "seq.ini cannot be used");
@@ -391,7 +415,14 @@ QString FailureShortText(const DeviceFailure& f, TextLanguage language)
     case Kind::Damaged: what = say("оштетен одговор", "damaged reply"); break;
     case Kind::Refused: what = say("уредот ја одби рамката како оштетена", "the device refused the frame as damaged"); break;
     case Kind::NotExecuted: what = say("земена за повторување, не е извршена", "taken for a repeat, not carried out"); break;
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureShortText)
     }
+    if (what.isEmpty())
+        return {};
     if (!outcomeUnclear(f))
         return what;
     return what + say("; уредот можеби ја извршил наредбата", "; the device may have carried it out");
