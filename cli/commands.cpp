@@ -9,6 +9,7 @@
 #include "wire_trace.h"
 
 #include "device/frame.h"
+#include "device/network_address.h"
 #include "device/operations.h"
 #include "device/probe.h"
 #include "device/sequence.h"
@@ -56,7 +57,12 @@ int exitCodeFor(DeviceFailure::Kind kind)
     case K::SequenceFile:
     case K::PortOpen:
     case K::NoSuchPort:
-    case K::PortSetup: return CliExit::kNoPort;  // nothing reached the device
+    case K::PortSetup:
+    case K::HostNotFound:
+    case K::ConnectionRefused:
+    case K::ConnectTimeout:
+    case K::ComPortRefused: return CliExit::kNoPort;  // nothing reached the device
+    case K::BadAddress: return CliExit::kRefused;
     default: return CliExit::kNoAnswer;  // PortGone too: the port went away after the operation began
     }
 }
@@ -297,8 +303,11 @@ int CommandRun::execute()
 
 int CommandRun::ports()
 {
-    // With --probe, the ports named after it, or else every port listed.
-    const QStringList names = m_args.words.isEmpty() ? AvailablePortNames() : m_args.words;
+    // With --probe, the port of --port or the ports named after it, or else every port listed (never
+    // an address: the probe does not look for devices on the network).
+    const QStringList names = m_args.port            ? QStringList{*m_args.port}
+                              : m_args.words.isEmpty() ? AvailablePortNames()
+                                                       : m_args.words;
     QJsonArray list;
     if (!m_args.probe) {
         for (const QString& name : names) {
@@ -332,7 +341,10 @@ int CommandRun::ports()
         // A counter that cannot be used stops every query the same way: say what to fix.
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), base.baudRate));
+        // A socket:// server's line runs at its own speed: --baud says nothing about it.
+        const bool raw = names.size() == 1 && ParseNetworkAddress(names.first()).ok() &&
+                         ParseNetworkAddress(names.first()).address.kind == NetworkAddress::Kind::Raw;
+        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), raw ? 0 : base.baudRate));
     }
     return code;
 }

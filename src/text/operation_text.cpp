@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 
+#include "network_text.h"
 #include "status_text.h"
 #include "system_errors.h"
 
@@ -124,6 +125,13 @@ QString speedHint(qint32 baudRate)
                           "или изберете ја неговата брзина.")
         .arg(baudRate)
         .arg(usual);
+}
+
+// A socket:// line: its speed is the server's own setting, not fptool's.
+bool rawNetworkLine(const DeviceFailure& f)
+{
+    const AddressParse parse = ParseNetworkAddress(f.port);
+    return parse.ok() && parse.address.kind == NetworkAddress::Kind::Raw;
 }
 
 QString openText(const DeviceFailure& f)
@@ -293,6 +301,8 @@ QString FailureComponentText(const DeviceFailure& f)
     const auto withCode = [&f](const char* text) {
         return QStringLiteral("%1 (Error: %2)").arg(QLatin1String(text)).arg(f.systemCode);
     };
+    if (const QString network = NetworkComponentText(f); !network.isEmpty())
+        return network;
     switch (f.kind) {
     case Kind::None: return {};
     case Kind::SequenceFile: return sequenceFileComponentText(f);
@@ -306,6 +316,11 @@ QString FailureComponentText(const DeviceFailure& f)
     case Kind::Damaged: return withCode("Damaged reply from the device");
     case Kind::Refused: return withCode("Frame refused by the device");
     case Kind::NotExecuted: return withCode("Reply to another command");
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkComponentText)
     }
     return {};
 }
@@ -320,6 +335,10 @@ QString FailureText(const DeviceFailure& f)
     using Kind = DeviceFailure::Kind;
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
+    if (IsNetworkAddress(f.port)) {
+        if (const QString network = NetworkFailureText(f, command(f), unclear); !network.isEmpty())
+            return network;
+    }
     switch (f.kind) {
     case Kind::None:
         return {};
@@ -362,7 +381,7 @@ QString FailureText(const DeviceFailure& f)
                    .arg(f.port, command(f))
                    .arg(f.answerMs) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан на оваа порта.") +
-               speedHint(f.baudRate);
+               (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.baudRate));
     case Kind::Damaged:
         return OperationText::tr("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
                    .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
@@ -377,6 +396,11 @@ QString FailureText(const DeviceFailure& f)
                               "изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната "
                               "операција добива нов број.")
             .arg(f.port, command(f));
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureText)
     }
     return {};
 }
@@ -384,9 +408,9 @@ QString FailureText(const DeviceFailure& f)
 QString FailureShortText(const DeviceFailure& f)
 {
     using Kind = DeviceFailure::Kind;
-    QString what;
-    switch (f.kind) {
-    case Kind::None: return {};
+    QString what = IsNetworkAddress(f.port) ? NetworkFailureShortText(f) : QString();
+    switch (what.isEmpty() ? f.kind : Kind::None) {
+    case Kind::None: break;
     case Kind::SequenceFile:
         what = f.fileStep == DeviceFailure::FileStep::NotANumber ? OperationText::tr("во seq.ini не стои број")
                                                                  : OperationText::tr("seq.ini не може да се користи");
@@ -410,7 +434,14 @@ QString FailureShortText(const DeviceFailure& f)
     case Kind::Damaged: what = OperationText::tr("оштетен одговор"); break;
     case Kind::Refused: what = OperationText::tr("уредот ја одби рамката како оштетена"); break;
     case Kind::NotExecuted: what = OperationText::tr("земена за повторување, не е извршена"); break;
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureShortText)
     }
+    if (what.isEmpty())
+        return {};
     if (!outcomeUnclear(f))
         return what;
     //: A short reason, and that a frame which changes the device may have been carried out all the same.

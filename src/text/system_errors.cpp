@@ -42,6 +42,11 @@ QString SystemErrorWords(int code)
     case EINTR: return SystemErrors::tr("прекинато");
     case EBADMSG: return SystemErrors::tr("оштетена порака");
     case EPROTO: return SystemErrors::tr("грешка во протоколот");
+    case ECONNREFUSED: return SystemErrors::tr("врската е одбиена");
+    case ECONNRESET: return SystemErrors::tr("другата страна ја прекина врската");
+    case ENETUNREACH: return SystemErrors::tr("мрежата не е достапна");
+    case EHOSTUNREACH: return SystemErrors::tr("серверот не е достапен");
+    case ENOBUFS: return SystemErrors::tr("нема доволно мрежни ресурси");
     default: return SystemErrors::tr("системска грешка %1").arg(code);
     }
 }

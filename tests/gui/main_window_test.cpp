@@ -474,8 +474,9 @@ private slots:
             QCOMPARE(list(name)->currentText(), QString::fromUtf8(value));
             QVERIFY2(!list(name)->isEnabled() && !list(name)->toolTip().isEmpty(), name);
         }
+        // Only the port field takes typed text (a port not listed, a network address).
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
-            QVERIFY(!box->isEditable());
+            QCOMPARE(box->isEditable(), box->objectName() == QLatin1String("Port"));
         auto* ok = FindControl<QPushButton>(dialog, "OkButton");
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("Добро"));
