@@ -241,182 +241,6 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
 <context>
     <name>Cli</name>
     <message>
-        <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
-
-Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
-(име од листата на порти, име на виртуелен порт или патека до уредот);
-потребен е за секоја наредба освен ports. Брзината е 9600 бауди, освен ако
---baud не каже друга.
-
-Наредби:
-  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
-                             секој порт (или само наведените) го прашува за статус
-                             и кажува кој одговори
-  status                     статус на уредот: шесте бајти по бит, со натпис, и
-                             бројот на грешка на уредот со неговиот текст
-  x-report                   контролен X извештај
-  operators-report           извештај по оператори
-  z-report                   дневен Z извештај
-  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
-  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
-                             го поставува часовникот на уредот (стандардно: сега)
-  rates                      ги чита четирите ДДВ стапки
-  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
-  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
-                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
-  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
-  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
-                             печати сметка со редовите од CSV датотека (UTF-8):
-                             назив,група,цена,количина,кирилица
-                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
-                             кирилица yes/no (буква на групата на кирилица);
-                             барем еден ред, најмногу еден по група; прв ред
-                             „name,...“ е заглавие; децималниот знак е точка (55.50);
-                             секое поле се проверува пред да се испрати првата рамка;
-                             ако уредот одбие рамка, ништо по неа не се праќа
-  close-receipt [--payment cash|invoice|card]
-                             плаќање и затворање на отворена сметка
-  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
-                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,
-                             ОД не по ДО): едно барање и еден ред за целиот период,
-                             или со --daily по едно барање и ред за секој ден;
-                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
-                             папка, без да се пребрише постоечка датотека; --out
-                             постоечка датотека ја заменува со целата нова табела;
-                             без прочитани податоци нема табела (излезен код не е 0);
-                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
-
-Опции:
-  --port ИМЕ                 портот на уредот
-  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
-                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
-                             115200 (стандардно 9600); другите поставки на линијата
-                             ги одредува уредот (8 бита, без парност, 1 стоп-бит)
-  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
-                             command, port, frames, status, result, error, exitCode
-  --trace                    дневникот на комуникацијата на стандардниот излез за
-                             грешки: секоја операција, секоја рамка кон уредот и од
-                             него со време, дешифрирана и во hex, и како заврши
-                             (тајните се скриени; ехото на линијата се означува)
-  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
-                             што ја користи fptool пуштен од менито, па двата делат
-                             еден бројач; seq.ini што недостасува се создава со 32.
-                             Личната папка се проверува: ако е врска или туѓа, не се
-                             користи (код 3); ако другите можат да пишуваат во неа,
-                             добива права 700
-  -h, --help                 оваа помош
-  --version                  верзијата на програмата
-
-Излезни кодови:
-  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
-     се наведуваат)
-  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
-     или број на грешка во статусот), или ги одби стапките; export: уредот
-     немаше податоци за ниту еден побаран ден
-  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна
-     за време на операцијата (ports --probe: ниту еден порт не одговори)
-  3  портот не може да се отвори (зафатен, без дозвола, го нема), бројачот
-     seq.ini не може да се прочита или запише, или личната папка не смее да се
-     користи: ништо не стигна до уредот и не е потрошен ниту еден број
-  4  погрешни аргументи или одбиен внес (и период на export со ОД по ДО):
-     ништо не е испратено
-  128+N  export запрен со сигналот N (130 за Ctrl-C)
-
-Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
-на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
-(стандардно личната папка): Language:English англиски, Language:Shqip албански,
-инаку македонски.
-</source>
-        <translation>Usage: fptool-cli [options] COMMAND [arguments]
-
-One operation of the fiscal device per call. The port is given with --port NAME
-(a name from the list of ports, the name of a virtual port, or the path of the device);
-it is needed for every command but ports. The speed is 9600 baud unless
---baud says another.
-
-Commands:
-  ports [--probe [NAME...]]  lists the serial and virtual ports; with --probe
-                             asks each port (or only those named) for its status
-                             and says which answered
-  status                     the device&apos;s status: the six bytes bit by bit, captioned, and
-                             the device&apos;s error number with its text
-  x-report                   control X report
-  operators-report           operators report
-  z-report                   daily Z report
-  transfer                   manual transfer (with the installation&apos;s transfer code)
-  clock [now|DD-MM-YY HH:MM:SS]
-                             sets the device&apos;s clock (default: now)
-  rates                      reads the four VAT rates
-  rates A,B,C,D              writes the four VAT rates and prints the verdict
-  fm-report FROM TO [--full] fiscal memory report for a period
-                             (dates YYYY-MM-DD; short by default, --full the full one)
-  service-sum AMOUNT         service sum: money in (positive) or out (negative)
-  receipt FILE [--storno] [--payment cash|invoice|card]
-                             prints a receipt with the lines of a CSV file (UTF-8):
-                             name,group,price,quantity,cyrillic
-                             group A-D (A=18%, B=5%, C=0%, D=not subject to VAT),
-                             cyrillic yes/no (the group&apos;s letter in Cyrillic);
-                             at least one line, at most one per group; a first line
-                             &quot;name,...&quot; is a header; the decimal sign is the point (55.50);
-                             every field is checked before the first frame is sent;
-                             when the device refuses a frame, nothing after it is sent
-  close-receipt [--payment cash|invoice|card]
-                             payment and closing of an open receipt
-  export FROM TO [--daily] [--out FILE.xlsx]
-                             export of the figures into a spreadsheet (dates YYYY-MM-DD,
-                             FROM not after TO): one request and one row for the whole period,
-                             or with --daily one request and row for each day;
-                             by default fptool-DDMMYYYY-DDMMYYYY.xlsx in the current
-                             folder, without overwriting an existing file; --out
-                             replaces an existing file with the whole new workbook;
-                             without figures read there is no workbook (exit code not 0);
-                             Ctrl-C stops the export and saves the days read
-
-Options:
-  --port NAME                the device&apos;s port
-  --baud SPEED               the line&apos;s speed in baud, as set on
-                             the device: 1200, 2400, 4800, 9600, 19200, 38400, 57600 or
-                             115200 (default 9600); the line&apos;s other settings
-                             are the device&apos;s (8 bits, no parity, 1 stop bit)
-  --json                     one JSON object on standard output (keys in English):
-                             command, port, frames, status, result, error, exitCode
-  --trace                    the journal of the line on standard
-                             error: every operation, every frame to the device and from
-                             it with its time, decoded and in hex, and how it ended
-                             (secrets hidden; the line&apos;s echo marked)
-  --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
-                             that fptool started from the menu uses, so both share
-                             one counter; a missing seq.ini is made with 32.
-                             The own folder is checked: a link or another user&apos;s is not
-                             used (code 3); when others may write to it,
-                             it gets the permissions 700
-  -h, --help                 this help
-  --version                  the program&apos;s version
-
-Exit codes:
-  0  done, the device reports no error (warnings, such as paper low,
-     are listed)
-  1  the device refused the command or reports a fault (a refusal or fault bit,
-     or an error number in the status), or refused the rates; export: the device
-     had figures for none of the days asked
-  2  the device did not answer or its reply was damaged, or the port went away
-     during the operation (ports --probe: no port answered)
-  3  the port cannot be opened (busy, no access, not there), the counter
-     seq.ini cannot be read or written, or the own folder may not be
-     used: nothing reached the device and no number was used
-  4  wrong arguments or input refused (and an export period with FROM after TO):
-     nothing was sent
-  128+N  export stopped by the signal N (130 for Ctrl-C)
-
-Messages go to standard error; results, the help and the version
-to standard output. The language is fptool&apos;s, from setup.ini in the folder of --work-dir
-(by default the own folder): Language:English English, Language:Shqip Albanian,
-else Macedonian.
-</translation>
-    </message>
-    <message>
         <source>Непозната опција „%1“.</source>
         <translation>Unknown option &quot;%1&quot;.</translation>
     </message>
@@ -447,14 +271,6 @@ else Macedonian.
     <message>
         <source>Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.</source>
         <translation>The speed &quot;%1&quot; (--baud) is no speed of the device; those are %2 baud.</translation>
-    </message>
-    <message>
-        <source>Наредбата ports не прима --port.</source>
-        <translation>The command ports takes no --port.</translation>
-    </message>
-    <message>
-        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0).</source>
-        <translation>--port NAME is missing (for example --port ttyUSB0).</translation>
     </message>
     <message>
         <source>Лозинка на операторот</source>
@@ -579,6 +395,218 @@ else Macedonian.
 </source>
         <translation> See fptool-cli --help.
 </translation>
+    </message>
+    <message>
+        <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
+
+Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
+(име од листата на порти, име на виртуелен порт или патека до уредот) или со
+мрежна адреса: socket://ДОМАЌИН:ПОРТ (бајтите на линијата непроменети преку TCP,
+сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
+(Telnet со контрола на сериската порта: серверот ја поставува својата линија на
+брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
+([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+бауди, освен ако --baud не каже друга.
+
+Наредби:
+  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
+                             секој порт (или само наведените, или само адресата на
+                             --port) го прашува за статус и кажува кој одговори;
+                             мрежата не се пребарува
+  status                     статус на уредот: шесте бајти по бит, со натпис, и
+                             бројот на грешка на уредот со неговиот текст
+  x-report                   контролен X извештај
+  operators-report           извештај по оператори
+  z-report                   дневен Z извештај
+  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
+  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
+                             го поставува часовникот на уредот (стандардно: сега)
+  rates                      ги чита четирите ДДВ стапки
+  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
+  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
+                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
+  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
+  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
+                             печати сметка со редовите од CSV датотека (UTF-8):
+                             назив,група,цена,количина,кирилица
+                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
+                             кирилица yes/no (буква на групата на кирилица);
+                             барем еден ред, најмногу еден по група; прв ред
+                             „name,...“ е заглавие; децималниот знак е точка (55.50);
+                             секое поле се проверува пред да се испрати првата рамка;
+                             ако уредот одбие рамка, ништо по неа не се праќа
+  close-receipt [--payment cash|invoice|card]
+                             плаќање и затворање на отворена сметка
+  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
+                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,
+                             ОД не по ДО): едно барање и еден ред за целиот период,
+                             или со --daily по едно барање и ред за секој ден;
+                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
+                             папка, без да се пребрише постоечка датотека; --out
+                             постоечка датотека ја заменува со целата нова табела;
+                             без прочитани податоци нема табела (излезен код не е 0);
+                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
+
+Опции:
+  --port ИМЕ                 портот на уредот, или неговата мрежна адреса
+                             (socket://ДОМАЌИН:ПОРТ, rfc2217://ДОМАЌИН:ПОРТ)
+  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
+                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
+                             115200 (стандардно 9600); другите поставки на линијата
+                             ги одредува уредот (8 бита, без парност, 1 стоп-бит);
+                             со rfc2217:// се поставува на серверот, а со socket://
+                             брзината е поставката на самиот сервер и --baud не ја
+                             менува
+  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    дневникот на комуникацијата на стандардниот излез за
+                             грешки: секоја операција, секоја рамка кон уредот и од
+                             него со време, дешифрирана и во hex, и како заврши
+                             (тајните се скриени; ехото на линијата се означува)
+  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             што ја користи fptool пуштен од менито, па двата делат
+                             еден бројач; seq.ini што недостасува се создава со 32.
+                             Личната папка се проверува: ако е врска или туѓа, не се
+                             користи (код 3); ако другите можат да пишуваат во неа,
+                             добива права 700
+  -h, --help                 оваа помош
+  --version                  верзијата на програмата
+
+Излезни кодови:
+  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
+     се наведуваат)
+  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
+     или број на грешка во статусот), или ги одби стапките; export: уредот
+     немаше податоци за ниту еден побаран ден
+  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна
+     или мрежната врска се прекина за време на операцијата (ports --probe:
+     ниту еден порт не одговори)
+  3  портот не може да се отвори (зафатен, без дозвола, го нема) или мрежната
+     врска не се воспостави (серверот не е пронајден, ја одби врската, не
+     одговори за неколку секунди, не прифаќа RFC 2217), бројачот seq.ini не може
+     да се прочита или запише, или личната папка не смее да се користи: ништо
+     не стигна до уредот и не е потрошен ниту еден број
+  4  погрешни аргументи (и погрешна мрежна адреса) или одбиен внес (и период на
+     export со ОД по ДО): ништо не е испратено
+  128+N  export запрен со сигналот N (130 за Ctrl-C)
+
+Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
+на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
+(стандардно личната папка): Language:English англиски, Language:Shqip албански,
+инаку македонски.
+</source>
+        <translation>Usage: fptool-cli [options] COMMAND [arguments]
+
+One operation of the fiscal device per call. The port is given with --port NAME
+(a name from the list of ports, the name of a virtual port, or the path of the device) or with
+a network address: socket://HOST:PORT (the line&apos;s bytes unchanged over TCP,
+a serial device server in raw mode or a device with a network port) or rfc2217://HOST:PORT
+(Telnet with serial port control: the server sets its line to
+the speed and 8N1); HOST is a name, an IPv4 address or an IPv6 address in brackets
+([::1]:4001). --port is needed for every command but ports. The speed is 9600
+baud unless --baud says another.
+
+Commands:
+  ports [--probe [NAME...]]  lists the serial and virtual ports; with --probe
+                             asks each port (or only those named, or only the address of
+                             --port) for its status and says which answered;
+                             the network is not searched
+  status                     the device&apos;s status: the six bytes bit by bit, captioned, and
+                             the device&apos;s error number with its text
+  x-report                   control X report
+  operators-report           operators report
+  z-report                   daily Z report
+  transfer                   manual transfer (with the installation&apos;s transfer code)
+  clock [now|DD-MM-YY HH:MM:SS]
+                             sets the device&apos;s clock (default: now)
+  rates                      reads the four VAT rates
+  rates A,B,C,D              writes the four VAT rates and prints the verdict
+  fm-report FROM TO [--full] fiscal memory report for a period
+                             (dates YYYY-MM-DD; short by default, --full the full one)
+  service-sum AMOUNT         service sum: money in (positive) or out (negative)
+  receipt FILE [--storno] [--payment cash|invoice|card]
+                             prints a receipt with the lines of a CSV file (UTF-8):
+                             name,group,price,quantity,cyrillic
+                             group A-D (A=18%, B=5%, C=0%, D=not subject to VAT),
+                             cyrillic yes/no (the group&apos;s letter in Cyrillic);
+                             at least one line, at most one per group; a first line
+                             &quot;name,...&quot; is a header; the decimal sign is the point (55.50);
+                             every field is checked before the first frame is sent;
+                             when the device refuses a frame, nothing after it is sent
+  close-receipt [--payment cash|invoice|card]
+                             payment and closing of an open receipt
+  export FROM TO [--daily] [--out FILE.xlsx]
+                             export of the figures into a spreadsheet (dates YYYY-MM-DD,
+                             FROM not after TO): one request and one row for the whole period,
+                             or with --daily one request and row for each day;
+                             by default fptool-DDMMYYYY-DDMMYYYY.xlsx in the current
+                             folder, without overwriting an existing file; --out
+                             replaces an existing file with the whole new workbook;
+                             without figures read there is no workbook (exit code not 0);
+                             Ctrl-C stops the export and saves the days read
+
+Options:
+  --port NAME                the device&apos;s port, or its network address
+                             (socket://HOST:PORT, rfc2217://HOST:PORT)
+  --baud SPEED               the line&apos;s speed in baud, as set on
+                             the device: 1200, 2400, 4800, 9600, 19200, 38400, 57600 or
+                             115200 (default 9600); the line&apos;s other settings
+                             are the device&apos;s (8 bits, no parity, 1 stop bit);
+                             with rfc2217:// it is set on the server, with socket://
+                             the speed is the server&apos;s own setting and --baud does not
+                             change it
+  --json                     one JSON object on standard output (keys in English):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    the journal of the line on standard
+                             error: every operation, every frame to the device and from
+                             it with its time, decoded and in hex, and how it ended
+                             (secrets hidden; the line&apos;s echo marked)
+  --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
+                             that fptool started from the menu uses, so both share
+                             one counter; a missing seq.ini is made with 32.
+                             The own folder is checked: a link or another user&apos;s is not
+                             used (code 3); when others may write to it,
+                             it gets the permissions 700
+  -h, --help                 this help
+  --version                  the program&apos;s version
+
+Exit codes:
+  0  done, the device reports no error (warnings, such as paper low,
+     are listed)
+  1  the device refused the command or reports a fault (a refusal or fault bit,
+     or an error number in the status), or refused the rates; export: the device
+     had figures for none of the days asked
+  2  the device did not answer or its reply was damaged, or the port went away
+     or the network connection broke during the operation (ports --probe:
+     no port answered)
+  3  the port cannot be opened (busy, no access, not there) or the network
+     connection was not made (server not found, connection refused, no answer
+     within a few seconds, no RFC 2217), the counter seq.ini cannot
+     be read or written, or the own folder may not be used: nothing
+     reached the device and no number was used
+  4  wrong arguments (a wrong network address too) or input refused (and an export
+     period with FROM after TO): nothing was sent
+  128+N  export stopped by the signal N (130 for Ctrl-C)
+
+Messages go to standard error; results, the help and the version
+to standard output. The language is fptool&apos;s, from setup.ini in the folder of --work-dir
+(by default the own folder): Language:English English, Language:Shqip Albanian,
+else Macedonian.
+</translation>
+    </message>
+    <message>
+        <source>Наредбата ports прима --port само со --probe.</source>
+        <translation>The command ports takes --port only with --probe.</translation>
+    </message>
+    <message>
+        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
+        <translation>Give the ports after --probe or one with --port, not both.</translation>
+    </message>
+    <message>
+        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
+        <translation>--port NAME is missing (for example --port ttyUSB0 or --port socket://192.168.1.50:4001).</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1229,133 @@ else Macedonian.
     </message>
 </context>
 <context>
+    <name>NetworkText</name>
+    <message>
+        <source> Напишете ја како socket://ДОМАЌИН:ПОРТ или rfc2217://ДОМАЌИН:ПОРТ, на пример socket://192.168.1.50:4001 или rfc2217://[fe80::1]:2217.</source>
+        <translation> Write it as socket://HOST:PORT or rfc2217://HOST:PORT, for example socket://192.168.1.50:4001 or rfc2217://[fe80::1]:2217.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ нема име или IP-адреса на серверот.</source>
+        <translation>The address &quot;%1&quot; has no name or IP address of the server.</translation>
+    </message>
+    <message>
+        <source>Името на серверот во адресата „%1“ не е добро (IPv6-адресата оди во загради [ ]).</source>
+        <translation>The server&apos;s name in the address &quot;%1&quot; is not right (an IPv6 address goes in brackets [ ]).</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ нема порт: по името на серверот доаѓа : и бројот на портот.</source>
+        <translation>The address &quot;%1&quot; has no port: the server&apos;s name is followed by : and the port&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Портот во адресата „%1“ не е број од 1 до 65535.</source>
+        <translation>The port in the address &quot;%1&quot; is not a number from 1 to 65535.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има нешто по бројот на портот.</source>
+        <translation>The address &quot;%1&quot; has something after the port&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
+        <translation>The server &quot;%1&quot; of %2 was not found. Check the name (or write the server&apos;s IP address) and that the computer is on the network.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 ја одби врската: на тој порт ништо не слуша. Проверете го бројот на портот во %2 и дали серверот на уредот работи.</source>
+        <translation>The server %1 refused the connection: nothing listens on that port. Check the port&apos;s number in %2 and that the device&apos;s server runs.</translation>
+    </message>
+    <message>
+        <source>Нема врска со %1 за %2 секунди. Проверете дали серверот е вклучен и на мрежата, и адресата.</source>
+        <translation>No connection to %1 within %2 seconds. Check that the server is switched on and on the network, and the address.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не одговори на контролата на сериската порта (RFC 2217).</source>
+        <translation>The server %1 did not answer the serial port control (RFC 2217).</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не прифаќа контрола на сериската порта (RFC 2217).</source>
+        <translation>The server %1 does not take serial port control (RFC 2217).</translation>
+    </message>
+    <message>
+        <source> Ако серверот ја дава линијата непроменета (raw), изберете socket://%1; инаку вклучете RFC 2217 на серверот.</source>
+        <translation> If the server gives the line unchanged (raw), choose socket://%1; else turn RFC 2217 on at the server.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 ја прекина врската штом се поврза: можеби друг веќе е поврзан со уредот, или серверот не може да ја отвори својата сериска порта. Обидете се повторно подоцна или проверете го серверот.</source>
+        <translation>The server %1 closed the connection as soon as it was made: perhaps another is connected to the device already, or the server cannot open its serial port. Try again later or check the server.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 не може да се воспостави: %2. Проверете ја мрежата и адресата.</source>
+        <translation>The connection to %1 cannot be made: %2. Check the network and the address.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 се прекина за време на %2.</source>
+        <translation>The connection to %1 broke during %2.</translation>
+    </message>
+    <message>
+        <source> Проверете ја мрежата и дали серверот и уредот се вклучени.</source>
+        <translation> Check the network and that the server and the device are switched on.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не ја постави својата сериска линија на %2 бауди, 8 бита, без парност, 1 стоп-бит. Проверете дали серверот ја дозволува таа брзина или изберете друга.</source>
+        <translation>The server %1 did not set its serial line to %2 baud, 8 bits, no parity, 1 stop bit. Check that the server allows that speed or choose another.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 откажа додека се чекаше одговорот на %2: %3.</source>
+        <translation>The connection to %1 failed while the answer to %2 was awaited: %3.</translation>
+    </message>
+    <message>
+        <source> Проверете ја мрежата.</source>
+        <translation> Check the network.</translation>
+    </message>
+    <message>
+        <source>Наредбата %1 не може да се испрати до %2: %3. Проверете ја мрежата.</source>
+        <translation>The command %1 cannot be sent to %2: %3. Check the network.</translation>
+    </message>
+    <message>
+        <source>погрешна адреса</source>
+        <translation>wrong address</translation>
+    </message>
+    <message>
+        <source>серверот не е пронајден</source>
+        <translation>server not found</translation>
+    </message>
+    <message>
+        <source>врската е одбиена</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>нема врска со серверот</source>
+        <translation>no connection to the server</translation>
+    </message>
+    <message>
+        <source>серверот не прифаќа RFC 2217</source>
+        <translation>the server does not take RFC 2217</translation>
+    </message>
+    <message>
+        <source>врската не може да се воспостави</source>
+        <translation>the connection cannot be made</translation>
+    </message>
+    <message>
+        <source>врската се прекина</source>
+        <translation>the connection broke</translation>
+    </message>
+    <message>
+        <source>серверот не ја постави линијата</source>
+        <translation>the server did not set the line</translation>
+    </message>
+    <message>
+        <source>врската откажа</source>
+        <translation>the connection failed</translation>
+    </message>
+    <message>
+        <source>наредбата не може да се испрати</source>
+        <translation>the frame could not be sent</translation>
+    </message>
+    <message>
+        <source> Брзината на линијата ја одредува серверот: проверете дали е иста како поставената на уредот.</source>
+        <translation> The server sets the line&apos;s speed: check that it is the same as set on the device.</translation>
+    </message>
+</context>
+<context>
     <name>OperationText</name>
     <message>
         <source>отворање сметка</source>
@@ -1816,6 +1971,89 @@ else Macedonian.
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
         <translation>The payment kind &quot;%1&quot; is not %2 or %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <source>Избор на порт</source>
+        <translation>Port choice</translation>
+    </message>
+    <message>
+        <source>Сетирање</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Порта:</source>
+        <translation>Port:</translation>
+    </message>
+    <message>
+        <source>ttyUSB0 или socket://192.168.1.50:4001</source>
+        <translation>ttyUSB0 or socket://192.168.1.50:4001</translation>
+    </message>
+    <message>
+        <source>Изберете порта од листата, или напишете адреса на уред на мрежата: socket://ДОМАЌИН:ПОРТ (непроменети бајти, raw) или rfc2217://ДОМАЌИН:ПОРТ (серверот ја поставува брзината).</source>
+        <translation>Choose a port from the list, or write the address of a device on the network: socket://HOST:PORT (bytes unchanged, raw) or rfc2217://HOST:PORT (the server sets the speed).</translation>
+    </message>
+    <message>
+        <source>Брзина:</source>
+        <translation>Baud rate:</translation>
+    </message>
+    <message>
+        <source>Брзината на линијата во бауди: иста како поставената на уредот (вообичаено 9600). За socket:// важи брзината поставена на серверот.</source>
+        <translation>The line&apos;s speed in baud: the same as set on the device (usually 9600). For socket:// the speed set on the server holds.</translation>
+    </message>
+    <message>
+        <source>Го одредува уредот: секогаш 8 бита, без парност, 1 стоп-бит, без контрола на тек.</source>
+        <translation>Set by the device: always 8 bits, no parity, 1 stop bit, no flow control.</translation>
+    </message>
+    <message>
+        <source>Податочни битови:</source>
+        <translation>Data bits:</translation>
+    </message>
+    <message>
+        <source>Стоп-битови:</source>
+        <translation>Stop bits:</translation>
+    </message>
+    <message>
+        <source>Парност:</source>
+        <translation>Parity:</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Контрола на тек:</source>
+        <translation>Flow control:</translation>
+    </message>
+    <message>
+        <source>Добро</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Отказ</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Барај уред</source>
+        <translation>Find the device</translation>
+    </message>
+    <message>
+        <source>Го прашува секој порт за статус и го избира првиот на кој уредот одговори; напишана мрежна адреса ја прашува само неа</source>
+        <translation>Asks each port for its status and chooses the first on which the device answers; a network address written asks only it</translation>
+    </message>
+    <message>
+        <source>%1 (го нема)</source>
+        <translation>%1 (not there)</translation>
+    </message>
+    <message>
+        <source>Овој порт сега го нема. Приклучете го уредот или изберете друг порт.</source>
+        <translation>This port is not there now. Plug the device in or choose another port.</translation>
+    </message>
+    <message>
+        <source>Се прашува портот %1 (%2 од %3)</source>
+        <translation>Asking the port %1 (%2 of %3)</translation>
     </message>
 </context>
 <context>
@@ -2538,6 +2776,25 @@ Do you want to delete it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>StatusWindow</name>
+    <message>
+        <source>СТАТУС ОД COM ПОРТА</source>
+        <translation>STATUS OF THE COM PORT</translation>
+    </message>
+    <message>
+        <source>Бајт %1</source>
+        <translation>Byte %1</translation>
+    </message>
+    <message>
+        <source>(види инструкција за експлоатација)</source>
+        <translation>(see the operating instructions)</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>SystemErrors</name>
     <message>
         <source>нема таква датотека или уред</source>
@@ -2638,6 +2895,26 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>системска грешка %1</source>
         <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>врската е одбиена</source>
+        <translation>connection refused</translation>
+    </message>
+    <message>
+        <source>другата страна ја прекина врската</source>
+        <translation>the other side broke the connection</translation>
+    </message>
+    <message>
+        <source>мрежата не е достапна</source>
+        <translation>the network is unreachable</translation>
+    </message>
+    <message>
+        <source>серверот не е достапен</source>
+        <translation>the server is unreachable</translation>
+    </message>
+    <message>
+        <source>нема доволно мрежни ресурси</source>
+        <translation>not enough network resources</translation>
     </message>
 </context>
 <context>

@@ -241,182 +241,6 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
 <context>
     <name>Cli</name>
     <message>
-        <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
-
-Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
-(име од листата на порти, име на виртуелен порт или патека до уредот);
-потребен е за секоја наредба освен ports. Брзината е 9600 бауди, освен ако
---baud не каже друга.
-
-Наредби:
-  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
-                             секој порт (или само наведените) го прашува за статус
-                             и кажува кој одговори
-  status                     статус на уредот: шесте бајти по бит, со натпис, и
-                             бројот на грешка на уредот со неговиот текст
-  x-report                   контролен X извештај
-  operators-report           извештај по оператори
-  z-report                   дневен Z извештај
-  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
-  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
-                             го поставува часовникот на уредот (стандардно: сега)
-  rates                      ги чита четирите ДДВ стапки
-  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
-  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
-                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
-  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
-  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
-                             печати сметка со редовите од CSV датотека (UTF-8):
-                             назив,група,цена,количина,кирилица
-                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
-                             кирилица yes/no (буква на групата на кирилица);
-                             барем еден ред, најмногу еден по група; прв ред
-                             „name,...“ е заглавие; децималниот знак е точка (55.50);
-                             секое поле се проверува пред да се испрати првата рамка;
-                             ако уредот одбие рамка, ништо по неа не се праќа
-  close-receipt [--payment cash|invoice|card]
-                             плаќање и затворање на отворена сметка
-  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
-                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,
-                             ОД не по ДО): едно барање и еден ред за целиот период,
-                             или со --daily по едно барање и ред за секој ден;
-                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
-                             папка, без да се пребрише постоечка датотека; --out
-                             постоечка датотека ја заменува со целата нова табела;
-                             без прочитани податоци нема табела (излезен код не е 0);
-                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
-
-Опции:
-  --port ИМЕ                 портот на уредот
-  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
-                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
-                             115200 (стандардно 9600); другите поставки на линијата
-                             ги одредува уредот (8 бита, без парност, 1 стоп-бит)
-  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
-                             command, port, frames, status, result, error, exitCode
-  --trace                    дневникот на комуникацијата на стандардниот излез за
-                             грешки: секоја операција, секоја рамка кон уредот и од
-                             него со време, дешифрирана и во hex, и како заврши
-                             (тајните се скриени; ехото на линијата се означува)
-  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
-                             што ја користи fptool пуштен од менито, па двата делат
-                             еден бројач; seq.ini што недостасува се создава со 32.
-                             Личната папка се проверува: ако е врска или туѓа, не се
-                             користи (код 3); ако другите можат да пишуваат во неа,
-                             добива права 700
-  -h, --help                 оваа помош
-  --version                  верзијата на програмата
-
-Излезни кодови:
-  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
-     се наведуваат)
-  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
-     или број на грешка во статусот), или ги одби стапките; export: уредот
-     немаше податоци за ниту еден побаран ден
-  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна
-     за време на операцијата (ports --probe: ниту еден порт не одговори)
-  3  портот не може да се отвори (зафатен, без дозвола, го нема), бројачот
-     seq.ini не може да се прочита или запише, или личната папка не смее да се
-     користи: ништо не стигна до уредот и не е потрошен ниту еден број
-  4  погрешни аргументи или одбиен внес (и период на export со ОД по ДО):
-     ништо не е испратено
-  128+N  export запрен со сигналот N (130 за Ctrl-C)
-
-Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
-на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
-(стандардно личната папка): Language:English англиски, Language:Shqip албански,
-инаку македонски.
-</source>
-        <translation>Përdorimi: fptool-cli [opsione] KOMANDA [argumente]
-
-Një veprim i pajisjes fiskale për thirrje. Porta jepet me --port EMRI
-(një emër nga lista e portave, emri i një porte virtuale ose shtegu i pajisjes);
-nevojitet për çdo komandë përveç ports. Shpejtësia është 9600 baud, përveç kur
---baud thotë tjetër.
-
-Komandat:
-  ports [--probe [EMRI...]]  liston portat serike dhe virtuale; me --probe
-                             pyet çdo portë (ose vetëm ato të dhëna) për statusin
-                             dhe thotë cila u përgjigj
-  status                     statusi i pajisjes: gjashtë bajtet bit për bit, me mbishkrim, dhe
-                             numri i gabimit të pajisjes me tekstin e tij
-  x-report                   raporti kontrollues X
-  operators-report           raporti sipas operatorëve
-  z-report                   raporti ditor Z
-  transfer                   transferimi manual (me kodin e transferimit të instalimit)
-  clock [now|DD-MM-VV OO:MM:SS]
-                             cakton orën e pajisjes (standard: tani)
-  rates                      lexon katër normat e TVSH-së
-  rates A,B,C,D              shkruan katër normat e TVSH-së dhe shtyp vendimin
-  fm-report NGA DERI [--full] raporti i memories fiskale për një periudhë
-                             (datat VVVV-MM-DD; standard i shkurtër, --full i plotë)
-  service-sum SHUMA          para shërbimi: futje (pozitive) ose nxjerrje (negative)
-  receipt SKEDARI [--storno] [--payment cash|invoice|card]
-                             shtyp një kupon fiskal me rreshtat e një skedari CSV (UTF-8):
-                             emri,grupi,çmimi,sasia,cirilik
-                             grupi A-D (A=18%, B=5%, C=0%, D=jo objekt i TVSH-së),
-                             cirilik yes/no (shkronja e grupit në cirilik);
-                             të paktën një rresht, më së shumti një për grup; rreshti i parë
-                             „name,...“ është kokë; shenja dhjetore është pika (55.50);
-                             çdo fushë kontrollohet para se të dërgohet korniza e parë;
-                             kur pajisja refuzon një kornizë, asgjë pas saj nuk dërgohet
-  close-receipt [--payment cash|invoice|card]
-                             pagesa dhe mbyllja e një kuponi të hapur
-  export NGA DERI [--daily] [--out SKEDARI.xlsx]
-                             eksporti i të dhënave në tabelë (datat VVVV-MM-DD,
-                             NGA jo pas DERI): një kërkesë dhe një rresht për tërë periudhën,
-                             ose me --daily një kërkesë dhe rresht për çdo ditë;
-                             standard fptool-DDMMVVVV-DDMMVVVV.xlsx në dosjen
-                             aktuale, pa mbishkruar një skedar ekzistues; --out
-                             e zëvendëson një skedar ekzistues me tërë tabelën e re;
-                             pa të dhëna të lexuara nuk ka tabelë (kodi i daljes nuk është 0);
-                             Ctrl-C e ndal eksportin dhe ruan ditët e lexuara
-
-Opsionet:
-  --port EMRI                porta e pajisjes
-  --baud SHPEJTËSIA          shpejtësia e linjës në baud, siç është caktuar në
-                             pajisje: 1200, 2400, 4800, 9600, 19200, 38400, 57600 ose
-                             115200 (standard 9600); cilësimet e tjera të linjës
-                             i përcakton pajisja (8 bit, pa paritet, 1 bit ndalimi)
-  --json                     një objekt JSON në daljen standarde (çelësat në anglisht):
-                             command, port, frames, status, result, error, exitCode
-  --trace                    ditari i komunikimit në daljen standarde të
-                             gabimeve: çdo veprim, çdo kornizë drejt pajisjes dhe prej
-                             saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
-                             (të fshehtat të fshehura; jehona e linjës shënohet)
-  --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
-                             që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
-                             një numërues; seq.ini që mungon krijohet me 32.
-                             Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
-                             përdoret (kodi 3); kur të tjerët mund të shkruajnë në të,
-                             merr të drejtat 700
-  -h, --help                 kjo ndihmë
-  --version                  versioni i programit
-
-Kodet e daljes:
-  0  gati, pajisja nuk njofton gabim (paralajmërimet, si pak letër,
-     renditen)
-  1  pajisja e refuzoi komandën ose njofton defekt (bit refuzimi ose defekti,
-     ose numër gabimi në status), ose i refuzoi normat; export: pajisja
-     nuk kishte të dhëna për asnjë ditë të kërkuar
-  2  pajisja nuk u përgjigj ose përgjigjja e saj është e dëmtuar, ose porta u zhduk
-     gjatë veprimit (ports --probe: asnjë portë nuk u përgjigj)
-  3  porta nuk mund të hapet (e zënë, pa leje, mungon), numëruesi
-     seq.ini nuk mund të lexohet ose shkruhet, ose dosja personale nuk lejohet të
-     përdoret: asgjë nuk arriti te pajisja dhe nuk u harxhua asnjë numër
-  4  argumente të gabuara ose hyrje e refuzuar (edhe periudha e export me NGA pas DERI):
-     asgjë nuk u dërgua
-  128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
-
-Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
-në daljen standarde. Gjuha është si në fptool, nga setup.ini në dosjen e --work-dir
-(standard dosja personale): Language:English anglisht, Language:Shqip shqip,
-përndryshe maqedonisht.
-</translation>
-    </message>
-    <message>
         <source>Непозната опција „%1“.</source>
         <translation>Opsion i panjohur „%1“.</translation>
     </message>
@@ -447,14 +271,6 @@ përndryshe maqedonisht.
     <message>
         <source>Брзината „%1“ (--baud) не е брзина на уредот; тоа се %2 бауди.</source>
         <translation>Shpejtësia „%1“ (--baud) nuk është shpejtësi e pajisjes; ato janë %2 baud.</translation>
-    </message>
-    <message>
-        <source>Наредбата ports не прима --port.</source>
-        <translation>Komanda ports nuk merr --port.</translation>
-    </message>
-    <message>
-        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0).</source>
-        <translation>Mungon --port EMRI (për shembull --port ttyUSB0).</translation>
     </message>
     <message>
         <source>Лозинка на операторот</source>
@@ -580,6 +396,218 @@ përndryshe maqedonisht.
 </source>
         <translation> Shihni fptool-cli --help.
 </translation>
+    </message>
+    <message>
+        <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
+
+Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
+(име од листата на порти, име на виртуелен порт или патека до уредот) или со
+мрежна адреса: socket://ДОМАЌИН:ПОРТ (бајтите на линијата непроменети преку TCP,
+сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
+(Telnet со контрола на сериската порта: серверот ја поставува својата линија на
+брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
+([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+бауди, освен ако --baud не каже друга.
+
+Наредби:
+  ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
+                             секој порт (или само наведените, или само адресата на
+                             --port) го прашува за статус и кажува кој одговори;
+                             мрежата не се пребарува
+  status                     статус на уредот: шесте бајти по бит, со натпис, и
+                             бројот на грешка на уредот со неговиот текст
+  x-report                   контролен X извештај
+  operators-report           извештај по оператори
+  z-report                   дневен Z извештај
+  transfer                   рачен трансфер (со кодот за трансфер на инсталацијата)
+  clock [now|ДД-ММ-ГГ ЧЧ:ММ:СС]
+                             го поставува часовникот на уредот (стандардно: сега)
+  rates                      ги чита четирите ДДВ стапки
+  rates A,B,C,D              ги запишува четирите ДДВ стапки и ја печати одлуката
+  fm-report ОД ДО [--full]   извештај од фискалната меморија за период
+                             (датуми ГГГГ-ММ-ДД; стандардно краток, --full целосен)
+  service-sum ИЗНОС          службени пари: внес (позитивен) или извод (негативен)
+  receipt ДАТОТЕКА [--storno] [--payment cash|invoice|card]
+                             печати сметка со редовите од CSV датотека (UTF-8):
+                             назив,група,цена,количина,кирилица
+                             група A-D (A=18%, B=5%, C=0%, D=не е предмет на ДДВ),
+                             кирилица yes/no (буква на групата на кирилица);
+                             барем еден ред, најмногу еден по група; прв ред
+                             „name,...“ е заглавие; децималниот знак е точка (55.50);
+                             секое поле се проверува пред да се испрати првата рамка;
+                             ако уредот одбие рамка, ништо по неа не се праќа
+  close-receipt [--payment cash|invoice|card]
+                             плаќање и затворање на отворена сметка
+  export ОД ДО [--daily] [--out ДАТОТЕКА.xlsx]
+                             извоз на податоците во табела (датуми ГГГГ-ММ-ДД,
+                             ОД не по ДО): едно барање и еден ред за целиот период,
+                             или со --daily по едно барање и ред за секој ден;
+                             стандардно fptool-ДДММГГГГ-ДДММГГГГ.xlsx во тековната
+                             папка, без да се пребрише постоечка датотека; --out
+                             постоечка датотека ја заменува со целата нова табела;
+                             без прочитани податоци нема табела (излезен код не е 0);
+                             Ctrl-C го запира извозот и ги зачувува прочитаните денови
+
+Опции:
+  --port ИМЕ                 портот на уредот, или неговата мрежна адреса
+                             (socket://ДОМАЌИН:ПОРТ, rfc2217://ДОМАЌИН:ПОРТ)
+  --baud БРЗИНА              брзината на линијата во бауди, како што е поставена на
+                             уредот: 1200, 2400, 4800, 9600, 19200, 38400, 57600 или
+                             115200 (стандардно 9600); другите поставки на линијата
+                             ги одредува уредот (8 бита, без парност, 1 стоп-бит);
+                             со rfc2217:// се поставува на серверот, а со socket://
+                             брзината е поставката на самиот сервер и --baud не ја
+                             менува
+  --json                     еден JSON објект на стандардниот излез (клучеви на англиски):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    дневникот на комуникацијата на стандардниот излез за
+                             грешки: секоја операција, секоја рамка кон уредот и од
+                             него со време, дешифрирана и во hex, и како заврши
+                             (тајните се скриени; ехото на линијата се означува)
+  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             што ја користи fptool пуштен од менито, па двата делат
+                             еден бројач; seq.ini што недостасува се создава со 32.
+                             Личната папка се проверува: ако е врска или туѓа, не се
+                             користи (код 3); ако другите можат да пишуваат во неа,
+                             добива права 700
+  -h, --help                 оваа помош
+  --version                  верзијата на програмата
+
+Излезни кодови:
+  0  готово, уредот не пријавува грешка (предупредувањата, како малку хартија,
+     се наведуваат)
+  1  уредот ја одби наредбата или пријавува дефект (бит за одбивање или дефект,
+     или број на грешка во статусот), или ги одби стапките; export: уредот
+     немаше податоци за ниту еден побаран ден
+  2  уредот не одговори или неговиот одговор е оштетен, или портата исчезна
+     или мрежната врска се прекина за време на операцијата (ports --probe:
+     ниту еден порт не одговори)
+  3  портот не може да се отвори (зафатен, без дозвола, го нема) или мрежната
+     врска не се воспостави (серверот не е пронајден, ја одби врската, не
+     одговори за неколку секунди, не прифаќа RFC 2217), бројачот seq.ini не може
+     да се прочита или запише, или личната папка не смее да се користи: ништо
+     не стигна до уредот и не е потрошен ниту еден број
+  4  погрешни аргументи (и погрешна мрежна адреса) или одбиен внес (и период на
+     export со ОД по ДО): ништо не е испратено
+  128+N  export запрен со сигналот N (130 за Ctrl-C)
+
+Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
+на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
+(стандардно личната папка): Language:English англиски, Language:Shqip албански,
+инаку македонски.
+</source>
+        <translation>Përdorimi: fptool-cli [opsione] KOMANDA [argumente]
+
+Një veprim i pajisjes fiskale për thirrje. Porta jepet me --port EMRI
+(një emër nga lista e portave, emri i një porte virtuale ose shtegu i pajisjes) ose me
+një adresë rrjeti: socket://HOSTI:PORTA (bajtet e linjës të pandryshuara përmes TCP,
+server pajisjesh serike në regjim raw ose pajisje me rrjet) ose rfc2217://HOSTI:PORTA
+(Telnet me kontroll të portës serike: serveri e cakton linjën e vet në
+shpejtësinë dhe 8N1); HOSTI është emër, adresë IPv4 ose adresë IPv6 në kllapa
+([::1]:4001). --port nevojitet për çdo komandë përveç ports. Shpejtësia është 9600
+baud, përveç kur --baud thotë tjetër.
+
+Komandat:
+  ports [--probe [EMRI...]]  liston portat serike dhe virtuale; me --probe
+                             pyet çdo portë (ose vetëm ato të dhëna, ose vetëm adresën e
+                             --port) për statusin dhe thotë cila u përgjigj;
+                             rrjeti nuk kërkohet
+  status                     statusi i pajisjes: gjashtë bajtet bit për bit, me mbishkrim, dhe
+                             numri i gabimit të pajisjes me tekstin e tij
+  x-report                   raporti kontrollues X
+  operators-report           raporti sipas operatorëve
+  z-report                   raporti ditor Z
+  transfer                   transferimi manual (me kodin e transferimit të instalimit)
+  clock [now|DD-MM-VV OO:MM:SS]
+                             cakton orën e pajisjes (standard: tani)
+  rates                      lexon katër normat e TVSH-së
+  rates A,B,C,D              shkruan katër normat e TVSH-së dhe shtyp vendimin
+  fm-report NGA DERI [--full] raporti i memories fiskale për një periudhë
+                             (datat VVVV-MM-DD; standard i shkurtër, --full i plotë)
+  service-sum SHUMA          para shërbimi: futje (pozitive) ose nxjerrje (negative)
+  receipt SKEDARI [--storno] [--payment cash|invoice|card]
+                             shtyp një kupon fiskal me rreshtat e një skedari CSV (UTF-8):
+                             emri,grupi,çmimi,sasia,cirilik
+                             grupi A-D (A=18%, B=5%, C=0%, D=jo objekt i TVSH-së),
+                             cirilik yes/no (shkronja e grupit në cirilik);
+                             të paktën një rresht, më së shumti një për grup; rreshti i parë
+                             „name,...“ është kokë; shenja dhjetore është pika (55.50);
+                             çdo fushë kontrollohet para se të dërgohet korniza e parë;
+                             kur pajisja refuzon një kornizë, asgjë pas saj nuk dërgohet
+  close-receipt [--payment cash|invoice|card]
+                             pagesa dhe mbyllja e një kuponi të hapur
+  export NGA DERI [--daily] [--out SKEDARI.xlsx]
+                             eksporti i të dhënave në tabelë (datat VVVV-MM-DD,
+                             NGA jo pas DERI): një kërkesë dhe një rresht për tërë periudhën,
+                             ose me --daily një kërkesë dhe rresht për çdo ditë;
+                             standard fptool-DDMMVVVV-DDMMVVVV.xlsx në dosjen
+                             aktuale, pa mbishkruar një skedar ekzistues; --out
+                             e zëvendëson një skedar ekzistues me tërë tabelën e re;
+                             pa të dhëna të lexuara nuk ka tabelë (kodi i daljes nuk është 0);
+                             Ctrl-C e ndal eksportin dhe ruan ditët e lexuara
+
+Opsionet:
+  --port EMRI                porta e pajisjes, ose adresa e saj në rrjet
+                             (socket://HOSTI:PORTA, rfc2217://HOSTI:PORTA)
+  --baud SHPEJTËSIA          shpejtësia e linjës në baud, siç është caktuar në
+                             pajisje: 1200, 2400, 4800, 9600, 19200, 38400, 57600 ose
+                             115200 (standard 9600); cilësimet e tjera të linjës
+                             i përcakton pajisja (8 bit, pa paritet, 1 bit ndalimi);
+                             me rfc2217:// caktohet në server, me socket://
+                             shpejtësia është cilësimi i vetë serverit dhe --baud nuk
+                             e ndryshon
+  --json                     një objekt JSON në daljen standarde (çelësat në anglisht):
+                             command, port, frames, status, result, error, exitCode
+  --trace                    ditari i komunikimit në daljen standarde të
+                             gabimeve: çdo veprim, çdo kornizë drejt pajisjes dhe prej
+                             saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
+                             (të fshehtat të fshehura; jehona e linjës shënohet)
+  --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
+                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
+                             që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
+                             një numërues; seq.ini që mungon krijohet me 32.
+                             Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
+                             përdoret (kodi 3); kur të tjerët mund të shkruajnë në të,
+                             merr të drejtat 700
+  -h, --help                 kjo ndihmë
+  --version                  versioni i programit
+
+Kodet e daljes:
+  0  gati, pajisja nuk njofton gabim (paralajmërimet, si pak letër,
+     renditen)
+  1  pajisja e refuzoi komandën ose njofton defekt (bit refuzimi ose defekti,
+     ose numër gabimi në status), ose i refuzoi normat; export: pajisja
+     nuk kishte të dhëna për asnjë ditë të kërkuar
+  2  pajisja nuk u përgjigj ose përgjigjja e saj është e dëmtuar, ose porta u zhduk
+     ose lidhja e rrjetit u ndërpre gjatë veprimit (ports --probe:
+     asnjë portë nuk u përgjigj)
+  3  porta nuk mund të hapet (e zënë, pa leje, mungon) ose lidhja e rrjetit
+     nuk u vendos (serveri nuk u gjet, e refuzoi lidhjen, nuk u përgjigj
+     brenda disa sekondave, nuk pranon RFC 2217), numëruesi seq.ini nuk mund
+     të lexohet ose shkruhet, ose dosja personale nuk lejohet të përdoret: asgjë
+     nuk arriti te pajisja dhe nuk u harxhua asnjë numër
+  4  argumente të gabuara (edhe adresë rrjeti e gabuar) ose hyrje e refuzuar (edhe
+     periudha e export me NGA pas DERI): asgjë nuk u dërgua
+  128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
+
+Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
+në daljen standarde. Gjuha është si në fptool, nga setup.ini në dosjen e --work-dir
+(standard dosja personale): Language:English anglisht, Language:Shqip shqip,
+përndryshe maqedonisht.
+</translation>
+    </message>
+    <message>
+        <source>Наредбата ports прима --port само со --probe.</source>
+        <translation>Komanda ports merr --port vetëm me --probe.</translation>
+    </message>
+    <message>
+        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
+        <translation>Jepni portat pas --probe ose një me --port, jo të dyja.</translation>
+    </message>
+    <message>
+        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
+        <translation>Mungon --port EMRI (për shembull --port ttyUSB0 ose --port socket://192.168.1.50:4001).</translation>
     </message>
 </context>
 <context>
@@ -1207,6 +1235,133 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
+    <name>NetworkText</name>
+    <message>
+        <source> Напишете ја како socket://ДОМАЌИН:ПОРТ или rfc2217://ДОМАЌИН:ПОРТ, на пример socket://192.168.1.50:4001 или rfc2217://[fe80::1]:2217.</source>
+        <translation> Shkruajeni si socket://HOSTI:PORTA ose rfc2217://HOSTI:PORTA, për shembull socket://192.168.1.50:4001 ose rfc2217://[fe80::1]:2217.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ нема име или IP-адреса на серверот.</source>
+        <translation>Në adresën „%1“ nuk ka emër ose adresë IP të serverit.</translation>
+    </message>
+    <message>
+        <source>Името на серверот во адресата „%1“ не е добро (IPv6-адресата оди во загради [ ]).</source>
+        <translation>Emri i serverit në adresën „%1“ nuk është i mirë (adresa IPv6 shkon në kllapa [ ]).</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ нема порт: по името на серверот доаѓа : и бројот на портот.</source>
+        <translation>Në adresën „%1“ nuk ka portë: pas emrit të serverit vjen : dhe numri i portës.</translation>
+    </message>
+    <message>
+        <source>Портот во адресата „%1“ не е број од 1 до 65535.</source>
+        <translation>Porta në adresën „%1“ nuk është numër nga 1 deri 65535.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има нешто по бројот на портот.</source>
+        <translation>Në adresën „%1“ ka diçka pas numrit të portës.</translation>
+    </message>
+    <message>
+        <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
+        <translation>Serveri „%1“ i %2 nuk u gjet. Kontrolloni emrin (ose shkruani adresën IP të serverit) dhe nëse kompjuteri është në rrjet.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 ја одби врската: на тој порт ништо не слуша. Проверете го бројот на портот во %2 и дали серверот на уредот работи.</source>
+        <translation>Serveri %1 e refuzoi lidhjen: në atë portë nuk dëgjon asgjë. Kontrolloni numrin e portës në %2 dhe nëse serveri i pajisjes punon.</translation>
+    </message>
+    <message>
+        <source>Нема врска со %1 за %2 секунди. Проверете дали серверот е вклучен и на мрежата, и адресата.</source>
+        <translation>Nuk ka lidhje me %1 brenda %2 sekondave. Kontrolloni nëse serveri është i ndezur dhe në rrjet, dhe adresën.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не одговори на контролата на сериската порта (RFC 2217).</source>
+        <translation>Serveri %1 nuk iu përgjigj kontrollit të portës serike (RFC 2217).</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не прифаќа контрола на сериската порта (RFC 2217).</source>
+        <translation>Serveri %1 nuk pranon kontroll të portës serike (RFC 2217).</translation>
+    </message>
+    <message>
+        <source> Ако серверот ја дава линијата непроменета (raw), изберете socket://%1; инаку вклучете RFC 2217 на серверот.</source>
+        <translation> Nëse serveri e jep linjën të pandryshuar (raw), zgjidhni socket://%1; përndryshe ndizni RFC 2217 në server.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 ја прекина врската штом се поврза: можеби друг веќе е поврзан со уредот, или серверот не може да ја отвори својата сериска порта. Обидете се повторно подоцна или проверете го серверот.</source>
+        <translation>Serveri %1 e ndërpreu lidhjen sapo u lidh: ndoshta një tjetër është lidhur tashmë me pajisjen, ose serveri nuk mund ta hapë portën e vet serike. Provoni përsëri më vonë ose kontrolloni serverin.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 не може да се воспостави: %2. Проверете ја мрежата и адресата.</source>
+        <translation>Lidhja me %1 nuk mund të vendoset: %2. Kontrolloni rrjetin dhe adresën.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 се прекина за време на %2.</source>
+        <translation>Lidhja me %1 u ndërpre gjatë %2.</translation>
+    </message>
+    <message>
+        <source> Проверете ја мрежата и дали серверот и уредот се вклучени.</source>
+        <translation> Kontrolloni rrjetin dhe nëse serveri dhe pajisja janë të ndezur.</translation>
+    </message>
+    <message>
+        <source>Серверот %1 не ја постави својата сериска линија на %2 бауди, 8 бита, без парност, 1 стоп-бит. Проверете дали серверот ја дозволува таа брзина или изберете друга.</source>
+        <translation>Serveri %1 nuk e caktoi linjën e vet serike në %2 baud, 8 bit, pa paritet, 1 bit ndalimi. Kontrolloni nëse serveri e lejon atë shpejtësi ose zgjidhni një tjetër.</translation>
+    </message>
+    <message>
+        <source>Врската со %1 откажа додека се чекаше одговорот на %2: %3.</source>
+        <translation>Lidhja me %1 dështoi ndërsa pritej përgjigjja për %2: %3.</translation>
+    </message>
+    <message>
+        <source> Проверете ја мрежата.</source>
+        <translation> Kontrolloni rrjetin.</translation>
+    </message>
+    <message>
+        <source>Наредбата %1 не може да се испрати до %2: %3. Проверете ја мрежата.</source>
+        <translation>Komanda %1 nuk mund të dërgohet te %2: %3. Kontrolloni rrjetin.</translation>
+    </message>
+    <message>
+        <source>погрешна адреса</source>
+        <translation>adresë e gabuar</translation>
+    </message>
+    <message>
+        <source>серверот не е пронајден</source>
+        <translation>serveri nuk u gjet</translation>
+    </message>
+    <message>
+        <source>врската е одбиена</source>
+        <translation>lidhja u refuzua</translation>
+    </message>
+    <message>
+        <source>нема врска со серверот</source>
+        <translation>nuk ka lidhje me serverin</translation>
+    </message>
+    <message>
+        <source>серверот не прифаќа RFC 2217</source>
+        <translation>serveri nuk pranon RFC 2217</translation>
+    </message>
+    <message>
+        <source>врската не може да се воспостави</source>
+        <translation>lidhja nuk mund të vendoset</translation>
+    </message>
+    <message>
+        <source>врската се прекина</source>
+        <translation>lidhja u ndërpre</translation>
+    </message>
+    <message>
+        <source>серверот не ја постави линијата</source>
+        <translation>serveri nuk e caktoi linjën</translation>
+    </message>
+    <message>
+        <source>врската откажа</source>
+        <translation>lidhja dështoi</translation>
+    </message>
+    <message>
+        <source>наредбата не може да се испрати</source>
+        <translation>komanda nuk mund të dërgohet</translation>
+    </message>
+    <message>
+        <source> Брзината на линијата ја одредува серверот: проверете дали е иста како поставената на уредот.</source>
+        <translation> Shpejtësinë e linjës e përcakton serveri: kontrolloni nëse është e njëjtë me atë të caktuar në pajisje.</translation>
+    </message>
+</context>
+<context>
     <name>OperationText</name>
     <message>
         <source>отворање сметка</source>
@@ -1824,6 +1979,89 @@ përndryshe maqedonisht.
     <message>
         <source>Начинот на плаќање „%1“ не е %2 или %3.</source>
         <translation>Mënyra e pagesës „%1“ nuk është %2 ose %3.</translation>
+    </message>
+</context>
+<context>
+    <name>PortDialog</name>
+    <message>
+        <source>Избор на порт</source>
+        <translation>Zgjedhja e portës</translation>
+    </message>
+    <message>
+        <source>Сетирање</source>
+        <translation>Cilësimi</translation>
+    </message>
+    <message>
+        <source>Порта:</source>
+        <translation>Porta:</translation>
+    </message>
+    <message>
+        <source>ttyUSB0 или socket://192.168.1.50:4001</source>
+        <translation>ttyUSB0 ose socket://192.168.1.50:4001</translation>
+    </message>
+    <message>
+        <source>Изберете порта од листата, или напишете адреса на уред на мрежата: socket://ДОМАЌИН:ПОРТ (непроменети бајти, raw) или rfc2217://ДОМАЌИН:ПОРТ (серверот ја поставува брзината).</source>
+        <translation>Zgjidhni një portë nga lista, ose shkruani adresën e një pajisjeje në rrjet: socket://HOSTI:PORTA (bajte të pandryshuara, raw) ose rfc2217://HOSTI:PORTA (serveri cakton shpejtësinë).</translation>
+    </message>
+    <message>
+        <source>Брзина:</source>
+        <translation>Shpejtësia:</translation>
+    </message>
+    <message>
+        <source>Брзината на линијата во бауди: иста како поставената на уредот (вообичаено 9600). За socket:// важи брзината поставена на серверот.</source>
+        <translation>Shpejtësia e linjës në baud: e njëjtë me atë të caktuar në pajisje (zakonisht 9600). Për socket:// vlen shpejtësia e caktuar në server.</translation>
+    </message>
+    <message>
+        <source>Го одредува уредот: секогаш 8 бита, без парност, 1 стоп-бит, без контрола на тек.</source>
+        <translation>E përcakton pajisja: gjithmonë 8 bit, pa paritet, 1 bit ndalimi, pa kontroll të rrjedhës.</translation>
+    </message>
+    <message>
+        <source>Податочни битови:</source>
+        <translation>Bitet e të dhënave:</translation>
+    </message>
+    <message>
+        <source>Стоп-битови:</source>
+        <translation>Bitet e ndalimit:</translation>
+    </message>
+    <message>
+        <source>Парност:</source>
+        <translation>Pariteti:</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>asnjë</translation>
+    </message>
+    <message>
+        <source>Контрола на тек:</source>
+        <translation>Kontrolli i rrjedhës:</translation>
+    </message>
+    <message>
+        <source>Добро</source>
+        <translation>Në rregull</translation>
+    </message>
+    <message>
+        <source>Отказ</source>
+        <translation>Anulo</translation>
+    </message>
+    <message>
+        <source>Барај уред</source>
+        <translation>Kërko pajisjen</translation>
+    </message>
+    <message>
+        <source>Го прашува секој порт за статус и го избира првиот на кој уредот одговори; напишана мрежна адреса ја прашува само неа</source>
+        <translation>Pyet çdo portë për statusin dhe zgjedh të parën ku përgjigjet pajisja; një adresë rrjeti e shkruar pyet vetëm atë</translation>
+    </message>
+    <message>
+        <source>%1 (го нема)</source>
+        <translation>%1 (mungon)</translation>
+    </message>
+    <message>
+        <source>Овој порт сега го нема. Приклучете го уредот или изберете друг порт.</source>
+        <translation>Kjo portë tani mungon. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
+    </message>
+    <message>
+        <source>Се прашува портот %1 (%2 од %3)</source>
+        <translation>Po pyetet porta %1 (%2 nga %3)</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2786,25 @@ Të fshihet sidoqoftë?</translation>
     </message>
 </context>
 <context>
+    <name>StatusWindow</name>
+    <message>
+        <source>СТАТУС ОД COM ПОРТА</source>
+        <translation>STATUSI I PORTËS COM</translation>
+    </message>
+    <message>
+        <source>Бајт %1</source>
+        <translation>Bajti %1</translation>
+    </message>
+    <message>
+        <source>(види инструкција за експлоатација)</source>
+        <translation>(shihni udhëzimin e përdorimit)</translation>
+    </message>
+    <message>
+        <source>Излез</source>
+        <translation>Dalje</translation>
+    </message>
+</context>
+<context>
     <name>SystemErrors</name>
     <message>
         <source>нема таква датотека или уред</source>
@@ -2648,6 +2905,26 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>системска грешка %1</source>
         <translation>gabim sistemi %1</translation>
+    </message>
+    <message>
+        <source>врската е одбиена</source>
+        <translation>lidhja u refuzua</translation>
+    </message>
+    <message>
+        <source>другата страна ја прекина врската</source>
+        <translation>pala tjetër e ndërpreu lidhjen</translation>
+    </message>
+    <message>
+        <source>мрежата не е достапна</source>
+        <translation>rrjeti nuk është i qasshëm</translation>
+    </message>
+    <message>
+        <source>серверот не е достапен</source>
+        <translation>serveri nuk është i qasshëm</translation>
+    </message>
+    <message>
+        <source>нема доволно мрежни ресурси</source>
+        <translation>nuk ka burime të mjaftueshme rrjeti</translation>
     </message>
 </context>
 <context>

@@ -71,7 +71,7 @@ private:
 StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("statusForm"));
-    setWindowTitle(QStringLiteral("СТАТУС ОД COM ПОРТА"));
+    setWindowTitle(tr("СТАТУС ОД COM ПОРТА"));
     setWindowIcon(DrawAppIcon());
     UseFormFont(this);
     setModal(true);
@@ -84,7 +84,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
         readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
 
     for (int byte = 0; byte < 6; ++byte) {
-        auto* group = new QGroupBox(QStringLiteral("Бајт %1").arg(byte), this);
+        auto* group = new QGroupBox(tr("Бајт %1").arg(byte), this);
         group->setObjectName(QStringLiteral("GroupBox%1").arg(byte + 1));
         group->setGeometry(kGroupLeft[byte % 3], kGroupTop[byte / 3], kGroupWidth[byte % 3], kGroupHeight);
         group->setPalette(readable);
@@ -111,7 +111,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     m_errorNumberText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_errorNumberText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_errorNumberText->document()->setDocumentMargin(2);
-    auto* instructionsNote = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
+    auto* instructionsNote = new QLabel(tr("(види инструкција за експлоатација)"), errorGroup);
     instructionsNote->setObjectName(QStringLiteral("Label2"));
     instructionsNote->setGeometry(12, 112, 165, 34);
     instructionsNote->setWordWrap(true);
@@ -119,7 +119,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     for (QGroupBox* group : m_groups)
         group->setEnabled(false);
 
-    m_exitButton = new QPushButton(QStringLiteral("Излез"), this);
+    m_exitButton = new QPushButton(tr("Излез"), this);
     m_exitButton->setObjectName(QStringLiteral("BitBtn1"));
     m_exitButton->setGeometry(296, 352, 89, 25);
     m_exitButton->setIcon(DrawGlyph(Glyph::Exit, 16));
