@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -1151,6 +1152,54 @@ private slots:
         if (exit != 0)
             QVERIFY2(result.err.contains(QStringLiteral("поставен на 9600 бауди")), qPrintable(result.err));
         QCOMPARE(fast.status().value(QStringLiteral("client-baud")), clientBaud);
+    }
+
+    // fptool-cli speaks the language of setup.ini in its working folder, as fptool does there: its
+    // messages, --help and the status bits' captions; the "Error: " line stays as scripts read it.
+    void languages_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<QString>("usage");       // how --help begins
+        QTest::addColumn<QString>("noSuchPort");  // a part of the message for a port that is not there
+        QTest::addColumn<QString>("byteHeading"); // the status's first byte, as printed
+        QTest::newRow("English") << QByteArray("Language:English\r\n") << "Usage: fptool-cli"
+                                 << "There is no such port ttyFptoolNone" << "Byte 0";
+        QTest::newRow("Albanian") << QByteArray("L:NE\r\nLanguage:Shqip\r\n") << "Përdorimi: fptool-cli"
+                                  << "Nuk ka portë të tillë ttyFptoolNone" << "Bajti 0";
+        QTest::newRow("another value: Macedonian") << QByteArray("Language:shqip\r\n") << "Употреба: fptool-cli"
+                                                   << "Нема таква порта ttyFptoolNone" << "Бајт 0";
+    }
+    void languages()
+    {
+        QFETCH(QByteArray, setup);
+        QFETCH(QString, usage);
+        QFETCH(QString, noSuchPort);
+        QFETCH(QString, byteHeading);
+        const QString folder = m_work.filePath(QStringLiteral("language"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(folder + QStringLiteral("/setup.ini"), setup));
+        QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), QByteArray::number(m_seq) + "\r\n"));
+        const bool macedonian = usage.startsWith(u'У');
+        const auto noCyrillic = [](const QString& text) {
+            return std::none_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
+        };
+
+        const CliRun help = run({QStringLiteral("--work-dir"), folder, QStringLiteral("--help")});
+        QCOMPARE(help.exit, 0);
+        QVERIFY2(help.out.startsWith(usage), qPrintable(help.out.left(80)));
+        QCOMPARE(noCyrillic(help.out), !macedonian);
+
+        const CliRun missing = run({QStringLiteral("--work-dir"), folder, QStringLiteral("--port"),
+                                    QStringLiteral("ttyFptoolNone"), QStringLiteral("status")});
+        QCOMPARE(missing.exit, 3);
+        QVERIFY2(missing.err.contains(noSuchPort), qPrintable(missing.err));
+        QCOMPARE(noCyrillic(missing.err), !macedonian);
+        QVERIFY2(missing.err.contains(QStringLiteral("\nError: Unable to open com port (Error: ")), qPrintable(missing.err));
+
+        const CliRun status = run(withPort({QStringLiteral("--work-dir"), folder, QStringLiteral("status")}));
+        QCOMPARE(status.exit, 0);
+        QVERIFY2(status.out.contains(byteHeading), qPrintable(status.out));
+        QCOMPARE(noCyrillic(status.out + status.err), !macedonian);
     }
 
     void probeSaysWhenNoneAnswers()

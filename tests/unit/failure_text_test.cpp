@@ -6,7 +6,9 @@
 #include "device/device_error.h"
 #include "platform/files.h"
 #include "text/operation_text.h"
+#include "text/program_language.h"
 
+#include <algorithm>
 #include <cerrno>
 
 Q_DECLARE_METATYPE(DeviceFailure)
@@ -103,6 +105,12 @@ QStringList latinWordsOf(QString text, const DeviceFailure& f)
     for (auto match = latin.globalMatch(text); match.hasNext();)
         words << match.next().captured();
     return words;
+}
+
+// Whether a text holds a Cyrillic letter.
+bool hasCyrillic(const QString& text)
+{
+    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });
 }
 
 }  // namespace
@@ -318,6 +326,28 @@ private slots:
         QCOMPARE(text.contains(QStringLiteral("Пред да ја повторите")), unclear);
         if (unclear)
             QVERIFY2(!text.contains(QStringLiteral("Обидете се повторно")), qPrintable(text));
+    }
+
+    // In English and in Albanian the same failures are told in that language: no Macedonian word is
+    // left but in names, and the "Error: " line under the message stays as scripts read it.
+    void failureKindsInOtherLanguages_data() { failureKinds_data(); }
+    void failureKindsInOtherLanguages()
+    {
+        QFETCH(DeviceFailure, failure);
+        QFETCH(QString, errorLine);
+        const QString macedonian = FailureText(failure);
+        const QString macedonianShort = FailureShortText(failure);
+        for (const ProgramLanguage language : {ProgramLanguage::English, ProgramLanguage::Albanian}) {
+            QVERIFY(UseProgramLanguage(language));
+            const QString text = FailureText(failure);
+            const QString shortText = FailureShortText(failure);
+            const QString message = FailureMessage(failure);
+            UseProgramLanguage(ProgramLanguage::Macedonian);
+            QVERIFY2(!hasCyrillic(text), qPrintable(text));
+            QVERIFY2(!hasCyrillic(shortText), qPrintable(shortText));
+            QVERIFY2(text != macedonian && shortText != macedonianShort, qPrintable(text));
+            QCOMPARE(message, text + QStringLiteral("\n\n") + errorLine);
+        }
     }
 
     // The probe's list says what came of each port in words, never by a kind's name.

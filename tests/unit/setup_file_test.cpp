@@ -71,6 +71,27 @@ private slots:
         QCOMPARE(settings.language, english ? ProgramLanguage::English : ProgramLanguage::Macedonian);
     }
 
+    // The language's value: "English" and "Shqip" whole and case-sensitive, anything else Macedonian.
+    void language_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<int>("language");
+        const int mk = int(ProgramLanguage::Macedonian), en = int(ProgramLanguage::English), sq = int(ProgramLanguage::Albanian);
+        QTest::newRow("Shqip") << QByteArray("Language:Shqip\r\n") << sq;
+        QTest::newRow("Shqip with blanks around") << QByteArray("Language: \tShqip \r\n") << sq;
+        QTest::newRow("shqip in lower case") << QByteArray("Language:shqip\r\n") << mk;
+        QTest::newRow("Albanian in English") << QByteArray("Language:Albanian\r\n") << mk;
+        QTest::newRow("Shqip, then English") << QByteArray("Language:Shqip\r\nLanguage:English\r\n") << en;
+        QTest::newRow("Macedonian") << QByteArray("Language:Macedonian\r\n") << mk;
+    }
+    void language()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(int, language);
+        write(content);
+        QCOMPARE(ReadSetupFile().language, ProgramLanguage(language));
+    }
+
     void exitValue_data()
     {
         QTest::addColumn<QByteArray>("content");
