@@ -41,11 +41,13 @@ int main(int argc, char** argv)
     QDir().mkpath(work.path() + QStringLiteral("/fptool/ports"));
     QFile::link(QStringLiteral("/dev/null"), work.path() + QStringLiteral("/fptool/ports/fpsim-long-name0"));
 
-    for (const QByteArray& language : {QByteArray("mk"), QByteArray("en")}) {
-        writeSetup(language == "en" ? "L:DA\r\nLanguage:English\r\n" : "L:DA\r\n");
+    for (const QByteArray& language : {QByteArray("mk"), QByteArray("en"), QByteArray("sq")}) {
+        writeSetup(language == "en"   ? "L:DA\r\nLanguage:English\r\n"
+                   : language == "sq" ? "L:DA\r\nLanguage:Shqip\r\n"
+                                      : "L:DA\r\n");
         ModalAnswerer answers;
         answers.then([&](QDialog* dialog) {
-            dialog->grab().save(out + QStringLiteral("/port_dialog.png"));
+            dialog->grab().save(out + QStringLiteral("/port_dialog_%1.png").arg(QString::fromLatin1(language)));
             auto* ports = FindControl<QComboBox>(dialog, "Port");
             ports->setCurrentIndex(language == "en" ? -1 : ports->findText(QStringLiteral("fpsim-long-name0")));
             dialog->accept();
@@ -66,14 +68,14 @@ int main(int argc, char** argv)
         windows->loginWindow->show();
         windows->loginWindow->grab().save(out + QStringLiteral("/login_%1.png").arg(QString::fromLatin1(language)));
         windows->loginWindow->hide();
-    }
 
-    StatusWindow status;
-    ModalAnswerer answers;
-    answers.then([&](QDialog* dialog) {
-        dialog->grab().save(out + QStringLiteral("/status.png"));
-        dialog->reject();
-    });
-    status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;237;255;255;")));
+        StatusWindow status;
+        ModalAnswerer statusAnswers;
+        statusAnswers.then([&](QDialog* dialog) {
+            dialog->grab().save(out + QStringLiteral("/status_%1.png").arg(QString::fromLatin1(language)));
+            dialog->reject();
+        });
+        status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;237;255;255;")));
+    }
     return 0;
 }
