@@ -47,6 +47,25 @@ InputProblem CheckNoComma(const QByteArray& bytes)
     return problem;
 }
 
+InputProblem CheckDeviceNumber(const QByteArray& bytes)
+{
+    int digits = 0, points = 0;
+    for (const char c : bytes) {
+        if (c >= '0' && c <= '9')
+            ++digits;
+        else if (c == '.')
+            ++points;
+        else
+            points = 2;  // anything else: not a number
+    }
+    InputProblem problem;
+    if (digits == 0 || points > 1) {
+        problem.kind = InputProblem::Kind::NotANumber;
+        problem.text = DecodeFromDevice(bytes);
+    }
+    return problem;
+}
+
 QByteArray TrimControlAndBlank(const QByteArray& bytes)
 {
     auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 32; };

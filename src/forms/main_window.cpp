@@ -502,9 +502,11 @@ void MainWindow::onPortChoiceClicked()
 void MainWindow::setCurrentPort(const PortSettings& port)
 {
     m_current = port;
-    // 72 px wide and centred; a longer name widens the label about the same centre.
-    m_currentPortLabel->setText(port.portName);
-    const int width = qMax(72, m_currentPortLabel->fontMetrics().horizontalAdvance(port.portName) + 6);
+    // The port and the speed every operation runs at: "fpsim0 · 9600". 72 px wide and centred; a
+    // longer text widens the label about the same centre.
+    const QString shown = QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate);
+    m_currentPortLabel->setText(shown);
+    const int width = qMax(72, m_currentPortLabel->fontMetrics().horizontalAdvance(shown) + 6);
     m_currentPortLabel->setGeometry(80 + 36 - width / 2, 37, width, m_currentPortLabel->height());
 }
 

@@ -211,8 +211,8 @@ void PortDialog::onFindDeviceClicked()
         PrepareProgressDialog(progress, title);
         progress.setMaximum(int(ports.size()));
         progress.show();
-        results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {
-            progress.setLabelText(QStringLiteral("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
+        results = ProbePorts(ports, base, [&](int k, int n, const QString& port, qint32 baudRate) {
+            progress.setLabelText(tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
             // A new value past the first runs the pending events (the dialog is modal), and with
             // them a click on the cancel button; during a port's query the wait for the reply does
             // the same.
@@ -224,14 +224,15 @@ void PortDialog::onFindDeviceClicked()
         progress.close();
     }
 
-    const QString found = FirstAnsweringPort(results);
-    if (!found.isEmpty()) {
-        m_portList->setCurrentIndex(m_portList->findData(found, kPortNameRole));
+    // The port and the speed it answered at are both selected.
+    if (const ProbeResult* found = FirstAnswering(results)) {
+        m_portList->setCurrentIndex(m_portList->findData(found->port, kPortNameRole));
+        m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
         return;
     }
     if (cancelled && results.isEmpty())
         return;
-    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), base.baudRate) +
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size())) +
                    QStringLiteral("\n\n") + ProbeListText(results);
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)

@@ -48,9 +48,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    // "Барај уред": sends the status query, at the selected speed, on every port present in turn,
-    // with a progress dialog that can cancel, and selects the first port that answered; says so when
-    // none did. The queries use seq.ini of the working folder and the installation's minimum answer time.
+    // "Барај уред": sends the status query on every port present in turn, at the selected speed and
+    // then at the device family's others (ProbePorts), with a progress dialog that can cancel, and
+    // selects the first port that answered and the speed it answered at; says so when none did. The queries use seq.ini of the working folder and the installation's minimum answer time.
     void onFindDeviceClicked();
 
 private:
