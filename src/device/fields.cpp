@@ -3,6 +3,8 @@
 #include "charset.h"
 #include "frame.h"
 
+#include <algorithm>
+
 InputProblem EncodeUserText(const QString& text, QByteArray* bytes)
 {
     InputProblem problem;
@@ -49,17 +51,13 @@ InputProblem CheckNoComma(const QByteArray& bytes)
 
 InputProblem CheckDeviceNumber(const QByteArray& bytes)
 {
-    int digits = 0, points = 0;
-    for (const char c : bytes) {
-        if (c >= '0' && c <= '9')
-            ++digits;
-        else if (c == '.')
-            ++points;
-        else
-            points = 2;  // anything else: not a number
-    }
+    const auto isDigits = [](const QByteArray& part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const qsizetype point = bytes.indexOf('.');
+    const bool number = point < 0 ? isDigits(bytes) : isDigits(bytes.left(point)) && isDigits(bytes.mid(point + 1));
     InputProblem problem;
-    if (digits == 0 || points > 1) {
+    if (!number) {
         problem.kind = InputProblem::Kind::NotANumber;
         problem.text = DecodeFromDevice(bytes);
     }

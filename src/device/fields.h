@@ -48,8 +48,8 @@ InputProblem CheckNoControlBytes(const QByteArray& bytes);
 // "18,5" would turn the four rates into five. The decimal sign the device reads is the point.
 InputProblem CheckNoComma(const QByteArray& bytes);
 
-// NotANumber unless the bytes are a number in the form the device reads in a sale line: digits with
-// at most one decimal point, at least one digit ("55.50", "2", "0.5"); no sign, no blank, no comma
+// NotANumber unless the bytes are a number in the form the device reads in a sale line: digits, and
+// at most one decimal point with digits on both sides ("55.50", "2", "0.5"); no sign, no blank, no comma
 // (the decimal sign is the point: "55,50" is refused, as the device would refuse it after the
 // receipt's opening, leaving a receipt open that can only be printed).
 InputProblem CheckDeviceNumber(const QByteArray& bytes);

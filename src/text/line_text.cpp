@@ -98,7 +98,7 @@ QString OutcomeSign(const OperationOutcome& outcome)
 {
     using Kind = OperationOutcome::Kind;
     switch (outcome.kind) {
-    case Kind::Done: return QStringLiteral("✓");
+    case Kind::Done: return outcome.verdict == 'F' ? QStringLiteral("⊘") : QStringLiteral("✓");  // rates not taken
     case Kind::Refused:
     case Kind::InputRefused: return QStringLiteral("⊘");
     case Kind::Failed:
