@@ -87,6 +87,12 @@ QString numberedCaption(int byte, int bit)
     return QStringLiteral("%1.%2 %3").arg(byte).arg(bit).arg(StatusBitCaption(byte, bit));
 }
 
+// A list as a sentence: its own end (the device's messages end in "." or "!"), else a point.
+QString ended(const QString& text)
+{
+    return text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') ? text : text + u'.';
+}
+
 QStringList numberedCaptions(const QList<StatusBitRef>& bits)
 {
     QStringList captions;
@@ -234,9 +240,9 @@ void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRul
     if (status.errorNumber() != 0)
         refusals << tr("грешка %1").arg(StatusErrorText(status));
     if (!refusals.isEmpty())
-        summary << tr("Одбиено или грешка: %1.").arg(refusals.join(QStringLiteral("; ")));
+        summary << ended(tr("Одбиено или грешка: %1").arg(refusals.join(QStringLiteral("; "))));
     if (const QStringList warnings = numberedCaptions(status.setBits(StatusBitMeaning::Warning)); !warnings.isEmpty())
-        summary << tr("Предупредувања: %1.").arg(warnings.join(QStringLiteral("; ")));
+        summary << ended(tr("Предупредувања: %1").arg(warnings.join(QStringLiteral("; "))));
     if (summary.isEmpty())
         summary << tr("Уредот не пријави ниту одбивање или грешка, ниту предупредување.");
     m_summary->setText(summary.join(u'\n'));
@@ -251,5 +257,21 @@ void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRul
 QString StatusWindow::originText() const { return m_origin->text(); }
 
 QString StatusWindow::summaryText() const { return m_summary->text(); }
+
+void StatusWindow::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::FontChange && m_exitButton) {
+        // The bits' captions wrap anew in the new font.
+        for (int byte : {0, 1, 2, 4, 5}) {
+            for (QCheckBox* box : m_bits[byte]) {
+                QFont font = this->font();
+                font.setBold(box->font().bold());
+                box->setFont(font);
+            }
+        }
+        adjustSize();
+    }
+}
 
 void StatusWindow::onExitClicked() { reject(); }  // hides the window and ends its modal loop

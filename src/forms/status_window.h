@@ -35,6 +35,9 @@ public:
     QString originText() const;
     QString summaryText() const;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private slots:
     void onExitClicked();
 

@@ -616,7 +616,8 @@ private slots:
                                  "BitBtn13", "BitBtn3"}) {
             auto* button = FindControl<QAbstractButton>(form, name);
             ModalAnswerer answers;
-            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3");
+            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3") ||
+                              button->objectName() == QLatin1String("BitBtn2");
             if (asks)
                 answers.then(answerYes);
             button->click();
