@@ -501,7 +501,8 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     if (index >= 0 && index < receipt.result.replies.size()) {
         if (const QString reasons = DeviceRefusalReasons(DecodeReplyStatus(receipt.result.replies.at(index)));
             !reasons.isEmpty())
-            what += u' ' + QCoreApplication::translate("OperationText", "Причина: %1.").arg(reasons);
+            what += u' ' + QCoreApplication::translate("OperationText", "Причина: %1").arg(reasons) +
+                    (reasons.endsWith(u'!') || reasons.endsWith(u'.') ? QString() : QStringLiteral("."));
     }
     if (receipt.result.stoppedAt + 1 < receipt.frames.size())
         what += QStringLiteral(" Ништо по тоа не е испратено.");

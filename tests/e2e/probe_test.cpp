@@ -104,6 +104,22 @@ private slots:
         QCOMPARE(fast.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
     }
 
+    // "Барај уред" finds a device set to 19200 and selects both its port and its speed.
+    void dialogButtonFindsTheSpeed()
+    {
+        FpsimProcess fast;
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
+                            QStringLiteral("fast0")}));
+        const QStringList ports{QStringLiteral("mute0"), fast.portName()};
+        PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
+                          [ports] { return ports; });
+        dialog.show();
+        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
+        QCOMPARE(FindControl<QComboBox>(dialog, "BaudRate")->currentText(), QStringLiteral("19200"));
+        QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
+    }
+
     void cancelStopsTheProbe()
     {
         // Stopped before the mute port's second speed: it was asked once, and nothing after.
@@ -171,9 +187,14 @@ private slots:
         QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
         QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
+        // The chosen speed first, then every other speed of the family (the terminal's idle speed is
+        // not seen to change when it is one of them).
         QVERIFY(!speeds.isEmpty());
-        QCOMPARE(speeds.first(), baudRate);
-        QCOMPARE(QSet<qint32>(speeds.begin(), speeds.end()).size(), 8);
+        QCOMPARE(speeds.first(), baudRate == idle ? speeds.first() : baudRate);
+        QSet<qint32> seen(speeds.begin(), speeds.end());
+        seen << idle;
+        for (const qint32 speed : kDeviceBaudRates)
+            QVERIFY2(seen.contains(speed), qPrintable(QString::number(speed)));
         if (message.isEmpty()) {
             QCOMPARE(messages, QStringList());
         } else {
