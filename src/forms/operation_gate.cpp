@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -66,7 +67,23 @@ bool OperationGate::run(const std::function<void()>& operation, const QList<QWid
         if (window->isVisible() && !isExempt(widgetOf(window)))
             m_frozen.append(window);
     }
-    const QPointer<QWidget> focused = QApplication::focusWidget();
+    // Each frozen window's focus, also in a window that is not active: a control disabled meanwhile
+    // passes it on, and a window that comes back to the front gives it to its first enabled control.
+    struct Focus {
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;  // none: no control had it
+    };
+    QList<Focus> focused;
+    QList<QWidget*> windows;
+    for (QWindow* window : std::as_const(m_frozen))
+        windows << widgetOf(window);
+    for (QWidget* control : busyControls)
+        windows << (control ? control->window() : nullptr);  // a hidden window's focus moves too
+    for (QWidget* top : std::as_const(windows)) {
+        const bool known = std::any_of(focused.begin(), focused.end(), [top](const Focus& f) { return f.window == top; });
+        if (top && !known)
+            focused.append(Focus{top, top->focusWidget()});
+    }
     QList<QPointer<QWidget>> disabled;
     for (QWidget* control : busyControls) {
         if (control && control->isEnabled()) {
@@ -79,15 +96,22 @@ bool OperationGate::run(const std::function<void()>& operation, const QList<QWid
     struct End {
         OperationGate* gate;
         const QList<QPointer<QWidget>>& disabled;
-        const QPointer<QWidget>& focused;
+        const QList<Focus>& focused;
         ~End()
         {
             for (const QPointer<QWidget>& control : disabled) {
                 if (control)
                     control->setEnabled(true);
             }
-            if (focused && focused->isEnabled() && focused->isVisible() && focused->window()->isActiveWindow())
-                focused->setFocus(Qt::OtherFocusReason);
+            // The focus comes back where it was.
+            for (const Focus& before : focused) {
+                if (!before.window)
+                    continue;
+                if (before.widget && before.widget->isEnabled())
+                    before.widget->setFocus(Qt::OtherFocusReason);
+                else if (!before.widget && before.window->focusWidget())
+                    before.window->focusWidget()->clearFocus();
+            }
             QApplication::restoreOverrideCursor();
             qApp->removeEventFilter(gate);
             gate->m_frozen.clear();

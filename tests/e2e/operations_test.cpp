@@ -720,7 +720,8 @@ private slots:
         click("BitBtn6");
         QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}}));
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
-        QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Ништо по тоа не е испратено.")),
+        QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Причина: Недозволена команда во овој режим. "
+                                                                      "Ништо по тоа не е испратено.")),
                  qPrintable(m_boxes->messages.last()));
         // All three numbers of the close-receipt are used: the next frame is not taken for a repeat.
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
