@@ -1,6 +1,15 @@
 #include "probe.h"
 
+#include "network_address.h"
 #include "operations.h"
+
+bool LineHasSpeed(const QString& port)
+{
+    if (!IsNetworkAddress(port))
+        return true;
+    const AddressParse parsed = ParseNetworkAddress(port);
+    return !parsed.ok() || parsed.address.kind != NetworkAddress::Kind::Raw;
+}
 
 QList<qint32> ProbeSpeeds(qint32 chosen)
 {
@@ -30,7 +39,8 @@ QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const 
         ProbeResult result;
         result.port = ports[k];
         bool cancelled = false;
-        for (const qint32 speed : speeds) {
+        const bool hasSpeed = LineHasSpeed(ports[k]);
+        for (const qint32 speed : hasSpeed ? speeds : QList<qint32>{base.baudRate}) {
             if (progress && !progress(k + 1, int(ports.size()), ports[k], speed)) {
                 cancelled = true;
                 break;
@@ -40,7 +50,7 @@ QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const 
             link.baudRate = speed;
             const OperationResult queried = QueryStatusForProbe(link);
             ++result.speedsAsked;
-            result.baudRate = speed;
+            result.baudRate = hasSpeed ? speed : 0;
             result.answered = queried.ok() && !queried.replies.isEmpty();
             result.failure = queried.failure;
             if (result.answered) {

@@ -1,6 +1,7 @@
 #include "serial_link.h"
 
 #include "device_error.h"
+#include "network_address.h"
 
 #include "platform/account.h"
 #include "platform/ownership.h"
@@ -105,7 +106,7 @@ QString DevicePathForPort(const QString& portName)
 {
     if (portName.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(portName))
+    if (QDir::isAbsolutePath(portName) || IsNetworkAddress(portName))
         return portName;
     if (!isSystemPort(portName) && !portName.contains(u'/')) {
         const QString dir = VirtualPortsDir();

@@ -23,6 +23,7 @@ struct FileStatus {
     Type type = Type::None;  // Link only with Links::DoNotFollow
     bool mine = false;            // it belongs to the user this program runs as (its effective user)
     bool othersMayWrite = false;  // its group or all users may write it
+    bool othersMayRead = false;   // its group or all users may read it (on Windows: an ACE grants another trustee read access)
     qint64 size = 0;              // in bytes, for a regular file
     FileAttributes attributes;
 

@@ -58,8 +58,10 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption);
 // Writes the "Error: " line to standard output.
 void WriteErrorLine(const DeviceFailure& failure);
 
-// Text that came from the device, safe to print on a terminal: control characters (below 32, and 127)
-// shown as "·", so a reply cannot move the cursor, colour the screen or set a window title.
+// Text that came from the device or from a file (a receipt file's fields, a settings file's lines),
+// safe to print on a terminal: control characters (below 32, 127, and 128 to 159) shown as "·", so
+// that it cannot move the cursor, colour the screen or set a window title.
+QString PrintableText(const QString& text);
 QString PrintableDeviceText(const QString& text);
 QString PrintableDeviceText(const QByteArray& bytes);  // bytes in the device's character set
 
@@ -147,9 +149,9 @@ QString ExportSheetName();
 QString TaxRatesVerdictText(char verdict);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
-// cancel), at every speed of the device family, and what to do; "no port at all" when there was none
-// to ask.
-QString NoPortAnsweredText(int asked, int listed);
+// cancel), at every speed of the device family (`everySpeed`; not a raw network line alone, which has
+// none), and what to do; "no port at all" when there was none to ask.
+QString NoPortAnsweredText(int asked, int listed, bool everySpeed = true);
 
 // What came of the probe on one port: "одговори на 19200 бауди", or "не одговори (нема одговор)"
 // (FailureShortText), "не одговори на ниту една од 8 брзини (нема одговор)" after several speeds.
