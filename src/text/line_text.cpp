@@ -106,11 +106,34 @@ QString replyText(const Reply& reply)
 
 }  // namespace
 
+QString OutcomeSign(const OperationOutcome& outcome)
+{
+    using Kind = OperationOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Done: return outcome.verdict == 'F' ? QStringLiteral("⊘") : QStringLiteral("✓");  // rates not taken
+    case Kind::Refused:
+    case Kind::InputRefused: return QStringLiteral("⊘");
+    case Kind::Failed:
+        return outcome.failure.mayHaveRun && outcome.failure.effect != FrameEffect::Reads ? QStringLiteral("⚠")
+                                                                                        : QStringLiteral("✗");
+    case Kind::Cancelled: return QStringLiteral("■");
+    }
+    return {};
+}
+
 QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome)
 {
     using Kind = OperationOutcome::Kind;
     QString verdict;
     QStringList carried;  // what the replies carried, and the warnings
+    if (operation == OperationKind::PrintReceipt && outcome.storno && outcome.kind != Kind::InputRefused)
+        carried << LineText::tr("сторно сметка");
+    // The data of the replies, where it is not shown otherwise (the rates, the verdict, the rows).
+    const bool showsData = operation != OperationKind::ReadTaxRates && operation != OperationKind::WriteTaxRates &&
+                           operation != OperationKind::ExportFigures;
+    if (const QString data = ReplyDataText(outcome.replyData); showsData && !data.isEmpty())
+        //: The data the device sent back in its replies: "уредот врати „D11550“, „1,1“".
+        carried << LineText::tr("уредот врати %1").arg(data);
     switch (outcome.kind) {
     case Kind::Done:
         verdict = LineText::tr("извршено");
@@ -153,11 +176,11 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
             carried << rowsText(outcome.rows);
         break;
     }
-    //: An operation and how it ended: "Контролен X: извршено".
-    const QString ended = LineText::tr("%1: %2").arg(name, verdict);
+    //: An operation and how it ended, after its sign: "✓ Контролен X: извршено".
+    const QString ended = LineText::tr("%1 %2: %3").arg(OutcomeSign(outcome), name, verdict);
     if (carried.isEmpty())
         return ended;
-    //: How an operation ended, and what its replies carried: "Дневен Z: извршено – Малку хартија (клиентска)".
+    //: How an operation ended, and what its replies carried: "✓ Дневен Z: извршено – Малку хартија (клиентска)".
     return (verdict.contains(u'–') ? LineText::tr("%1; %2") : LineText::tr("%1 – %2"))
         .arg(ended, carried.join(QStringLiteral("; ")));
 }

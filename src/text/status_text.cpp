@@ -4,6 +4,8 @@
 
 #include "device/status.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The status bits' captions and the device's messages: the context of these texts in the catalogs.
@@ -88,6 +90,8 @@ QString DeviceErrorMessage(int errorNumber)
 QString StatusErrorText(const DecodedStatus& status)
 {
     const int number = status.errorNumber();
-    const QString message = DeviceErrorMessage(number);
+    QString message = DeviceErrorMessage(number);
+    if (message.isEmpty() && number != 0)
+        message = QCoreApplication::translate("StatusText", "непознат број на грешка (видете го упатството на уредот)");
     return message.isEmpty() ? QString::number(number) : QString::number(number) + QStringLiteral(" - ") + message;
 }
