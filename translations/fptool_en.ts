@@ -397,6 +397,18 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
 </translation>
     </message>
     <message>
+        <source>Наредбата ports прима --port само со --probe.</source>
+        <translation>The command ports takes --port only with --probe.</translation>
+    </message>
+    <message>
+        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
+        <translation>Give the ports after --probe or one with --port, not both.</translation>
+    </message>
+    <message>
+        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
+        <translation>--port NAME is missing (for example --port ttyUSB0 or --port socket://192.168.1.50:4001).</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -411,7 +423,8 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
 Наредби:
   ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
                              секој порт (или само наведените, или само адресата на
-                             --port) го прашува за статус и кажува кој одговори;
+                             --port) го прашува за статус, на избраната брзина, па
+                             на другите, и кажува кој одговори и на која брзина;
                              мрежата не се пребарува
   status                     статус на уредот: шесте бајти по бит, со натпис, и
                              бројот на грешка на уредот со неговиот текст
@@ -510,7 +523,8 @@ baud unless --baud says another.
 Commands:
   ports [--probe [NAME...]]  lists the serial and virtual ports; with --probe
                              asks each port (or only those named, or only the address of
-                             --port) for its status and says which answered;
+                             --port) for its status, at the chosen speed, then
+                             at the others, and says which answered and at which speed;
                              the network is not searched
   status                     the device&apos;s status: the six bytes bit by bit, captioned, and
                              the device&apos;s error number with its text
@@ -597,16 +611,14 @@ else Macedonian.
 </translation>
     </message>
     <message>
-        <source>Наредбата ports прима --port само со --probe.</source>
-        <translation>The command ports takes --port only with --probe.</translation>
+        <source>Период</source>
+        <translation>Period</translation>
     </message>
     <message>
-        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
-        <translation>Give the ports after --probe or one with --port, not both.</translation>
-    </message>
-    <message>
-        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
-        <translation>--port NAME is missing (for example --port ttyUSB0 or --port socket://192.168.1.50:4001).</translation>
+        <source>Уредот врати: %1
+</source>
+        <translation>The device returned: %1
+</translation>
     </message>
 </context>
 <context>
@@ -762,13 +774,8 @@ else Macedonian.
         <translation>cancelled</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>An operation and how it ended: &quot;Контролен X: извршено&quot;.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
-        <extracomment>How an operation ended, and what its replies carried: &quot;Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
+        <extracomment>How an operation ended, and what its replies carried: &quot;✓ Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -872,6 +879,20 @@ else Macedonian.
             <numerusform>The journal keeps the last %1 lines: %n line from the start of the longest was dropped.</numerusform>
             <numerusform>The journal keeps the last %1 lines: %n lines from the start of the longest were dropped.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>сторно сметка</source>
+        <translation>storno receipt</translation>
+    </message>
+    <message>
+        <source>уредот врати %1</source>
+        <extracomment>The data the device sent back in its replies: &quot;уредот врати „D11550“, „1,1“&quot;.</extracomment>
+        <translation>the device returned %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1556,18 +1577,6 @@ else Macedonian.
         <translation>The frame counter %1 cannot be written</translation>
     </message>
     <message>
-        <source>Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>The price &quot;%1&quot; and the quantity &quot;%2&quot; hold a comma, and the device expects a decimal point (55.50): write them with a point.</translation>
-    </message>
-    <message>
-        <source>Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>The price &quot;%1&quot; holds a comma, and the device expects a decimal point (55.50): write it with a point.</translation>
-    </message>
-    <message>
-        <source>Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>The quantity &quot;%1&quot; holds a comma, and the device expects a decimal point (55.50): write it with a point.</translation>
-    </message>
-    <message>
         <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
         <translation>the byte %1 (hex) stands where the reply should begin</translation>
     </message>
@@ -1953,6 +1962,38 @@ else Macedonian.
         <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
         <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
     </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
+        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits only and at most one decimal point, for example 55.50 or 2. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
+        <translation>In &quot;%1&quot; the start date is after the end date. Set the start date to the end date or earlier. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Причина: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Да се запишат даночните стапки во фискалниот уред?</source>
+        <translation>Write the tax rates into the fiscal device?</translation>
+    </message>
+    <message>
+        <source>Група %1: „%2“</source>
+        <translation>Group %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Every port that opens was asked at all the device&apos;s speeds (from %1 to %2 baud). Check that the device is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>одговори на %1 бауди</source>
+        <translation>answered at %1 baud</translation>
+    </message>
+    <message>
+        <source>не одговори на ниту една од %1 брзини (%2)</source>
+        <translation>did not answer at any of %1 speeds (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -2052,8 +2093,8 @@ else Macedonian.
         <translation>This port is not there now. Plug the device in or choose another port.</translation>
     </message>
     <message>
-        <source>Се прашува портот %1 (%2 од %3)</source>
-        <translation>Asking the port %1 (%2 of %3)</translation>
+        <source>Се прашува портот %1 на %2 бауди (%3 од %4)</source>
+        <translation>Asking the port %1 at %2 baud (%3 of %4)</translation>
     </message>
 </context>
 <context>
@@ -2774,6 +2815,10 @@ Do you want to delete it anyway?</translation>
         <source>10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!</source>
         <translation>10 days without sending to the Public Revenue Office (УЈП). Run a MANUAL TRANSFER!</translation>
     </message>
+    <message>
+        <source>непознат број на грешка (видете го упатството на уредот)</source>
+        <translation>unknown error number (see the device&apos;s manual)</translation>
+    </message>
 </context>
 <context>
     <name>StatusWindow</name>
@@ -2792,6 +2837,46 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Излез</source>
         <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Овој бит не кажува ништо: уредот го поставува секогаш или не го користи.</source>
+        <translation>This bit says nothing: the device always sets it or does not use it.</translation>
+    </message>
+    <message>
+        <source>Одбивање или грешка: поставен, уредот не ја изврши наредбата или не може да печати.</source>
+        <translation>Refusal or fault: when set, the device did not carry out the command or cannot print.</translation>
+    </message>
+    <message>
+        <source>Предупредување: поставен, наредбата е извршена, но уредот бара внимание.</source>
+        <translation>Warning: when set, the command was carried out, but the device needs attention.</translation>
+    </message>
+    <message>
+        <source>Состојба на уредот.</source>
+        <translation>The device&apos;s state.</translation>
+    </message>
+    <message>
+        <source>Статус, %1</source>
+        <translation>Status, %1</translation>
+    </message>
+    <message>
+        <source>Статус по „%1“, %2</source>
+        <translation>Status after &quot;%1&quot;, %2</translation>
+    </message>
+    <message>
+        <source>грешка %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Одбиено или грешка: %1</source>
+        <translation>Refused or fault: %1</translation>
+    </message>
+    <message>
+        <source>Предупредувања: %1</source>
+        <translation>Warnings: %1</translation>
+    </message>
+    <message>
+        <source>Уредот не пријави ниту одбивање или грешка, ниту предупредување.</source>
+        <translation>The device reported neither a refusal or fault nor a warning.</translation>
     </message>
 </context>
 <context>

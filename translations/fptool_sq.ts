@@ -398,6 +398,18 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
 </translation>
     </message>
     <message>
+        <source>Наредбата ports прима --port само со --probe.</source>
+        <translation>Komanda ports merr --port vetëm me --probe.</translation>
+    </message>
+    <message>
+        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
+        <translation>Jepni portat pas --probe ose një me --port, jo të dyja.</translation>
+    </message>
+    <message>
+        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
+        <translation>Mungon --port EMRI (për shembull --port ttyUSB0 ose --port socket://192.168.1.50:4001).</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -412,7 +424,8 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
 Наредби:
   ports [--probe [ИМЕ...]]   ги наведува сериските и виртуелните порти; со --probe
                              секој порт (или само наведените, или само адресата на
-                             --port) го прашува за статус и кажува кој одговори;
+                             --port) го прашува за статус, на избраната брзина, па
+                             на другите, и кажува кој одговори и на која брзина;
                              мрежата не се пребарува
   status                     статус на уредот: шесте бајти по бит, со натпис, и
                              бројот на грешка на уредот со неговиот текст
@@ -511,7 +524,8 @@ baud, përveç kur --baud thotë tjetër.
 Komandat:
   ports [--probe [EMRI...]]  liston portat serike dhe virtuale; me --probe
                              pyet çdo portë (ose vetëm ato të dhëna, ose vetëm adresën e
-                             --port) për statusin dhe thotë cila u përgjigj;
+                             --port) për statusin, në shpejtësinë e zgjedhur, pastaj
+                             në të tjerat, dhe thotë cila u përgjigj dhe në cilën shpejtësi;
                              rrjeti nuk kërkohet
   status                     statusi i pajisjes: gjashtë bajtet bit për bit, me mbishkrim, dhe
                              numri i gabimit të pajisjes me tekstin e tij
@@ -598,16 +612,14 @@ përndryshe maqedonisht.
 </translation>
     </message>
     <message>
-        <source>Наредбата ports прима --port само со --probe.</source>
-        <translation>Komanda ports merr --port vetëm me --probe.</translation>
+        <source>Период</source>
+        <translation>Periudha</translation>
     </message>
     <message>
-        <source>Дајте ги портите по --probe или една со --port, не двете.</source>
-        <translation>Jepni portat pas --probe ose një me --port, jo të dyja.</translation>
-    </message>
-    <message>
-        <source>Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001).</source>
-        <translation>Mungon --port EMRI (për shembull --port ttyUSB0 ose --port socket://192.168.1.50:4001).</translation>
+        <source>Уредот врати: %1
+</source>
+        <translation>Pajisja ktheu: %1
+</translation>
     </message>
 </context>
 <context>
@@ -764,13 +776,8 @@ përndryshe maqedonisht.
         <translation>u anulua</translation>
     </message>
     <message>
-        <source>%1: %2</source>
-        <extracomment>An operation and how it ended: &quot;Контролен X: извршено&quot;.</extracomment>
-        <translation>%1: %2</translation>
-    </message>
-    <message>
         <source>%1; %2</source>
-        <extracomment>How an operation ended, and what its replies carried: &quot;Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
+        <extracomment>How an operation ended, and what its replies carried: &quot;✓ Дневен Z: извршено – Малку хартија (клиентска)&quot;.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -874,6 +881,20 @@ përndryshe maqedonisht.
             <numerusform>Ditari ruan %1 rreshtat e fundit: u hoq %n rresht nga fillimi i veprimit më të gjatë.</numerusform>
             <numerusform>Ditari ruan %1 rreshtat e fundit: u hoqën %n rreshta nga fillimi i veprimit më të gjatë.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>сторно сметка</source>
+        <translation>kupon storno</translation>
+    </message>
+    <message>
+        <source>уредот врати %1</source>
+        <extracomment>The data the device sent back in its replies: &quot;уредот врати „D11550“, „1,1“&quot;.</extracomment>
+        <translation>pajisja ktheu %1</translation>
+    </message>
+    <message>
+        <source>%1 %2: %3</source>
+        <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
+        <translation>%1 %2: %3</translation>
     </message>
 </context>
 <context>
@@ -1563,18 +1584,6 @@ përndryshe maqedonisht.
         <translation>Numëruesi i kornizave %1 nuk mund të shkruhet</translation>
     </message>
     <message>
-        <source>Во цената „%1“ и количината „%2“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>Në çmimin „%1“ dhe sasinë „%2“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajini me pikë.</translation>
-    </message>
-    <message>
-        <source>Во цената „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>Në çmimin „%1“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajeni me pikë.</translation>
-    </message>
-    <message>
-        <source>Во количината „%1“ стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.</source>
-        <translation>Në sasinë „%1“ ka presje, kurse pajisja pret pikë dhjetore (55.50): shkruajeni me pikë.</translation>
-    </message>
-    <message>
         <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
         <translation>bajti %1 (heks.) qëndron aty ku duhet të fillojë përgjigjja</translation>
     </message>
@@ -1961,6 +1970,38 @@ përndryshe maqedonisht.
         <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
         <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
     </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
+        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni vetëm me shifra dhe më së shumti një pikë dhjetore, për shembull 55.50 ose 2. Asgjë nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
+        <translation>Në „%1“ data e fillimit është pas datës së mbarimit. Caktoni datën e fillimit në datën e mbarimit ose më herët. Asgjë nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>Причина: %1</source>
+        <translation>Arsyeja: %1</translation>
+    </message>
+    <message>
+        <source>Да се запишат даночните стапки во фискалниот уред?</source>
+        <translation>Të shkruhen normat tatimore në pajisjen fiskale?</translation>
+    </message>
+    <message>
+        <source>Група %1: „%2“</source>
+        <translation>Grupi %1: „%2“</translation>
+    </message>
+    <message>
+        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Çdo portë që hapet u pyet në të gjitha shpejtësitë e pajisjes (nga %1 deri %2 baud). Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>одговори на %1 бауди</source>
+        <translation>u përgjigj në %1 baud</translation>
+    </message>
+    <message>
+        <source>не одговори на ниту една од %1 брзини (%2)</source>
+        <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -2060,8 +2101,8 @@ përndryshe maqedonisht.
         <translation>Kjo portë tani mungon. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
     </message>
     <message>
-        <source>Се прашува портот %1 (%2 од %3)</source>
-        <translation>Po pyetet porta %1 (%2 nga %3)</translation>
+        <source>Се прашува портот %1 на %2 бауди (%3 од %4)</source>
+        <translation>Po pyetet porta %1 në %2 baud (%3 nga %4)</translation>
     </message>
 </context>
 <context>
@@ -2784,6 +2825,10 @@ Të fshihet sidoqoftë?</translation>
         <translatorcomment>УЈП (Управа за јавни приходи): DAP, Drejtoria e të Ardhurave Publike, as the tax office names itself in Albanian.</translatorcomment>
         <translation>10 ditë pa dërgim te DAP. Bëni TRANSFERIM MANUAL!</translation>
     </message>
+    <message>
+        <source>непознат број на грешка (видете го упатството на уредот)</source>
+        <translation>numër gabimi i panjohur (shihni udhëzuesin e pajisjes)</translation>
+    </message>
 </context>
 <context>
     <name>StatusWindow</name>
@@ -2802,6 +2847,46 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Излез</source>
         <translation>Dalje</translation>
+    </message>
+    <message>
+        <source>Овој бит не кажува ништо: уредот го поставува секогаш или не го користи.</source>
+        <translation>Ky bit nuk thotë asgjë: pajisja e cakton gjithmonë ose nuk e përdor.</translation>
+    </message>
+    <message>
+        <source>Одбивање или грешка: поставен, уредот не ја изврши наредбата или не може да печати.</source>
+        <translation>Refuzim ose gabim: kur është i caktuar, pajisja nuk e kreu komandën ose nuk mund të shtypë.</translation>
+    </message>
+    <message>
+        <source>Предупредување: поставен, наредбата е извршена, но уредот бара внимание.</source>
+        <translation>Paralajmërim: kur është i caktuar, komanda u krye, por pajisja kërkon vëmendje.</translation>
+    </message>
+    <message>
+        <source>Состојба на уредот.</source>
+        <translation>Gjendja e pajisjes.</translation>
+    </message>
+    <message>
+        <source>Статус, %1</source>
+        <translation>Statusi, %1</translation>
+    </message>
+    <message>
+        <source>Статус по „%1“, %2</source>
+        <translation>Statusi pas „%1“, %2</translation>
+    </message>
+    <message>
+        <source>грешка %1</source>
+        <translation>gabimi %1</translation>
+    </message>
+    <message>
+        <source>Одбиено или грешка: %1</source>
+        <translation>Refuzuar ose gabim: %1</translation>
+    </message>
+    <message>
+        <source>Предупредувања: %1</source>
+        <translation>Paralajmërime: %1</translation>
+    </message>
+    <message>
+        <source>Уредот не пријави ниту одбивање или грешка, ниту предупредување.</source>
+        <translation>Pajisja nuk njoftoi as refuzim ose gabim, as paralajmërim.</translation>
     </message>
 </context>
 <context>
