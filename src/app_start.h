@@ -17,7 +17,8 @@ class FptoolWindows {
 public:
     ~FptoolWindows();
 
-    // Reads setup.ini and creates the windows: the login window only when the login setting asks for it.
+    // Reads setup.ini, puts its language to use (UseProgramLanguage) and creates the windows in it: the
+    // login window only when the login setting asks for it.
     // That reading also serves the first showing of the login and main windows. A missing or
     // unreadable setup.ini is shown in an error box that names the full path looked at; then no window
     // is created and the result is empty.
@@ -45,7 +46,7 @@ struct StartOptions {
 
 // Picks fptool's options out of the command line; needs no QApplication (nor a display).
 StartOptions ReadStartOptions(int argc, const char* const* argv);
-// The answer to --help, in Macedonian: the options and where the files are.
+// The answer to --help, in the program's language: the options and where the files are.
 QString StartHelpText();
 // The answer to --version.
 QString VersionText();
@@ -56,5 +57,6 @@ QString VersionText();
 // for a record of the line; a run without it would lose what they rely on). With options.userFolder
 // the per-user folder is made and entered (EnterUserWorkFolder); when that fails, an error box says
 // why and the result is 1. Then setup.ini of the working folder: 1 when it cannot be read. The main
-// window's operations go to the journal file, and to the logging category fptool.wire.
+// window's operations go to the journal file, and to the logging category fptool.wire. What is said
+// before setup.ini is read for the windows is said in the language of the starting folder's setup.ini.
 int RunFptool(QApplication& app, const StartOptions& options = {});

@@ -973,6 +973,7 @@ përndryshe maqedonisht.
     </message>
     <message>
         <source>&amp;Контролен X</source>
+        <translatorcomment>Контролен X: the X report, which closes nothing; the mnemonic letters are unique in the main window.</translatorcomment>
         <translation>Raporti &amp;X</translation>
     </message>
     <message>
@@ -985,6 +986,7 @@ përndryshe maqedonisht.
     </message>
     <message>
         <source>&amp;Рачен трансфер</source>
+        <translatorcomment>Рачен трансфер: sending the fiscal memory&apos;s data to the Public Revenue Office (DAP) by hand.</translatorcomment>
         <translation>&amp;Transferim manual</translation>
     </message>
     <message>
@@ -1045,6 +1047,7 @@ përndryshe maqedonisht.
     </message>
     <message>
         <source>Службени пари</source>
+        <translatorcomment>службени пари: cash put into or taken out of the drawer outside a sale; para shërbimi, as on the device&apos;s reports.</translatorcomment>
         <translation>Para shërbimi</translation>
     </message>
     <message>
@@ -1224,6 +1227,7 @@ përndryshe maqedonisht.
     </message>
     <message>
         <source>&amp;Статус на ФА</source>
+        <translatorcomment>ФА (фискален апарат) and ФУ (фискален уред): PF, pajisja fiskale.</translatorcomment>
         <translation>Stat&amp;usi i PF</translation>
     </message>
     <message>
@@ -2007,6 +2011,7 @@ përndryshe maqedonisht.
     <name>PaymentKindText</name>
     <message>
         <source>Во готово</source>
+        <translatorcomment>The payment kinds follow the Macedonian meaning (cash, invoice or card, payment card), not the window&apos;s older English captions.</translatorcomment>
         <translation>Me para në dorë</translation>
     </message>
     <message>
