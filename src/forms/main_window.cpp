@@ -406,7 +406,9 @@ void MainWindow::onPortChoiceClicked()
 void MainWindow::setCurrentPort(const PortSettings& port)
 {
     m_current = port;
-    m_currentPortLabel->setText(port.portName);  // centred over the port button; a long name widens it
+    // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
+    // a long name widens it).
+    m_currentPortLabel->setText(QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate));
 }
 
 void MainWindow::onExitClicked()
