@@ -49,8 +49,8 @@ Frames numbered(int first, const QList<std::pair<int, QByteArray>>& commands)
 
 // One button of the main window: what the row types before the click, what the device must receive
 // (numbered from the operation's number), how many numbers of seq.ini it uses, the boxes the user
-// sees (a question is answered "Да" and not listed) and what the outcome line says after the
-// operation's name.
+// sees (a question is answered "Да" and not listed) and what the outcome line carries besides
+// "✓ <operation>: извршено" (the replies' data, the rates read, the rows exported).
 struct WindowOperation {
     const char* name;
     const char* button;
@@ -59,7 +59,7 @@ struct WindowOperation {
     std::function<Frames(int)> frames;
     int numbers;
     QStringList shown;
-    QString says;
+    QString carries;
 };
 
 template <typename T>
@@ -95,32 +95,32 @@ const QList<WindowOperation>& windowOperations()
     const QByteArray saleLine = QByteArray("\xCC\xEE\xFF") + "\n\tA12.50*1.00";
     static const QList<WindowOperation> all{
         {"X report", "AdvGlowButton1", OperationKind::XReport, nothing,
-         [](int s) { return numbered(s, {{69, "3"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{69, "3"}}); }, 1, {}, ""},
         {"operators report", "AdvGlowButton2", OperationKind::OperatorsReport, nothing,
-         [](int s) { return numbered(s, {{105, "3"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{105, "3"}}); }, 1, {}, ""},
         {"Z report", "AdvGlowButton3", OperationKind::ZReport, nothing,
-         [](int s) { return numbered(s, {{69, "1"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{69, "1"}}); }, 1, {}, ""},
         {"manual transfer", "AdvGlowButton4", OperationKind::ManualTransfer, nothing,
-         [](int s) { return numbered(s, {{173, "8047"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{173, "8047"}}); }, 1, {}, ""},
         {"status", "AdvGlowButton6", OperationKind::StatusQuery, nothing,
-         [](int s) { return numbered(s, {{74, ""}}); }, 1, {kStatusWindow}, "извршено"},
+         [](int s) { return numbered(s, {{74, ""}}); }, 1, {kStatusWindow}, ""},
         {"clock", "BitBtn4", OperationKind::SetClock,
          [](QWidget& w) {
              control<QDateEdit>(w, "AdvDateTimePicker3")->setDate(QDate(2015, 3, 5));
              control<QTimeEdit>(w, "AdvDateTimePicker4")->setTime(QTime(9, 7, 3));
          },
-         [](int s) { return numbered(s, {{61, "05-03-15 09:07:03"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{61, "05-03-15 09:07:03"}}); }, 1, {}, ""},
         {"fiscal-memory report", "BitBtn10", OperationKind::FiscalMemoryReport, [](QWidget& w) { fillPeriod(w, true); },
-         [](int s) { return numbered(s, {{79, "010216,020216"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{79, "010216,020216"}}); }, 1, {}, ""},
         {"service sum", "BitBtn13", OperationKind::ServiceSum,
          [](QWidget& w) { control<QLineEdit>(w, "Edit22")->setText(QStringLiteral("10.00")); },
-         [](int s) { return numbered(s, {{70, "10.00"}}); }, 1, {}, "извршено"},
+         [](int s) { return numbered(s, {{70, "10.00"}}); }, 1, {}, ""},
         {"read rates", "BitBtn5", OperationKind::ReadTaxRates,
          [](QWidget& w) {
              for (const char* rate : {"Edit14", "Edit15", "Edit16", "Edit17"})
                  control<QLineEdit>(w, rate)->clear();
          },
-         [](int s) { return numbered(s, {{97, ""}}); }, 1, {}, "извршено – А 18.00, Б 5.00, В 0.00, Г 0.00"},
+         [](int s) { return numbered(s, {{97, ""}}); }, 1, {}, "А 18.00, Б 5.00, В 0.00, Г 0.00"},
         {"write rates", "BitBtn2", OperationKind::WriteTaxRates,
          [](QWidget& w) {
              const char* rates[] = {"Edit14", "Edit15", "Edit16", "Edit17"};
@@ -129,20 +129,20 @@ const QList<WindowOperation>& windowOperations()
                  control<QLineEdit>(w, rates[i])->setText(values[i]);
          },
          [](int s) { return numbered(s, {{96, "9.00,5.00,0.00,0.00"}}); }, 1, {QStringLiteral("Успешна промена!")},
-         "извршено – стапките се прифатени"},
+         "стапките се прифатени"},
         {"receipt", "BitBtn1", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, false); },
          [saleLine](int s) { return numbered(s, {{48, "01,9582,1"}, {49, saleLine}, {53, "\t"}, {56, ""}}); }, 4, {},
-         "извршено"},
+         "уредот врати „D1250“"},
         {"storno", "BitBtn1", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, true); },
          [saleLine](int s) { return numbered(s, {{48, "01,9582,1,R"}, {49, saleLine}, {53, "\t"}, {56, ""}}); }, 4, {},
-         "извршено"},
+         "уредот врати „D1250“"},
         // Run on a receipt left open on the device (its first number is reserved and left out).
         {"close receipt", "BitBtn6", OperationKind::CloseReceipt,
          [](QWidget& w) { control<RadioGroup>(w, "RadioGroup2")->setItemIndex(0); },
-         [](int s) { return numbered(s + 1, {{53, "\t"}, {56, ""}}); }, 3, {}, "извршено"},
+         [](int s) { return numbered(s + 1, {{53, "\t"}, {56, ""}}); }, 3, {}, "уредот врати „D1250“"},
         {"export of two days", "BitBtn3", OperationKind::ExportFigures, [](QWidget& w) { fillPeriod(w, false); },
          [](int s) { return numbered(s, {{146, "010216,4,020216"}, {146, "020216,4,030216"}}); }, 2, {},
-         "извршено – 2 реда"},
+         "2 реда"},
     };
     return all;
 }
@@ -239,7 +239,8 @@ class NetworkWindowTest : public QObject {
         if (!typed)
             QCOMPARE(offered, address);
         QCOMPARE(m_form->currentPort(), address);
-        QCOMPARE(FindControl<QLabel>(*m_form, "Label9")->text(), address);
+        // The speed is shown where fptool sets it: on the server's serial line, not on a raw line.
+        QCOMPARE(FindControl<QLabel>(*m_form, "Label9")->text(), typed ? address : address + QStringLiteral(" · 9600"));
         m_formLine = line;
     }
 
@@ -272,12 +273,13 @@ class NetworkWindowTest : public QObject {
         return shown;
     }
 
-    // A receipt left open on the device: its second line refused (a price that is no number).
+    // A receipt left open on the device: its second line refused (a price with more decimals than the
+    // device takes).
     void leaveAReceiptOpen(FpsimProcess& sim)
     {
         fillReceipt(*m_form, false);
         control<QLineEdit>(*m_form, "Edit2")->setText(QStringLiteral("Milk"));
-        control<QLineEdit>(*m_form, "Edit8")->setText(QStringLiteral("abc"));
+        control<QLineEdit>(*m_form, "Edit8")->setText(QStringLiteral("1.234"));
         clickAndAnswer("BitBtn1");
         control<QLineEdit>(*m_form, "Edit2")->clear();
         control<QLineEdit>(*m_form, "Edit8")->setText(QStringLiteral("0.00"));
@@ -348,8 +350,8 @@ private slots:
         QCOMPARE(sim.requests(), op->frames(m_seq));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + op->numbers) + "\r\n");
         QCOMPARE(shown, op->shown);
-        const QString says = m_form->operationWords().name(op->kind) + QStringLiteral(": ") + op->says;
-        QTRY_VERIFY2(outcomeLine().endsWith(QStringLiteral("  ") + says), qPrintable(outcomeLine()));
+        const QString done = QStringLiteral("  ✓ ") + m_form->operationWords().name(op->kind) + QStringLiteral(": извршено");
+        QTRY_VERIFY2(outcomeLine().mid(8).startsWith(done) && outcomeLine().contains(op->carries), qPrintable(outcomeLine()));
         QCOMPARE(sim.status().value(QStringLiteral("receipt")), QStringLiteral("none"));
         if (op->kind == OperationKind::ReadTaxRates) {
             QStringList rates;
