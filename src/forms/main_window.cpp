@@ -4,6 +4,7 @@
 
 #include "clock_pickers.h"
 #include "device/device_error.h"
+#include "device/probe.h"
 #include "operation_gate.h"
 #include "text/operation_text.h"
 #include "device/sequence.h"
@@ -408,8 +409,9 @@ void MainWindow::setCurrentPort(const PortSettings& port)
 {
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
-    // a long name widens it).
-    m_currentPortLabel->setText(QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate));
+    // a long name widens it). A raw network line has no speed of fptool's: its address alone.
+    m_currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
+                                                            : port.portName);
 }
 
 void MainWindow::onExitClicked()
