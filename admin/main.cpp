@@ -195,6 +195,7 @@ int show(const InstallationSettings& settings)
 int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
+    UseParentConsoleStreams();
     QCoreApplication app(argc, argv);
 
     // Options only before the command: what follows it is its arguments as they are (a number of

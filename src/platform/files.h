@@ -50,10 +50,10 @@ public:
     FileRead read(qint64 limit);
 
     // The descriptor (on Windows the HANDLE), for a lock; -1 when not open.
-    int handle() const { return m_fd; }
+    qintptr handle() const { return m_fd; }
 
 private:
-    int m_fd = -1;
+    qintptr m_fd = -1;
     FileRead m_opening;
     FileStatus m_status;
 };
@@ -126,7 +126,7 @@ public:
     void close();
 
 private:
-    int m_fd = -1;
+    qintptr m_fd = -1;
     Opening m_opening = Opening::Failed;
     int m_error = 0;
 };

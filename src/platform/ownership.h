@@ -21,8 +21,13 @@ struct FileStatus {
     enum class Type { None, Regular, Folder, Link, Other };
     int error = 0;           // 0 when something is there; else the system's code (ENOENT: nothing of that name)
     Type type = Type::None;  // Link only with Links::DoNotFollow
-    bool mine = false;            // it belongs to the user this program runs as (its effective user)
-    bool othersMayWrite = false;  // its group or all users may write it
+    // It belongs to the user this program runs as (its effective user). On Windows also when its
+    // owner is SYSTEM, the Administrators or TrustedInstaller, who may change anything anyway (the
+    // installation settings folder under %ProgramData% is the Administrators').
+    bool mine = false;
+    // Its group or all users may write it; on Windows: an ACE grants a right to change it to a
+    // trustee other than the user and those owners above.
+    bool othersMayWrite = false;
     qint64 size = 0;              // in bytes, for a regular file
     FileAttributes attributes;
 

@@ -1,5 +1,6 @@
 #include "installation_settings.h"
 
+#include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/system_errors.h"
@@ -317,8 +318,7 @@ InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath
 
 QString InstallationSettings::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/fptool/settings.ini");
+    return SettingsBaseFolder() + QStringLiteral("/fptool/settings.ini");
 }
 
 InstallationValues InstallationSettings::read() const

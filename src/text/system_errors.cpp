@@ -14,7 +14,9 @@ QString SystemErrorWords(int code)
     case ENODEV: return QStringLiteral("нема таков уред");
     case ENOTTY: return QStringLiteral("уредот не е сериска порта");
     case ENOSPC: return QStringLiteral("нема место на дискот");
+#ifdef EDQUOT  // Windows has no disk quota code of its own
     case EDQUOT: return QStringLiteral("квотата на дискот е исполнета");
+#endif
     case EROFS: return QStringLiteral("дискот е само за читање");
     case ETIMEDOUT: return QStringLiteral("истече времето за чекање");
     case EAGAIN: return QStringLiteral("уредот привремено не е достапен");
