@@ -164,5 +164,9 @@ int CloseFolderToOthers(const QString& path);
 // Makes `path` the working directory (SetCurrentDirectoryW on Windows). Returns 0 or the system's code.
 int EnterFolder(const QString& path);
 
+// Whether the system has a device of that name: here a file at `path` (/dev/ttyS0); on Windows a
+// DOS device (QueryDosDevice: COM3, also given as \\.\COM3), where no file names a port.
+bool SystemDeviceExists(const QString& path);
+
 // The system's text for an error code.
 QString SystemErrorText(int code);

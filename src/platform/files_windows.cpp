@@ -376,3 +376,15 @@ QString SystemErrorText(int code)
     ::LocalFree(text);
     return message;
 }
+
+bool SystemDeviceExists(const QString& path)
+{
+    QString name = QDir::toNativeSeparators(path);
+    if (name.startsWith(QLatin1String("\\\\.\\")))
+        name = name.mid(4);
+    if (name.isEmpty() || name.contains(u'\\'))
+        return false;
+    wchar_t target[1024];
+    return ::QueryDosDeviceW(name.toStdWString().c_str(), target, DWORD(std::size(target))) != 0 ||
+           ::GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+}

@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -62,4 +63,9 @@ QString OwningGroupName(const QString& path)
         return {};
     const struct group* group = ::getgrgid(st.st_gid);
     return group ? QString::fromLocal8Bit(group->gr_name) : QString();
+}
+
+bool MayOpenDevice(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK | W_OK, AT_EACCESS) == 0;
 }

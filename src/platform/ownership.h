@@ -61,3 +61,8 @@ PrivateFolderCheck CheckPrivateFolder(const QString& path, Links links);
 // The name of the group that owns `path` (links followed): the group a user must join to open a
 // device. Empty when it cannot be told (on Windows, where devices have no owning group: empty).
 QString OwningGroupName(const QString& path);
+
+// Whether this user may open the device at `path` for reading and writing, by its rights (access
+// with the effective ids): a port refused though its rights allow it is held by another program.
+// On Windows, where a port has no rights of its own users, always true.
+bool MayOpenDevice(const QString& path);

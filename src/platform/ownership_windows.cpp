@@ -201,3 +201,5 @@ FileStatus StatusOf(const QString& path, Links links)
 }
 
 QString OwningGroupName(const QString&) { return {}; }
+
+bool MayOpenDevice(const QString&) { return true; }

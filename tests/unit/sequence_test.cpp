@@ -165,8 +165,12 @@ private slots:
 
     void unwritableFolderKeepsTheNumber()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's rights are its ACL on Windows: the Windows platform test makes one read-only");
+#else
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
+#endif
         write("50");
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         QVERIFY_THROWS_EXCEPTION(DeviceError, NextSequenceNumber(path()));
