@@ -419,6 +419,9 @@ private slots:
     }
     void portChoice()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         QFETCH(int, action);
         QFETCH(QString, port);
         QFETCH(QString, message);
@@ -439,6 +442,9 @@ private slots:
 
     void portKeptAcrossShowings()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
@@ -525,6 +531,9 @@ private slots:
     // selection stays, a selected port that went is marked as not present.
     void portListFollowsThePorts()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         PortDialog dialog(PortSettings{QStringLiteral("fptool-test0")});
         dialog.show();
@@ -556,6 +565,9 @@ private slots:
     }
     void portRemembered()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         QFETCH(bool, stillThere);
         QFETCH(QString, offered);
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
@@ -585,6 +597,9 @@ private slots:
     // A state folder that cannot be used does not stop the port choice: the port is only not kept.
     void unusableStateFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's rights are its ACL on Windows: the Windows platform test checks them");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         const QString state = m_folder.path(QStringLiteral("state"));
         QDir(state).removeRecursively();

@@ -130,6 +130,9 @@ private slots:
 
     void rewriteKeepsTheMode()
     {
+#ifdef Q_OS_WIN
+        QSKIP("POSIX modes mean nothing on Windows: a replaced file keeps its ACL (ReplaceFileW)");
+#endif
         write("40");
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
         QCOMPARE(NextSequenceNumber(path()), 40);
@@ -140,6 +143,9 @@ private slots:
 
     void linkIsWrittenThroughToItsTarget()
     {
+#ifdef Q_OS_WIN
+        QSKIP("QFile::link makes a shortcut on Windows, not a link");
+#endif
         const QString target = m_dir.filePath(QStringLiteral("shared-counter"));
         QFile::remove(path());
         {
