@@ -223,6 +223,8 @@ int main(int argc, char** argv)
 
     const QString command = words.first();
     InstallationSettings settings;
+    if (const QString notice = settings.read().notice; !notice.isEmpty())
+        print(stderr, notice + QLatin1Char('\n'));
     if (command == QLatin1String("set-password") && words.size() == 1)
         return setPassword(settings);
     if (command == QLatin1String("set-operator-password"))

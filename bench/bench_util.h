@@ -4,7 +4,11 @@
 //
 // fpsim sends at 9600 baud 8N1 and takes a request as received only after its own line time, so no
 // operation can be faster than: for every frame, the line time of the request, fpsim's work time for
-// it, and the line time of the reply. What fptool adds on top is its overhead.
+// it, and the time from the first byte of the reply to its last. That is one byte time less than
+// the reply's line time: fpsim writes each byte when it begins to leave, and the client has it at
+// once (a pseudo-terminal or a socket hands it over whole), so the last byte's own time overlaps
+// what follows. What fptool adds on top is its overhead. The line times are exact (10 bits a byte,
+// not rounded up), so the floor is a lower bound that no run can beat.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -16,10 +20,10 @@
 #include "device_model.h"
 #include "fpsim_fixture.h"
 
-// Milliseconds that n bytes take on the line.
+// Milliseconds that n bytes take on the line, exactly.
 inline double lineMs(qsizetype bytes)
 {
-    return double(fpsim::lineTimeUs(bytes)) / 1000.0;
+    return double(bytes) * 10.0 * 1000.0 / double(fpsim::kDefaultBaud);
 }
 
 // The floor of the exchange whose frames fpsim received and answered since the last clearTrace().
@@ -30,7 +34,7 @@ inline double floorMs(const FpsimProcess& sim)
         ms += lineMs(request.size()) +
               fpsim::defaultWorkMs(FpsimProcess::requestCmd(request), FpsimProcess::requestData(request));
     for (const QByteArray& reply : sim.replyFrames())
-        ms += lineMs(reply.size());
+        ms += lineMs(qMax<qsizetype>(0, reply.size() - 1));
     return ms;
 }
 

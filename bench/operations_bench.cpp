@@ -3,7 +3,8 @@
 // them). Twice: without listeners, and with fptool's journal window open (offscreen) listening to
 // every frame. The goal is at most 1.10 for every operation in both; the benchmark exits with 2 when
 // one misses it. Beside each ratio stands what the same frames took with the fixed pause after every
-// frame.
+// frame. Then once more over socket:// against fpsim on TCP, paced the same, without listeners:
+// the network line against the same floor.
 // Usage: operations_bench [runs]
 #include <QApplication>
 #include <QElapsedTimer>
@@ -130,7 +131,15 @@ int main(int argc, char** argv)
     JournalMode journal;
     const int plain = measure(sim, link, operations, runs, "without listeners");
     const int withJournal = measure(sim, journal.listening(link), operations, runs, "journal open");
-    if (plain < 0 || withJournal < 0)
+    sim.stop();  // its virtual port is looked up by the environment the next fpsim sets
+
+    FpsimProcess tcpSim;
+    if (!tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--seed-days"), QStringLiteral("10")}))
         return 1;
-    return plain == 0 && withJournal == 0 ? 0 : 2;
+    Link network;
+    network.portName = tcpSim.portName();  // socket://127.0.0.1:PORT
+    const int overTcp = measure(tcpSim, network, operations, runs, "socket:// without listeners");
+    if (plain < 0 || withJournal < 0 || overTcp < 0)
+        return 1;
+    return plain == 0 && withJournal == 0 && overTcp == 0 ? 0 : 2;
 }

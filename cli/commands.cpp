@@ -7,6 +7,7 @@
 #include "wire_trace.h"
 
 #include "device/frame.h"
+#include "device/network_address.h"
 #include "device/operations.h"
 #include "device/probe.h"
 #include "device/sequence.h"
@@ -44,7 +45,12 @@ int exitCodeFor(DeviceFailure::Kind kind)
     case K::SequenceFile:
     case K::PortOpen:
     case K::NoSuchPort:
-    case K::PortSetup: return CliExit::kNoPort;  // nothing reached the device
+    case K::PortSetup:
+    case K::HostNotFound:
+    case K::ConnectionRefused:
+    case K::ConnectTimeout:
+    case K::ComPortRefused: return CliExit::kNoPort;  // nothing reached the device
+    case K::BadAddress: return CliExit::kRefused;
     default: return CliExit::kNoAnswer;  // PortGone too: the port went away after the operation began
     }
 }
@@ -144,9 +150,9 @@ Link CommandRun::link()
     // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
         try {
-            EnsureSequenceFile(link.sequenceFile);
-            m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
-                              .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
+            if (EnsureSequenceFile(link.sequenceFile))
+                m_out.message(QStringLiteral("Во папката %1 немаше seq.ini: создаден е со 32, како што го создава прозорецот на fptool.")
+                                  .arg(QDir::toNativeSeparators(QDir(m_workDir).absolutePath())));
         } catch (const DeviceError&) {
         }
     }
@@ -254,6 +260,8 @@ int CommandRun::execute()
         if (!notice.isEmpty())
             m_out.message(notice);
     }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        m_out.message(notice);
 
     const int count = int(m_args.words.size());
     auto arity = [&](int least, int most) {
@@ -283,8 +291,11 @@ int CommandRun::execute()
 
 int CommandRun::ports()
 {
-    // With --probe, the ports named after it, or else every port listed.
-    const QStringList names = m_args.words.isEmpty() ? AvailablePortNames() : m_args.words;
+    // With --probe, the port of --port or the ports named after it, or else every port listed (never
+    // an address: the probe does not look for devices on the network).
+    const QStringList names = m_args.port            ? QStringList{*m_args.port}
+                              : m_args.words.isEmpty() ? AvailablePortNames()
+                                                       : m_args.words;
     QJsonArray list;
     if (!m_args.probe) {
         for (const QString& name : names) {
@@ -318,7 +329,10 @@ int CommandRun::ports()
         // A counter that cannot be used stops every query the same way: say what to fix.
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), base.baudRate));
+        // A socket:// server's line runs at its own speed: --baud says nothing about it.
+        const bool raw = names.size() == 1 && ParseNetworkAddress(names.first()).ok() &&
+                         ParseNetworkAddress(names.first()).address.kind == NetworkAddress::Kind::Raw;
+        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), raw ? 0 : base.baudRate));
     }
     return code;
 }
@@ -591,9 +605,16 @@ int CommandRun::exportFigures()
                                    {QStringLiteral("text"), ExportProblemsText(read, isoDay)}});
         code = CliExit::kDeviceError;
     }
+    // The requests went out and their figures were read: a workbook that cannot be saved is no input
+    // refused before sending (4), but a result that did not come about.
     if (!saveProblem.isEmpty()) {
         m_out.message(saveProblem);
-        return code == CliExit::kDone ? refuse(saveProblem) : code;
+        if (code == CliExit::kDone) {
+            m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("WorkbookNotSaved")},
+                                       {QStringLiteral("text"), saveProblem}});
+            code = CliExit::kDeviceError;
+        }
+        return code;
     }
     if (sheet->saved()) {
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));

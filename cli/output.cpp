@@ -130,6 +130,11 @@ QString FailureKindName(DeviceFailure::Kind kind)
     case K::Damaged: return QStringLiteral("Damaged");
     case K::Refused: return QStringLiteral("Refused");
     case K::NotExecuted: return QStringLiteral("NotExecuted");
+    case K::BadAddress: return QStringLiteral("BadAddress");
+    case K::HostNotFound: return QStringLiteral("HostNotFound");
+    case K::ConnectionRefused: return QStringLiteral("ConnectionRefused");
+    case K::ConnectTimeout: return QStringLiteral("ConnectTimeout");
+    case K::ComPortRefused: return QStringLiteral("ComPortRefused");
     }
     return {};
 }

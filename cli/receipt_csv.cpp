@@ -1,5 +1,7 @@
 #include "receipt_csv.h"
 
+#include "text/operation_text.h"
+
 #include <QStringConverter>
 #include <QStringList>
 
@@ -113,11 +115,11 @@ ReceiptCsv ParseReceiptCsv(const QByteArray& content)
             return csv;
         }
         if (group.size() != 1 || group[0] < u'A' || group[0] > u'D') {
-            csv.problem = where + QStringLiteral("групата „%1“ не е A, B, C или D").arg(record.fields[1]);
+            csv.problem = where + QStringLiteral("групата „%1“ не е A, B, C или D").arg(PrintableText(record.fields[1]));
             return csv;
         }
         if (cyrillic != QLatin1String("yes") && cyrillic != QLatin1String("no")) {
-            csv.problem = where + QStringLiteral("полето за кирилица „%1“ не е yes или no").arg(record.fields[4]);
+            csv.problem = where + QStringLiteral("полето за кирилица „%1“ не е yes или no").arg(PrintableText(record.fields[4]));
             return csv;
         }
         ReceiptLineInput& line = csv.lines[size_t(group[0].unicode() - u'A')];

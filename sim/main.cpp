@@ -2,6 +2,7 @@
 #include "device_model.h"
 #include "paced_line.h"
 #include "pty_port.h"
+#include "tcp_port.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -36,7 +37,7 @@ void say(const QByteArray& line)
 // reads control lines. The model's clock is microseconds since the start.
 class Simulator : public QObject {
 public:
-    Simulator(const fpsim::ModelOptions& opt, PtyPort* port, QFile* trace, bool exitOnEof, int frameTimeoutMs)
+    Simulator(const fpsim::ModelOptions& opt, LinePort* port, QFile* trace, bool exitOnEof, int frameTimeoutMs)
         : m_model(opt), m_port(port), m_line(port, opt.lineTime, opt.baud), m_trace(trace), m_exitOnEof(exitOnEof)
     {
         m_startNs = PacedLine::monotonicNs();
@@ -46,7 +47,7 @@ public:
         m_frameTimer.setSingleShot(true);
         m_frameTimer.setInterval(frameTimeoutMs);
         connect(&m_frameTimer, &QTimer::timeout, this, [this] { apply(m_model.inputTimeout(nowUs())); });
-        connect(m_port, &PtyPort::received, this, [this](const QByteArray& b) {
+        connect(m_port, &LinePort::received, this, [this](const QByteArray& b) {
             apply(m_model.feed(b, nowUs(), m_port->clientBaud()));
             if (m_model.hasPartialInput())
                 m_frameTimer.start();
@@ -122,7 +123,7 @@ private:
     }
 
     fpsim::DeviceModel m_model;
-    PtyPort* m_port;
+    LinePort* m_port;
     PacedLine m_line;
     QFile* m_trace;
     bool m_exitOnEof;
@@ -135,7 +136,8 @@ private:
 // The --help text above the options: what fpsim is, and its control lines, one a line.
 QString description()
 {
-    QString text = QStringLiteral("Virtual fiscal device on a pseudo-terminal.\n\nControl lines:\n");
+    QString text = QStringLiteral("Virtual fiscal device on a pseudo-terminal, or on a TCP port with --tcp or --listen.\n\n"
+                                  "Control lines:\n");
     for (const auto& c : fpsim::DeviceModel::controlLineHelp())
         text += QStringLiteral("  %1 %2\n").arg(QLatin1String(c.usage), -28).arg(QLatin1String(c.summary));
     return text + QStringLiteral("Each is read from standard input, one a line, and answered on standard output with ok "
@@ -150,6 +152,25 @@ QString lineSpeeds()
         rates.append(QString::number(baud));
     const QString last = rates.takeLast();
     return rates.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+}
+
+// --listen ADDRESS:PORT: an IPv4 address, or an IPv6 address in brackets, and a port (0: any free one).
+bool listenAddress(const QString& text, QHostAddress* address, quint16* port)
+{
+    const qsizetype colon = text.lastIndexOf(u':');
+    if (colon <= 0)
+        return false;
+    QString host = text.left(colon);
+    if (host.startsWith(u'[') && host.endsWith(u']'))
+        host = host.mid(1, host.size() - 2);
+    else if (host.contains(u':'))
+        return false;
+    bool ok = false;
+    const uint number = text.mid(colon + 1).toUInt(&ok);
+    if (!ok || number > 65535 || !address->setAddress(host))
+        return false;
+    *port = quint16(number);
+    return true;
 }
 
 // --baud: one of the line speeds, or 0.
@@ -204,8 +225,17 @@ int main(int argc, char** argv)
         QStringLiteral("no-pacing"),
         QStringLiteral("Send at once, not at the line speed, and take requests as received when their last byte "
                        "arrives."));
+    const QCommandLineOption tcpOpt(
+        QStringLiteral("tcp"),
+        QStringLiteral("Listen on 127.0.0.1 port PORT (0: a free one) instead of the pseudo-terminal: the line's "
+                       "bytes raw on TCP (socket://), one client at a time, paced at --baud."),
+        QStringLiteral("PORT"));
+    const QCommandLineOption listenOpt(
+        QStringLiteral("listen"),
+        QStringLiteral("As --tcp, on another address: ADDRESS:PORT (IPv6 in brackets)."),
+        QStringLiteral("ADDRESS:PORT"));
     p.addOptions({nameOpt, traceOpt, eofOpt, pwOpt, codeOpt, seedOpt, fiscOpt, clockOpt, frameOpt, baudOpt,
-                  noPacingOpt});
+                  noPacingOpt, tcpOpt, listenOpt});
     if (!p.parse(QCoreApplication::arguments())) {
         fprintf(stderr, "fpsim: %s\n", qPrintable(p.errorText()));
         return 2;
@@ -215,6 +245,30 @@ int main(int argc, char** argv)
     if (baud == 0) {
         fprintf(stderr, "fpsim: --baud %s is not a line speed; give %s\n", qPrintable(p.value(baudOpt)),
                 qPrintable(lineSpeeds()));
+        return 2;
+    }
+
+    // Where the line is: the pseudo-terminal, unless a TCP port is given.
+    QHostAddress listenHost(QHostAddress::LocalHost);
+    quint16 listenPort = 0;
+    const bool onTcp = p.isSet(tcpOpt) || p.isSet(listenOpt);
+    if (p.isSet(tcpOpt) && p.isSet(listenOpt)) {
+        fprintf(stderr, "fpsim: give --tcp PORT or --listen ADDRESS:PORT, not both\n");
+        return 2;
+    }
+    if (p.isSet(tcpOpt)) {
+        bool ok = false;
+        const uint number = p.value(tcpOpt).toUInt(&ok);
+        if (!ok || number > 65535) {
+            fprintf(stderr, "fpsim: --tcp %s is not a port; give 1 to 65535, or 0 for a free one\n",
+                    qPrintable(p.value(tcpOpt)));
+            return 2;
+        }
+        listenPort = quint16(number);
+    }
+    if (p.isSet(listenOpt) && !listenAddress(p.value(listenOpt), &listenHost, &listenPort)) {
+        fprintf(stderr, "fpsim: --listen %s is not ADDRESS:PORT (an IP address, IPv6 in brackets)\n",
+                qPrintable(p.value(listenOpt)));
         return 2;
     }
 
@@ -256,16 +310,31 @@ int main(int argc, char** argv)
         QCoreApplication::quit();
     });
 
-    PtyPort port;
+    PtyPort pty;
+    TcpPort tcp;
+    LinePort* port = &pty;
     QString error;
-    if (!port.open(p.value(nameOpt), baud, &error)) {
+    if (onTcp) {
+        port = &tcp;
+        if (!tcp.listen(listenHost, listenPort, &error)) {
+            fprintf(stderr, "fpsim: %s\n", qPrintable(error));
+            return 1;
+        }
+    } else if (!pty.open(p.value(nameOpt), baud, &error)) {
         fprintf(stderr, "fpsim: %s\n", qPrintable(error));
         return 1;
     }
-    Simulator sim(opt, &port, trace.isOpen() ? &trace : nullptr, p.isSet(eofOpt), qMax(1, p.value(frameOpt).toInt()));
-    say("port " + p.value(nameOpt).toUtf8() + ' ' + port.ptyPath().toUtf8());
+    Simulator sim(opt, port, trace.isOpen() ? &trace : nullptr, p.isSet(eofOpt), qMax(1, p.value(frameOpt).toInt()));
+    if (onTcp) {
+        const QString host = tcp.address().protocol() == QAbstractSocket::IPv6Protocol
+                                 ? QStringLiteral("[%1]").arg(tcp.address().toString())
+                                 : tcp.address().toString();
+        say(QStringLiteral("listen socket://%1:%2").arg(host).arg(tcp.port()).toUtf8());
+    } else {
+        say("port " + p.value(nameOpt).toUtf8() + ' ' + pty.ptyPath().toUtf8());
+    }
     say("ready");
     const int rc = app.exec();
-    port.close();
+    pty.close();
     return rc;
 }

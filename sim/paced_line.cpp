@@ -1,6 +1,6 @@
 #include "paced_line.h"
 
-#include "pty_port.h"
+#include "line_port.h"
 
 #include <QSocketNotifier>
 
@@ -9,7 +9,7 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
-PacedLine::PacedLine(PtyPort* port, bool pacing, int baud, QObject* parent)
+PacedLine::PacedLine(LinePort* port, bool pacing, int baud, QObject* parent)
     : QObject(parent), m_port(port), m_pacing(pacing), m_byteNs(byteNs(baud))
 {
     m_timerFd = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);

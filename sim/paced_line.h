@@ -10,7 +10,7 @@
 
 #include <functional>
 
-class PtyPort;
+class LinePort;
 class QSocketNotifier;
 
 class PacedLine : public QObject {
@@ -19,7 +19,7 @@ public:
     static constexpr qint64 byteNs(int baud) { return (10'000'000'000 + baud - 1) / baud; }
 
     // pacing off: every send leaves whole at its time.
-    PacedLine(PtyPort* port, bool pacing, int baud, QObject* parent = nullptr);
+    PacedLine(LinePort* port, bool pacing, int baud, QObject* parent = nullptr);
     ~PacedLine() override;
 
     static qint64 monotonicNs();  // CLOCK_MONOTONIC
@@ -48,7 +48,7 @@ private:
     void pump();
     void arm(qint64 atNs);
 
-    PtyPort* m_port;
+    LinePort* m_port;
     bool m_pacing;
     qint64 m_byteNs;
     int m_timerFd = -1;

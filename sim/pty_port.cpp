@@ -16,7 +16,7 @@
 #include <termios.h>
 #include <unistd.h>
 
-PtyPort::PtyPort(QObject* parent) : QObject(parent) {}
+PtyPort::PtyPort(QObject* parent) : LinePort(parent) {}
 
 PtyPort::~PtyPort() { close(); }
 

@@ -3,14 +3,15 @@
 // user's own (see preparePortsFolder).
 #pragma once
 
+#include "line_port.h"
+
 #include <QByteArray>
-#include <QObject>
 #include <QString>
 #include <QTimer>
 
 class QSocketNotifier;
 
-class PtyPort : public QObject {
+class PtyPort : public LinePort {
     Q_OBJECT
 public:
     explicit PtyPort(QObject* parent = nullptr);
@@ -25,21 +26,18 @@ public:
     QString linkPath() const { return m_linkPath; }
     // Writes to the line. Bytes sent while no client has the port open are lost, as on
     // a real serial line (returns false then, and when the buffer is full).
-    bool write(const QByteArray& bytes);
-    bool clientOpen();
+    bool write(const QByteArray& bytes) override;
+    bool clientOpen() override;
     // The speed the line is set to now, as the client set it (a pty carries the settings of
     // whoever set them last): the rate in baud, -1 when input and output speeds differ or
     // the speed is not a plain rate, 0 when it cannot be read.
-    int clientBaud() const;
+    int clientBaud() const override;
 
     // $XDG_RUNTIME_DIR/fptool/ports, or <temp folder>/fptool-<uid>/ports when it is unset.
     static QString portsFolder();
     // Creates the missing folders (mode 0700); fails when the ports folder or the folder above
     // it is not a folder of this user's (a link, another owner, writable by group or others).
     static bool preparePortsFolder(QString* folder, QString* error);
-
-signals:
-    void received(const QByteArray& bytes);
 
 private:
     void onReadable();

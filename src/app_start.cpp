@@ -125,7 +125,6 @@ int RunFptool(QApplication& app, const StartOptions& options)
     app.setApplicationVersion(QStringLiteral(FPTOOL_VERSION));
     app.setWindowIcon(DrawAppIcon());
     KeepWindowsOnScreen(app);
-    UseMacedonianStandardButtons(app);
     // The journal file first, named from the folder fptool was started in.
     std::optional<JournalFile> journal;
     if (options.journalWithoutFile || options.journalFile) {
@@ -149,6 +148,8 @@ int RunFptool(QApplication& app, const StartOptions& options)
         if (!notice.isEmpty())
             std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;

@@ -4,6 +4,7 @@
 // library words nothing; the text layer (text/operation_text.h) turns a failure into the user's
 // words and into the "Error: " line.
 #include "frame.h"
+#include "network_address.h"
 
 #include <QString>
 
@@ -23,6 +24,14 @@ struct DeviceFailure {
         Damaged,       // bytes that are no reply: wrong length, checksum or layout, or a reply cut off
         Refused,       // the device answered the frame and both resends with NAK
         NotExecuted,   // a reply with the frame's number but another command: taken for a repeat
+        // A device on the network (socket://, rfc2217://), when its line is opened:
+        BadAddress,         // the address is malformed (addressProblem); nothing was tried
+        HostNotFound,       // the host name is not known
+        ConnectionRefused,  // nothing listens on that port, or the host turns the connection away
+        ConnectTimeout,     // no connection within the connect time
+        ComPortRefused,     // rfc2217://: the server declines Com Port Control, or does not answer it in time
+        // Later on a network line: PortGone is the connection lost (systemCode ECONNRESET), PortSetup
+        // a speed or frame format the server did not set, PortRead and PortWrite as on a port.
     };
     // SequenceFile: what could not be done with the counter file.
     enum class FileStep {
@@ -32,11 +41,12 @@ struct DeviceFailure {
         Read,        // reading its first line
         NotANumber,  // its first line holds no integer: lineRead
         Create,      // creating the new content beside it: path names that new file
-        Write,       // writing the new content or renaming it over the file
+        Write,       // writing the new content, flushing it or renaming it over the file
+        Link,        // a symbolic link that is not followed: another user's, or in a folder others may write
     };
     Kind kind = Kind::None;
     QString port;        // the port name as chosen
-    QString path;        // the device path, or the file concerned (absolute)
+    QString path;        // the device path, or the file concerned (absolute); a network line: HOST:PORT
     int systemCode = 0;  // errno, where there is one (ETIMEDOUT, EBADMSG, EPROTO for the device's own)
     FileStep fileStep = FileStep::None;
     QString lineRead;    // NotANumber: the first line of the file as read (up to 4 KiB, bytes as Latin-1)
@@ -51,6 +61,7 @@ struct DeviceFailure {
     qint32 baudRate = 0;  // the line speed of the failed exchange (0: set by no exchange)
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
     bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
+    AddressProblem addressProblem = AddressProblem::None;  // BadAddress: what is wrong with it
 
     bool ok() const { return kind == Kind::None; }
 };

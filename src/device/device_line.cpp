@@ -1,5 +1,7 @@
 #include "device_line.h"
 
+#include "network_address.h"
+#include "network_line.h"
 #include "serial_link.h"
 
 #include <QSerialPort>
@@ -89,4 +91,11 @@ private:
 std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate)
 {
     return std::make_unique<SerialLine>(portName, baudRate);
+}
+
+std::unique_ptr<DeviceLine> DeviceLineFor(const QString& portName, qint32 baudRate)
+{
+    if (IsNetworkAddress(portName))
+        return NetworkDeviceLine(portName, baudRate);
+    return SerialDeviceLine(portName, baudRate);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The line to the device, as one operation's exchange drives it: opened once, one frame written at
-// a time, the bytes that come, and the line's failure. SerialDeviceLine() is the serial port's; a
-// test can drive the exchange with a line of its own.
+// a time, the bytes that come, and the line's failure. DeviceLineFor() makes the serial port's or a
+// network line from the port name; a test can drive the exchange with a line of its own.
 #include <QByteArray>
 #include <QObject>
 #include <QString>
@@ -23,8 +23,8 @@ struct LineWrite {
 class DeviceLine : public QObject {
     Q_OBJECT
 public:
-    // Opens the line for this operation alone. Throws DeviceError (PortOpen, NoSuchPort, PortSetup)
-    // when it cannot be; nothing has been sent then.
+    // Opens the line for this operation alone. Throws DeviceError (PortOpen, NoSuchPort, PortSetup;
+    // a network line's own kinds, network_line.h) when it cannot be; nothing has been sent then.
     virtual void open() = 0;
     // Drops the bytes that came and were not taken, then writes the frame whole and waits until it
     // is on the line. Bytes that come meanwhile wait for take(); a failure of the line meanwhile is
@@ -44,3 +44,7 @@ signals:
 // open yet; open() opens it for exclusive use and raises DTR and RTS (OpenDevicePort). Closed when
 // the line is destroyed.
 std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate);
+
+// The line that the port name `portName` names, at `baudRate`, not open yet: a network line for a
+// socket:// or rfc2217:// address (NetworkDeviceLine), the serial port otherwise (SerialDeviceLine).
+std::unique_ptr<DeviceLine> DeviceLineFor(const QString& portName, qint32 baudRate);

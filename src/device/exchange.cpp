@@ -135,7 +135,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     ExchangeResult result;
     OperationExchange rules(frames, afterRefusal);
     const std::unique_ptr<DeviceLine> line = link.makeLine ? link.makeLine(link)
-                                                           : SerialDeviceLine(link.portName, link.baudRate);
+                                                           : DeviceLineFor(link.portName, link.baudRate);
     for (OperationStep step = rules.start(); step.kind != OperationStep::Kind::Finish;) {
         try {
             switch (step.kind) {

@@ -23,7 +23,7 @@ struct Link {
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
-    // The operation's line; empty: the serial port portName at baudRate (SerialDeviceLine).
+    // The operation's line; empty: the line portName names, at baudRate (DeviceLineFor).
     std::function<std::unique_ptr<DeviceLine>(const Link& link)> makeLine;
     // Who listens to the operations run on this link: their start, every wire event of their frames
     // (every frame written and every byte received, in order, secrets masked) and their end. Copies

@@ -64,9 +64,13 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
             bool secret = false;
             for (; runEnd < last && received.at(runEnd) == frame.at(runEnd - shift); ++runEnd)
                 secret = secret || shownFrame.at(runEnd - shift) != frame.at(runEnd - shift);
+            // Only the mask is ever written: another alignment may have masked a byte that this
+            // one reads as a plain byte of the frame, and that mask stays.
             if (secret && (runEnd - i >= 2 || i == 0 || runEnd == n)) {
-                for (qsizetype k = qMax(i, from); k < qMin(runEnd, end); ++k)
-                    shown[k - from] = shownFrame.at(k - shift);
+                for (qsizetype k = qMax(i, from); k < qMin(runEnd, end); ++k) {
+                    if (shownFrame.at(k - shift) != frame.at(k - shift))
+                        shown[k - from] = shownFrame.at(k - shift);
+                }
             }
             i = runEnd;
         }
@@ -74,11 +78,28 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
     return shown;
 }
 
+void MaskSecretInReply(const QByteArray& secret, QByteArray* bytes, Reply* reply)
+{
+    if (secret.isEmpty() || !reply->data.contains(secret))
+        return;
+    const qsizetype dataLength = reply->data.size();
+    QByteArray masked = reply->data;
+    for (qsizetype at = reply->data.indexOf(secret); at >= 0; at = reply->data.indexOf(secret, at + 1))
+        std::fill(masked.begin() + at, masked.begin() + at + secret.size(), '*');
+    reply->data = masked;
+    if (bytes->size() != Frame::kReplyOverhead + dataLength)
+        return;
+    bytes->replace(Frame::kDataOffset, dataLength, masked);
+    const qsizetype checksumAt = Frame::replyDataEndAt(int(dataLength)) + 1;
+    bytes->replace(checksumAt, Frame::kChecksumLength, QByteArray(Frame::kChecksumLength, '*'));
+}
+
 FrameExchange::FrameExchange(const FrameRequest& request, int sequence, int minimumAnswerMs, int overallLimitMs)
     : m_command(request.command), m_effect(request.effect), m_sequence(sequence & 0xFF),
       m_answerMs(AnswerTimeMs(request.waitMs, minimumAnswerMs)), m_overallLimitMs(overallLimitMs),
       m_frame(BuildFrame(request.command, request.data, sequence)),
-      m_shownFrame(MaskedFrameForTrace(m_frame, request.secretFrom, request.secretLength))
+      m_shownFrame(MaskedFrameForTrace(m_frame, request.secretFrom, request.secretLength)),
+      m_secret(m_frame == m_shownFrame ? QByteArray() : request.data.mid(request.secretFrom, request.secretLength))
 {
 }
 
@@ -189,6 +210,7 @@ QList<ExchangeAction> FrameExchange::readInput()
             break;
         default:  // a whole reply
             event.reply = scan.reply;
+            MaskSecretInReply(m_secret, &event.bytes, &event.reply);
             if (scan.reply.sequence != m_sequence) {
                 event.kind = WireEvent::Kind::LateReply;
             } else if (scan.reply.command != m_command) {

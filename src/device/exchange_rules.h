@@ -42,10 +42,17 @@ QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secr
 QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, const QByteArray& received,
                          qsizetype from, qsizetype length);
 
+// A well-formed reply to a frame with a secret, as the trace shows it: wherever its data repeats the
+// secret (a device that answers the transfer code or the password back), those bytes are '*' in the
+// reply's bytes and in its data, and so are the reply's four checksum bytes, which would give the
+// secret's digit sum away. A reply that does not repeat it, or an empty secret, is left as it came.
+void MaskSecretInReply(const QByteArray& secret, QByteArray* bytes, Reply* reply);
+
 // What crossed the line, as the exchange read it. Every byte received after a frame was written
 // appears in exactly one event, in order of arrival. `bytes` are shown as the trace may show them:
 // the secret of the frame masked in the frame, in its echo and in every run of bytes that repeats
-// it (ShownReceived); a well-formed reply is the device's own and shows as it came.
+// it (ShownReceived); a well-formed reply is the device's own and shows as it came, but for the secret
+// where it repeats it (MaskSecretInReply).
 struct WireEvent {
     enum class Kind {
         FrameSent,     // the frame written, again after a NAK: `sequence`, `command`, `data` (masked)
@@ -149,6 +156,7 @@ private:
     const int m_overallLimitMs;
     const QByteArray m_frame;
     const QByteArray m_shownFrame;
+    const QByteArray m_secret;  // the secret of the data field, empty when there is none
     QByteArray m_received;    // everything that came since the frame was last written ...
     qsizetype m_read = 0;     // ... of which this much is in wire events
     qsizetype m_echoed = 0;   // ... and this much was the line's echo

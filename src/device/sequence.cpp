@@ -5,6 +5,8 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -28,13 +30,40 @@ using FileStep = DeviceFailure::FileStep;
     throw DeviceError(failure);
 }
 
-// The file that is read and replaced: the target of a symbolic link, the path itself otherwise.
+// The file that is read and replaced: the path itself, or the file a symbolic link there names. A
+// link is followed only where nobody else could have put it: the user's own link in a folder that
+// nobody else may write (in a shared folder another user's link would have the counter written over
+// a file of the user's choosing). Each link on the way is checked so.
 QString realFile(const QString& path)
 {
     QString target = path;
-    for (int hops = 0; hops < 16 && QFileInfo(target).isSymLink(); ++hops)
+    for (int hops = 0; hops < 16; ++hops) {
+        const FileStatus at = StatusOf(target, Links::DoNotFollow);
+        if (at.type != FileStatus::Type::Link)
+            return target;
+        if (!at.mine || !CheckPrivateFolder(QFileInfo(target).absolutePath(), Links::Follow).ok())
+            fail(FileStep::Link, target, ELOOP);
         target = QFileInfo(target).symLinkTarget();
-    return target;
+    }
+    fail(FileStep::Open, path, ELOOP);
+}
+
+// Removes what a program stopped between writing the counter beside it and renaming it left
+// behind: <file>.<process id>.new, a regular file of the user's. Called under the counter's lock,
+// which every program holds from writing such a file to renaming it, so none is in use.
+void removeLeftovers(const QString& file)
+{
+    const QFileInfo info(file);
+    const QRegularExpression own(QStringLiteral("^%1\\.[0-9]+\\.new$").arg(QRegularExpression::escape(info.fileName())));
+    const QDir folder = info.absoluteDir();
+    const QStringList names =
+        folder.entryList({info.fileName() + QStringLiteral(".*.new")}, QDir::Files | QDir::System | QDir::Hidden);
+    for (const QString& name : names) {
+        const QString candidate = folder.filePath(name);
+        const FileStatus status = StatusOf(candidate, Links::DoNotFollow);
+        if (own.match(name).hasMatch() && status.type == FileStatus::Type::Regular && status.mine)
+            QFile::remove(candidate);
+    }
 }
 
 // The file, locked for this program and still the one the path names; throws when it cannot be.
@@ -66,7 +95,7 @@ private:
 
 int toInteger(const QString& text, const QString& path)
 {
-    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+$"));
+    static const QRegularExpression integer(QStringLiteral("^\\s*[+-]?[0-9]+\\s*$"));
     bool ok = false;
     const int value = text.trimmed().toInt(&ok);
     if (!integer.match(text).hasMatch() || !ok)
@@ -116,13 +145,28 @@ int NextSequenceNumber(const QString& path, int count)
     const QString file = realFile(path);
     SequenceLock locked(file);
     const SequenceNumbers numbers = ReserveSequenceNumbers(toInteger(firstLine(locked), path), count);
+    removeLeftovers(file);
     replaceFile(file, QByteArray::number(numbers.next) + "\r\n", &locked.attributes());
     return numbers.first;
 }
 
-void EnsureSequenceFile(const QString& path)
+bool EnsureSequenceFile(const QString& path)
 {
-    const QString file = realFile(path);
-    if (!QFileInfo::exists(file))
-        replaceFile(file, QByteArray::number(kFirstSequence), nullptr);
+    // Anything of that name, a link too (one that leads nowhere included), is left as it is: no file
+    // is ever made where a link points.
+    const FileStatus at = StatusOf(path, Links::DoNotFollow);
+    if (at.found())
+        return false;
+    if (at.error != ENOENT)
+        fail(FileStep::Open, path, at.error);
+    // Made in one step where no name is: of two programs starting at the same moment one makes it,
+    // and both then reserve their numbers under its lock.
+    const NewFile made = WriteNewFile(path, QByteArray::number(kFirstSequence));
+    switch (made.outcome) {
+    case NewFile::Outcome::Written: return true;
+    case NewFile::Outcome::NameTaken: return false;
+    case NewFile::Outcome::NotCreated: fail(FileStep::Create, path, made.error);
+    case NewFile::Outcome::NotWritten: fail(FileStep::Write, path, made.error);
+    }
+    return false;
 }

@@ -21,13 +21,22 @@ SequenceNumbers ReserveSequenceNumbers(int inFile, int count);
 
 // Reserves `count` numbers (at least one) for one operation: returns the first and leaves the number
 // after the last one in the file, followed by CR LF (ReserveSequenceNumbers). Programs sharing the
-// file take turns (a lock), so no two get the same number. The file is rewritten beside itself and
-// renamed over the old one, keeping its mode and owner; a symbolic link is written through to its
-// target. Only the first 4 KiB are read, without blocking (a FIFO there is refused).
+// file take turns (a lock), so no two get the same number. The file is rewritten beside itself,
+// flushed to disk and renamed over the old one, keeping its mode and owner (ReplaceFileBeside); what
+// a program stopped between that write and the rename left beside it (<file>.<process id>.new, the
+// user's own) is removed first. A symbolic link is written through to its target only when it is
+// the user's own link in a folder that nobody else may write; any other link is refused (FileStep
+// Link), so that another user's link in a shared folder never has a file of the user's replaced.
+// Only the first 4 KiB are read, without blocking (a FIFO there is refused). The first line may
+// have blanks before and after the number.
 // Throws DeviceError (kind SequenceFile, fileStep saying what failed) when the file is missing,
 // unreadable, not a number (NotANumber, with the line read) or cannot be rewritten; the file is then
 // left as it was.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile), int count = 1);
 
-// Creates the file holding "32" (no line end) when it does not exist. Throws DeviceError.
-void EnsureSequenceFile(const QString& path = QString::fromLatin1(kSequenceFile));
+// Creates the file holding "32" (no line end), readable and writable by its owner only, when nothing
+// has its name: in one step (O_EXCL), so that of two programs starting at once one makes it and both
+// then reserve under its lock. Anything there, a symbolic link too (also one that leads nowhere), is
+// left as it is: no file is ever made at a link's target. Returns whether it made the file. Throws
+// DeviceError when it cannot be made.
+bool EnsureSequenceFile(const QString& path = QString::fromLatin1(kSequenceFile));

@@ -1,6 +1,7 @@
 #include "serial_link.h"
 
 #include "device_error.h"
+#include "network_address.h"
 
 #include "platform/account.h"
 #include "platform/files.h"
@@ -123,7 +124,7 @@ QString DevicePathForPort(const QString& portName)
 {
     if (portName.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(portName))
+    if (QDir::isAbsolutePath(portName) || IsNetworkAddress(portName))
         return portName;
 #ifdef Q_OS_WIN
     return portName;  // COM3, or \\.\COM10

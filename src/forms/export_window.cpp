@@ -7,6 +7,7 @@
 #include "spreadsheet/figure_rows.h"
 #include "widgets.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -16,7 +17,10 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Извоз во табела");
+// The export's words, in their own translation context.
+class ExportWindow {
+    Q_DECLARE_TR_FUNCTIONS(ExportWindow)
+};
 
 // The caption of the label `name` of the window, as the user reads it (without a closing colon);
 // `fallback` where there is no such label.
@@ -39,10 +43,10 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         problem != ExportPeriodProblem::None) {
         outcome.read.periodProblem = problem;
         outcome.read.period = {request.start, request.end};
-        QMessageBox::warning(parent, kTitle,
+        QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"),
                              ExportPeriodProblemText(problem, outcome.read.period,
-                                                     captionOf(parent, "Label25", QStringLiteral("Од датум")),
-                                                     captionOf(parent, "Label26", QStringLiteral("До датум")),
+                                                     captionOf(parent, "Label25", ExportWindow::tr("Од датум")),
+                                                     captionOf(parent, "Label26", ExportWindow::tr("До датум")),
                                                      UserShortDate));
         return outcome;
     }
@@ -51,13 +55,13 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
     try {
         sheet = NewFigureWorkbook(desktop.folder, DefaultWorkbookName(request));
     } catch (const SpreadsheetError& e) {
-        QMessageBox::critical(parent, kTitle, e.message());
+        QMessageBox::critical(parent, ExportWindow::tr("Извоз во табела"), e.message());
         return outcome;
     }
 
     {
         QProgressDialog progress(parent);
-        PrepareProgressDialog(progress, kTitle);
+        PrepareProgressDialog(progress, ExportWindow::tr("Извоз во табела"));
         progress.show();
         outcome.read = ExportFigures(link, request, [&](int k, int n, const ExportSpan& span) {
             progress.setMaximum(n);
@@ -88,9 +92,9 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         }
     }
     if (!problems.isEmpty())
-        QMessageBox::warning(parent, kTitle, problems.join(QStringLiteral("\n\n")));
+        QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"), problems.join(QStringLiteral("\n\n")));
 
     if (!outcome.workbookPath.isEmpty() && !(desktop.open && desktop.open(outcome.workbookPath)))
-        QMessageBox::information(parent, kTitle, WorkbookNotOpenedText(outcome.workbookPath));
+        QMessageBox::information(parent, ExportWindow::tr("Извоз во табела"), WorkbookNotOpenedText(outcome.workbookPath));
     return outcome;
 }

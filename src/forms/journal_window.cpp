@@ -23,7 +23,7 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
     : QWidget(parent, Qt::Window), m_journal(std::move(words))
 {
     setObjectName(QStringLiteral("journalForm"));
-    setWindowTitle(QStringLiteral("Дневник на комуникацијата"));
+    setWindowTitle(tr("Дневник на комуникацијата"));
     setWindowIcon(DrawAppIcon());
     UseFormFont(this);
     resize(900, 520);
@@ -43,10 +43,10 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("journalNote"));
-    m_saveButton = new QPushButton(QStringLiteral("Зачувај…"), this);
+    m_saveButton = new QPushButton(tr("Зачувај…"), this);
     m_saveButton->setObjectName(QStringLiteral("journalSaveButton"));
-    m_saveButton->setToolTip(QStringLiteral("Зачувај го дневникот како текстуална датотека (само за вас)"));
-    m_closeButton = new QPushButton(QStringLiteral("Затвори"), this);
+    m_saveButton->setToolTip(tr("Зачувај го дневникот како текстуална датотека (само за вас)"));
+    m_closeButton = new QPushButton(tr("Затвори"), this);
     m_closeButton->setObjectName(QStringLiteral("journalCloseButton"));
 
     auto* buttons = new QHBoxLayout;
@@ -58,6 +58,9 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
     layout->addWidget(m_text, 1);
     layout->addLayout(buttons);
 
+    // Enter presses the focused button, as Space does.
+    for (QPushButton* button : {m_saveButton, m_closeButton})
+        button->setAutoDefault(true);
     connect(m_saveButton, &QPushButton::clicked, this, &JournalWindow::onSaveClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -146,16 +149,16 @@ void JournalWindow::onSaveClicked()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("fptool-dnevnik-%1.txt")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    auto* dialog = new QFileDialog(this, QStringLiteral("Зачувај го дневникот"), QDir(folder).filePath(name),
-                                   QStringLiteral("Текст (*.txt)"));
+    auto* dialog = new QFileDialog(this, tr("Зачувај го дневникот"), QDir(folder).filePath(name),
+                                   tr("Текст (*.txt)"));
     dialog->setObjectName(QStringLiteral("journalSaveDialog"));
     dialog->setAcceptMode(QFileDialog::AcceptSave);
     dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("Име на датотеката:"));
-    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("Вид:"));
-    dialog->setLabelText(QFileDialog::Accept, QStringLiteral("Зачувај"));
-    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("Откажи"));
+    dialog->setLabelText(QFileDialog::LookIn, tr("Папка:"));
+    dialog->setLabelText(QFileDialog::FileName, tr("Име на датотеката:"));
+    dialog->setLabelText(QFileDialog::FileType, tr("Вид:"));
+    dialog->setLabelText(QFileDialog::Accept, tr("Зачувај"));
+    dialog->setLabelText(QFileDialog::Reject, tr("Откажи"));
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
         const QString problem = saveTo(path);

@@ -3,6 +3,7 @@
 #include "settings/installation_settings.h"
 #include "settings/setup_file.h"
 #include "main_window.h"
+#include "ui_login_window.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -13,48 +14,43 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QShowEvent>
+#include <QToolButton>
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
-LoginWindow::LoginWindow(const InstallationSettings& settings, QWidget* parent) : QWidget(parent), m_settings(settings)
+LoginWindow::LoginWindow(const InstallationSettings& settings, QWidget* parent)
+    : QWidget(parent), m_ui(std::make_unique<Ui::LoginWindow>()), m_settings(settings)
 {
-    setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("Логирање"));
+    m_ui->setupUi(this);
     setWindowIcon(DrawAppIcon());
     UseFormFont(this);
-    setFixedSize(273, 158);
 
-    auto* passwordLabel = new QLabel(QStringLiteral("Лозинка"), this);
-    passwordLabel->setObjectName(QStringLiteral("Label22"));
-    passwordLabel->setFont(FormFont(16, true));
-    QPalette navy = passwordLabel->palette();
+    m_ui->Label22->setFont(FormFont(16, true));
+    QPalette navy = m_ui->Label22->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    passwordLabel->setPalette(navy);
-    passwordLabel->setGeometry(18, 26, 90, 22);
+    m_ui->Label22->setPalette(navy);
+    m_ui->Edit2->setFont(FormFont(16, true));
+    m_ui->Edit2->setMinimumWidth(145);
+    m_ui->Edit2->installEventFilter(this);
+    m_ui->BitBtn2->setIcon(DrawGlyph(Glyph::Enter));
+    m_ui->BitBtn1->setIcon(DrawGlyph(Glyph::Exit));
+    for (QToolButton* button : {m_ui->BitBtn2, m_ui->BitBtn1})
+        button->setFixedSize(89, 57);
 
-    m_passwordEdit = new QLineEdit(this);
-    m_passwordEdit->setObjectName(QStringLiteral("Edit2"));
-    m_passwordEdit->setEchoMode(QLineEdit::Password);
-    m_passwordEdit->setFont(FormFont(16, true));
-    m_passwordEdit->setGeometry(110, 22, 145, 28);
-    m_passwordEdit->installEventFilter(this);
-
-    m_loginButton = new GlyphButton(QStringLiteral("Влез"), DrawGlyph(Glyph::Enter), this);
-    m_loginButton->setObjectName(QStringLiteral("BitBtn2"));
-    m_loginButton->setGeometry(30, 80, 89, 57);
-    m_closeButton = new GlyphButton(QStringLiteral("Излез"), DrawGlyph(Glyph::Exit), this);
-    m_closeButton->setObjectName(QStringLiteral("BitBtn1"));
-    m_closeButton->setGeometry(154, 80, 89, 57);
-
-    setTabOrder(m_passwordEdit, m_loginButton);
-    setTabOrder(m_loginButton, m_closeButton);
-    connect(m_loginButton, &QToolButton::clicked, this, &LoginWindow::onLoginClicked);
-    connect(m_closeButton, &QToolButton::clicked, this, &LoginWindow::onCloseClicked);
+    connect(m_ui->BitBtn2, &QToolButton::clicked, this, &LoginWindow::onLoginClicked);
+    connect(m_ui->BitBtn1, &QToolButton::clicked, this, &LoginWindow::onCloseClicked);
 }
+
+LoginWindow::~LoginWindow() = default;
 
 void LoginWindow::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous()) {
+    if (m_handedOver) {
+        // Back after the main window: where it was, as it was, the focus in the field again.
+        m_ui->Edit2->setFocus();
+    } else if (!event->spontaneous()) {
         CenterOnScreen(this);
         onShown();
     }
@@ -63,23 +59,25 @@ void LoginWindow::showEvent(QShowEvent* event)
 
 void LoginWindow::onShown()
 {
-    SetupSettings setup;
     try {
-        setup = ReadSetupFileForShowing(this);
+        ReadSetupFileForShowing(this);  // the captions come in the application's language
     } catch (const SetupFileError& error) {
         ShowError(this, error.message());
         return;
     }
-    if (setup.language == CaptionLanguage::English) {
-        m_loginButton->setText(QStringLiteral("Ok"));
-        m_closeButton->setText(QStringLiteral("Exit"));
-    }
-    m_passwordEdit->setFocus();
+    m_ui->Edit2->setFocus();
+}
+
+void LoginWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        m_ui->retranslateUi(this);
+    QWidget::changeEvent(event);
 }
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_passwordEdit && event->type() == QEvent::KeyPress)
+    if (watched == m_ui->Edit2 && event->type() == QEvent::KeyPress)
         return onPasswordKeyPressed(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
@@ -94,58 +92,84 @@ bool LoginWindow::onPasswordKeyPressed(int key)
 
 void LoginWindow::onLoginClicked()
 {
-    QString typed = m_passwordEdit->text();
+    QString typed = m_ui->Edit2->text();
     QString problem;
     if (!m_settings.checkLoginPassword(typed, &problem)) {
         if (problem.isEmpty())
-            QMessageBox::warning(this, QApplication::applicationDisplayName(), QStringLiteral("Погрешна лозинка!"));
+            QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("Погрешна лозинка!"));
         else
             ShowError(this, problem);  // no password set, or the settings file cannot be used
         return;
     }
     // The password has done its work: out of the field, and this copy overwritten (once the field
     // has let go of it, this is the only holder of the buffer).
-    m_passwordEdit->clear();
+    m_ui->Edit2->clear();
     if (!typed.isEmpty())
         std::fill(typed.begin(), typed.end(), QChar(u'\0'));
-    showMainWindowModally();
+    handOverToMainWindow();
 }
 
 namespace {
 
-// Ends a local event loop when the watched window is hidden (closed).
+// Runs `hidden` when the watched window is hidden (closed).
 class HideWatcher : public QObject {
 public:
-    HideWatcher(QWidget* window, QEventLoop* loop) : m_loop(loop) { window->installEventFilter(this); }
+    HideWatcher(QWidget* window, std::function<void()> hidden) : m_hidden(std::move(hidden))
+    {
+        window->installEventFilter(this);
+    }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        if (event->type() == QEvent::Hide)
-            m_loop->quit();
+        if (event->type() == QEvent::Hide && m_hidden)
+            std::exchange(m_hidden, nullptr)();
         return false;
     }
 
 private:
-    QEventLoop* m_loop;
+    std::function<void()> m_hidden;
 };
 
 }  // namespace
 
-void LoginWindow::showMainWindowModally()
+void LoginWindow::handOverToMainWindow()
 {
     if (!m_mainWindow)
         return;
     QPointer<MainWindow> window = m_mainWindow;
-    window->setWindowModality(Qt::ApplicationModal);
+    // While this window is hidden, the main window's closing must not end the program: this window
+    // comes back then. Its own closing (the exit command) ends it.
+    const bool quitOnClose = window->testAttribute(Qt::WA_QuitOnClose);
+    window->setAttribute(Qt::WA_QuitOnClose, false);
+    m_handedOver = true;
+    m_closed = false;
+    hide();
     window->show();
     if (window->isVisible()) {
         QEventLoop loop;
-        HideWatcher watcher(window, &loop);
+        // Back at once when the main window goes, before anything else runs.
+        HideWatcher watcher(window, [this, &loop] {
+            if (!m_closed)
+                show();
+            loop.quit();
+        });
         loop.exec(QEventLoop::DialogExec);
+    } else if (!m_closed) {
+        show();
     }
+    m_handedOver = false;
     if (window)
-        window->setWindowModality(Qt::NonModal);
+        window->setAttribute(Qt::WA_QuitOnClose, quitOnClose);
+    if (m_closed)
+        QCoreApplication::quit();  // a hidden window's closing does not end the program by itself
+}
+
+void LoginWindow::closeEvent(QCloseEvent* event)
+{
+    if (m_handedOver)
+        m_closed = true;
+    QWidget::closeEvent(event);
 }
 
 void LoginWindow::onCloseClicked() { close(); }

@@ -1,27 +1,33 @@
 #pragma once
-// The login window: a password in front of the main window. Each control keeps the name it has in the
-// window's design as its objectName.
+// The login window: a password in front of the main window. Its controls, with the names of the
+// window's design as objectName, are in login_window.ui.
 #include <QWidget>
 
-class QLineEdit;
-class QToolButton;
+#include <memory>
+
 class InstallationSettings;
 class MainWindow;
+namespace Ui {
+class LoginWindow;
+}
 
 class LoginWindow : public QWidget {
     Q_OBJECT
 public:
     explicit LoginWindow(const InstallationSettings& settings, QWidget* parent = nullptr);
+    ~LoginWindow() override;
 
     // The main window that a correct password shows.
     void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private slots:
-    // Each showing: setup.ini read (English captions), the focus in the password field.
+    // Each showing: setup.ini read, the focus in the password field.
     void onShown();
     void onLoginClicked();
     void onCloseClicked();
@@ -30,12 +36,15 @@ private:
     // Enter in the password field logs in as the login button does; other keys go to the field.
     // Returns whether the key was taken.
     bool onPasswordKeyPressed(int key);
-    void showMainWindowModally();
+    // After a correct password: this window hides and the main window is the only one on the screen;
+    // returns when the main window is closed. This window then comes back (without its show steps:
+    // it was not closed, only out of the way), unless it was closed meanwhile (the exit command):
+    // then the program ends.
+    void handOverToMainWindow();
 
+    std::unique_ptr<Ui::LoginWindow> m_ui;
     const InstallationSettings& m_settings;
     MainWindow* m_mainWindow = nullptr;
-
-    QLineEdit* m_passwordEdit = nullptr;  // masked
-    QToolButton* m_loginButton = nullptr;
-    QToolButton* m_closeButton = nullptr;
+    bool m_handedOver = false;  // the main window is on the screen in this window's place
+    bool m_closed = false;      // closed while the main window was: the program ends with it
 };

@@ -1,7 +1,10 @@
 #pragma once
-// The main window: every device operation starts here. Each control keeps the name it has in the
-// window's design as its objectName (set where the control is made), so that tests and readers find
-// it by that name.
+// The main window: every device operation starts here. Its controls, their names (the names of the
+// window's design, as objectName), captions, hints, accessible names, groups and tab order are in
+// main_window.ui; this class styles them, fills in what the program knows (the port, the dates, the
+// default password) and runs the operations. The window is resizable: its content scrolls where the
+// screen is too small for it (a large scale factor), and it opens at its natural size, bounded by the
+// screen's available area.
 #include <QDateTime>
 #include <QWidget>
 
@@ -21,9 +24,11 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTimeEdit;
-class QToolButton;
 class StatusWindow;
 class ClickableImage;
+namespace Ui {
+class MainWindow;
+}
 class ClockPickers;
 class RadioGroup;
 class InstallationSettings;
@@ -33,6 +38,7 @@ class MainWindow : public QWidget {
     Q_OBJECT
 public:
     MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     // The port every operation opens: empty until the first port choice, then the last port chosen.
     const QString& currentPort() const { return m_current.portName; }
@@ -59,14 +65,17 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A translator installed or removed: every caption again in the application's language.
+    void changeEvent(QEvent* event) override;
 
 private slots:
-    // Each showing: seq.ini made when missing, setup.ini read (English captions), the port choice,
-    // the period's pickers set to today, the clock's pickers following the clock again.
+    // Each showing: seq.ini made when missing, setup.ini read, the port choice, the period's pickers
+    // set to today, the clock's pickers following the clock again.
     void onShown();
     void onPortChoiceClicked();
     void onExitClicked();  // the exit command
     void onJournalClicked();  // shows the journal window, also while an operation runs
+    void onAboutClicked();    // the About box (the "?" button, F1)
 
     // Device operations (main_window_operations.cpp).
     void onXReportClicked();
@@ -84,21 +93,18 @@ private slots:
     void onExportClicked();
 
 private:
-    // The constructor's steps: the controls of each part of the window, then their handlers.
-    void buildPortArea();
-    void buildReportButtons();
-    void buildClockGroup();
-    void buildFiscalMemoryGroup();
-    void buildServiceSumGroup();
-    void buildReceiptGroup();
-    void buildReceiptLines();
-    void buildPaymentAndPassword();
-    void buildTaxRatesGroup();
-    void buildBanner();
-    // The outcome line across the bottom, the journal and its button (main_window_line.cpp).
+    // The constructor's steps: the controls of the form, their look, what the program fills in, then
+    // their handlers.
+    void bindControls();
+    void styleControls();
+    void fillControls();
+    // The outcome line in the bottom panel, the journal and its button (main_window_line.cpp).
     void buildLineViews();
-    void captionLineViews();  // the journal button's caption and hint, in the captions' language
     void connectHandlers();
+    // The captions that the form does not hold: the payment kinds.
+    void captionPaymentKinds();
+    // The first showing: the natural size, bounded by the screen's available area.
+    void fitToScreen();
 
     // One line of the receipt.
     struct ReceiptLine {
@@ -109,7 +115,6 @@ private:
         QCheckBox* cyrillicCheck = nullptr; // the tax-group letter in Cyrillic
     };
 
-    void setEnglishCaptions();
     QString operationName(OperationKind operation) const;
     // The outcome line shows `text`, and screen readers read it.
     void showOutcomeLine(const QString& text);
@@ -140,6 +145,8 @@ private:
     // Escape answer; "Yes" and "No" with the English captions).
     bool confirm(const QString& question);
 
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    bool m_fitted = false;  // the first showing sized the window
     StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;
     // What the port dialog last confirmed, or else the port remembered from the last run, or else the
@@ -148,7 +155,7 @@ private:
     bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
     PortSettings m_current;     // the port every operation opens, and its speed
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
-    TextLanguage m_language = TextLanguage::Macedonian;  // of the captions
+    TextLanguage m_language = TextLanguage::Macedonian;  // of the outcome texts (setup.ini's language)
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
 
@@ -170,7 +177,7 @@ private:
     QLabel* m_clockTimeLabel = nullptr;
     QTimeEdit* m_clockTimePicker = nullptr;
     ClockPickers* m_clockPickers = nullptr;  // both follow the clock until the user changes them
-    QToolButton* m_setClockButton = nullptr;
+    QPushButton* m_setClockButton = nullptr;
 
     // The fiscal-memory period: its report and the spreadsheet export.
     QGroupBox* m_fiscalMemoryGroup = nullptr;
@@ -179,14 +186,14 @@ private:
     QLabel* m_periodEndLabel = nullptr;
     QDateEdit* m_periodEndPicker = nullptr;
     QCheckBox* m_shortReportCheck = nullptr;  // short report; the export's whole-period requests
-    QToolButton* m_fiscalMemoryReportButton = nullptr;
-    QToolButton* m_exportButton = nullptr;
+    QPushButton* m_fiscalMemoryReportButton = nullptr;
+    QPushButton* m_exportButton = nullptr;
 
     // Service sums.
     QGroupBox* m_serviceSumGroup = nullptr;
     QLabel* m_serviceSumLabel = nullptr;
     QLineEdit* m_serviceSumEdit = nullptr;
-    QToolButton* m_serviceSumButton = nullptr;
+    QPushButton* m_serviceSumButton = nullptr;
 
     // The receipt.
     QGroupBox* m_receiptGroup = nullptr;
@@ -202,7 +209,7 @@ private:
     QPushButton* m_printReceiptButton = nullptr;
     QPushButton* m_closeReceiptButton = nullptr;
 
-    // Tax rates (Macedonian captions in both languages).
+    // Tax rates.
     QGroupBox* m_taxRatesGroup = nullptr;
     QPushButton* m_readTaxRatesButton = nullptr;
     std::array<QLabel*, 4> m_taxRateLabels{};  // groups А, Б, В, Г
@@ -210,7 +217,8 @@ private:
     QPushButton* m_writeTaxRatesButton = nullptr;
 
     // What the device did: the last operation's outcome, and the journal of the line.
-    QLabel* m_outcomeLine = nullptr;
+    QLabel* m_outcomeLine = nullptr;  // in the bottom panel Panel1
     QPushButton* m_journalButton = nullptr;
+    QPushButton* m_aboutButton = nullptr;
     JournalWindow* m_journalWindow = nullptr;
 };

@@ -78,8 +78,8 @@ void MainWindow::inform(const QString& text, bool warning)
 bool MainWindow::confirm(const QString& question)
 {
     QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(LanguageText{"Да", "Yes"}.in(m_language));
-    box.button(QMessageBox::No)->setText(LanguageText{"Не", "No"}.in(m_language));
+    box.button(QMessageBox::Yes)->setText(tr("Да"));
+    box.button(QMessageBox::No)->setText(tr("Не"));
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
     withArrowCursor([&] { box.exec(); });
@@ -93,14 +93,17 @@ void MainWindow::refuse(const QString& message)
 
 QString MainWindow::fieldCaption(const RefusedInput& refused) const
 {
-    const QString row = QStringLiteral(" (ред %1)").arg(refused.line);
+    // The caption of a column of the receipt, and the line.
+    const auto inLine = [&refused](const QLabel* title) {
+        return tr("%1 (ред %2)").arg(title->text().trimmed()).arg(refused.line);
+    };
     switch (refused.field) {
     case InputField::OperatorPassword: return m_operatorPasswordLabel->text();
     case InputField::ItemName:
-    case InputField::SaleLine: return (refused.line == 4 ? m_nonVatItemsTitle : m_vatItemsTitle)->text() + row;
+    case InputField::SaleLine: return inLine(refused.line == 4 ? m_nonVatItemsTitle : m_vatItemsTitle);
     case InputField::SaleLines: return m_receiptGroup->title();
-    case InputField::Quantity: return m_quantityTitle->text() + row;
-    case InputField::Price: return m_priceTitle->text() + row;
+    case InputField::Quantity: return inLine(m_quantityTitle);
+    case InputField::Price: return inLine(m_priceTitle);
     case InputField::TaxRate: return m_taxRateLabels[qBound(1, refused.line, 4) - 1]->text();
     case InputField::TaxRates: return m_taxRatesGroup->title();
     case InputField::ServiceSum: return m_serviceSumLabel->text();
@@ -127,7 +130,7 @@ void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLas
 void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 {
     showOutcome(receipt.result, false);  // each reply's status was shown as it came
-    const QString refusal = ReceiptRefusalText(receipt, QStringLiteral("„Затвори сметка“"));
+    const QString refusal = ReceiptRefusalText(receipt, tr("„%1“").arg(m_closeReceiptButton->text().remove(u'&')));
     if (!refusal.isEmpty())
         inform(refusal, true);
 }

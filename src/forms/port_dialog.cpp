@@ -1,6 +1,8 @@
 #include "port_dialog.h"
 
+#include "text/network_text.h"
 #include "text/operation_text.h"
+#include "device/network_address.h"
 #include "device/port_watcher.h"
 #include "device/probe.h"
 #include "device/serial_link.h"
@@ -11,6 +13,7 @@
 #include <QProgressDialog>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QLoggingCategory>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -24,9 +27,10 @@ Q_LOGGING_CATEGORY(lcUi, "fptool.ui", QtWarningMsg)
 
 namespace {
 
-// The port list's items: the port's name, and whether it is present.
+// The port list's items: the port's name, whether it is present, whether it is a network address.
 constexpr int kPortNameRole = Qt::UserRole;
 constexpr int kAbsentRole = Qt::UserRole + 1;
+constexpr int kAddressRole = Qt::UserRole + 2;
 
 QComboBox* addList(QFormLayout* form, const QString& caption, const QString& name)
 {
@@ -36,16 +40,6 @@ QComboBox* addList(QFormLayout* form, const QString& caption, const QString& nam
     box->setMinimumWidth(150);
     form->addRow(caption, box);
     return box;
-}
-
-// A list that shows the one value the device's protocol allows.
-void fixedList(QFormLayout* form, const QString& caption, const QString& name, const QString& value)
-{
-    QComboBox* box = addList(form, caption, name);
-    box->addItem(value);
-    box->setCurrentIndex(0);
-    box->setEnabled(false);
-    box->setToolTip(QStringLiteral("Го одредува уредот: секогаш 8 бита, без парност, 1 стоп-бит, без контрола на тек."));
 }
 
 }  // namespace
@@ -63,7 +57,7 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
     : QDialog(parent), m_current(current), m_listPorts(std::move(listPorts))
 {
     setObjectName(QStringLiteral("PortDialog"));
-    setWindowTitle(QStringLiteral("Избор на порт"));
+    setWindowTitle(tr("Избор на порт"));
     UseFormFont(this);
     setWindowIcon(DrawAppIcon());
 
@@ -72,8 +66,10 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
     layout->addLayout(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
+    // A network address is always one the user chose: offered as it is, never marked as absent.
     const QStringList present = m_listPorts();
-    const bool listed = present.contains(current.portName) || absentPort == AbsentPort::Listed;
+    const bool listed = present.contains(current.portName) || absentPort == AbsentPort::Listed ||
+                        IsNetworkAddress(current.portName);
     fillPortList(present, listed ? current.portName : QString());
 
     // While the dialog is open, adapters plugged in or out and virtual ports published or removed
@@ -84,7 +80,7 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
 
 QGroupBox* PortDialog::buildSettingsGroup()
 {
-    auto* group = new QGroupBox(QStringLiteral("Сетирање"));
+    auto* group = new QGroupBox(tr("Сетирање"));
     group->setObjectName(QStringLiteral("SettingsGroup"));
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -96,43 +92,62 @@ QGroupBox* PortDialog::buildSettingsGroup()
 
 void PortDialog::buildPortList(QFormLayout* form)
 {
-    m_portList = addList(form, QStringLiteral("Port"), QStringLiteral("Port"));
+    m_portList = addList(form, tr("Порта:"), QStringLiteral("Port"));
+    // A port that is not listed, or a device on the network, is typed in.
+    m_portList->setEditable(true);
+    m_portList->setInsertPolicy(QComboBox::NoInsert);
+    m_portList->setMinimumWidth(240);
+    m_portList->lineEdit()->setPlaceholderText(tr("ttyUSB0 или socket://192.168.1.50:4001"));
+    m_portList->setToolTip(tr("Изберете порта од листата, или напишете адреса на уред на мрежата: "
+                              "socket://ДОМАЌИН:ПОРТ (непроменети бајти, raw) или rfc2217://ДОМАЌИН:ПОРТ "
+                              "(серверот ја поставува брзината)."));
+    connect(m_portList, &QComboBox::editTextChanged, this, [this] { updateFindDeviceButton(); });
 }
 
 void PortDialog::buildBaudRateList(QFormLayout* form)
 {
-    m_baudRateList = addList(form, QStringLiteral("Baud rate"), QStringLiteral("BaudRate"));
+    m_baudRateList = addList(form, tr("Брзина:"), QStringLiteral("BaudRate"));
     for (const qint32 rate : kDeviceBaudRates)
         m_baudRateList->addItem(QString::number(rate), rate);
     // A speed that is not the device family's (none comes from anywhere) selects the usual one.
     const int index = m_baudRateList->findData(m_current.baudRate);
     m_baudRateList->setCurrentIndex(index >= 0 ? index : m_baudRateList->findData(kDefaultBaudRate));
-    m_baudRateList->setToolTip(QStringLiteral("Брзината на линијата: иста како поставената на уредот (вообичаено 9600)."));
+    m_baudRateList->setToolTip(tr("Брзината на линијата во бауди: иста како поставената на уредот (вообичаено "
+                                  "9600). За socket:// важи брзината поставена на серверот."));
 }
 
 void PortDialog::buildFixedLineSettings(QFormLayout* form)
 {
-    fixedList(form, QStringLiteral("Data bits"), QStringLiteral("DataBits"), QStringLiteral("8"));
-    fixedList(form, QStringLiteral("Stop bits"), QStringLiteral("StopBits"), QStringLiteral("1"));
-    fixedList(form, QStringLiteral("Parity"), QStringLiteral("Parity"), QStringLiteral("нема"));
-    fixedList(form, QStringLiteral("Flow control"), QStringLiteral("FlowControl"), QStringLiteral("нема"));
+    const QString fixedBy = tr("Го одредува уредот: секогаш 8 бита, без парност, 1 стоп-бит, без контрола на тек.");
+    const auto fixedList = [&](const QString& caption, const QString& name, const QString& value) {
+        QComboBox* box = addList(form, caption, name);
+        box->addItem(value);
+        box->setCurrentIndex(0);
+        box->setEnabled(false);
+        box->setToolTip(fixedBy);
+    };
+    fixedList(tr("Податочни битови:"), QStringLiteral("DataBits"), QStringLiteral("8"));
+    fixedList(tr("Стоп-битови:"), QStringLiteral("StopBits"), QStringLiteral("1"));
+    fixedList(tr("Парност:"), QStringLiteral("Parity"), tr("нема"));
+    fixedList(tr("Контрола на тек:"), QStringLiteral("FlowControl"), tr("нема"));
 }
 
 QHBoxLayout* PortDialog::buildButtons()
 {
-    m_okButton = new QPushButton(QStringLiteral("Добро"));
+    m_okButton = new QPushButton(tr("Добро"));
     m_okButton->setObjectName(QStringLiteral("OkButton"));
     m_okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
     m_okButton->setDefault(true);
-    m_cancelButton = new QPushButton(QStringLiteral("Отказ"));
+    m_cancelButton = new QPushButton(tr("Отказ"));
     m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
     m_cancelButton->setIcon(DrawGlyph(Glyph::Exit, 16));
-    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_okButton, &QPushButton::clicked, this, &PortDialog::onOkClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_findDeviceButton = new QPushButton(QStringLiteral("Барај уред"));
+    m_findDeviceButton = new QPushButton(tr("Барај уред"));
     m_findDeviceButton->setObjectName(QStringLiteral("ProbeButton"));
-    m_findDeviceButton->setToolTip(QStringLiteral("Го прашува секој порт за статус и го избира првиот на кој уредот одговори"));
+    m_findDeviceButton->setToolTip(tr("Го прашува секој порт за статус и го избира првиот на кој уредот одговори; "
+                                      "напишана мрежна адреса ја прашува само неа"));
     connect(m_findDeviceButton, &QPushButton::clicked, this, &PortDialog::onFindDeviceClicked);
 
     auto* buttons = new QHBoxLayout;
@@ -145,19 +160,26 @@ QHBoxLayout* PortDialog::buildButtons()
 
 void PortDialog::fillPortList(const QStringList& present, const QString& selected)
 {
+    const QSignalBlocker quiet(m_portList);
     m_portList->clear();
     for (const QString& port : present)
         m_portList->addItem(port, port);
     if (!selected.isEmpty() && !present.contains(selected)) {
-        m_portList->addItem(QStringLiteral("%1 (го нема)").arg(selected), selected);
-        const int absent = m_portList->count() - 1;
-        m_portList->setItemData(absent, true, kAbsentRole);
-        m_portList->setItemData(absent,
-                                QStringLiteral("Овој порт сега го нема. Приклучете го уредот или изберете друг порт."),
-                                Qt::ToolTipRole);
+        if (IsNetworkAddress(selected)) {
+            m_portList->addItem(selected, selected);
+            m_portList->setItemData(m_portList->count() - 1, true, kAddressRole);
+        } else {
+            m_portList->addItem(tr("%1 (го нема)").arg(selected), selected);
+            const int absent = m_portList->count() - 1;
+            m_portList->setItemData(absent, true, kAbsentRole);
+            m_portList->setItemData(absent, tr("Овој порт сега го нема. Приклучете го уредот или изберете друг порт."),
+                                    Qt::ToolTipRole);
+        }
     }
     m_portList->setCurrentIndex(selected.isEmpty() ? -1 : m_portList->findData(selected, kPortNameRole));
-    m_findDeviceButton->setEnabled(!present.isEmpty());
+    if (m_portList->currentIndex() < 0)
+        m_portList->setEditText(QString());
+    updateFindDeviceButton();
 }
 
 void PortDialog::refreshPortList()
@@ -165,22 +187,29 @@ void PortDialog::refreshPortList()
     const QString selected = selectedPort();
     const QStringList present = m_listPorts();
     const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
-    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected);
+    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected) && !IsNetworkAddress(selected);
     if (present == presentPorts() && selectionMarkedAbsent == selectionAbsent)
         return;  // nothing came or went: an open list stays as it is
-    fillPortList(present, selected);
+    const bool typed = !selected.isEmpty() && m_portList->findData(selected, kPortNameRole) < 0;
+    fillPortList(present, typed && !IsNetworkAddress(selected) ? QString() : selected);
+    if (typed && m_portList->currentIndex() < 0)
+        m_portList->setEditText(selected);  // what is being typed stays
 }
 
 QString PortDialog::selectedPort() const
 {
-    return m_portList->currentIndex() < 0 ? QString() : m_portList->currentData(kPortNameRole).toString();
+    const QString text = m_portList->currentText().trimmed();
+    const int index = m_portList->currentIndex();
+    if (index >= 0 && m_portList->currentText() == m_portList->itemText(index))
+        return m_portList->itemData(index, kPortNameRole).toString();
+    return text;
 }
 
 QStringList PortDialog::presentPorts() const
 {
     QStringList ports;
     for (int i = 0; i < m_portList->count(); ++i) {
-        if (!m_portList->itemData(i, kAbsentRole).toBool())
+        if (!m_portList->itemData(i, kAbsentRole).toBool() && !m_portList->itemData(i, kAddressRole).toBool())
             ports << m_portList->itemData(i, kPortNameRole).toString();
     }
     return ports;
@@ -194,16 +223,42 @@ PortSettings PortDialog::settings() const
     return result;
 }
 
+void PortDialog::updateFindDeviceButton()
+{
+    m_findDeviceButton->setEnabled(!presentPorts().isEmpty() || IsNetworkAddress(selectedPort()));
+}
+
+bool PortDialog::refusedAddress(const QString& title)
+{
+    const QString port = selectedPort();
+    if (!IsNetworkAddress(port))
+        return false;
+    const AddressParse parse = ParseNetworkAddress(port);
+    if (parse.ok())
+        return false;
+    QMessageBox::warning(this, title, AddressProblemText(parse.problem, port));
+    return true;
+}
+
+void PortDialog::onOkClicked()
+{
+    if (!refusedAddress(windowTitle()))
+        accept();
+}
+
 void PortDialog::onFindDeviceClicked()
 {
-    const QStringList ports = presentPorts();
+    const QString title = tr("Барај уред");
+    if (refusedAddress(title))
+        return;
+    const QString typed = selectedPort();
+    const QStringList ports = IsNetworkAddress(typed) ? QStringList{typed} : presentPorts();
     if (ports.isEmpty())
         return;
 
     Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
     base.listeners = m_lineListeners;
 
-    const QString title = QStringLiteral("Барај уред");
     QList<ProbeResult> results;
     bool cancelled = false;
     {
@@ -212,7 +267,7 @@ void PortDialog::onFindDeviceClicked()
         progress.setMaximum(int(ports.size()));
         progress.show();
         results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {
-            progress.setLabelText(QStringLiteral("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
+            progress.setLabelText(tr("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
             // A new value past the first runs the pending events (the dialog is modal), and with
             // them a click on the cancel button; during a port's query the wait for the reply does
             // the same.
@@ -226,12 +281,16 @@ void PortDialog::onFindDeviceClicked()
 
     const QString found = FirstAnsweringPort(results);
     if (!found.isEmpty()) {
-        m_portList->setCurrentIndex(m_portList->findData(found, kPortNameRole));
+        const int index = m_portList->findData(found, kPortNameRole);
+        if (index >= 0)
+            m_portList->setCurrentIndex(index);
         return;
     }
     if (cancelled && results.isEmpty())
         return;
-    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), base.baudRate) +
+    const bool raw = ParseNetworkAddress(ports.first()).ok() &&
+                     ParseNetworkAddress(ports.first()).address.kind == NetworkAddress::Kind::Raw;
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), raw ? 0 : base.baudRate) +
                    QStringLiteral("\n\n") + ProbeListText(results);
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)

@@ -1,6 +1,8 @@
 #pragma once
 // The port-setup dialog: picks the port and the line speed of the main window's port component. The
-// other line settings are the device's own and are shown, fixed.
+// port field is a list that also takes a typed name: a port that is not listed, or the address of a
+// device on the network (socket://HOST:PORT, rfc2217://HOST:PORT). The other line settings are the
+// device's own and are shown, fixed. Its words go through tr().
 #include <QDialog>
 #include <QString>
 #include <QStringList>
@@ -34,7 +36,9 @@ public:
                         AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePortNames);
 
     // The component's settings with the selections applied ("Добро"): the selected port (also one
-    // marked as not present), empty when none is selected; the selected speed.
+    // marked as not present) or the name typed (its blanks at the ends left out), empty when there is
+    // none; the selected speed. "Добро" on a malformed network address shows why in a warning and
+    // keeps the dialog open.
     PortSettings settings() const;
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
@@ -48,10 +52,13 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    // "Барај уред": sends the status query, at the selected speed, on every port present in turn,
-    // with a progress dialog that can cancel, and selects the first port that answered; says so when
-    // none did. The queries use seq.ini of the working folder and the installation's minimum answer time.
+    // "Барај уред": sends the status query, at the selected speed, on every port present in turn (or
+    // on the network address typed, alone: the network is not searched), with a progress dialog that
+    // can cancel, and selects the first port that answered; says so when none did. The queries use
+    // seq.ini of the working folder and the installation's minimum answer time.
     void onFindDeviceClicked();
+    // "Добро": accepts, unless the port field holds a malformed network address.
+    void onOkClicked();
 
 private:
     // The group "Сетирање" with its lists, and the row of buttons under it.
@@ -61,8 +68,11 @@ private:
     void buildFixedLineSettings(QFormLayout* form);
     QHBoxLayout* buildButtons();
 
-    // The name of the selected port, empty when none is selected.
+    // The name of the selected port, or the name typed; empty when there is none.
     QString selectedPort() const;
+    // A network address in the port field that is malformed: warns and says true.
+    bool refusedAddress(const QString& title);
+    void updateFindDeviceButton();
     // The ports of the list that are present, in order.
     QStringList presentPorts() const;
     // Fills the port list with `present`, and `selected` marked as not present unless it is among

@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QHash>
 #include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -15,28 +14,58 @@
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
-#include <QTranslator>
 #include <QVBoxLayout>
 
-ClickableImage::ClickableImage(QWidget* parent) : QLabel(parent)
+namespace {
+
+constexpr int kFocusFrame = 3;  // room around the exit picture for its focus frame
+
+}  // namespace
+
+ClickableImage::ClickableImage(QWidget* parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 
-void ClickableImage::mousePressEvent(QMouseEvent* event)
+void ClickableImage::setPixmap(const QPixmap& pixmap)
 {
-    m_pressed = event->button() == Qt::LeftButton;
-    QLabel::mousePressEvent(event);
+    m_pixmap = pixmap;
+    updateGeometry();
+    update();
 }
 
-void ClickableImage::mouseReleaseEvent(QMouseEvent* event)
+QSize ClickableImage::sizeHint() const
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
-    QLabel::mouseReleaseEvent(event);
-    if (click)
-        emit clicked();
+    const QSize picture = m_pixmap.isNull() ? QSize(16, 16) : m_pixmap.deviceIndependentSize().toSize();
+    return picture + QSize(2 * kFocusFrame, 2 * kFocusFrame);
 }
+
+void ClickableImage::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QSize picture = m_pixmap.deviceIndependentSize().toSize();
+    const QPoint topLeft((width() - picture.width()) / 2 + (isDown() ? 1 : 0),
+                         (height() - picture.height()) / 2 + (isDown() ? 1 : 0));
+    painter.drawPixmap(topLeft, m_pixmap);
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 6, 6);
+    }
+}
+
+void ClickableImage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
+}
+
+RadioGroup::RadioGroup(QWidget* parent) : RadioGroup(QString(), parent) {}
 
 RadioGroup::RadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent), m_group(new QButtonGroup(this))
 {
@@ -80,12 +109,16 @@ void RadioGroup::setItemCaption(int index, const QString& caption)
         button->setText(caption);
 }
 
-GlyphButton::GlyphButton(const QString& caption, const QIcon& glyph, QWidget* parent) : QToolButton(parent)
+GlyphButton::GlyphButton(QWidget* parent) : QToolButton(parent)
+{
+    setIconSize(QSize(24, 24));
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+GlyphButton::GlyphButton(const QString& caption, const QIcon& glyph, QWidget* parent) : GlyphButton(parent)
 {
     setText(caption);
     setIcon(glyph);
-    setIconSize(QSize(24, 24));
-    setFocusPolicy(Qt::StrongFocus);
 }
 
 namespace {
@@ -249,28 +282,6 @@ QPixmap DrawExitPicture(int size)
     return pixmap;
 }
 
-QPixmap DrawBanner(const QSize& size)
-{
-    QPixmap pixmap(size);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient bg(0, 0, size.width(), 0);
-    bg.setColorAt(0, QColor(0xe8, 0xee, 0xf5));
-    bg.setColorAt(1, QColor(0xc9, 0xd6, 0xe6));
-    p.fillRect(pixmap.rect(), bg);
-    const int h = size.height();
-    p.save();
-    p.translate(6, (h - 28) / 2.0);
-    paintGlyph(p, Glyph::Receipt, 28);
-    p.restore();
-    QFont title = FormFont(qMax(10, h / 2 - 2), true);
-    p.setFont(title);
-    p.setPen(QColor(0x1f, 0x3a, 0x5c));
-    p.drawText(QRect(42, 0, size.width() - 48, h), Qt::AlignVCenter | Qt::AlignLeft,
-               QStringLiteral("fptool · фискален уред"));
-    return pixmap;
-}
-
 QIcon DrawAppIcon()
 {
     QIcon icon;
@@ -367,40 +378,6 @@ void KeepWindowsOnScreen(QApplication& app)
     }
 }
 
-namespace {
-
-// The words of the toolkit's standard buttons, by the English text the toolkit asks to translate.
-class StandardButtonWords : public QTranslator {
-public:
-    using QTranslator::QTranslator;
-    bool isEmpty() const override { return false; }
-    QString translate(const char* context, const char* source, const char*, int) const override
-    {
-        if (qstrcmp(context, "QPlatformTheme") != 0)
-            return {};
-        static const QHash<QByteArray, QString> words{
-            {"OK", QStringLiteral("Добро")},       {"Cancel", QStringLiteral("Откажи")},
-            {"Close", QStringLiteral("Затвори")},  {"&Yes", QStringLiteral("&Да")},
-            {"&No", QStringLiteral("&Не")},        {"Save", QStringLiteral("Зачувај")},
-            {"Open", QStringLiteral("Отвори")},    {"Discard", QStringLiteral("Отфрли")},
-            {"Apply", QStringLiteral("Примени")},  {"Retry", QStringLiteral("Повторно")},
-            {"Abort", QStringLiteral("Прекини")},  {"Ignore", QStringLiteral("Занемари")},
-        };
-        return words.value(QByteArray(source));
-    }
-};
-
-}  // namespace
-
-void UseMacedonianStandardButtons(QApplication& app)
-{
-    static QPointer<StandardButtonWords> words;
-    if (!words) {
-        words = new StandardButtonWords(&app);
-        QCoreApplication::installTranslator(words);
-    }
-}
-
 void CenterOnScreen(QWidget* window)
 {
     // move() places a top-level window by its frame; before its first showing the frame is not
@@ -424,7 +401,7 @@ void ShowError(QWidget* parent, const QString& text)
 void PrepareProgressDialog(QProgressDialog& dialog, const QString& title)
 {
     dialog.setWindowTitle(title);
-    dialog.setCancelButtonText(QStringLiteral("Откажи"));
+    dialog.setCancelButtonText(QCoreApplication::translate("ProgressDialog", "Откажи"));
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);

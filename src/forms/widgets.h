@@ -1,8 +1,8 @@
 #pragma once
 // Small widgets and pictures shared by the windows.
+#include <QAbstractButton>
 #include <QGroupBox>
 #include <QIcon>
-#include <QLabel>
 #include <QList>
 #include <QPixmap>
 #include <QToolButton>
@@ -12,27 +12,29 @@ class QButtonGroup;
 class QProgressDialog;
 class QRadioButton;
 
-// A picture with a hint that reports a click.
-class ClickableImage : public QLabel {
+// A picture that works as a button: a click, Enter or Space while it has the focus clicks it; it
+// takes the focus (and shows it with a frame) and is a button on the accessibility bus.
+class ClickableImage : public QAbstractButton {
     Q_OBJECT
 public:
     explicit ClickableImage(QWidget* parent = nullptr);
 
-signals:
-    void clicked();
+    void setPixmap(const QPixmap& pixmap);
+    QSize sizeHint() const override;
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    QPixmap m_pixmap;
 };
 
 // A titled group of radio items; the selected item is known by its index.
 class RadioGroup : public QGroupBox {
     Q_OBJECT
 public:
+    explicit RadioGroup(QWidget* parent = nullptr);
     explicit RadioGroup(const QString& title, QWidget* parent = nullptr);
 
     int itemIndex() const;  // -1 when none is selected
@@ -51,6 +53,7 @@ private:
 class GlyphButton : public QToolButton {
     Q_OBJECT
 public:
+    explicit GlyphButton(QWidget* parent = nullptr);
     GlyphButton(const QString& caption, const QIcon& glyph, QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
@@ -64,7 +67,6 @@ protected:
 enum class Glyph { Enter, Exit, Print, Clock, Sheet, Money, Receipt };
 QIcon DrawGlyph(Glyph glyph, int size = 24);
 QPixmap DrawExitPicture(int size);                 // the main window's exit picture
-QPixmap DrawBanner(const QSize& size);            // the bottom panel's banner
 QIcon DrawAppIcon();
 
 // The windows' font ("MS Sans Serif" where it exists), at a pixel size.
@@ -85,10 +87,6 @@ void CenterOnScreen(QWidget* window);
 // screen's available area when it is shown (KeepInArea), also those that Qt places itself, such as a
 // dialog centred over a parent larger than the screen. Sizes stay. Called once by the program's start.
 void KeepWindowsOnScreen(QApplication& app);
-
-// The toolkit's standard buttons (the "OK" of a message box, "Cancel", "Yes", "No", ...) in
-// Macedonian, like the messages above them. Called once by the program's start.
-void UseMacedonianStandardButtons(QApplication& app);
 
 // A modal progress dialog for long work (the export, the port probe): a cancel button "Откажи",
 // shown at once, kept open until closed.

@@ -22,6 +22,7 @@ void wipe(char* data, qsizetype size)
         ::explicit_bzero(data, size_t(size));
 }
 
+// Every byte written, or false with errno set (a write that takes nothing is a full device).
 bool writeAll(int fd, const QByteArray& data)
 {
     qsizetype done = 0;
@@ -29,11 +30,52 @@ bool writeAll(int fd, const QByteArray& data)
         const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n == 0)
+            errno = ENOSPC;
         if (n <= 0)
             return false;
         done += n;
     }
     return true;
+}
+
+// Flushes what was written to the disk: 0 or the system's code. A file system may report a write
+// that found no room only here (or at the close), not at the write itself.
+int flush(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Closes a descriptor that was written to: 0 or the system's code (never retried: on Linux the
+// descriptor is gone even when close reports EINTR).
+int closeWritten(int fd) { return ::close(fd) == 0 ? 0 : errno; }
+
+// Flushes the file `path` (written whole by someone else) to disk: 0 or the system's code.
+int flushFile(const QByteArray& path)
+{
+    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return errno;
+    const int code = flush(fd);
+    ::close(fd);
+    return code;
+}
+
+// Makes a rename in the folder of `path` last across a power cut. Nothing depends on it: the rename
+// is done either way, so a folder that cannot be flushed is not an error.
+void flushFolderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        [[maybe_unused]] const int ignored = flush(fd);
+        ::close(fd);
+    }
 }
 
 }  // namespace
@@ -127,13 +169,14 @@ NewFile WriteNewFile(const QString& path, const QByteArray& content)
     const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC, 0600);
     if (fd < 0)
         return NewFile{errno == EEXIST ? NewFile::Outcome::NameTaken : NewFile::Outcome::NotCreated, errno};
-    const bool written = writeAll(fd, content) && ::fsync(fd) == 0;
-    const int writeError = errno;
-    if (::close(fd) != 0 || !written) {
-        const int error = written ? errno : writeError;
+    int code = writeAll(fd, content) ? flush(fd) : errno;
+    if (const int closed = closeWritten(fd); !code)
+        code = closed;
+    if (code) {
         ::unlink(native.constData());  // nothing half written
-        return NewFile{NewFile::Outcome::NotWritten, error};
+        return NewFile{NewFile::Outcome::NotWritten, code};
     }
+    flushFolderOf(native);
     return {};
 }
 
@@ -142,6 +185,7 @@ Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, co
     Replacement result;
     result.temporary = QStringLiteral("%1.%2.new").arg(path).arg(::getpid());
     const QByteArray temporary = QFile::encodeName(result.temporary);
+    const QByteArray target = QFile::encodeName(path);
     const mode_t mode = keep ? mode_t(keep->mode & 07777) : 0666;  // a new file: as the umask allows
     ::unlink(temporary.constData());
     const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, mode);
@@ -150,25 +194,26 @@ Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, co
         result.error = errno;
         return result;
     }
-    bool written = !keep || ::fchmod(fd, mode) == 0;
+    int code = keep && ::fchmod(fd, mode) != 0 ? errno : 0;
     if (keep && (keep->owner != ::geteuid() || keep->group != ::getegid())) {
         [[maybe_unused]] const int ignored = ::fchown(fd, keep->owner, keep->group);  // allowed to root only
     }
-    written = written && writeAll(fd, content);
-    int code = written ? 0 : errno;
-    if (::close(fd) != 0 && written) {
-        written = false;
+    // Each step only when the one before it held; the first failure is the one reported.
+    if (!code && !writeAll(fd, content))
         code = errno;
-    }
-    if (written && ::rename(temporary.constData(), QFile::encodeName(path).constData()) != 0) {
-        written = false;
+    if (!code)
+        code = flush(fd);
+    if (const int closed = closeWritten(fd); !code)
+        code = closed;
+    if (!code && ::rename(temporary.constData(), target.constData()) != 0)
         code = errno;
-    }
-    if (!written) {
+    if (code) {
         ::unlink(temporary.constData());
         result.outcome = Replacement::Outcome::NotWritten;
-        result.error = code ? code : EIO;
+        result.error = code;
+        return result;
     }
+    flushFolderOf(target);
     return result;
 }
 
@@ -228,17 +273,24 @@ int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
 {
     const QByteArray source = QFile::encodeName(from);
     const QByteArray target = QFile::encodeName(to);
-    if (whenTaken == WhenTaken::ReplaceIt)
-        return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
-    if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+    if (const int code = flushFile(source))
+        return code;
+    const int code = [&] {
+        if (whenTaken == WhenTaken::ReplaceIt)
+            return ::rename(source.constData(), target.constData()) == 0 ? 0 : errno;
+        if (::renameat2(AT_FDCWD, source.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0)
+            return 0;
+        if (errno != EINVAL && errno != ENOSYS)
+            return errno;
+        // A file system without RENAME_NOREPLACE: a hard link is made only where no name is.
+        if (::link(source.constData(), target.constData()) != 0)
+            return errno;
+        ::unlink(source.constData());
         return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system without RENAME_NOREPLACE: a hard link is made only where no name is.
-    if (::link(source.constData(), target.constData()) != 0)
-        return errno;
-    ::unlink(source.constData());
-    return 0;
+    }();
+    if (!code)
+        flushFolderOf(target);
+    return code;
 }
 
 void RemoveFileAndFolder(const QString& file, const QString& folder)

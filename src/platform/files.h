@@ -74,18 +74,21 @@ struct NewFile {
 };
 NewFile WriteNewFile(const QString& path, const QByteArray& content);
 
-// Replaces the content of `path`: writes `content` beside it (<path>.<process id>.new) and renames
-// that over it in one step, so that a failed write leaves the old content whole. `keep`: the
-// attributes of the file replaced, given to the new one (its mode, and its owner and group where the
-// system lets the program give them); null for a file that is not there yet, made as the umask
-// allows. No sync to disk: this is for small files rewritten at every use, where a flush per write
-// costs more than the content is worth (QSaveFile syncs). A symbolic link at `path` is replaced, not
+// The one way fptool, fptool-cli and fptool-admin replace a file (the installation settings, seq.ini,
+// the remembered port, the journal saved; the workbook through MoveFileInto below): `content` is
+// written beside `path` (<path>.<process id>.new), every write checked, flushed to disk (fsync; on
+// Windows FlushFileBuffers), closed, and only then renamed over `path` in one step. When any step
+// fails (a full disk at a write, at the flush or at the close) the file beside is removed, the old
+// file is left whole, and the outcome says so with the system's code: nothing is ever reported
+// replaced that is not on the disk. `keep`: the attributes of the file replaced, given to the new one
+// (its mode, and its owner and group where the system lets the program give them); null for a file
+// that is not there yet, made as the umask allows. A symbolic link at `path` is replaced, not
 // followed: resolve it first to write through it. On Windows: ReplaceFileW, or MoveFileEx with
-// MOVEFILE_REPLACE_EXISTING for a new file, and no FlushFileBuffers.
+// MOVEFILE_REPLACE_EXISTING for a new file.
 struct Replacement {
     enum class Outcome { Replaced, NotCreated, NotWritten };
     Outcome outcome = Outcome::Replaced;
-    int error = 0;      // NotCreated: creating `temporary` failed; NotWritten: writing or renaming it
+    int error = 0;      // NotCreated: creating `temporary` failed; NotWritten: writing, flushing or renaming it
     QString temporary;  // the file written beside `path`, removed again when the replacing failed
     bool ok() const { return outcome == Outcome::Replaced; }
 };
@@ -131,10 +134,13 @@ private:
     int m_error = 0;
 };
 
-// Moves a file to `to` on the same file system in one step. ReplaceIt: a file there is replaced
+// Moves a file that is written whole (a workbook its library wrote) to `to` on the same file system
+// in one step, as the last step of the replacement above: the file is first flushed to disk (fsync; on
+// Windows FlushFileBuffers), and a flush that fails moves nothing. ReplaceIt: a file there is replaced
 // whole (MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows); a link there is replaced, never
 // followed. KeepIt: fails with EEXIST when `to` exists (MoveFileEx without that flag), and never
-// replaces a name taken meanwhile. Returns 0 or the system error code.
+// replaces a name taken meanwhile. Returns 0 or the system error code; `from` stays where it was
+// when the move failed.
 enum class WhenTaken { KeepIt, ReplaceIt };
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken);
 

@@ -27,8 +27,12 @@ bool writeAll(HANDLE h, const QByteArray& data, int* error)
     while (done < data.size()) {
         DWORD n = 0;
         const DWORD chunk = DWORD(qMin<qsizetype>(data.size() - done, 1 << 30));
-        if (!::WriteFile(h, data.constData() + done, chunk, &n, nullptr) || n == 0) {
+        if (!::WriteFile(h, data.constData() + done, chunk, &n, nullptr)) {
             *error = LastErrno();
+            return false;
+        }
+        if (n == 0) {  // a write that takes nothing: a full disk
+            *error = ENOSPC;
             return false;
         }
         done += n;
@@ -171,9 +175,17 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, bool o
         result.error = LastErrno();
         return result;
     }
+    // Each step only when the one before it held; the first failure is the one reported.
     int code = 0;
     bool written = writeAll(h, content, &code);
-    ::CloseHandle(h);
+    if (written && !::FlushFileBuffers(h)) {
+        written = false;
+        code = LastErrno();
+    }
+    if (!::CloseHandle(h) && written) {
+        written = false;
+        code = LastErrno();
+    }
     if (written) {
         const DWORD attributes = ::GetFileAttributesW(target.c_str());
         const bool there = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
@@ -182,7 +194,7 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, bool o
             written = ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                      nullptr, nullptr);
         else
-            written = ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING);
+            written = ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
         if (!written)
             code = LastErrno();
     }
@@ -268,6 +280,13 @@ bool AppendFile::append(const QByteArray& bytes)
 
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
 {
+    {
+        // Written whole by someone else: on the disk before it moves.
+        UniqueHandle written(::CreateFileW(WidePath(from).c_str(), GENERIC_WRITE, kShareAll, nullptr, OPEN_EXISTING,
+                                           FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+        if (written.get() == INVALID_HANDLE_VALUE || !::FlushFileBuffers(written.get()))
+            return LastErrno();
+    }
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (whenTaken == WhenTaken::ReplaceIt ? MOVEFILE_REPLACE_EXISTING : 0);
     return ::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags) ? 0 : LastErrno();
 }

@@ -25,6 +25,7 @@ FileStatus statusFrom(const struct stat& st)
         status.type = FileStatus::Type::Other;
     status.mine = st.st_uid == ::geteuid();
     status.othersMayWrite = (st.st_mode & (S_IWGRP | S_IWOTH)) != 0;
+    status.othersMayRead = (st.st_mode & (S_IRGRP | S_IROTH)) != 0;
     status.size = qint64(st.st_size);
     status.attributes = FileAttributes{quint32(st.st_mode & 07777), quint32(st.st_uid), quint32(st.st_gid)};
     return status;

@@ -28,6 +28,10 @@ struct FileStatus {
     // Its group or all users may write it; on Windows: an ACE grants a right to change it to a
     // trustee other than the user and those owners above.
     bool othersMayWrite = false;
+    // Its group or all users may read it; on Windows: an ACE grants read access to a trustee beyond
+    // the machine's users (everybody, guests, anonymous or network logons): the installation
+    // settings under %ProgramData% are the machine's, read by its users.
+    bool othersMayRead = false;
     qint64 size = 0;              // in bytes, for a regular file
     FileAttributes attributes;
 

@@ -144,6 +144,34 @@ bool othersMayWrite(PACL dacl)
     return false;
 }
 
+// Whether the DACL lets a trustee beyond the machine's own users read the object: everybody,
+// anonymous logons, guests, the network. The machine's users (Users, Authenticated Users,
+// Interactive) read the installation settings under %ProgramData% by design; no DACL lets all.
+bool strangersMayRead(PACL dacl)
+{
+    if (!dacl)
+        return true;
+    constexpr ACCESS_MASK kReadRights = FILE_READ_DATA | GENERIC_READ | GENERIC_ALL;
+    for (DWORD i = 0; i < dacl->AceCount; ++i) {
+        void* ace = nullptr;
+        if (!::GetAce(dacl, i, &ace))
+            return true;
+        const auto* header = static_cast<ACE_HEADER*>(ace);
+        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE))
+            continue;
+        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
+        PSID trustee = const_cast<DWORD*>(&allowed->SidStart);
+        if (!(allowed->Mask & kReadRights) || IsTrustedSid(trustee) || ::IsWellKnownSid(trustee, WinCreatorOwnerSid))
+            continue;
+        bool machineUser = false;
+        for (const WELL_KNOWN_SID_TYPE type : {WinBuiltinUsersSid, WinAuthenticatedUserSid, WinInteractiveSid})
+            machineUser = machineUser || ::IsWellKnownSid(trustee, type);
+        if (!machineUser)
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 FileStatus StatusOfHandle(HANDLE handle)
@@ -179,6 +207,7 @@ FileStatus StatusOfHandle(HANDLE handle)
     }
     status.mine = IsTrustedSid(owner);
     status.othersMayWrite = othersMayWrite(dacl);
+    status.othersMayRead = strangersMayRead(dacl);
     ::LocalFree(descriptor);
     return status;
 }

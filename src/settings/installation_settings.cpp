@@ -3,13 +3,14 @@
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/operation_text.h"
 #include "text/system_errors.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
-#include <QSaveFile>
 #include <QSet>
 #include <QStandardPaths>
 
@@ -140,6 +141,19 @@ QString fixCommand(const QByteArray& key)
     return QStringLiteral("fptool-admin set-answer-time МС");
 }
 
+// An unknown setting's name as a message quotes it: control characters as "·", so that the file
+// cannot drive the terminal, and digits too, since a code may stand in the name of a mistyped line
+// ("transfer_code:4711=x").
+QString shownUnknownKey(const QString& key)
+{
+    QString shown = PrintableText(key);
+    for (QChar& c : shown) {
+        if (c.isDigit())
+            c = u'·';
+    }
+    return shown;
+}
+
 void parse(const QString& path, const QByteArray& content, Loaded* loaded)
 {
     const auto damagedLine = [&](int lineNumber, const QString& what) {
@@ -177,7 +191,7 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
         QByteArray value = line.sliced(eq + 1).trimmed().toByteArray();
         const QString keyText = QString::fromUtf8(key);
         if (key != kLoginHashKey && key != kOperatorPasswordKey && key != kTransferCodeKey && key != kMinimumAnswerKey) {
-            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(keyText));
+            damagedLine(lineNumber, QStringLiteral("непозната поставка „%1“").arg(shownUnknownKey(keyText)));
         } else if (seen.contains(key)) {
             damagedLine(lineNumber, QStringLiteral("поставката „%1“ е запишана двапати").arg(keyText));
         } else if (key == kLoginHashKey) {
@@ -263,8 +277,26 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
                                .arg(path, defaultsOnly()));
         return;
     }
-    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+    if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
         refuseFile(loaded, problem);
+        return;
+    }
+    // The codes are the owner's only: the user's own file that others may read is closed to them, as
+    // the working folder is (in a folder nobody else may write, the file is the one opened).
+    if (file.othersMayRead) {
+        if (!QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner)) {
+            refuseFile(loaded, QCoreApplication::translate("InstallationSettings",
+                                                           "Датотеката со поставки %1 можат да ја читаат и други "
+                                                           "корисници, а нејзините права не можат да се постават на "
+                                                           "600. Поправете ја со „chmod 600 %1“. %2")
+                                   .arg(path, defaultsOnly()));
+            return;
+        }
+        loaded->values.notice = QCoreApplication::translate("InstallationSettings",
+                                                            "Датотеката со поставки %1 можеа да ја читаат и други "
+                                                            "корисници: нејзините права се поставени на 600 (само за вас).")
+                                    .arg(path);
+    }
 }
 
 Loaded load(const QString& path)
@@ -328,6 +360,7 @@ InstallationValues InstallationSettings::read() const
         return loaded.values;
     InstallationValues refused = defaults().values;  // nothing of a file that cannot be used
     refused.problem = loaded.values.problem;
+    refused.notice = loaded.values.notice;
     return refused;
 }
 
@@ -365,19 +398,20 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     if (values.minimumAnswerSet)
         content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
 
-    QSaveFile file(m_filePath);
-    bool ok = file.open(QIODevice::WriteOnly);
-    // Owner-only (0600, set on the open file) before a single byte is written.
-    if (ok && (!file.setPermissions(QFile::ReadOwner | QFile::WriteOwner) || file.write(content) != content.size()
-               || !file.commit())) {
-        file.cancelWriting();
-        ok = false;
-    }
+    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
+    // renamed over it: a full disk leaves the old file whole. A link is written through, to the file
+    // it names, as before: the folder is the user's own.
+    const QFileInfo info(m_filePath);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
+    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
     wipe(content);
-    if (!ok)
-        setError(error, QStringLiteral("Не може да се запише %1. Проверете ги правата на папката и местото на дискот.")
-                            .arg(m_filePath));
-    return ok;
+    if (!saved.ok())
+        setError(error, QCoreApplication::translate("InstallationSettings",
+                                                    "Поставките не се запишани во %1: %2. Старите поставки остануваат "
+                                                    "какви што беа. Ослободете место на дискот или поправете ги правата "
+                                                    "на папката, па обидете се повторно.")
+                            .arg(target, SystemErrorWords(saved.error)));
+    return saved.ok();
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const

@@ -13,6 +13,9 @@ struct InstallationValues {
     // range, or writable by others): a Macedonian message that says what is wrong and how to fix it.
     // The values below are then the defaults, and nothing that depends on them may be sent.
     QString problem;
+    // Not empty when the reading closed the user's own file to others (it was readable by them, and is
+    // now 0600): a Macedonian notice to show. Only the first reading after that change has it.
+    QString notice;
     QByteArray loginHash;          // empty: no login password set
     QString operatorPassword;      // four digits; "9582" unless set
     QString transferCode;          // four digits; "8047" unless set
@@ -38,6 +41,9 @@ public:
     QString filePath() const { return m_filePath; }
 
     // One read of the file per call; no copy is kept: fptool-admin may change the file at any time.
+    // The user's own file that others may read is made 0600 on the way (`notice` says so); when that
+    // cannot be done, the file is refused with how to fix it. fptool, fptool-cli and fptool-admin read
+    // it once at their start and print the notice on stderr.
     InstallationValues read() const;
 
     // Exact comparison with the stored hash. False when no password is set or the file cannot be

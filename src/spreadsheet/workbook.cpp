@@ -194,14 +194,21 @@ void Spreadsheet::save()
         return;
     if (!m_workbook)
         throw SpreadsheetError(QStringLiteral("Нема отворена работна книга."));
-    // Closing writes the file and frees the workbook, also when the write fails.
+    // Closing writes the file and frees the workbook, also when the write fails. The library checks
+    // its writes and leaves the system's code of a failed one in errno: the reason in words then.
+    errno = 0;
     const lxw_error error = workbook_close(m_workbook);
+    const int systemCode = errno;
     m_workbook = nullptr;
     m_sheet = nullptr;
     m_numberFormat = nullptr;
+    const bool written = error == LXW_ERROR_CREATING_XLSX_FILE || error == LXW_ERROR_CREATING_TMPFILE
+                         || error == LXW_ERROR_READING_TMPFILE || error == LXW_ERROR_ZIP_FILE_OPERATION
+                         || error == LXW_ERROR_ZIP_FILE_ADD || error == LXW_ERROR_ZIP_CLOSE;
     if (error != LXW_NO_ERROR)
         throw SpreadsheetError(QStringLiteral("Работната книга „%1“ не може да се зачува: %2")
-                                   .arg(shown(m_path), libraryReason(error)));
+                                   .arg(shown(m_path), written && systemCode ? SystemErrorWords(systemCode)
+                                                                              : libraryReason(error)));
     moveIntoPlace();
     m_saved = true;
     RemoveFileAndFolder({}, m_workFolder);

@@ -1,5 +1,6 @@
 #include "operation_text.h"
 
+#include "network_text.h"
 #include "status_text.h"
 #include "system_errors.h"
 
@@ -10,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
@@ -110,6 +112,13 @@ QString speedHint(qint32 baudRate)
         .arg(usual);
 }
 
+// A socket:// line: its speed is the server's own setting, not fptool's.
+bool rawNetworkLine(const DeviceFailure& f)
+{
+    const AddressParse parse = ParseNetworkAddress(f.port);
+    return parse.ok() && parse.address.kind == NetworkAddress::Kind::Raw;
+}
+
 QString openText(const DeviceFailure& f)
 {
     if (f.port.isEmpty())
@@ -165,6 +174,14 @@ QString sequenceFileText(const DeviceFailure& f)
                            .arg(QDir::toNativeSeparators(QFileInfo(f.path).absolutePath())),
                        f.systemCode) +
                QStringLiteral(" Проверете ги правата на папката и местото на дискот.") + nothingSent;
+    case Step::Link:
+        return QCoreApplication::translate("OperationText",
+                                           "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
+                                           "папка во која можат да пишуваат и други корисници. Избришете ја врската "
+                                           "или работете во своја папка во која пишувате само вие (fptool "
+                                           "--user-folder, fptool-cli --work-dir).")
+                   .arg(f.path) +
+               nothingSent;
     case Step::Write:
     case Step::None: break;
     }
@@ -198,6 +215,7 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     case Step::Lock: return fileText("Cannot lock file");
     case Step::Read: return fileText("Cannot read file");
     case Step::Create: return fileText("Cannot create file");
+    case Step::Link: return QStringLiteral("Refusing to follow the symbolic link \"%1\"").arg(f.path);
     case Step::Write:
     case Step::None: break;
     }
@@ -210,9 +228,9 @@ QString decimalCommaHint(const ReceiptFrame& line)
 {
     QStringList withComma;
     if (line.price.contains(u','))
-        withComma << QStringLiteral("цената „%1“").arg(line.price);
+        withComma << QStringLiteral("цената „%1“").arg(PrintableText(line.price));
     if (line.quantity.contains(u','))
-        withComma << QStringLiteral("количината „%1“").arg(line.quantity);
+        withComma << QStringLiteral("количината „%1“").arg(PrintableText(line.quantity));
     if (withComma.isEmpty())
         return {};
     return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
@@ -261,6 +279,8 @@ QString FailureComponentText(const DeviceFailure& f)
     const auto withCode = [&f](const char* text) {
         return QStringLiteral("%1 (Error: %2)").arg(QLatin1String(text)).arg(f.systemCode);
     };
+    if (const QString network = NetworkComponentText(f); !network.isEmpty())
+        return network;
     switch (f.kind) {
     case Kind::None: return {};
     case Kind::SequenceFile: return sequenceFileComponentText(f);
@@ -274,6 +294,11 @@ QString FailureComponentText(const DeviceFailure& f)
     case Kind::Damaged: return withCode("Damaged reply from the device");
     case Kind::Refused: return withCode("Frame refused by the device");
     case Kind::NotExecuted: return withCode("Reply to another command");
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkComponentText)
     }
     return {};
 }
@@ -288,6 +313,10 @@ QString FailureText(const DeviceFailure& f)
     using Kind = DeviceFailure::Kind;
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
+    if (IsNetworkAddress(f.port)) {
+        if (const QString network = NetworkFailureText(f, command(f), unclear); !network.isEmpty())
+            return network;
+    }
     switch (f.kind) {
     case Kind::None:
         return {};
@@ -330,7 +359,7 @@ QString FailureText(const DeviceFailure& f)
                    .arg(f.port, command(f))
                    .arg(f.answerMs) +
                unclear + QStringLiteral(" Проверете дали уредот е вклучен и поврзан на оваа порта.") +
-               speedHint(f.baudRate);
+               (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.baudRate));
     case Kind::Damaged:
         return QStringLiteral("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
                    .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
@@ -345,6 +374,11 @@ QString FailureText(const DeviceFailure& f)
                               "изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната "
                               "операција добива нов број.")
             .arg(f.port, command(f));
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureText)
     }
     return {};
 }
@@ -355,9 +389,9 @@ QString FailureShortText(const DeviceFailure& f, TextLanguage language)
     auto say = [language](const char* macedonian, const char* english) {
         return LanguageText{macedonian, english}.in(language);
     };
-    QString what;
-    switch (f.kind) {
-    case Kind::None: return {};
+    QString what = IsNetworkAddress(f.port) ? NetworkFailureShortText(f) : QString();
+    switch (what.isEmpty() ? f.kind : Kind::None) {
+    case Kind::None: break;
     case Kind::SequenceFile:
         what = f.fileStep == DeviceFailure::FileStep::NotANumber ? say("во seq.ini не стои број", "seq.ini holds no number")
                                                                  : say("seq.ini не може да се користи", "seq.ini cannot be used");
@@ -381,7 +415,14 @@ QString FailureShortText(const DeviceFailure& f, TextLanguage language)
     case Kind::Damaged: what = say("оштетен одговор", "damaged reply"); break;
     case Kind::Refused: what = say("уредот ја одби рамката како оштетена", "the device refused the frame as damaged"); break;
     case Kind::NotExecuted: what = say("земена за повторување, не е извршена", "taken for a repeat, not carried out"); break;
+    case Kind::BadAddress:
+    case Kind::HostNotFound:
+    case Kind::ConnectionRefused:
+    case Kind::ConnectTimeout:
+    case Kind::ComPortRefused: break;  // a network line's own (NetworkFailureShortText)
     }
+    if (what.isEmpty())
+        return {};
     if (!outcomeUnclear(f))
         return what;
     return what + say("; уредот можеби ја извршил наредбата", "; the device may have carried it out");
@@ -396,7 +437,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 {
     if (problem.kind == InputProblem::Kind::Character)
         return QStringLiteral("Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.")
-            .arg(problem.character)
+            .arg(PrintableText(problem.character))
             .arg(problem.character.unicode(), 4, 16, QLatin1Char('0'))
             .arg(caption);
     if (problem.kind == InputProblem::Kind::Control)
@@ -425,7 +466,9 @@ void WriteErrorLine(const DeviceFailure& failure)
     std::fflush(stdout);
 }
 
-QString PrintableDeviceText(const QString& text)
+QString PrintableDeviceText(const QString& text) { return PrintableText(text); }
+
+QString PrintableText(const QString& text)
 {
     QString printable = text;
     for (QChar& c : printable) {
@@ -476,7 +519,7 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(frame->itemName) +
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName)) +
                decimalCommaHint(*frame);
         break;
     case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;

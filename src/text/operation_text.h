@@ -56,8 +56,10 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption);
 // Writes the "Error: " line to standard output.
 void WriteErrorLine(const DeviceFailure& failure);
 
-// Text that came from the device, safe to print on a terminal: control characters (below 32, and 127)
-// shown as "·", so a reply cannot move the cursor, colour the screen or set a window title.
+// Text that came from the device or from a file (a receipt file's fields, a settings file's lines),
+// safe to print on a terminal: control characters (below 32, 127, and 128 to 159) shown as "·", so
+// that it cannot move the cursor, colour the screen or set a window title.
+QString PrintableText(const QString& text);
 QString PrintableDeviceText(const QString& text);
 QString PrintableDeviceText(const QByteArray& bytes);  // bytes in the device's character set
 

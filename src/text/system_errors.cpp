@@ -32,6 +32,11 @@ QString SystemErrorWords(int code)
     case EINTR: return QStringLiteral("прекинато");
     case EBADMSG: return QStringLiteral("оштетена порака");
     case EPROTO: return QStringLiteral("грешка во протоколот");
+    case ECONNREFUSED: return QStringLiteral("врската е одбиена");
+    case ECONNRESET: return QStringLiteral("другата страна ја прекина врската");
+    case ENETUNREACH: return QStringLiteral("мрежата не е достапна");
+    case EHOSTUNREACH: return QStringLiteral("серверот не е достапен");
+    case ENOBUFS: return QStringLiteral("нема доволно мрежни ресурси");
     default: return QStringLiteral("системска грешка %1").arg(code);
     }
 }

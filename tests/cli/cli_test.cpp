@@ -20,6 +20,7 @@
 #include "mute_port.h"
 #include "device/serial_link.h"
 #include "settings/installation_settings.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -555,6 +556,105 @@ private slots:
         QTest::qWait(400);  // the reply to the last request goes by
     }
 
+    // A full disk: a counter that cannot be advanced sends nothing (exit 3) and stays whole; a
+    // workbook that cannot be saved after its requests went out is named with the reason, and the
+    // export exits 1, not 4 (4 says nothing was sent); the file given with --out stays as it was.
+    void fullDisk_data()
+    {
+        QTest::addColumn<QString>("on");  // what lies on the full disk
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QString>("err");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("the counter") << "seq.ini" << 3 << QStringLiteral("нема место на дискот") << 0;
+        QTest::newRow("the workbook") << "workbook" << 1 << QStringLiteral("не може да се зачува: нема место на дискот") << 1;
+    }
+    void fullDisk()
+    {
+        QFETCH(QString, on);
+        QFETCH(int, exit);
+        QFETCH(QString, err);
+        QFETCH(int, requests);
+        QTemporaryDir folder;
+        SmallDisk disk(folder.filePath(QStringLiteral("disk")));
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString counter = QDir(disk.path()).filePath(QStringLiteral("seq.ini"));
+        const QString book = QDir(disk.path()).filePath(QStringLiteral("figures.xlsx"));
+        QStringList args{"status"};
+        if (on == QLatin1String("seq.ini")) {
+            QVERIFY(writeFile(counter, QByteArray::number(m_seq) + "\r\n"));
+            args = QStringList{"--work-dir", disk.path(), "status"};
+        } else {
+            QVERIFY(writeFile(book, "keep"));
+            const QString day = QDate::currentDate().addDays(-2).toString(Qt::ISODate);
+            args = QStringList{"--json", "export", day, day, "--out", book};
+        }
+        QVERIFY(disk.fill());
+
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1: %2").arg(result.exit).arg(result.err)));
+        QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        QCOMPARE(int(m_sim.requests().size()), requests);
+        if (on == QLatin1String("seq.ini")) {
+            QCOMPARE(fileContent(counter), QByteArray::number(m_seq) + "\r\n");
+            QVERIFY2(result.err.contains(counter), qPrintable(result.err));
+        } else {
+            QCOMPARE(fileContent(book), QByteArray("keep"));
+            QVERIFY2(result.err.contains(book), qPrintable(result.err));
+            const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
+            QCOMPARE(json.value(QStringLiteral("error")).toObject().value(QStringLiteral("kind")).toString(),
+                     QStringLiteral("WorkbookNotSaved"));
+        }
+        disk.empty();
+        QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                 QStringList{on == QLatin1String("seq.ini") ? QStringLiteral("seq.ini") : QStringLiteral("figures.xlsx")});
+    }
+
+    // In a folder others may write (a shared sticky folder) a seq.ini that is a link is refused:
+    // exit 3 with the reason and what to do, nothing sent, the file it names untouched and nothing
+    // made where it points. The user's own link in the user's own folder is followed as before.
+    void counterLink_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("foreign");   // the link is another user's
+        QTest::addColumn<bool>("dangling");  // it leads nowhere
+        QTest::addColumn<int>("exit");
+        QTest::newRow("another user's link in a shared folder") << 01777 << true << false << 3;
+        QTest::newRow("a dangling link in a shared folder") << 01777 << false << true << 3;
+        QTest::newRow("the user's own link in the user's own folder") << 0700 << false << false << 0;
+    }
+    void counterLink()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, foreign);
+        QFETCH(bool, dangling);
+        QFETCH(int, exit);
+        QTemporaryDir folder;
+        const QString shared = folder.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkdir(shared));
+        const QString victim = folder.filePath(dangling ? QStringLiteral("nowhere") : QStringLiteral("victim"));
+        if (!dangling)
+            QVERIFY(writeFile(victim, QByteArray::number(m_seq) + "\r\n"));
+        const QString link = QDir(shared).filePath(QStringLiteral("seq.ini"));
+        QVERIFY(QFile::link(victim, link));
+        if (foreign && (::geteuid() != 0 || ::lchown(QFile::encodeName(link).constData(), 65534, 65534) != 0))
+            QSKIP("only root can give a link to another user");
+        QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), mode_t(folderMode)), 0);
+
+        const CliRun result = run(withPort({"--work-dir", shared, "status"}));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QVERIFY(QFileInfo(link).isSymLink());
+        if (exit == 0) {
+            QCOMPARE(fileContent(victim), QByteArray::number(m_seq + 1) + "\r\n");
+            return;
+        }
+        QVERIFY2(result.err.contains(link) && result.err.contains(QStringLiteral("--work-dir")), qPrintable(result.err));
+        QVERIFY(m_sim.requests().isEmpty());
+        QVERIFY(!result.err.contains(QStringLiteral("создаден е со 32")));
+        QCOMPARE(fileContent(victim), dangling ? QByteArray("<missing>") : QByteArray::number(m_seq) + "\r\n");
+    }
+
     // One JSON object on stdout: the command, the port, each frame's status, the decoded status,
     // the result and the error.
     void json_data()
@@ -848,6 +948,55 @@ private slots:
             QVERIFY2(!result.err.toUtf8().contains(shown) && !result.out.toUtf8().contains(shown),
                      qPrintable(result.err + result.out));
         }
+    }
+
+    // A line that gives the receipt's opening back from one of its bytes on and no reply: the trace
+    // shows every digit of the operator password as "*" wherever the echo starts, also for passwords
+    // whose digits repeat each other and the bytes beside them.
+    void echoOfThePasswordFromAnyByte_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::addColumn<int>("echoFrom");
+        for (const char* password : {"1001", "1111", "1231"}) {
+            for (const int from : {4, 6, 8})
+                QTest::addRow("%s, echo from byte %d", password, from + 1) << QByteArray(password) << from;
+        }
+    }
+    void echoOfThePasswordFromAnyByte()
+    {
+        QFETCH(QByteArray, password);
+        QFETCH(int, echoFrom);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        QString error;
+        QVERIFY2(InstallationSettings(config.filePath(QStringLiteral("fptool/settings.ini")))
+                     .setDefaultOperatorPassword(QString::fromLatin1(password), &error),
+                 qPrintable(error));
+        EchoPeer peer({echoFrom, 0, false});
+        QVERIFY(peer.ok());
+        const CliRun result = run({"--port", peer.path(), "--trace", "receipt", "receipt.csv"});
+        QCOMPARE(result.exit, 2);
+        QCOMPARE(peer.requests().size(), 1);
+        const QByteArray sent = peer.requests().first();
+        QVERIFY(sent.contains("," + password + ","));
+
+        // The bytes received, as the trace shows them, against the frame from the echo's first byte.
+        static const QRegularExpression receivedLine(QStringLiteral("<- [^\\n]*: ((?:[0-9A-F]{2} ?)+)$"),
+                                                     QRegularExpression::MultilineOption);
+        const QRegularExpressionMatch match = receivedLine.match(result.err);
+        QVERIFY2(match.hasMatch(), qPrintable(result.err));
+        const QByteArray shown = QByteArray::fromHex(match.captured(1).toLatin1());
+        QCOMPARE(shown.size(), sent.size() - echoFrom);
+        const qsizetype secretAt = sent.indexOf("," + password + ",") + 1;
+        const qsizetype checksumAt = sent.size() - 5;
+        for (qsizetype i = 0; i < shown.size(); ++i) {
+            const qsizetype inFrame = i + echoFrom;
+            const bool secret = (inFrame >= secretAt && inFrame < secretAt + 4) || (inFrame >= checksumAt && inFrame < checksumAt + 4);
+            if (secret)
+                QVERIFY2(shown.at(i) == '*', qPrintable(QStringLiteral("byte %1 of the frame: %2").arg(inFrame + 1).arg(match.captured(1))));
+        }
+        QVERIFY2(!result.err.toUtf8().contains(password), qPrintable(result.err));
+        QTest::qWait(100);
     }
 
     // fptool-cli's default folder is checked at every use, as the settings folder is: a folder of the

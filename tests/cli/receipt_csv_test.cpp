@@ -40,6 +40,12 @@ private slots:
         QTest::newRow("header only: no lines, which the receipt refuses")
             << QByteArray("name,group,price,quantity,cyrillic\n") << QStringList{"", "", "", ""} << QString();
         QTest::newRow("not UTF-8") << QByteArray("\xCB\xE5\xE1,A,1,1,no\n") << QStringList() << QStringLiteral("UTF-8");
+        // A field quoted in the refusal shows its control characters as dots: the file cannot set the
+        // terminal's title or clear its screen.
+        QTest::newRow("group with a terminal title in it") << QByteArray("Леб,\"A\x1b]0;pwned\x07\",1,1,no\n") << QStringList()
+                                                           << QStringLiteral("„A·]0;pwned·“");
+        QTest::newRow("cyrillic field with CSI") << QByteArray("Леб,A,1,1,\"\xc2\x9b" "2J\ryes\"\n") << QStringList()
+                                                 << QStringLiteral("„·2J·yes“");
     }
     void parses()
     {
@@ -49,6 +55,8 @@ private slots:
         const ReceiptCsv parsed = ParseReceiptCsv(csv);
         if (!problem.isEmpty()) {
             QVERIFY2(parsed.problem.contains(problem), qPrintable(parsed.problem));
+            for (const QChar c : parsed.problem)
+                QVERIFY2(c.unicode() >= 0x20 && (c.unicode() < 0x7F || c.unicode() >= 0xA0), qPrintable(parsed.problem));
             return;
         }
         QVERIFY2(parsed.ok(), qPrintable(parsed.problem));

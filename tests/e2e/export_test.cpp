@@ -1,5 +1,6 @@
 // The spreadsheet export from the main window against fpsim: the requests the device received,
 // then the saved workbook read back with a real .xlsx reader.
+#include <optional>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -21,6 +22,7 @@
 #include <functional>
 #include <memory>
 
+#include "translation.h"
 #include "find_control.h"
 #include "modal_answerer.h"
 #include "port_choice.h"
@@ -311,6 +313,11 @@ private slots:
         QFETCH(QString, startCaption);
         QFETCH(QString, endCaption);
         const QDate start = kMarch1.addDays(2);
+        std::optional<Translation> translation;  // the English captions are the English translation's
+        if (english) {
+            translation.emplace(QStringLiteral("en"));
+            REQUIRE_TRANSLATION(*translation, "en");
+        }
 
         runExport({start, kMarch1, wholePeriod, {}, {}, english});
 

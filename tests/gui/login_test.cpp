@@ -6,6 +6,7 @@
 #include <QToolButton>
 
 #include <climits>
+#include <optional>
 #include <sys/stat.h>
 
 #include "find_control.h"
@@ -15,6 +16,7 @@
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
+#include "translation.h"
 
 namespace {
 
@@ -53,7 +55,8 @@ class LoginTest : public QObject {
     Q_OBJECT
     TestFolder m_folder;
 
-    // Clicks the login button; when the main window comes up, records it and closes it.
+    // Clicks the login button; when the main window comes up as the only window on the screen (the
+    // login window hidden), records it and closes it.
     bool login(LoginWindow& form, MainWindow& main, ModalAnswerer& answers)
     {
         bool shown = false;
@@ -61,7 +64,7 @@ class LoginTest : public QObject {
         answers.then([&](QDialog* portDialog) {
             portDialog->reject();
             QTimer::singleShot(0, &watcher, [&] {
-                shown = main.isVisible() && main.isModal();
+                shown = main.isVisible() && !form.isVisible();
                 main.close();
             });
         });
@@ -117,7 +120,7 @@ private slots:
         } else {
             QVERIFY(password->text().isEmpty());  // the checked password does not stay in the field
         }
-        QVERIFY(form.isVisible());  // active again after the main window closed
+        QVERIFY(form.isVisible());  // back after the main window closed
         QVERIFY(!main.isVisible());
     }
 
@@ -157,7 +160,7 @@ private slots:
             }
             dialog->reject();  // the main window's port dialog
             QTimer::singleShot(0, &context, [&] {
-                mainShown = main.isVisible() && main.isModal();
+                mainShown = main.isVisible() && !form.isVisible();
                 main.close();
             });
         });
@@ -173,17 +176,24 @@ private slots:
 
     void captions_data()
     {
+        QTest::addColumn<QString>("language");  // "": the source, Macedonian
         QTest::addColumn<QByteArray>("setup");
         QTest::addColumn<QString>("login");
         QTest::addColumn<QString>("close");
-        QTest::newRow("Macedonian") << QByteArray("L:DA\r\n") << "Влез" << "Излез";
-        QTest::newRow("English") << QByteArray("L:DA\r\nLanguage:English\r\n") << "Ok" << "Exit";
+        QTest::newRow("Macedonian") << QString() << QByteArray("L:DA\r\n") << "Влез" << "Излез";
+        QTest::newRow("English") << "en" << QByteArray("L:DA\r\nLanguage:English\r\n") << "Ok" << "Exit";
     }
     void captions()
     {
+        QFETCH(QString, language);
         QFETCH(QByteArray, setup);
         QFETCH(QString, login);
         QFETCH(QString, close);
+        std::optional<Translation> translation;
+        if (!language.isEmpty()) {
+            translation.emplace(language);
+            REQUIRE_TRANSLATION(*translation, language);
+        }
         TestFolder::writeSetup(setup);
         InstallationSettings settings;
         LoginWindow form(settings);
@@ -194,10 +204,20 @@ private slots:
         QCOMPARE(closeButton->text(), close);
         QCOMPARE(form.windowTitle(), QStringLiteral("Логирање"));
         QCOMPARE(FindControl<QLabel>(form, "Label22")->text(), QStringLiteral("Лозинка"));
-        QCOMPARE(FindControl<QLineEdit>(form, "Edit2")->echoMode(), QLineEdit::Password);
-        QCOMPARE(form.size(), QSize(273, 158));
+        auto* field = FindControl<QLineEdit>(form, "Edit2");
+        QCOMPARE(field->echoMode(), QLineEdit::Password);
         QCOMPARE(loginButton->size(), QSize(89, 57));
         QCOMPARE(closeButton->size(), QSize(89, 57));
+        // Laid out: the label left of the field, the buttons below them, login left and close right;
+        // everything inside the window, nothing over anything else, the caption not cut off.
+        auto* label = FindControl<QLabel>(form, "Label22");
+        QVERIFY(label->geometry().right() < field->geometry().left());
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(field->geometry().bottom() < loginButton->geometry().top());
+        QVERIFY(loginButton->geometry().right() < closeButton->geometry().left());
+        for (QWidget* control : {static_cast<QWidget*>(label), static_cast<QWidget*>(field),
+                                 static_cast<QWidget*>(loginButton), static_cast<QWidget*>(closeButton)})
+            QVERIFY2(form.rect().contains(control->geometry()), qPrintable(control->objectName()));
 
         // The glyph stands below the caption.
         const GlyphRows rows = glyphRows(loginButton);

@@ -5,12 +5,16 @@
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QAbstractSpinBox>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
 #include <QToolButton>
+#include <QAccessible>
+#include <QRegularExpression>
+#include <QSignalSpy>
 #include <QWindow>
 
 #include "find_control.h"
@@ -22,6 +26,7 @@
 #include "port_choice.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
+#include "translation.h"
 
 namespace {
 
@@ -79,9 +84,24 @@ QString captionOf(QWidget* window, const QString& name)
     if (auto* group = qobject_cast<QGroupBox*>(control))
         return group->title();
     if (auto* button = qobject_cast<QAbstractButton*>(control))
-        return button->text();
+        return button->text().remove(QRegularExpression(QStringLiteral("&(?=.)")));  // the mnemonic's mark
     return QStringLiteral("<no caption>");
 }
+
+// The mnemonic of a control's caption ("&Дневен Z": Alt+Д), empty without one.
+QKeySequence mnemonicOf(const QWidget* control)
+{
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control))
+        return QKeySequence::mnemonic(button->text());
+    if (const auto* label = qobject_cast<const QLabel*>(control); label && label->buddy())
+        return QKeySequence::mnemonic(label->text());
+    return {};
+}
+
+// The main operations: each has a mnemonic.
+const QStringList kMainOperations{"AdvGlowButton5", "AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3",
+                                  "AdvGlowButton4", "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2",
+                                  "journalButton"};
 
 }  // namespace
 
@@ -104,47 +124,6 @@ private slots:
         QFile::remove(QStringLiteral("seq.ini"));
         QFile::remove(m_folder.path(QStringLiteral("state/fptool/port")));  // no port remembered
         TestFolder::writeSetup("L:NE\r\n");
-    }
-
-    void layout_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QRect>("geometry");  // width or height -1: not fixed by the design
-        QTest::newRow("Label10") << "Label10" << QRect(85, 18, -1, -1);
-        QTest::newRow("Label9") << "Label9" << QRect(80, 37, 72, -1);
-        QTest::newRow("AdvGlowButton5") << "AdvGlowButton5" << QRect(36, 67, 177, 50);
-        QTest::newRow("AdvGlowButton1") << "AdvGlowButton1" << QRect(304, 18, 177, 50);
-        QTest::newRow("AdvGlowButton2") << "AdvGlowButton2" << QRect(304, 74, 177, 50);
-        QTest::newRow("AdvGlowButton3") << "AdvGlowButton3" << QRect(487, 18, 177, 50);
-        QTest::newRow("AdvGlowButton4") << "AdvGlowButton4" << QRect(487, 74, 177, 50);
-        QTest::newRow("AdvGlowButton6") << "AdvGlowButton6" << QRect(32, 419, 177, 50);
-        QTest::newRow("Image1") << "Image1" << QRect(746, 18, 50, 50);
-        QTest::newRow("AdvGroupBox3") << "AdvGroupBox3" << QRect(16, 135, 217, 81);
-        QTest::newRow("AdvGroupBox1") << "AdvGroupBox1" << QRect(16, 222, 217, 113);
-        QTest::newRow("BitBtn3") << "BitBtn3" << QRect(151, 300, -1, -1);
-        QTest::newRow("AdvGroupBox2") << "AdvGroupBox2" << QRect(16, 341, 217, 52);
-        QTest::newRow("AdvGroupBox4") << "AdvGroupBox4" << QRect(257, 135, 561, 287);
-        QTest::newRow("AdvGroupBox6") << "AdvGroupBox6" << QRect(835, 135, 161, 190);
-        QTest::newRow("Panel1") << "Panel1" << QRect(240, 444, 361, 38);
-    }
-    void layout()
-    {
-        QFETCH(QString, name);
-        QFETCH(QRect, geometry);
-        MainWindow form(&m_status, m_settings);
-        QCOMPARE(form.size(), QSize(1043, 499));
-        QWidget* control = FindControl(form, name);
-        const QPoint topLeft = control->mapTo(&form, QPoint(0, 0));
-        QCOMPARE(topLeft, geometry.topLeft());
-        if (geometry.width() > 0)
-            QCOMPARE(control->width(), geometry.width());
-        if (geometry.height() > 0)
-            QCOMPARE(control->height(), geometry.height());
-        // Every child control lies inside its parent: nothing is cut off by the design.
-        for (QWidget* child : control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-            if (!child->isWindow() && !child->objectName().isEmpty() && !child->objectName().startsWith(QLatin1String("qt_")))
-                QVERIFY2(control->rect().contains(child->geometry()), qPrintable(child->objectName()));
-        }
     }
 
     void captions_data()
@@ -187,12 +166,7 @@ private slots:
         row("RadioGroup2_1", "Фактура/Картичка", "Credit Card");
         row("RadioGroup2_2", "Платежна картичка", "Other");
         row("Label12", "Лозинка", "Password");
-        // These stay Macedonian.
-        row("AdvGroupBox6", "ДДВ стапки", "ДДВ стапки");
-        row("BitBtn5", "Од", "Од");
-        row("BitBtn2", "Во", "Во");
-        row("Label15", "Група А", "Група А");
-        row("Label19", "Група Г", "Група Г");
+        // The tax labels are numbers.
         row("Label1", "18%", "18%");
         row("Label2", "5%", "5%");
         row("Label7", "0%", "0%");
@@ -205,48 +179,64 @@ private slots:
         MainWindow form(&m_status, m_settings);
         QCOMPARE(captionOf(&form, name), macedonian);
 
+        // The English captions are the English translation's: a window made under it, and one
+        // made before it was installed, alike.
+        Translation translation(QStringLiteral("en"));
+        REQUIRE_TRANSLATION(translation, "en");
+        QCOMPARE(captionOf(&form, name), english);
         TestFolder::writeSetup("Language:English\r\n");
+        MainWindow made(&m_status, m_settings);
         ModalAnswerer answers;
         answers.then(cancelPort);
-        showWith(form, answers);
-        QCOMPARE(captionOf(&form, name), english);
-        form.hide();
-
-        // Set once, English stays for the rest of the run.
-        TestFolder::writeSetup("Language:Macedonian\r\n");
-        answers.then(cancelPort);
-        showWith(form, answers);
-        QCOMPARE(captionOf(&form, name), english);
+        showWith(made, answers);
+        QCOMPARE(captionOf(&made, name), english);
     }
 
-    // A message box's buttons speak the language of its message: the program's start puts the
-    // toolkit's standard buttons in Macedonian.
-    void standardButtonsInMacedonian()
+    // A message box's buttons speak the language of its message: Qt's standard buttons come from
+    // the program's translation (Qt has no Macedonian catalog of its own).
+    void standardButtons_data()
     {
-        UseMacedonianStandardButtons(*qApp);
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QStringList>("captions");  // OK, Cancel, Yes, No
+        QTest::newRow("Macedonian") << "mk" << QStringList{"Добро", "Откажи", "Да", "Не"};
+        QTest::newRow("English") << "en" << QStringList{"OK", "Cancel", "Yes", "No"};
+    }
+    void standardButtons()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, captions);
+        Translation translation(language);
+        REQUIRE_TRANSLATION(translation, language);
         QMessageBox box(QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("m"),
                         QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
-        QCOMPARE(box.button(QMessageBox::Ok)->text(), QStringLiteral("Добро"));
-        QCOMPARE(box.button(QMessageBox::Cancel)->text(), QStringLiteral("Откажи"));
-        QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Да"));
-        QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Не"));
+        QStringList shown;
+        for (QMessageBox::StandardButton button : {QMessageBox::Ok, QMessageBox::Cancel, QMessageBox::Yes, QMessageBox::No})
+            shown << box.button(button)->text().remove(u'&');
+        QCOMPARE(shown, captions);
     }
 
     // The daily Z report asks first, its buttons in the captions' language; "Не" is the default and
     // the Escape answer, and it sends nothing (no port is opened, so no error follows).
     void zReportQuestion_data()
     {
+        QTest::addColumn<QString>("language");  // "": the source, Macedonian
         QTest::addColumn<QByteArray>("setup");
         QTest::addColumn<QString>("yes");
         QTest::addColumn<QString>("no");
-        QTest::newRow("Macedonian") << QByteArray("L:NE\r\n") << QStringLiteral("Да") << QStringLiteral("Не");
-        QTest::newRow("English") << QByteArray("Language:English\r\n") << QStringLiteral("Yes") << QStringLiteral("No");
+        QTest::newRow("Macedonian") << QString() << QByteArray("L:NE\r\n") << QStringLiteral("Да") << QStringLiteral("Не");
+        QTest::newRow("English") << "en" << QByteArray("Language:English\r\n") << QStringLiteral("Yes") << QStringLiteral("No");
     }
     void zReportQuestion()
     {
+        QFETCH(QString, language);
         QFETCH(QByteArray, setup);
         QFETCH(QString, yes);
         QFETCH(QString, no);
+        std::optional<Translation> translation;
+        if (!language.isEmpty()) {
+            translation.emplace(language);
+            REQUIRE_TRANSLATION(*translation, language);
+        }
         TestFolder::writeSetup(setup);
         MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
@@ -261,39 +251,40 @@ private slots:
         });
         FindControl<QAbstractButton>(form, "AdvGlowButton3")->click();
         QCOMPARE(buttons, (QStringList{yes, no, no}));
-        QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
+        if (language.isEmpty())
+            QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
         QCOMPARE(answers.unanswered, 0);
     }
 
-    // A hint on every control that shows only a picture or a short caption. The hints of controls
-    // with English captions follow the language; the others stay Macedonian.
+    // A hint on every control that shows only a picture or a short caption, in the language of the
+    // program.
     void hints_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("macedonian");  // a part of the hint
-        QTest::addColumn<QString>("english");
-        const auto row = [](const char* name, const char* mk, const char* en) {
-            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(mk) << QString::fromUtf8(en);
+        const auto row = [](const char* name, const char* mk) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(mk);
         };
-        row("Image1", "Излез", "Излез");
-        row("BitBtn4", "Промена на датум и/или час", "Промена на датум и/или час");
-        row("BitBtn10", "Печати извештај од фискална меморија", "Печати извештај од фискална меморија");
-        row("BitBtn13", "Печати службени пари", "Печати службени пари");
-        row("BitBtn3", "во табела", "во табела");
-        row("BitBtn5", "Прочитај ги ДДВ стапките", "Прочитај ги ДДВ стапките");
-        row("BitBtn2", "Запиши ги ДДВ стапките", "Запиши ги ДДВ стапките");
-        row("CheckBox3", "на кирилица", "in Cyrillic");
-        row("CheckBox6", "на кирилица", "in Cyrillic");
-        row("CheckBox1", "Краток извештај", "Short fiscal-memory report");
-        row("AdvDateTimePicker3", "Датумот што ќе се постави", "The date to set");
-        row("AdvDateTimePicker4", "Часот што ќе се постави", "The time to set");
-        row("Edit22", "службените пари", "Service sum");
+        row("Image1", "Излез");
+        row("BitBtn4", "Промена на датум и/или час");
+        row("BitBtn10", "Печати извештај од фискална меморија");
+        row("BitBtn13", "Печати службени пари");
+        row("BitBtn3", "во табела");
+        row("BitBtn5", "Прочитај ги ДДВ стапките");
+        row("BitBtn2", "Запиши ги ДДВ стапките");
+        row("CheckBox3", "на кирилица");
+        row("CheckBox6", "на кирилица");
+        row("CheckBox1", "Краток извештај");
+        row("AdvDateTimePicker3", "Датумот што ќе се постави");
+        row("AdvDateTimePicker4", "Часот што ќе се постави");
+        row("Edit22", "службените пари");
+        row("journalButton", "Дневник на комуникацијата");
+        row("aboutButton", "За fptool");
     }
     void hints()
     {
         QFETCH(QString, name);
         QFETCH(QString, macedonian);
-        QFETCH(QString, english);
         MainWindow form(&m_status, m_settings);
         QWidget* control = FindControl(form, name);
         QVERIFY2(control->toolTip().contains(macedonian), qPrintable(control->toolTip()));
@@ -301,12 +292,9 @@ private slots:
         for (QAbstractButton* button : form.findChildren<QAbstractButton*>())
             QVERIFY2(!button->text().isEmpty() || !button->toolTip().isEmpty(), qPrintable(button->objectName()));
 
-        TestFolder::writeSetup("Language:English\r\n");
-        ModalAnswerer answers;
-        answers.then(cancelPort);
-        showWith(form, answers);
-        QVERIFY2(control->toolTip().contains(english), qPrintable(control->toolTip()));
-        QCOMPARE(m_status.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
+        Translation translation(QStringLiteral("en"));
+        REQUIRE_TRANSLATION(translation, "en");
+        QVERIFY2(!control->toolTip().isEmpty() && !control->toolTip().contains(macedonian), qPrintable(control->toolTip()));
     }
 
     void defaults()
@@ -490,8 +478,9 @@ private slots:
             QCOMPARE(list(name)->currentText(), QString::fromUtf8(value));
             QVERIFY2(!list(name)->isEnabled() && !list(name)->toolTip().isEmpty(), name);
         }
+        // Only the port field takes typed text (a port not listed, a network address).
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
-            QVERIFY(!box->isEditable());
+            QCOMPARE(box->isEditable(), box->objectName() == QLatin1String("Port"));
         auto* ok = FindControl<QPushButton>(dialog, "OkButton");
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("Добро"));
@@ -611,6 +600,174 @@ private slots:
         QCOMPARE(answers.titles.size(), 1);  // the dialog, no box
         QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
         QVERIFY(QFile::remove(state));
+    }
+
+    // Enter and Space press the focused button: the large ones, the glyph buttons, the exit picture.
+    void keysPressTheFocusedButton_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("key");
+        for (const char* name : {"AdvGlowButton1", "BitBtn4", "BitBtn1", "journalButton", "Image1"}) {
+            for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Enter, "keypad Enter"},
+                                               std::pair{Qt::Key_Space, "Space"}})
+                QTest::addRow("%s, %s", name, keyName) << QString::fromLatin1(name) << int(key);
+        }
+    }
+    void keysPressTheFocusedButton()
+    {
+#ifdef Q_OS_WIN
+        QSKIP("the operations would open the ports the system lists (under Wine the machine's /dev/ttyS0 as COM1)");
+#endif
+        QFETCH(QString, name);
+        QFETCH(int, key);
+        MainWindow form(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        auto* button = FindControl<QAbstractButton>(form, name);
+        QVERIFY(button->focusPolicy() & Qt::TabFocus);
+        button->setFocus();
+        QSignalSpy clicked(button, &QAbstractButton::clicked);
+        QTest::keyClick(button, Qt::Key(key));  // what it starts is answered by the answerer's cancel
+        QTRY_COMPARE(clicked.count(), 1);
+    }
+
+    // The main operations have mnemonics, unique in the window, in each language; Alt and the letter
+    // press the button.
+    void mnemonics_data()
+    {
+        QTest::addColumn<QString>("language");  // "": the source, Macedonian
+        QTest::newRow("Macedonian") << QString();
+        QTest::newRow("English") << "en";
+        QTest::newRow("Albanian") << "sq";
+    }
+    void mnemonics()
+    {
+        QFETCH(QString, language);
+        std::optional<Translation> translation;
+        if (!language.isEmpty()) {
+            translation.emplace(language);
+            REQUIRE_TRANSLATION(*translation, language);
+        }
+        MainWindow form(&m_status, m_settings);
+        QMap<QKeySequence, QString> taken;
+        for (QWidget* control : form.findChildren<QWidget*>()) {
+            const QKeySequence mnemonic = mnemonicOf(control);
+            if (mnemonic.isEmpty())
+                continue;
+            QVERIFY2(!taken.contains(mnemonic), qPrintable(mnemonic.toString() + QStringLiteral(": ") +
+                                                           taken.value(mnemonic) + QStringLiteral(", ") +
+                                                           control->objectName()));
+            taken.insert(mnemonic, control->objectName());
+        }
+        for (const QString& name : kMainOperations)
+            QVERIFY2(taken.values().contains(name), qPrintable(name + QStringLiteral(" has no mnemonic")));
+
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const QString& name : {QStringLiteral("AdvGlowButton1"), QStringLiteral("BitBtn5"), QStringLiteral("journalButton")}) {
+            form.activateWindow();  // again after the box that the last one brought up
+            QVERIFY(QTest::qWaitForWindowActive(&form));
+            auto* button = FindControl<QAbstractButton>(form, name);
+            QSignalSpy clicked(button, &QAbstractButton::clicked);
+            const QKeyCombination alt = mnemonicOf(button)[0];
+            const QString letter = QString(QChar(char32_t(alt.key()))).toLower();  // a Cyrillic one too
+            QTest::sendKeyEvent(QTest::Click, &form, alt.key(), letter, alt.keyboardModifiers());
+            QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 2000);
+        }
+    }
+
+    // The tab order follows the reading order: down the left column, then the reports and the
+    // receipt, then the right column.
+    void tabOrder()
+    {
+        MainWindow form(&m_status, m_settings);
+        const QStringList expected{
+            "AdvGlowButton5", "AdvDateTimePicker3", "AdvDateTimePicker4", "BitBtn4", "AdvDateTimePicker1",
+            "AdvDateTimePicker2", "CheckBox1", "BitBtn3", "BitBtn10", "Edit22", "BitBtn13", "AdvGlowButton6",
+            "AdvGlowButton1", "AdvGlowButton3", "AdvGlowButton2", "AdvGlowButton4", "Edit1", "Edit4", "Edit7",
+            "CheckBox3", "Edit2", "Edit5", "Edit8", "CheckBox4", "Edit3", "Edit6", "Edit9", "CheckBox5", "Edit10",
+            "Edit11", "Edit12", "CheckBox6", "RadioGroup2_0", "RadioGroup2_1", "RadioGroup2_2", "CheckBox2", "Edit13", "BitBtn1", "BitBtn6",
+            "aboutButton", "Image1", "BitBtn5", "Edit14", "Edit15", "Edit16", "Edit17", "BitBtn2", "journalButton"};
+        QStringList order;
+        QWidget* first = FindControl(form, "AdvGlowButton5");
+        QWidget* widget = first;
+        do {
+            if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty() &&
+                !widget->objectName().startsWith(QLatin1String("qt_")) && widget->isVisibleTo(&form))
+                order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        } while (widget != first && order.size() < 200);
+        QCOMPARE(order.mid(0, expected.size()), expected);
+    }
+
+    // Over the accessibility bus every field and button has a name of its own.
+    void accessibleNames_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("accessible");
+        const auto row = [](const char* name, const char* accessible) {
+            QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(accessible);
+        };
+        row("Edit1", "Ставка 1 – име");
+        row("Edit4", "Ставка 1 – количина");
+        row("Edit12", "Ставка 4 – цена");
+        row("CheckBox4", "Ставка 2 – македонски");
+        row("AdvDateTimePicker1", "Од датум");
+        row("AdvDateTimePicker2", "До датум");
+        row("BitBtn3", "Извоз во табела");
+        row("Image1", "Излез");
+        row("Edit22", "Сума");
+    }
+    void accessibleNames()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, accessible);
+        MainWindow form(&m_status, m_settings);
+        const auto nameOf = [](QWidget* widget) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            return face ? face->text(QAccessible::Name) : QString();
+        };
+        QCOMPARE(nameOf(FindControl(form, name)), accessible);
+
+        QMap<QString, QString> named;  // accessible name: control
+        for (QWidget* widget : form.findChildren<QWidget*>()) {
+            const bool field = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
+                               qobject_cast<QAbstractSpinBox*>(widget);
+            if (!field || widget->objectName().startsWith(QLatin1String("qt_")) || widget->objectName().isEmpty())
+                continue;
+            const QString spoken = nameOf(widget);
+            QVERIFY2(!spoken.isEmpty(), qPrintable(widget->objectName()));
+            QVERIFY2(!named.contains(spoken), qPrintable(spoken + QStringLiteral(": ") + named.value(spoken) +
+                                                         QStringLiteral(", ") + widget->objectName()));
+            named.insert(spoken, widget->objectName());
+        }
+    }
+
+    // "За fptool" (the "?" button and F1): the version, the folders and files, the licence.
+    void aboutBox()
+    {
+        MainWindow form(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.then(cancelPort);
+        showWith(form, answers);
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        answers.then(closeBox).then(closeBox);
+        FindControl<QAbstractButton>(form, "aboutButton")->click();
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QTRY_COMPARE(answers.titles.size(), 3);
+        QCOMPARE(answers.titles.mid(1), (QStringList{"За fptool", "За fptool"}));
+        const QString text = answers.messages.last();
+        // Paths as the system writes them (backslashes on Windows).
+        for (const QString& fact : {QStringLiteral(FPTOOL_VERSION), QDir::currentPath(), m_settings.filePath(),
+                                    QStringLiteral("©")})
+            QVERIFY2(text.contains(QDir::toNativeSeparators(fact)), qPrintable(fact + QStringLiteral(" not in ") + text));
     }
 
     void deviceButtonsAnswer()

@@ -1,4 +1,6 @@
-// Renders the windows to PNG files for a look at their layout: render_forms <folder>.
+// Renders the windows to PNG files for a look at their layout: render_forms <folder>. The main
+// window is also taken with the whole screen around it (screen_<language>.png), which under Xvfb
+// shows how it sits on a screen of that size and scale factor.
 #include "find_control.h"
 #include "app_start.h"
 #include "forms/login_window.h"
@@ -12,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPixmap>
+#include <QScreen>
+#include <QTest>
 #include <QTemporaryDir>
 
 namespace {
@@ -55,6 +59,9 @@ int main(int argc, char** argv)
         auto windows = FptoolWindows::Create();
         windows->mainWindow->show();
         windows->mainWindow->grab().save(out + QStringLiteral("/main_%1.png").arg(QString::fromLatin1(language)));
+        QTest::qWait(200);
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            out + QStringLiteral("/screen_%1.png").arg(QString::fromLatin1(language)));
         windows->mainWindow->hide();
         windows->loginWindow->show();
         windows->loginWindow->grab().save(out + QStringLiteral("/login_%1.png").arg(QString::fromLatin1(language)));

@@ -131,22 +131,22 @@ private slots:
         MainWindow* main = windows->mainWindow.get();
         LoginWindow* login = windows->loginWindow.get();
 
-        QString mainTitle;
+        bool mainShown = false;
         ModalAnswerer answers;
         QObject context;
         answers.then([&](QDialog* portDialog) {
             portDialog->reject();
             QTimer::singleShot(0, &context, [&] {
-                mainTitle = main->windowTitle();
+                mainShown = main->isVisible();
                 main->close();
             });
         });
         login->show();
         auto* loginButton = FindControl<QAbstractButton>(login, "BitBtn2");
-        QCOMPARE(loginButton->text(), QStringLiteral("Ok"));
+        QCOMPARE(answers.titles.size(), 0);  // no error box
         FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
         loginButton->click();  // returns when the main window is closed
-        QCOMPARE(mainTitle, QStringLiteral("Test program"));
+        QVERIFY(mainShown);
         QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
 
         answers.then(closeBox);  // the next showing reads the file, which is gone
@@ -199,7 +199,8 @@ private slots:
             << QByteArray("L:DA\r\n") << QByteArray("Language:English\r\n\r\nL:DA\r\n") << false << false << 0;
         QTest::newRow("login, the first L: line counts")
             << QByteArray("L:NE\r\nL:DA\r\n") << QByteArray("L:NE\r\nL:DA\r\n") << true << false << 0;
-        QTest::newRow("login, unreadable: nothing closes") << QByteArray("L:DA\r\n") << QByteArray("-") << true << true << 1;
+        // The login window stays hidden while the main window is open.
+        QTest::newRow("login, unreadable: nothing closes") << QByteArray("L:DA\r\n") << QByteArray("-") << false << true << 1;
         QTest::newRow("no login, no L: line") << QByteArray() << QByteArray() << false << false << 0;
         QTest::newRow("no login, DA after an empty line")
             << QByteArray("Language:English\r\n\r\nL:DA\r\n") << QByteArray("Language:English\r\n\r\nL:DA\r\n") << false

@@ -59,6 +59,8 @@ bool FpsimProcess::start(const QStringList& extraArgs)
                 m_portName = QString::fromUtf8(w[1]);
                 m_ptyPath = QString::fromUtf8(w[2]);
             }
+        } else if (line.startsWith("listen ")) {
+            m_portName = QString::fromUtf8(line.mid(7));  // on TCP: the address is the port name
         } else if (line == "ready") {
             break;
         }

@@ -38,7 +38,9 @@ public:
     void stop();  // close stdin; terminate/kill after 2 s; restore the environment
     bool isRunning() const;
 
-    QString portName() const { return m_portName; }  // "fpsim0" unless --name given
+    // "fpsim0" unless --name given; with --tcp or --listen the address, "socket://127.0.0.1:PORT"
+    // (--tcp 0 takes a free port).
+    QString portName() const { return m_portName; }
     QString ptyPath() const { return m_ptyPath; }    // /dev/pts/N
     QString linkPath() const { return m_linkPath; }  // <XDG_RUNTIME_DIR>/fptool/ports/<name>
     QString runtimeDir() const { return m_dir ? m_dir->path() : QString(); }

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "settings/installation_settings.h"
+#include "small_disk.h"
 
 namespace {
 
@@ -211,6 +212,36 @@ private slots:
         const AdminRun refused = runAdmin({QStringLiteral("show")});
         QCOMPARE(refused.exitCode, 1);
         QVERIFY2(refused.err.contains(QLatin1String("chmod 600")), qPrintable(refused.err));
+    }
+
+    // On a full disk a setting is not stored, and the settings already stored stay whole: the admin
+    // says why and exits 1, and the codes set before are still the ones used.
+    void fullDiskKeepsTheSettings()
+    {
+        SmallDisk disk(QFileInfo(settingsFile()).absolutePath());
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        QCOMPARE(runAdmin({QStringLiteral("set-transfer-code")}, "1234\n").exitCode, 0);
+        QCOMPARE(runAdmin({QStringLiteral("set-operator-password")}, "5678\n").exitCode, 0);
+        QFile file(settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QVERIFY(disk.fill());
+
+        const AdminRun run = runAdmin({QStringLiteral("set-answer-time"), QStringLiteral("800")});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(run.err.contains(QStringLiteral("нема место на дискот")) && run.err.contains(settingsFile()),
+                 qPrintable(run.err));
+        QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")});
+        const InstallationValues values = InstallationSettings().read();
+        QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
+        QCOMPARE(values.transferCode, QStringLiteral("1234"));
+        QCOMPARE(values.operatorPassword, QStringLiteral("5678"));
+        QCOMPARE(values.minimumAnswerSet, false);
     }
 
     // The settings folder is checked before the file is written, by the rule every later read

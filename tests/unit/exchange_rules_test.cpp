@@ -393,6 +393,54 @@ private slots:
         QVERIFY(driver.rules().portFailed(true, EIO).isEmpty());
     }
 
+    // A reply that repeats the frame's secret shows it masked in the trace, with its checksum; what the
+    // operation reads from it is the reply as it came.
+    void replyRepeatingTheSecret_data()
+    {
+        QTest::addColumn<int>("sequence");  // the reply's number: the frame's, an earlier one's
+        QTest::addColumn<int>("command");
+        QTest::addColumn<QByteArray>("data");
+        QTest::addColumn<QByteArray>("shownData");
+        QTest::addColumn<QString>("wire");
+        QTest::newRow("the answer is the password") << kSequence << Cmd::kOpenReceipt << QByteArray("4711")
+                                                    << QByteArray("****") << "sent reply";
+        QTest::newRow("the password inside the data, twice") << kSequence << Cmd::kOpenReceipt
+                                                             << QByteArray("P4711,47114711") << QByteArray("P****,********")
+                                                             << "sent reply";
+        QTest::newRow("a late reply with it") << kSequence - 1 << Cmd::kOpenReceipt << QByteArray("4711")
+                                              << QByteArray("****") << "sent late reply";  // the answer after it
+        QTest::newRow("a reply to another command with it") << kSequence << Cmd::kStatus << QByteArray("14711")
+                                                            << QByteArray("1****") << "sent other";
+        QTest::newRow("digits of it only: as it came") << kSequence << Cmd::kOpenReceipt << QByteArray("471")
+                                                       << QByteArray("471") << "sent reply";
+    }
+    void replyRepeatingTheSecret()
+    {
+        QFETCH(int, sequence);
+        QFETCH(int, command);
+        QFETCH(QByteArray, data);
+        QFETCH(QByteArray, shownData);
+        QFETCH(QString, wire);
+        const FrameRequest request = openingWithPassword();
+        FakeDriver driver(request);
+        const QByteArray first = reply(sequence, command, data);
+        const bool late = sequence != kSequence;
+        driver.run({arrive(100, late ? first + reply(kSequence, request.command, "12") : first)});
+        QCOMPARE(driver.wire.join(u' '), wire);
+        const WireEvent& event = driver.received.first();
+        QCOMPARE(event.reply.data, shownData);
+        QByteArray expected = first;
+        if (shownData != data) {
+            expected.replace(Frame::kDataOffset, data.size(), shownData);
+            expected.replace(Frame::replyDataEndAt(int(data.size())) + 1, Frame::kChecksumLength, "****");
+        }
+        QCOMPARE(event.bytes.toHex(' '), expected.toHex(' '));
+        // What the operation reads is the reply as it came (a reply to another command is no answer).
+        QCOMPARE(driver.done, command == request.command);
+        if (driver.done)
+            QCOMPARE(driver.answer.data, late ? QByteArray("12") : data);
+    }
+
     // A frame without a secret: what is wrong with the bytes names the byte found.
     void damagedNamesTheByteOfAFrameWithoutSecret()
     {

@@ -62,6 +62,18 @@ DeviceFailure damaged(ReplyProblem::Kind problem, int command = Cmd::kReport, Fr
     return f;
 }
 
+// A failure of a network line to `address` (HOST:PORT as its path).
+DeviceFailure onNetwork(Kind kind, int systemCode, const QString& address = QStringLiteral("socket://10.0.0.5:4001"))
+{
+    DeviceFailure f;
+    f.kind = kind;
+    f.port = address;
+    f.path = address.section(QStringLiteral("://"), 1);
+    f.systemCode = systemCode;
+    f.baudRate = 9600;
+    return f;
+}
+
 DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 {
     DeviceFailure f;
@@ -80,7 +92,11 @@ QStringList latinWordsOf(QString text, const DeviceFailure& f)
     QStringList names{f.path, f.port, QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
                       QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
-                      QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z")};
+                      QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z"),
+                      // a network line: how an address is written, the option, the server's mode
+                      QStringLiteral("rfc2217://[fe80::1]:2217"), QStringLiteral("socket://"), QStringLiteral("rfc2217://"),
+                      QStringLiteral("RFC 2217"), QStringLiteral("IPv6"), QStringLiteral("IP"), QStringLiteral("raw"),
+                      QStringLiteral("kasa.lan")};
     for (const QString& name : names) {
         if (!name.isEmpty())
             text.replace(name, QStringLiteral("·"));
@@ -145,6 +161,48 @@ private slots:
                                      << "откажа додека се чекаше одговорот на „статус“ (наредба 74): нема таков уред или адреса"
                                      << "портата откажа"
                                      << QStringLiteral("Error: Unable to read from com port (Error: %1)").arg(ENXIO) << false;
+
+        // ---- a network line ----
+        QTest::newRow("connection refused") << onNetwork(Kind::ConnectionRefused, ECONNREFUSED)
+                                            << "Серверот 10.0.0.5:4001 ја одби врската" << "врската е одбиена"
+                                            << QStringLiteral("Error: Connection refused (Error: %1)").arg(ECONNREFUSED) << false;
+        DeviceFailure unknownHost = onNetwork(Kind::HostNotFound, 0, QStringLiteral("rfc2217://kasa.lan:2217"));
+        unknownHost.path.clear();
+        QTest::newRow("host not found") << unknownHost << "Серверот „kasa.lan“ од rfc2217://kasa.lan:2217 не е пронајден"
+                                        << "серверот не е пронајден" << "Error: Host not found" << false;
+        QTest::newRow("no connection in time") << onNetwork(Kind::ConnectTimeout, ETIMEDOUT)
+                                               << "Нема врска со socket://10.0.0.5:4001 за 5 секунди"
+                                               << "нема врска со серверот"
+                                               << QStringLiteral("Error: Connection timed out (Error: %1)").arg(ETIMEDOUT) << false;
+        QTest::newRow("Com Port Control declined")
+            << onNetwork(Kind::ComPortRefused, 0, QStringLiteral("rfc2217://10.0.0.5:4001"))
+            << "не прифаќа контрола на сериската порта (RFC 2217). Ако серверот ја дава линијата непроменета (raw), изберете "
+               "socket://10.0.0.5:4001"
+            << "серверот не прифаќа RFC 2217" << "Error: Com Port Control refused by the server" << false;
+        QTest::newRow("Com Port Control not answered")
+            << onNetwork(Kind::ComPortRefused, ETIMEDOUT, QStringLiteral("rfc2217://10.0.0.5:4001"))
+            << "не одговори на контролата на сериската порта" << "серверот не прифаќа RFC 2217"
+            << QStringLiteral("Error: Com Port Control refused by the server (Error: %1)").arg(ETIMEDOUT) << false;
+        QTest::newRow("the server's line not set") << onNetwork(Kind::PortSetup, 0, QStringLiteral("rfc2217://10.0.0.5:4001"))
+                                                   << "не ја постави својата сериска линија на 9600 бауди"
+                                                   << "серверот не ја постави линијата"
+                                                   << "Error: Unable to set the server's serial line" << false;
+        DeviceFailure lost = afterFrame(Kind::PortGone, ECONNRESET, Cmd::kReport, FrameEffect::ClosesDay);
+        lost.port = QStringLiteral("rfc2217://10.0.0.5:4001");
+        QTest::newRow("connection lost during the Z report")
+            << lost << "Врската со rfc2217://10.0.0.5:4001 се прекина за време на „дневен Z извештај“"
+            << "врската се прекина; уредот можеби ја извршил наредбата"
+            << QStringLiteral("Error: Connection lost (Error: %1)").arg(ECONNRESET) << true;
+        DeviceFailure malformed = onNetwork(Kind::BadAddress, 0, QStringLiteral("socket://kasa"));
+        malformed.path.clear();
+        malformed.addressProblem = AddressProblem::NoPort;
+        QTest::newRow("malformed address") << malformed << "Во адресата „socket://kasa“ нема порт" << "погрешна адреса"
+                                           << "Error: Invalid address" << false;
+        DeviceFailure rawSilence = noAnswer();
+        rawSilence.port = QStringLiteral("socket://10.0.0.5:4001");
+        QTest::newRow("no answer on socket://: the server's speed")
+            << rawSilence << "Брзината на линијата ја одредува серверот" << "нема одговор"
+            << QStringLiteral("Error: Device timeout (Error: %1)").arg(ETIMEDOUT) << false;
 
         // ---- the counter file ----
         QTest::newRow("seq.ini missing") << counter(Step::Open, ENOENT) << "Бројачот на рамки /srv/kasa/seq.ini го нема"
@@ -268,6 +326,26 @@ private slots:
     }
 
     // The probe's list says what came of each port in words, never by a kind's name.
+    // A refused character is named by its code; a control character among those the device lacks
+    // (C1, such as CSI) shows as a dot, so that the message cannot drive the terminal.
+    void refusedCharacterPrintable_data()
+    {
+        QTest::addColumn<int>("character");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("a snowman") << 0x2603 << QStringLiteral("„☃“ (U+2603)");
+        QTest::newRow("CSI") << 0x9B << QStringLiteral("„·“ (U+009b)");
+    }
+    void refusedCharacterPrintable()
+    {
+        QFETCH(int, character);
+        QFETCH(QString, shown);
+        InputProblem problem;
+        problem.kind = InputProblem::Kind::Character;
+        problem.character = QChar(character);
+        const QString text = RefusedInputText(problem, QStringLiteral("Назив (група A)"));
+        QVERIFY2(text.contains(shown), qPrintable(text));
+    }
+
     void probeOutcomes()
     {
         ProbeResult answered;

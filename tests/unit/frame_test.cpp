@@ -109,6 +109,14 @@ private slots:
         // The run is seen whole although the bytes before the ones asked for were shown already.
         QTest::newRow("asked from inside the run") << password << 3 << QByteArray() << 4 << -1 << -1 << QByteArray() << 5;
         QTest::newRow("no secret: as it came") << QByteArray("3") << -1 << QByteArray() << 0 << -1 << -1 << QByteArray() << 0;
+        // Passwords whose digits repeat each other and the bytes beside them: many alignments of the
+        // echo reach the secret, from every byte the echo may start at.
+        for (const char* digits : {"1001", "1111", "1231"}) {
+            const QByteArray data = QByteArray("01,") + digits + ",1";
+            for (int start = 0; start < Frame::requestLength(int(data.size())); ++start)
+                QTest::addRow("password %s, echo from byte %d", digits, start + 1)
+                    << data << 3 << QByteArray() << start << -1 << -1 << QByteArray("\x16") << 0;
+        }
     }
     void shownReceived()
     {
@@ -131,10 +139,20 @@ private slots:
         const QByteArray received = before + piece + after;
         const QByteArray expected = (before + shownPiece + after).mid(shownFrom);
 
+        // Every place of the secret and the checksum shows the mask; a byte of the frame that some other
+        // alignment of the echo takes for one of the secret's may show it too, but the bytes around the
+        // piece show as they came.
         const QByteArray shown = ShownReceived(frame, masked, received, shownFrom, received.size() - shownFrom);
-        QCOMPARE(shown.toHex(' '), expected.toHex(' '));
+        QCOMPARE(shown.size(), expected.size());
+        const qsizetype pieceEnd = before.size() + piece.size() - shownFrom;
+        for (qsizetype k = 0; k < shown.size(); ++k) {
+            const bool inPiece = k >= before.size() - shownFrom && k < pieceEnd;
+            const bool asExpected = shown.at(k) == expected.at(k) || (inPiece && shown.at(k) == '*');
+            QVERIFY2(asExpected, qPrintable(QStringLiteral("byte %1: %2, expected %3").arg(k).arg(shown.toHex(' '), expected.toHex(' '))));
+        }
         if (from >= 0) {
-            for (const QByteArray& digits : {QByteArray("47"), QByteArray("71"), QByteArray("11"), frame.right(5).left(2)})
+            const QByteArray secret = data.mid(from, 4);
+            for (const QByteArray& digits : {secret.left(2), secret.mid(1, 2), secret.right(2), frame.right(5).left(2)})
                 QVERIFY2(!shown.contains(digits), shown.constData());
         }
     }

@@ -9,6 +9,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "small_disk.h"
 
 #include <cerrno>
 #include <grp.h>
@@ -272,6 +273,70 @@ private slots:
         QCOMPARE(replaced.outcome, Replacement::Outcome::NotCreated);
         QCOMPARE(replaced.error, EACCES);
         QCOMPARE(contentOf(path()), QByteArray("50"));
+    }
+
+    // A full disk: the write fails, and the old file is left whole with nothing beside it; a new file
+    // is not left half written.
+    void fullDiskKeepsTheOld_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("replaced, keeping the mode") << "beside" << QByteArray("41\r\n");
+        QTest::newRow("replaced by an owner-only file, larger than a page") << "owner only" << QByteArray(9000, 'x');
+        QTest::newRow("a new file") << "new" << QByteArray("32");
+    }
+    void fullDiskKeepsTheOld()
+    {
+        QFETCH(QString, how);
+        QFETCH(QByteArray, content);
+        SmallDisk disk(m_dir.filePath(QStringLiteral("disk")));
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString file = QDir(disk.path()).filePath(QStringLiteral("file"));
+        if (how != QLatin1String("new"))
+            write(file, "40\r\n", 0640);
+        QVERIFY(disk.fill());
+
+        int error = 0;
+        if (how == QLatin1String("new")) {
+            const NewFile made = WriteNewFile(file, content);
+            QCOMPARE(made.outcome, NewFile::Outcome::NotWritten);
+            error = made.error;
+            QVERIFY(!QFileInfo::exists(file));
+        } else {
+            const FileAttributes old = StatusOf(file).attributes;
+            const Replacement replaced = how == QLatin1String("beside") ? ReplaceFileBeside(file, content, &old)
+                                                                         : ReplaceWithOwnerOnlyFile(file, content);
+            QCOMPARE(replaced.outcome, Replacement::Outcome::NotWritten);
+            error = replaced.error;
+            QCOMPARE(contentOf(file), QByteArray("40\r\n"));
+            QCOMPARE(modeOf(file), 0640);
+        }
+        QCOMPARE(error, ENOSPC);
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files | QDir::System), how == QLatin1String("new") ? QStringList{} : QStringList{"file"});
+
+        // With room again the same call succeeds.
+        disk.empty();
+        if (how == QLatin1String("new"))
+            QCOMPARE(WriteNewFile(file, content).outcome, NewFile::Outcome::Written);
+        else
+            QVERIFY(ReplaceWithOwnerOnlyFile(file, content).ok());
+        QCOMPARE(contentOf(file), content);
+    }
+
+    // A file written whole by another component is flushed and moved into place; one that is no longer
+    // there moves nothing.
+    void moveFileInto()
+    {
+        const QString from = m_dir.filePath(QStringLiteral("work"));
+        write(from, "book");
+        write(path(), "old");
+        QCOMPARE(MoveFileInto(from, path(), WhenTaken::KeepIt), EEXIST);
+        QCOMPARE(contentOf(path()), QByteArray("old"));
+        QCOMPARE(MoveFileInto(from, path(), WhenTaken::ReplaceIt), 0);
+        QCOMPARE(contentOf(path()), QByteArray("book"));
+        QCOMPARE(MoveFileInto(from, path(), WhenTaken::ReplaceIt), ENOENT);
+        QCOMPARE(contentOf(path()), QByteArray("book"));
     }
 };
 

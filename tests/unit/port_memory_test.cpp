@@ -90,6 +90,8 @@ private slots:
         QTest::newRow("a speed not the device's") << "own" << QByteArray("baud=300\nport=fpsim0\n") << "fpsim0" << 9600 << false;
         QTest::newRow("lines not understood") << "own" << QByteArray("x\n=y\nport=fpsim0\n") << "fpsim0" << 9600 << false;
         QTest::newRow("no port") << "own" << QByteArray("baud=19200\n") << "" << 0 << false;
+        QTest::newRow("a network address") << "own" << QByteArray("port=rfc2217://[::1]:2217\nbaud=19200\n")
+                                           << "rfc2217://[::1]:2217" << 19200 << false;
         QTest::newRow("folder writable by others") << "open folder" << QByteArray("port=fpsim0\n") << "" << 0 << true;
         QTest::newRow("folder is a link") << "linked folder" << QByteArray("port=fpsim0\n") << "" << 0 << true;
         QTest::newRow("file writable by others") << "open file" << QByteArray("port=fpsim0\n") << "" << 0 << true;

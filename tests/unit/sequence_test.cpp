@@ -8,6 +8,14 @@
 #include "device/device_error.h"
 #include "device/sequence.h"
 #include "text/operation_text.h"
+#include "small_disk.h"
+
+#include <QSet>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 
 Q_DECLARE_METATYPE(DeviceFailure::FileStep)
 
@@ -43,6 +51,8 @@ private slots:
         QTest::newRow("small numbers are kept") << QByteArray("5") << 1 << 5 << QByteArray("6\r\n");
         QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 1 << 40 << QByteArray("41\r\n");
         QTest::newRow("LF line end") << QByteArray("40\n") << 1 << 40 << QByteArray("41\r\n");
+        QTest::newRow("blanks before and after the number") << QByteArray(" 40 \r\n") << 1 << 40 << QByteArray("41\r\n");
+        QTest::newRow("a tab after the number") << QByteArray("40\t") << 1 << 40 << QByteArray("41\r\n");
         QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 1 << 32 << QByteArray("33\r\n");
         // An operation of several frames reserves all their numbers, without a wrap inside it.
         QTest::newRow("five frames from 128") << QByteArray("128\r\n") << 5 << 128 << QByteArray("133\r\n");
@@ -130,9 +140,6 @@ private slots:
 
     void rewriteKeepsTheMode()
     {
-#ifdef Q_OS_WIN
-        QSKIP("POSIX modes mean nothing on Windows: a replaced file keeps its ACL (ReplaceFileW)");
-#endif
         write("40");
         QVERIFY(QFile::setPermissions(path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup));
         QCOMPARE(NextSequenceNumber(path()), 40);
@@ -143,9 +150,6 @@ private slots:
 
     void linkIsWrittenThroughToItsTarget()
     {
-#ifdef Q_OS_WIN
-        QSKIP("QFile::link makes a shortcut on Windows, not a link");
-#endif
         const QString target = m_dir.filePath(QStringLiteral("shared-counter"));
         QFile::remove(path());
         {
@@ -171,12 +175,8 @@ private slots:
 
     void unwritableFolderKeepsTheNumber()
     {
-#ifdef Q_OS_WIN
-        QSKIP("a folder's rights are its ACL on Windows: the Windows platform test makes one read-only");
-#else
         if (geteuid() == 0)
             QSKIP("root writes into read-only folders");
-#endif
         write("50");
         QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner);
         QVERIFY_THROWS_EXCEPTION(DeviceError, NextSequenceNumber(path()));
@@ -187,11 +187,172 @@ private slots:
     void ensureCreatesOnlyWhenMissing()
     {
         QFile::remove(path());
-        EnsureSequenceFile(path());
+        QVERIFY(EnsureSequenceFile(path()));
         QCOMPARE(read(), QByteArray("32"));
         write("77\r\n");
-        EnsureSequenceFile(path());
+        QVERIFY(!EnsureSequenceFile(path()));
         QCOMPARE(read(), QByteArray("77\r\n"));
+        // A link that leads nowhere is left as it is: no file is made where it points.
+        QFile::remove(path());
+        const QString nowhere = m_dir.filePath(QStringLiteral("nowhere"));
+        QVERIFY(QFile::link(nowhere, path()));
+        QVERIFY(!EnsureSequenceFile(path()));
+        QVERIFY(!QFileInfo::exists(nowhere));
+        QFile::remove(path());
+    }
+
+    // Programs starting at the same moment in a folder without the counter: one makes it, and all of
+    // them take numbers of their own from it. Each program is a child process; all start when the
+    // pipe they wait on closes.
+    void firstCountersAtOnceNeverShareANumber()
+    {
+        constexpr int kPrograms = 8;
+        for (int round = 0; round < 20; ++round) {
+            QFile::remove(path());
+            int go[2], results[2];
+            QCOMPARE(::pipe(go), 0);
+            QCOMPARE(::pipe(results), 0);
+            QList<pid_t> children;
+            for (int i = 0; i < kPrograms; ++i) {
+                const pid_t child = ::fork();
+                QVERIFY(child >= 0);
+                if (child == 0) {
+                    ::close(go[1]);
+                    char byte;
+                    [[maybe_unused]] const ssize_t none = ::read(go[0], &byte, 1);  // returns when the pipe closes
+                    unsigned char number = 0;
+                    try {
+                        EnsureSequenceFile(path());
+                        number = static_cast<unsigned char>(NextSequenceNumber(path()));
+                    } catch (const DeviceError&) {
+                    }
+                    [[maybe_unused]] const ssize_t written = ::write(results[1], &number, 1);
+                    ::_exit(0);
+                }
+                children << child;
+            }
+            ::close(go[0]);
+            ::close(go[1]);
+            ::close(results[1]);
+            QList<int> numbers;
+            unsigned char number = 0;
+            while (::read(results[0], &number, 1) == 1)
+                numbers << number;
+            ::close(results[0]);
+            for (const pid_t child : children)
+                ::waitpid(child, nullptr, 0);
+            QCOMPARE(numbers.size(), kPrograms);
+            QVERIFY2(!numbers.contains(0), qPrintable(QStringLiteral("round %1: a program failed").arg(round)));
+            QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), kPrograms);
+            QCOMPARE(read(), QByteArray::number(32 + kPrograms) + "\r\n");
+        }
+    }
+
+    // A link named seq.ini is followed only when it is the user's own, in a folder nobody else may
+    // write; otherwise it is refused, the file it names stays as it was, and nothing is made where it
+    // points.
+    void linkFollowedOnlyInAPrivateFolder_data()
+    {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<bool>("foreignLink");  // the link is another user's
+        QTest::addColumn<bool>("dangling");     // it leads nowhere
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("own link, own folder") << 0700 << false << false << true;
+        QTest::newRow("own link, folder others may read") << 0755 << false << false << true;
+        QTest::newRow("own link, shared sticky folder") << 01777 << false << false << false;
+        QTest::newRow("own link, folder the group may write") << 0770 << false << false << false;
+        QTest::newRow("another user's link, shared sticky folder") << 01777 << true << false << false;
+        QTest::newRow("another user's link, own folder") << 0700 << true << false << false;
+        QTest::newRow("dangling link, shared sticky folder") << 01777 << false << true << false;
+    }
+    void linkFollowedOnlyInAPrivateFolder()
+    {
+        QFETCH(int, folderMode);
+        QFETCH(bool, foreignLink);
+        QFETCH(bool, dangling);
+        QFETCH(bool, followed);
+        const QString folder = m_dir.filePath(QStringLiteral("shared"));
+        QDir(folder).removeRecursively();
+        QVERIFY(QDir().mkdir(folder));
+        const QString link = QDir(folder).filePath(QStringLiteral("seq.ini"));
+        const QString target = m_dir.filePath(dangling ? QStringLiteral("nowhere") : QStringLiteral("victim"));
+        QFile::remove(target);
+        if (!dangling) {
+            QFile victim(target);
+            QVERIFY(victim.open(QIODevice::WriteOnly));
+            victim.write("70\r\n");
+        }
+        QVERIFY(QFile::link(target, link));
+        if (foreignLink && (::geteuid() != 0 || ::lchown(QFile::encodeName(link).constData(), 65534, 65534) != 0))
+            QSKIP("only root can give a link to another user");
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+
+        QByteArray after = dangling ? QByteArray("<missing>") : QByteArray("70\r\n");
+        try {
+            QVERIFY(!EnsureSequenceFile(link));
+            QCOMPARE(NextSequenceNumber(link), 70);
+            QVERIFY2(followed, "a link that must not be followed was");
+            after = "71\r\n";
+        } catch (const DeviceError& e) {
+            const QString text = FailureText(e.failure());
+            QVERIFY2(!followed, qPrintable(text));
+            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::Link);
+            QVERIFY2(text.contains(link) && text.contains(QStringLiteral("--work-dir")), qPrintable(text));
+        }
+        QVERIFY(QFileInfo(link).isSymLink());
+        QFile victim(target);
+        QCOMPARE(victim.open(QIODevice::ReadOnly) ? victim.readAll() : QByteArray("<missing>"), after);
+        QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0700), 0);
+    }
+
+    // What a program stopped between writing the counter beside it and renaming it left behind is
+    // removed by the next one; files of other names, and others' files, stay.
+    void leftoversRemoved()
+    {
+        write("40");
+        const QStringList leftovers{"seq.ini.4242.new", "seq.ini.1.new"};
+        const QStringList others{"seq.ini.x.new", "seq.ini.4242.new.keep", "other.4242.new", "seq.ini.bak"};
+        for (const QString& name : leftovers + others) {
+            QFile f(m_dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        const QString foreign = m_dir.filePath(QStringLiteral("seq.ini.77.new"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), foreign));  // a link of that name is no leftover of ours
+        QCOMPARE(NextSequenceNumber(path()), 40);
+        for (const QString& name : leftovers)
+            QVERIFY2(!QFileInfo::exists(m_dir.filePath(name)), qPrintable(name));
+        for (const QString& name : others)
+            QVERIFY2(QFileInfo::exists(m_dir.filePath(name)), qPrintable(name));
+        QVERIFY(QFileInfo(foreign).isSymLink());
+        for (const QString& name : others + QStringList{QStringLiteral("seq.ini.77.new")})
+            QFile::remove(m_dir.filePath(name));
+    }
+
+    // On a full disk the counter is not advanced and its file stays whole; the failure says so.
+    void fullDiskKeepsTheCounter()
+    {
+        SmallDisk disk(m_dir.filePath(QStringLiteral("disk")));
+        if (!disk.mounted())
+            QSKIP(qPrintable(disk.whyNot()));
+        const QString file = QDir(disk.path()).filePath(QStringLiteral("seq.ini"));
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("40\r\n");
+        }
+        QVERIFY(disk.fill());
+        try {
+            NextSequenceNumber(file);
+            QFAIL("no error");
+        } catch (const DeviceError& e) {
+            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::Write);
+            QCOMPARE(e.failure().systemCode, ENOSPC);
+            QVERIFY2(FailureText(e.failure()).contains(QStringLiteral("нема место на дискот")), qPrintable(FailureText(e.failure())));
+        }
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("40\r\n"));
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("seq.ini")});
     }
 };
 

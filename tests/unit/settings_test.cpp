@@ -236,9 +236,56 @@ private slots:
         QVERIFY(settings.setTransferCode(QStringLiteral("1234"), nullptr));
         QCOMPARE(mode(m_path), 0600);
         QCOMPARE(mode(m_folder), 0700);
-        QVERIFY(setMode(m_path, 0604));  // readable by others: not refused, but rewriting restores the mode
+        QVERIFY(setMode(m_path, 0604));  // readable by others: closed to them again by the rewrite
         QVERIFY(settings.setTransferCode(QStringLiteral("4321"), nullptr));
         QCOMPARE(mode(m_path), 0600);
+    }
+
+    // The user's own file that others may read is closed to them by the reading, which says so once;
+    // its values are used.
+    void readableByOthersClosed_data()
+    {
+        QTest::addColumn<int>("fileMode");
+        QTest::newRow("group may read") << 0640;
+        QTest::newRow("all may read") << 0644;
+        QTest::newRow("others may read") << 0604;
+    }
+    void readableByOthersClosed()
+    {
+        QFETCH(int, fileMode);
+        writeFile("transfer_code=1234\n", fileMode);
+        const InstallationSettings settings(m_path);
+        const InstallationValues values = settings.read();
+        QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
+        QCOMPARE(values.transferCode, QStringLiteral("1234"));
+        QCOMPARE(mode(m_path), 0600);
+        QVERIFY2(values.notice.contains(m_path) && values.notice.contains(QStringLiteral("600")), qPrintable(values.notice));
+        QVERIFY(settings.read().notice.isEmpty());
+    }
+
+    // An unknown setting's name is quoted with control characters as dots, and without the digits a
+    // mistyped line may hold: the file can neither drive the terminal nor show a code.
+    void unknownKeyQuotedClean_data()
+    {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<QString>("quoted");
+        QTest::addColumn<QByteArray>("hidden");  // never in the message
+        QTest::newRow("control characters") << QByteArray("A\x1b]0;pwned\x07=1") << QStringLiteral("„A·]·;pwned·“")
+                                            << QByteArray("\x1b");
+        QTest::newRow("a code in the name") << QByteArray("transfer_code:4711=x") << QStringLiteral("„transfer_code:····“")
+                                            << QByteArray("4711");
+        QTest::newRow("C1 control") << QByteArray("key\xc2\x9b" "2J=1") << QStringLiteral("„key··J“") << QByteArray("\xc2\x9b");
+    }
+    void unknownKeyQuotedClean()
+    {
+        QFETCH(QByteArray, line);
+        QFETCH(QString, quoted);
+        QFETCH(QByteArray, hidden);
+        writeFile("transfer_code=1234\n" + line + '\n');
+        const QString problem = InstallationSettings(m_path).read().problem;
+        QVERIFY2(problem.contains(quoted), qPrintable(problem));
+        QVERIFY2(!problem.contains(QString::fromUtf8(hidden)), qPrintable(problem));
+        QVERIFY(!problem.contains(QChar(0x07)));
     }
 
     // A damaged file gives no value at all, not even from its good lines, and says what is wrong.

@@ -1,0 +1,323 @@
+// The device on the network: every operation over socket:// against fpsim on TCP, and through ser2net
+// in front of fpsim's pseudo-terminal, raw (socket://) and with Com Port Control (rfc2217://): the
+// frames the device received, the numbers of seq.ini, the speed set on the server's line, a data byte
+// FF; and the failures of a network line, with their kinds and what they leave behind.
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+
+#include "device/frame.h"
+#include "device/network_line.h"
+#include "device/operations.h"
+#include "fpsim_fixture.h"
+#include "ser2net_fixture.h"
+#include "text/operation_text.h"
+
+Q_DECLARE_METATYPE(DeviceFailure::Kind)
+
+namespace {
+
+using Operation = std::function<OperationResult(const Link&)>;
+
+ReceiptInput twoLines()
+{
+    ReceiptInput input;
+    input.operatorPassword = QStringLiteral("9582");
+    input.lines[0] = {QStringLiteral("Леб"), QStringLiteral("1.00"), QStringLiteral("35.00"), true};
+    input.lines[2] = {QStringLiteral("Milk"), QStringLiteral("2.00"), QStringLiteral("60.00"), false};
+    return input;
+}
+
+// Every operation of the device layer, by name.
+const QList<std::pair<const char*, Operation>>& operations()
+{
+    static const QList<std::pair<const char*, Operation>> all{
+        {"X report", [](const Link& l) { return PrintReport(l, ReportKind::X); }},
+        {"operators report", [](const Link& l) { return PrintReport(l, ReportKind::Operators); }},
+        {"Z report", [](const Link& l) { return PrintReport(l, ReportKind::Z); }},
+        {"manual transfer", [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }},
+        {"status", [](const Link& l) { return QueryStatus(l); }},
+        {"receipt", [](const Link& l) { return PrintReceipt(l, twoLines()).result; }},
+        {"close receipt", [](const Link& l) { return CloseReceipt(l, PaymentKind::Cash).result; }},
+        {"clock", [](const Link& l) { return SetDeviceClock(l, QDate(2015, 3, 5), QTime(9, 7, 3)); }},
+        {"read rates", [](const Link& l) { return ReadTaxRates(l).result; }},
+        {"write rates",
+         [](const Link& l) {
+             return WriteTaxRates(l, {QStringLiteral("18.00"), QStringLiteral("5.00"), QStringLiteral("0.00"),
+                                      QStringLiteral("0.00")})
+                 .result;
+         }},
+        {"fiscal memory", [](const Link& l) { return PrintFiscalMemoryReport(l, QDate(2016, 2, 1), QDate(2016, 2, 9), true); }},
+        {"service sum", [](const Link& l) { return PrintServiceSum(l, QStringLiteral("10.00")); }},
+        {"export",
+         [](const Link& l) {
+             const QDate today = QDate::currentDate();
+             const ExportOutcome outcome = ExportFigures(l, {today.addDays(-2), today, false});
+             OperationResult result;
+             result.failure = outcome.stoppedBy;
+             return result;
+         }},
+    };
+    return all;
+}
+
+// A server of the test's own on the loopback that does what the row says with the first client.
+class Peer : public QObject {
+public:
+    enum class Does {
+        HangsUpAfterAFrame,   // takes the connection, and closes it when the first bytes come
+        DeclinesComPort,      // a Telnet server that will not do Com Port Control
+        SaysNothing,          // takes the connection and never answers (a raw server behind rfc2217://)
+        SetsAnotherSpeed,     // takes Com Port Control and confirms the speed as 4800
+    };
+
+    explicit Peer(Does does) : m_does(does)
+    {
+        m_server.listen(QHostAddress::LocalHost, 0);
+        connect(&m_server, &QTcpServer::newConnection, this, [this] {
+            QTcpSocket* client = m_server.nextPendingConnection();
+            connect(client, &QTcpSocket::readyRead, this, [this, client] { answer(client); });
+        });
+    }
+    quint16 port() const { return m_server.serverPort(); }
+    QByteArray received() const { return m_received; }
+
+private:
+    void answer(QTcpSocket* client)
+    {
+        m_received += client->readAll();
+        switch (m_does) {
+        case Does::HangsUpAfterAFrame: client->disconnectFromHost(); break;
+        case Does::DeclinesComPort:
+            client->write(QByteArray::fromHex("fffe2c"));  // IAC DONT COM-PORT-OPTION
+            break;
+        case Does::SaysNothing: break;
+        case Does::SetsAnotherSpeed:
+            if (m_answered)
+                break;
+            m_answered = true;
+            // IAC DO COM-PORT-OPTION, then SET-BAUDRATE confirmed as 4800
+            client->write(QByteArray::fromHex("fffd2c" "fffa2c65000012c0fff0"));
+            break;
+        }
+    }
+
+    const Does m_does;
+    QTcpServer m_server;
+    QByteArray m_received;
+    bool m_answered = false;
+};
+
+}  // namespace
+
+class NetworkLineTest : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_work;
+    FpsimProcess m_tcpSim;  // fpsim on TCP
+    FpsimProcess m_ptySim;  // fpsim on its pseudo-terminal, behind ser2net
+    Ser2netProcess m_raw;
+    Ser2netProcess m_telnet;
+    int m_seq = 40;
+
+    static int sequenceFile()
+    {
+        QFile seq(QStringLiteral("seq.ini"));
+        return seq.open(QIODevice::ReadOnly) ? seq.readAll().trimmed().toInt() : -1;
+    }
+    static void setSequenceFile(int value)
+    {
+        QFile seq(QStringLiteral("seq.ini"));
+        QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        seq.write(QByteArray::number(value) + "\r\n");
+    }
+    // Reports and the other long work need not take a real device's seconds here.
+    static void quickWork(FpsimProcess& sim)
+    {
+        QVERIFY(sim.control(QStringLiteral("reset")));
+        for (int command : {69, 105, 79, 94, 173, 70, 56, 124})
+            QVERIFY(sim.control(QStringLiteral("work %1 30").arg(command)));
+        sim.clearTrace();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(QDir::setCurrent(m_work.path()));
+        QVERIFY(m_tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--seed-days"), QStringLiteral("3")}));
+        QVERIFY(m_tcpSim.portName().startsWith(QLatin1String("socket://127.0.0.1:")));
+        QVERIFY(m_ptySim.start({QStringLiteral("--seed-days"), QStringLiteral("3")}));
+        QVERIFY(m_raw.start(m_ptySim.ptyPath(), Ser2netProcess::Mode::Raw));
+        QVERIFY(m_telnet.start(m_ptySim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
+    }
+    void cleanupTestCase()
+    {
+        m_telnet.stop();
+        m_raw.stop();
+        m_ptySim.stop();
+        m_tcpSim.stop();
+    }
+
+    // Every operation on each network line: each frame reached the device whole with its own number
+    // and was answered, and the operation left seq.ini after its last number.
+    void everyOperation_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("operation");
+        for (const char* line : {"fpsim on TCP", "ser2net raw", "ser2net rfc2217"}) {
+            for (const auto& [name, run] : operations())
+                QTest::newRow(qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(line), QLatin1String(name))))
+                    << QString::fromLatin1(line) << QString::fromLatin1(name);
+        }
+    }
+    void everyOperation()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, operation);
+        const bool onTcp = line == QLatin1String("fpsim on TCP");
+        FpsimProcess& sim = onTcp ? m_tcpSim : m_ptySim;
+        quickWork(sim);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;  // never the number the device saw last
+        setSequenceFile(m_seq);
+        Link link;
+        link.portName = onTcp ? m_tcpSim.portName() : line.endsWith(QLatin1String("raw")) ? m_raw.address() : m_telnet.address();
+        Operation run;
+        for (const auto& [name, op] : operations())
+            if (operation == QLatin1String(name))
+                run = op;
+        const OperationResult result = run(link);
+        QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
+        QVERIFY(sim.waitForRequests(1));
+        const QList<QByteArray> requests = sim.requests();
+        QVERIFY(sim.badRequests().isEmpty() && sim.noise().isEmpty());
+        // Numbers of its own, in order (a closing of a receipt leaves out the first it reserves).
+        const int first = FpsimProcess::requestSeq(requests.first());
+        QVERIFY(first == m_seq || first == m_seq + 1);
+        for (int i = 0; i < requests.size(); ++i)
+            QCOMPARE(FpsimProcess::requestSeq(requests[i]), first + i);
+        QVERIFY(sequenceFile() >= first + requests.size());
+        if (!result.replies.isEmpty())
+            QCOMPARE(result.replies.size(), requests.size());
+    }
+
+    // rfc2217:// sets the speed on the server's line: fpsim at 19200 hears the client only when
+    // 19200 was asked for; at 9600 its bytes are noise and nothing answers.
+    void speedReachesTheDevice_data()
+    {
+        QTest::addColumn<int>("baudRate");
+        QTest::addColumn<bool>("answered");
+        QTest::newRow("19200, the device's") << 19200 << true;
+        QTest::newRow("9600, another") << 9600 << false;
+    }
+    void speedReachesTheDevice()
+    {
+        QFETCH(int, baudRate);
+        QFETCH(bool, answered);
+        FpsimProcess sim;
+        QVERIFY(sim.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"), QStringLiteral("fast0")}));
+        Ser2netProcess server;
+        QVERIFY(server.start(sim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
+        Link link;
+        link.portName = server.address();
+        link.baudRate = baudRate;
+        const OperationResult result = QueryStatus(link);
+        QCOMPARE(result.ok(), answered);
+        QCOMPARE(sim.requests().size(), answered ? 1 : 0);
+        if (!answered) {
+            QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoAnswer);
+            QVERIFY(QTest::qWaitFor([&] { return !sim.noise().isEmpty(); }, 2000));
+        }
+    }
+
+    // A Cyrillic "я" is FF in the device's character set: through rfc2217:// it is doubled on the
+    // connection and reaches the device once, in a frame whose checksum holds.
+    void dataByteFFThroughRfc2217()
+    {
+        quickWork(m_ptySim);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        ReceiptInput input = twoLines();
+        input.lines[0].name = QStringLiteral("Моя");
+        const ReceiptResult receipt = PrintReceipt([this] {
+            Link link;
+            link.portName = m_telnet.address();
+            return link;
+        }(), input);
+        QVERIFY2(receipt.result.ok(), qPrintable(FailureText(receipt.result.failure)));
+        QVERIFY(m_ptySim.badRequests().isEmpty());
+        QByteArray itemLine;
+        for (const QByteArray& request : m_ptySim.requests())
+            if (FpsimProcess::requestCmd(request) == 49 && itemLine.isEmpty())
+                itemLine = FpsimProcess::requestData(request);
+        QCOMPARE(itemLine.count('\xFF'), 1);
+        QCOMPARE(itemLine.left(3), QByteArray("\xCC\xEE\xFF", 3));
+    }
+
+    // What a network line that fails leaves behind: the kind, whether the frame may have run, the
+    // numbers of seq.ini (none when the line did not open) and what reached the server.
+    void failures_data()
+    {
+        QTest::addColumn<QString>("address");  // %1: a peer's port, %2: a free port
+        QTest::addColumn<int>("peer");         // Peer::Does, or -1 for none
+        QTest::addColumn<DeviceFailure::Kind>("kind");
+        QTest::addColumn<bool>("mayHaveRun");
+        QTest::addColumn<bool>("numberUsed");
+        using K = DeviceFailure::Kind;
+        QTest::newRow("refused") << "socket://127.0.0.1:%2" << -1 << K::ConnectionRefused << false << false;
+        QTest::newRow("host not found") << QStringLiteral("socket://%1.invalid:4001").arg(QString(64, u'x')) << -1
+                                        << K::HostNotFound << false << false;
+        QTest::newRow("no port") << "socket://127.0.0.1" << -1 << K::BadAddress << false << false;
+        QTest::newRow("port out of range") << "rfc2217://127.0.0.1:70000" << -1 << K::BadAddress << false << false;
+        QTest::newRow("empty host") << "socket://:4001" << -1 << K::BadAddress << false << false;
+        QTest::newRow("lost during the Z report") << "socket://127.0.0.1:%1" << int(Peer::Does::HangsUpAfterAFrame)
+                                                  << K::PortGone << true << true;
+        QTest::newRow("Com Port Control declined") << "rfc2217://127.0.0.1:%1" << int(Peer::Does::DeclinesComPort)
+                                                   << K::ComPortRefused << false << false;
+        QTest::newRow("Com Port Control not answered") << "rfc2217://127.0.0.1:%1" << int(Peer::Does::SaysNothing)
+                                                       << K::ComPortRefused << false << false;
+        QTest::newRow("speed not set") << "rfc2217://127.0.0.1:%1" << int(Peer::Does::SetsAnotherSpeed) << K::PortSetup
+                                       << false << false;
+    }
+    void failures()
+    {
+        QFETCH(QString, address);
+        QFETCH(int, peer);
+        QFETCH(DeviceFailure::Kind, kind);
+        QFETCH(bool, mayHaveRun);
+        QFETCH(bool, numberUsed);
+        std::unique_ptr<Peer> server = peer >= 0 ? std::make_unique<Peer>(Peer::Does(peer)) : nullptr;
+        quint16 freePort = 0;
+        {
+            QTcpServer probe;
+            QVERIFY(probe.listen(QHostAddress::LocalHost, 0));
+            freePort = probe.serverPort();
+        }
+        address.replace(QLatin1String("%1"), QString::number(server ? server->port() : 0));
+        address.replace(QLatin1String("%2"), QString::number(freePort));
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        Link link;
+        link.portName = address;
+        // A server that never answers is given up on sooner than the usual connect time.
+        link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.portName, l.baudRate, 300); };
+        const OperationResult result = PrintReport(link, ReportKind::Z);
+        QCOMPARE(result.failure.kind, kind);
+        QCOMPARE(result.failure.mayHaveRun, mayHaveRun);
+        QCOMPARE(result.failure.port, address);
+        QCOMPARE(sequenceFile(), m_seq + (numberUsed ? 1 : 0));
+        QVERIFY(!FailureText(result.failure).isEmpty());
+        QVERIFY(FailureText(result.failure).contains(address));
+        if (server && kind == DeviceFailure::Kind::PortGone)
+            QVERIFY(server->received().startsWith('\x01'));
+        if (server && kind != DeviceFailure::Kind::PortGone)
+            QVERIFY(!server->received().contains('\x01'));  // Telnet only: no frame went
+    }
+};
+
+QTEST_GUILESS_MAIN(NetworkLineTest)
+#include "network_line_test.moc"

@@ -1,0 +1,241 @@
+// The main window on the screen it runs on: at its natural size nothing is clipped or overlaps and
+// each control lies inside its group; on a 1024 x 768 screen the whole window, with a usual frame,
+// fits without scrolling; on a screen too small for it (a scale factor) it stays inside the screen's
+// available area and every control can be scrolled into view. The screen is FPTOOL_TEST_SCREEN
+// (WIDTHxHEIGHT, 1024x768 unless given), seen through QT_SCALE_FACTOR when that is set.
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "find_control.h"
+#include "forms/main_window.h"
+#include "forms/status_window.h"
+#include "modal_answerer.h"
+#include "settings/installation_settings.h"
+#include "test_folder.h"
+
+namespace {
+
+QSize givenScreen()
+{
+    const QList<QByteArray> size = qgetenv("FPTOOL_TEST_SCREEN").split('x');
+    if (size.size() == 2 && size[0].toInt() > 0 && size[1].toInt() > 0)
+        return QSize(size[0].toInt(), size[1].toInt());
+    return QSize(1024, 768);
+}
+
+// What a window manager usually adds around a window: borders and a title bar.
+const QSize kUsualFrame(16, 48);
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// The controls of the window's design: named, visible, not Qt's own parts.
+QList<QWidget*> designControls(QWidget* window)
+{
+    QList<QWidget*> controls;
+    for (QWidget* widget : window->findChildren<QWidget*>()) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")) || !widget->isVisibleTo(window))
+            continue;
+        if (qobject_cast<QScrollArea*>(widget) || name == QLatin1String("content"))
+            continue;
+        controls << widget;
+    }
+    return controls;
+}
+
+bool isAncestor(const QWidget* ancestor, const QWidget* widget)
+{
+    for (const QWidget* w = widget->parentWidget(); w; w = w->parentWidget()) {
+        if (w == ancestor)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+class MainWindowFitTest : public QObject {
+    Q_OBJECT
+    TestFolder m_folder;
+    InstallationSettings m_settings;
+    StatusWindow m_status;
+    std::unique_ptr<MainWindow> m_form;
+
+    QRect area() const { return QGuiApplication::primaryScreen()->availableGeometry(); }
+    QScrollArea* scrollArea() const { return FindControl<QScrollArea>(*m_form, QStringLiteral("scrollArea")); }
+    QWidget* content() const { return FindControl(*m_form, QStringLiteral("content")); }
+    bool scaled() const { return qEnvironmentVariableIsSet("QT_SCALE_FACTOR"); }
+
+private slots:
+    void initTestCase()
+    {
+        const QSize screen = givenScreen();
+        const qreal scale = scaled() ? qgetenv("QT_SCALE_FACTOR").toDouble() : 1.0;
+        QCOMPARE(QGuiApplication::primaryScreen()->geometry().size(), (QSizeF(screen) / scale).toSize());
+        TestFolder::writeSetup("");
+        m_form = std::make_unique<MainWindow>(&m_status, m_settings);
+        ModalAnswerer answers;
+        answers.thenCancel();  // the port dialog
+        m_form->show();
+        QCOMPARE(answers.unanswered, 0);
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+    }
+    void cleanupTestCase() { m_form.reset(); }
+
+    // The window lies inside the available area; where the area leaves room, it is whole: with a
+    // usual frame, it fits the 1024 x 768 screen without scrolling.
+    void windowInsideTheScreen()
+    {
+        const QRect frame = m_form->frameGeometry();
+        QVERIFY2(area().contains(frame), qPrintable(rectText(frame) + QStringLiteral(" in ") + rectText(area())));
+        const QSize natural = content()->sizeHint();
+        if (!scaled()) {
+            QVERIFY2(natural.width() + kUsualFrame.width() <= 1024 && natural.height() + kUsualFrame.height() <= 768,
+                     qPrintable(QStringLiteral("natural size %1x%2").arg(natural.width()).arg(natural.height())));
+            QCOMPARE(scrollArea()->horizontalScrollBar()->maximum(), 0);
+            QCOMPARE(scrollArea()->verticalScrollBar()->maximum(), 0);
+        }
+        // Resizable, larger and smaller.
+        QVERIFY(m_form->minimumWidth() < m_form->maximumWidth());
+        QVERIFY(m_form->minimumHeight() < m_form->maximumHeight());
+    }
+
+    // Every control of the design can be brought into view: scrolled to it, it lies wholly inside
+    // the visible part of the window.
+    void everyControlReachable()
+    {
+        QScrollArea* scroll = scrollArea();
+        QWidget* viewport = scroll->viewport();
+        for (QWidget* control : designControls(m_form.get())) {
+            if (qobject_cast<QGroupBox*>(control) || control->objectName() == QLatin1String("Panel1"))
+                continue;  // a group is reached through its controls
+            const QPoint centre = control->mapTo(content(), control->rect().center());
+            scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+            const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+            QVERIFY2(viewport->rect().contains(shown),
+                     qPrintable(control->objectName() + QStringLiteral(": ") + rectText(shown) + QStringLiteral(" in ") +
+                                rectText(viewport->rect()) + QStringLiteral(", content ") + rectText(content()->geometry()) +
+                                QStringLiteral(" scrolled %1 of %2").arg(scroll->horizontalScrollBar()->value()).arg(scroll->horizontalScrollBar()->maximum())));
+        }
+        scroll->ensureVisible(0, 0);
+    }
+
+    // At the content's own size (what the window shows, scrolled or not): no caption cut off, no two
+    // controls over each other.
+    void nothingClippedOrOverlapping()
+    {
+        QWidget* root = content();
+        QVERIFY(root->width() >= root->minimumSizeHint().width() && root->height() >= root->minimumSizeHint().height());
+        const QList<QWidget*> controls = designControls(m_form.get());
+        for (QWidget* control : controls) {
+            const bool wraps = qobject_cast<QLabel*>(control) && qobject_cast<QLabel*>(control)->wordWrap();
+            if ((qobject_cast<QLabel*>(control) && !wraps) || qobject_cast<QAbstractButton*>(control))
+                QVERIFY2(control->width() >= control->sizeHint().width() &&
+                             control->height() >= control->minimumSizeHint().height(),
+                         qPrintable(control->objectName() + QStringLiteral(" clipped: ") + rectText(control->geometry())));
+        }
+        for (int i = 0; i < controls.size(); ++i) {
+            const QRect a(controls[i]->mapTo(root, QPoint(0, 0)), controls[i]->size());
+            for (int j = i + 1; j < controls.size(); ++j) {
+                if (isAncestor(controls[i], controls[j]) || isAncestor(controls[j], controls[i]))
+                    continue;
+                const QRect b(controls[j]->mapTo(root, QPoint(0, 0)), controls[j]->size());
+                QVERIFY2(!a.intersects(b), qPrintable(controls[i]->objectName() + QStringLiteral(" over ") +
+                                                      controls[j]->objectName()));
+            }
+        }
+    }
+
+    // Each control inside its group, below the group's title; the groups in the reading order of
+    // the window (left: port, clock, fiscal memory, service sums, status; middle: reports, receipt;
+    // right: the rates).
+    void controlsInTheirGroups_data()
+    {
+        QTest::addColumn<QString>("group");
+        QTest::addColumn<QStringList>("controls");
+        QTest::newRow("date and time") << "AdvGroupBox3"
+                                       << QStringList{"Label11", "AdvDateTimePicker3", "Label18", "AdvDateTimePicker4", "BitBtn4"};
+        QTest::newRow("fiscal memory") << "AdvGroupBox1"
+                                       << QStringList{"Label25", "AdvDateTimePicker1", "Label26", "AdvDateTimePicker2",
+                                                      "CheckBox1", "BitBtn3", "BitBtn10"};
+        QTest::newRow("service sums") << "AdvGroupBox2" << QStringList{"Label28", "Edit22", "BitBtn13"};
+        QTest::newRow("receipt") << "AdvGroupBox4"
+                                 << QStringList{"Label4", "Label5", "Label6", "Label8", "Label1", "Edit1", "Edit4", "Edit7",
+                                                "CheckBox3", "Label7", "Edit10", "Edit11", "Edit12", "CheckBox6",
+                                                "RadioGroup2", "CheckBox2", "Label12", "Edit13", "BitBtn1", "BitBtn6"};
+        QTest::newRow("payment") << "RadioGroup2" << QStringList{"RadioGroup2_0", "RadioGroup2_1", "RadioGroup2_2"};
+        QTest::newRow("tax rates") << "AdvGroupBox6"
+                                   << QStringList{"BitBtn5", "Label15", "Edit14", "Label19", "Edit17", "BitBtn2"};
+        QTest::newRow("outcome panel") << "Panel1" << QStringList{"outcomeLine"};
+    }
+    void controlsInTheirGroups()
+    {
+        QFETCH(QString, group);
+        QFETCH(QStringList, controls);
+        QWidget* box = FindControl(*m_form, group);
+        const QRect inside = box->contentsRect();
+        for (const QString& name : controls) {
+            QWidget* control = FindControl(*m_form, name);
+            QVERIFY2(isAncestor(box, control), qPrintable(name));
+            const QRect at(control->mapTo(box, QPoint(0, 0)), control->size());
+            QVERIFY2(inside.contains(at), qPrintable(name + QStringLiteral(": ") + rectText(at) + QStringLiteral(" in ") +
+                                                    rectText(inside)));
+        }
+    }
+    void readingOrder()
+    {
+        const auto at = [this](const char* name) { return FindControl(*m_form, QLatin1String(name))->mapTo(content(), QPoint(0, 0)); };
+        const auto right = [this](const char* name) {
+            QWidget* w = FindControl(*m_form, QLatin1String(name));
+            return w->mapTo(content(), QPoint(w->width(), 0)).x();
+        };
+        // Columns: left, then middle, then right.
+        QVERIFY(right("AdvGroupBox3") <= at("AdvGroupBox4").x());
+        QVERIFY(right("AdvGroupBox4") <= at("AdvGroupBox6").x());
+        QVERIFY(right("AdvGlowButton5") <= at("AdvGlowButton1").x());
+        // Down the left column.
+        const char* left[] = {"AdvGlowButton5", "AdvGroupBox3", "AdvGroupBox1", "AdvGroupBox2", "AdvGlowButton6"};
+        for (size_t i = 1; i < std::size(left); ++i)
+            QVERIFY2(at(left[i - 1]).y() < at(left[i]).y(), left[i]);
+        // Reports above the receipt, the outcome panel below it.
+        QVERIFY(at("AdvGlowButton2").y() < at("AdvGroupBox4").y());
+        QVERIFY(at("AdvGroupBox4").y() < at("Panel1").y());
+    }
+};
+
+// The screen and the scale factor are fixed before the application starts.
+int main(int argc, char** argv)
+{
+    QTemporaryDir configFolder;
+    if (!configFolder.isValid())
+        qFatal("no temporary folder");
+    const QSize size = givenScreen();
+    const QString config = configFolder.filePath(QStringLiteral("screens.json"));
+    const QJsonObject screen{{QStringLiteral("name"), QStringLiteral("screen")},
+                             {QStringLiteral("x"), 0},
+                             {QStringLiteral("y"), 0},
+                             {QStringLiteral("width"), size.width()},
+                             {QStringLiteral("height"), size.height()},
+                             {QStringLiteral("logicalDpi"), 96},
+                             {QStringLiteral("logicalBaseDpi"), 96},
+                             {QStringLiteral("dpr"), 1}};
+    TestFolder::writeFile(config, QJsonDocument(QJsonObject{{QStringLiteral("screens"), QJsonArray{screen}}}).toJson());
+    qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + QFile::encodeName(config));
+    QApplication app(argc, argv);
+    MainWindowFitTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "main_window_fit_test.moc"

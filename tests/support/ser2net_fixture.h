@@ -1,0 +1,40 @@
+// Test fixture: Debian's ser2net, a serial-device server, in front of a serial device (fpsim's
+// pseudo-terminal), listening on the loopback at a free port, with its configuration in a temporary
+// folder of its own. Raw: the line's bytes as they are (socket://). Rfc2217: Telnet with Com Port
+// Control (rfc2217://), which lets the client set the device's line.
+//
+//   Ser2netProcess server;
+//   QVERIFY(server.start(sim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
+//   link.portName = server.address();   // "rfc2217://127.0.0.1:PORT"
+#pragma once
+
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class Ser2netProcess {
+public:
+    enum class Mode { Raw, Rfc2217 };
+
+    Ser2netProcess() = default;
+    ~Ser2netProcess();
+    Ser2netProcess(const Ser2netProcess&) = delete;
+    Ser2netProcess& operator=(const Ser2netProcess&) = delete;
+
+    // Serves `device` (opened at 9600 8N1 for each client) and waits until ser2net listens (5 s).
+    // False, with a warning, when ser2net is not installed (scripts/setup-deps installs it) or does
+    // not start.
+    bool start(const QString& device, Mode mode);
+    void stop();
+
+    // socket://127.0.0.1:PORT or rfc2217://127.0.0.1:PORT.
+    QString address() const { return m_address; }
+    QString output() const;  // what ser2net said, for a failing test's message
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<QProcess> m_process;
+    QString m_address;
+};
