@@ -32,6 +32,7 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -69,6 +70,7 @@ QString fieldCaption(const RefusedInput& refused)
     case InputField::TaxRate: return QStringLiteral("ДДВ стапка %1").arg(group);
     case InputField::TaxRates: return QStringLiteral("ДДВ стапки");
     case InputField::ServiceSum: return QStringLiteral("Сума");
+    case InputField::Period: return QStringLiteral("Период");
     case InputField::None: break;
     }
     return {};
@@ -115,8 +117,9 @@ private:
     int refuse(const QString& text);  // before anything is sent
     int refuseField(const RefusedInput& refused);
     int fail(const DeviceFailure& failure);
-    // The outcome of one operation: refused field, failure, or the device's status.
-    int finish(const OperationResult& result);
+    // The outcome of one operation: refused field, failure, or the device's status, and (with
+    // `showsData`) the data the replies carried.
+    int finish(const OperationResult& result, bool showsData = true);
     // 0, or 1 when a reply reports a refusal, a fault or a device error number; names them (and the
     // warnings of the other replies) on stderr.
     int deviceVerdict(bool describeRefusals = true);
@@ -220,11 +223,17 @@ int CommandRun::deviceVerdict(bool describeRefusals)
     return code;
 }
 
-int CommandRun::finish(const OperationResult& result)
+int CommandRun::finish(const OperationResult& result, bool showsData)
 {
     if (result.refused.refused())
         return refuseField(result.refused);
     const int verdict = deviceVerdict();
+    QList<QByteArray> data;
+    for (const Reply& reply : result.replies)
+        data << reply.data;
+    // What the device sent back, also when a later frame failed: the receipt's numbers, ...
+    if (const QString shown = ReplyDataText(data); showsData && !shown.isEmpty())
+        m_out.text(QStringLiteral("Уредот врати: %1\n").arg(shown));
     if (!result.failure.ok())
         return fail(result.failure);
     if (!m_out.replies().isEmpty()) {
@@ -311,7 +320,9 @@ int CommandRun::ports()
     for (const ProbeResult& result : results) {
         QJsonObject entry{{QStringLiteral("name"), result.port},
                           {QStringLiteral("path"), DevicePathForPort(result.port)},
-                          {QStringLiteral("answered"), result.answered}};
+                          {QStringLiteral("answered"), result.answered},
+                          {QStringLiteral("baud"), result.answered ? QJsonValue(result.baudRate) : QJsonValue::Null},
+                          {QStringLiteral("speedsAsked"), result.speedsAsked}};
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(QStringLiteral("%1\t%2\t%3\t(грешка %4)\n")
@@ -329,10 +340,9 @@ int CommandRun::ports()
         // A counter that cannot be used stops every query the same way: say what to fix.
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
-        // A socket:// server's line runs at its own speed: --baud says nothing about it.
-        const bool raw = names.size() == 1 && ParseNetworkAddress(names.first()).ok() &&
-                         ParseNetworkAddress(names.first()).address.kind == NetworkAddress::Kind::Raw;
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), raw ? 0 : base.baudRate));
+        // A socket:// server's line runs at its own speed: no speed was tried on it.
+        const bool everySpeed = std::any_of(names.begin(), names.end(), [](const QString& port) { return LineHasSpeed(port); });
+        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), everySpeed));
     }
     return code;
 }
@@ -375,7 +385,7 @@ int CommandRun::rates()
     static const char* const groups[4] = {"A", "B", "C", "D"};
     if (m_args.words.isEmpty()) {
         const TaxRatesRead read = ReadTaxRates(link());
-        const int code = finish(read.result);
+        const int code = finish(read.result, false);
         if (!read.result.ok())
             return code;
         QJsonObject rates;
@@ -392,7 +402,7 @@ int CommandRun::rates()
         return refuse(QStringLiteral("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
                                      "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
     const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
-    int code = finish(written.result);
+    int code = finish(written.result, false);
     if (!written.result.ok())
         return code;
     const QString verdict = written.verdict == 'P' ? QStringLiteral("accepted")
@@ -416,6 +426,10 @@ int CommandRun::fmReport()
         if (!ReadIsoDate(m_args.words[i], i == 0 ? &from : &to))
             return refuse(QStringLiteral("„%1“ не е датум во облик ГГГГ-ММ-ДД.").arg(m_args.words[i]));
     }
+    // A period backwards is refused before anything is sent, as the export refuses it.
+    if (const ExportPeriodProblem problem = CheckExportPeriod(from, to); problem != ExportPeriodProblem::None)
+        return refuse(ExportPeriodProblemText(problem, {from, to}, QStringLiteral("ОД"), QStringLiteral("ДО"),
+                                              [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }));
     return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
 }
 

@@ -4,6 +4,7 @@
 #include "cli.h"
 
 #include "device/exchange.h"
+#include "device/charset.h"
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "platform/terminal.h"
@@ -44,6 +45,7 @@ QJsonObject frameJson(const Reply& reply)
     const DecodedStatus status = DecodeReplyStatus(reply);
     return QJsonObject{{QStringLiteral("command"), reply.command},
                        {QStringLiteral("sequence"), reply.sequence},
+                       {QStringLiteral("data"), DecodeFromDevice(reply.data)},
                        {QStringLiteral("status"), ExtractStatusText(reply)},
                        {QStringLiteral("refused"), status.refused()},
                        {QStringLiteral("refusals"), StatusBitsJson(status, StatusBitMeaning::Refusal)},
@@ -168,6 +170,7 @@ QString InputFieldName(InputField field)
     case InputField::TaxRate: return QStringLiteral("TaxRate");
     case InputField::TaxRates: return QStringLiteral("TaxRates");
     case InputField::ServiceSum: return QStringLiteral("ServiceSum");
+    case InputField::Period: return QStringLiteral("Period");
     }
     return {};
 }

@@ -3,6 +3,8 @@
 #include "charset.h"
 #include "frame.h"
 
+#include <algorithm>
+
 InputProblem EncodeUserText(const QString& text, QByteArray* bytes)
 {
     InputProblem problem;
@@ -43,6 +45,21 @@ InputProblem CheckNoComma(const QByteArray& bytes)
     if (bytes.contains(',')) {
         problem.kind = InputProblem::Kind::DecimalComma;
         problem.character = u',';
+    }
+    return problem;
+}
+
+InputProblem CheckDeviceNumber(const QByteArray& bytes)
+{
+    const auto isDigits = [](const QByteArray& part) {
+        return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    const qsizetype point = bytes.indexOf('.');
+    const bool number = point < 0 ? isDigits(bytes) : isDigits(bytes.left(point)) && isDigits(bytes.mid(point + 1));
+    InputProblem problem;
+    if (!number) {
+        problem.kind = InputProblem::Kind::NotANumber;
+        problem.text = DecodeFromDevice(bytes);
     }
     return problem;
 }

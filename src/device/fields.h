@@ -19,10 +19,13 @@ struct InputProblem {
         Control,    // a character below 32 that would still be sent (CheckNoControlBytes)
         DecimalComma,  // a comma in a number of a comma-separated field (CheckNoComma)
         NoSaleLine,  // a receipt without a single sale line: the device would print a receipt of 0.00
+        NotANumber,  // a price or quantity not in the device's number form (CheckDeviceNumber): `text`
+        StartAfterEnd,  // a period whose first day is after its last
     };
     Kind kind = Kind::None;
     QChar character;  // Character, Control: the first one refused
     int bytes = 0;    // TooLong: the size of the data field
+    QString text;     // NotANumber: the text as it would be sent
     bool ok() const { return kind == Kind::None; }
 };
 
@@ -44,6 +47,12 @@ InputProblem CheckNoControlBytes(const QByteArray& bytes);
 // DecimalComma when a number that goes into a comma-separated field (a tax rate) holds a comma:
 // "18,5" would turn the four rates into five. The decimal sign the device reads is the point.
 InputProblem CheckNoComma(const QByteArray& bytes);
+
+// NotANumber unless the bytes are a number in the form the device reads in a sale line: digits, and
+// at most one decimal point with digits on both sides ("55.50", "2", "0.5"); no sign, no blank, no comma
+// (the decimal sign is the point: "55,50" is refused, as the device would refuse it after the
+// receipt's opening, leaving a receipt open that can only be printed).
+InputProblem CheckDeviceNumber(const QByteArray& bytes);
 
 // ---- requests ----
 

@@ -52,6 +52,8 @@ struct OperationOutcome {
     std::optional<std::array<std::optional<QString>, 4>> rates;  // ReadTaxRates: groups А..Г, empty where none came
     char verdict = 0;  // WriteTaxRates: 'P' accepted, 'F' refused, 0 neither
     int rows = -1;     // ExportFigures: the rows read (also when it failed or was cancelled)
+    QList<QByteArray> replyData;  // the data field of each reply answered, in order (empty ones too)
+    bool storno = false;          // PrintReceipt: a storno receipt
 };
 
 // One event of the stream, with the port it happened on and its time in milliseconds on

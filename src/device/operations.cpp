@@ -43,6 +43,8 @@ OperationOutcome outcomeOf(const OperationResult& result, bool describesDevice =
         outcome.kind = OperationOutcome::Kind::InputRefused;
         return outcome;
     }
+    for (const Reply& reply : result.replies)
+        outcome.replyData << reply.data;
     if (!result.replies.isEmpty()) {
         outcome.answered = true;
         outcome.command = result.replies.last().command;
@@ -170,6 +172,7 @@ static ReceiptResult printReceipt(const Link& link, const ReceiptInput& input, c
 {
     using Role = ReceiptFrame::Role;
     ReceiptResult receipt;
+    receipt.storno = input.storno;
     // Every field is checked before the first frame, so a receipt is never printed in part because
     // of a line the device cannot take.
     QByteArray password;
@@ -197,6 +200,15 @@ static ReceiptResult printReceipt(const Link& link, const ReceiptInput& input, c
             receipt.frames.clear();
             return receipt;
         }
+        // A number the device does not read would be refused after the opening, leaving a receipt
+        // open whose only way out prints it without this line.
+        for (const auto& [field, bytes] : {std::pair{InputField::Price, &price}, std::pair{InputField::Quantity, &quantity}}) {
+            if (const InputProblem p = CheckDeviceNumber(TrimControlAndBlank(*bytes)); !p.ok()) {
+                receipt.result = refuse(field, i + 1, p);
+                receipt.frames.clear();
+                return receipt;
+            }
+        }
         const QByteArray data = SaleLineField(name, TaxGroupLetter(i + 1, line.cyrillicLetter), price, quantity);
         if (const InputProblem p = CheckDataField(data); !p.ok()) {
             receipt.result = refuse(InputField::SaleLine, i + 1, p);
@@ -209,7 +221,7 @@ static ReceiptResult printReceipt(const Link& link, const ReceiptInput& input, c
     }
     // Without a line the device would print a fiscal receipt of 0.00.
     if (frames.size() == 1) {
-        receipt.result = refuse(InputField::SaleLines, 0, {InputProblem::Kind::NoSaleLine, {}, 0});
+        receipt.result = refuse(InputField::SaleLines, 0, {InputProblem::Kind::NoSaleLine, {}, 0, {}});
         receipt.frames.clear();
         return receipt;
     }
@@ -247,24 +259,38 @@ static TaxRatesRead readTaxRates(const Link& link)
     return read;
 }
 
-static TaxRatesWritten writeTaxRates(const Link& link, const std::array<QString, 4>& rates)
+// The rates field, or why the rates cannot be sent (`refused` set).
+static QByteArray taxRatesData(const std::array<QString, 4>& rates, OperationResult* refused)
 {
-    TaxRatesWritten written;
     std::array<QByteArray, 4> bytes;
     // A control character or a comma in a rate would change the shape of the rates field.
     for (int i = 0; i < 4; ++i) {
-        if (!encode(rates[size_t(i)], InputField::TaxRate, i + 1, &bytes[size_t(i)], &written.result, Controls::Anywhere))
-            return written;
+        if (!encode(rates[size_t(i)], InputField::TaxRate, i + 1, &bytes[size_t(i)], refused, Controls::Anywhere))
+            return {};
         if (const InputProblem p = CheckNoComma(bytes[size_t(i)]); !p.ok()) {
-            written.result = refuse(InputField::TaxRate, i + 1, p);
-            return written;
+            *refused = refuse(InputField::TaxRate, i + 1, p);
+            return {};
         }
     }
     const QByteArray data = TaxRatesField(bytes);
-    if (const InputProblem p = CheckDataField(data); !p.ok()) {
-        written.result = refuse(InputField::TaxRates, 0, p);
+    if (const InputProblem p = CheckDataField(data); !p.ok())
+        *refused = refuse(InputField::TaxRates, 0, p);
+    return data;
+}
+
+RefusedInput CheckTaxRates(const std::array<QString, 4>& rates)
+{
+    OperationResult refused;
+    taxRatesData(rates, &refused);
+    return refused.refused;
+}
+
+static TaxRatesWritten writeTaxRates(const Link& link, const std::array<QString, 4>& rates)
+{
+    TaxRatesWritten written;
+    const QByteArray data = taxRatesData(rates, &written.result);
+    if (written.result.refused.refused())
         return written;
-    }
     written.result = exchange(link, {changing(FrameEffect::WritesTaxRates, frame(Cmd::kWriteTaxRates, data))});
     if (written.result.ok() && !written.result.replies.isEmpty())
         written.verdict = TaxRateVerdict(written.result.replies.first().data);
@@ -278,6 +304,8 @@ static OperationResult setDeviceClock(const Link& link, const QDate& date, const
 
 static OperationResult printFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)
 {
+    if (CheckExportPeriod(from, to) != ExportPeriodProblem::None)
+        return refuse(InputField::Period, 0, {InputProblem::Kind::StartAfterEnd, {}, 0, {}});
     const int command = shortReport ? Cmd::kFiscalMemoryShort : Cmd::kFiscalMemoryFull;
     return exchange(link, {frame(command, PeriodField(from, to))});
 }
@@ -399,7 +427,12 @@ OperationKind reportOperation(ReportKind kind)
 
 OperationOutcome plainOutcome(const OperationResult& result) { return outcomeOf(result); }
 OperationOutcome deviceStatusOutcome(const OperationResult& result) { return outcomeOf(result, true); }
-OperationOutcome receiptOutcome(const ReceiptResult& receipt) { return outcomeOf(receipt.result); }
+OperationOutcome receiptOutcome(const ReceiptResult& receipt)
+{
+    OperationOutcome outcome = outcomeOf(receipt.result);
+    outcome.storno = receipt.storno;
+    return outcome;
+}
 
 // A day that failed names the export's failure; a refused day its refusal; the rows read stand beside.
 OperationOutcome exportOutcome(const ExportOutcome& read)

@@ -27,6 +27,7 @@ enum class InputField {
     TaxRate,    // of tax group `line` (1..4)
     TaxRates,   // the four together
     ServiceSum,
+    Period,     // the fiscal-memory report's period: its first day is after its last
 };
 struct RefusedInput {
     InputField field = InputField::None;
@@ -79,14 +80,21 @@ struct ReceiptFrame {
 struct ReceiptResult {
     OperationResult result;
     QList<ReceiptFrame> frames;  // every frame of the receipt, in order (also those never sent)
+    bool storno = false;         // a storno receipt
+    // Every frame was sent and answered, and no reply refused: the device printed the receipt.
+    bool completed() const
+    {
+        return result.ok() && result.stoppedAt < 0 && !frames.isEmpty() && result.replies.size() == frames.size();
+    }
     // The frame whose reply reported a refusal, a fault or an error number; nullptr when none did.
     const ReceiptFrame* refusedFrame() const;
     // The refused frame's reply says a fiscal receipt is open on the device: "Затвори сметка" closes it.
     bool leftOpen() const;
 };
-// Opening, one frame per line, payment, closing. Every field is checked before the first frame, and
-// a receipt without a line whose name is filled is refused (SaleLines, NoSaleLine): nothing is sent,
-// no number used. A reply that reports a refusal, a fault or a device error number ends the receipt:
+// Opening, one frame per line, payment, closing. Every field is checked before the first frame (the
+// characters the device has, no control character, a price and a quantity in the device's number
+// form (CheckDeviceNumber), a line that fits one frame), and a receipt without a line whose name is
+// filled is refused (SaleLines, NoSaleLine): nothing is sent, no number used. A reply that reports a refusal, a fault or a device error number ends the receipt:
 // no frame goes after it, so the device never prints a receipt without a line it refused. The
 // observer sees each reply before the next frame goes out.
 ReceiptResult PrintReceipt(const Link& link, const ReceiptInput& input, const ReplyObserver& afterEachReply = {});
@@ -104,10 +112,17 @@ struct TaxRatesWritten {
     OperationResult result;
     char verdict = 0;  // 'P' accepted, 'F' refused, 0 neither
 };
+// The rates as WriteTaxRates checks them before anything is sent: each in the device's character set,
+// without a control character or a comma (which would make a fifth rate), the four in one frame.
+// Not refused(): they may be written.
+RefusedInput CheckTaxRates(const std::array<QString, 4>& rates);
+// Refuses what CheckTaxRates refuses (nothing sent, no number used).
 TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& rates);
 
 // ---- clock, fiscal memory, service sums ----
 OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time);
+// A period whose first day is after its last is refused (Period, StartAfterEnd): nothing is sent, no
+// number used, as the export refuses it (CheckExportPeriod).
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport);
 OperationResult PrintServiceSum(const Link& link, const QString& amount);
 

@@ -1,32 +1,84 @@
 #include "probe.h"
 
+#include "network_address.h"
 #include "operations.h"
+
+bool LineHasSpeed(const QString& port)
+{
+    if (!IsNetworkAddress(port))
+        return true;
+    const AddressParse parsed = ParseNetworkAddress(port);
+    return !parsed.ok() || parsed.address.kind != NetworkAddress::Kind::Raw;
+}
+
+QList<qint32> ProbeSpeeds(qint32 chosen)
+{
+    // The usual speed first, then upwards, then the slow ones that are seldom set.
+    constexpr qint32 kOrder[] = {9600, 19200, 38400, 57600, 115200, 4800, 2400, 1200};
+    QList<qint32> speeds;
+    if (IsDeviceBaudRate(chosen))
+        speeds << chosen;
+    for (const qint32 speed : kOrder) {
+        if (!speeds.contains(speed))
+            speeds << speed;
+    }
+    return speeds;
+}
+
+bool ProbeTriesAnotherSpeed(DeviceFailure::Kind kind)
+{
+    using K = DeviceFailure::Kind;
+    return kind == K::NoAnswer || kind == K::Damaged || kind == K::Refused;
+}
 
 QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const ProbeProgress& progress)
 {
+    const QList<qint32> speeds = ProbeSpeeds(base.baudRate);
     QList<ProbeResult> results;
     for (int k = 0; k < ports.size(); ++k) {
-        if (progress && !progress(k + 1, int(ports.size()), ports[k]))
-            break;
-        Link link = base;
-        link.portName = ports[k];
-        const OperationResult queried = QueryStatusForProbe(link);
         ProbeResult result;
         result.port = ports[k];
-        result.answered = queried.ok();
-        result.failure = queried.failure;
-        if (result.answered && !queried.replies.isEmpty())
-            result.reply = queried.replies.last();
-        results.append(result);
+        bool cancelled = false;
+        const bool hasSpeed = LineHasSpeed(ports[k]);
+        for (const qint32 speed : hasSpeed ? speeds : QList<qint32>{base.baudRate}) {
+            if (progress && !progress(k + 1, int(ports.size()), ports[k], speed)) {
+                cancelled = true;
+                break;
+            }
+            Link link = base;
+            link.portName = ports[k];
+            link.baudRate = speed;
+            const OperationResult queried = QueryStatusForProbe(link);
+            ++result.speedsAsked;
+            result.baudRate = hasSpeed ? speed : 0;
+            result.answered = queried.ok() && !queried.replies.isEmpty();
+            result.failure = queried.failure;
+            if (result.answered) {
+                result.reply = queried.replies.last();
+                break;
+            }
+            if (!ProbeTriesAnotherSpeed(queried.failure.kind))
+                break;
+        }
+        if (result.speedsAsked > 0)
+            results.append(result);
+        if (cancelled)
+            break;
     }
     return results;
 }
 
-QString FirstAnsweringPort(const QList<ProbeResult>& results)
+const ProbeResult* FirstAnswering(const QList<ProbeResult>& results)
 {
     for (const ProbeResult& result : results) {
         if (result.answered)
-            return result.port;
+            return &result;
     }
-    return {};
+    return nullptr;
+}
+
+QString FirstAnsweringPort(const QList<ProbeResult>& results)
+{
+    const ProbeResult* found = FirstAnswering(results);
+    return found ? found->port : QString();
 }

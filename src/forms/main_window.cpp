@@ -4,6 +4,7 @@
 
 #include "clock_pickers.h"
 #include "device/device_error.h"
+#include "device/probe.h"
 #include "operation_gate.h"
 #include "text/operation_text.h"
 #include "device/sequence.h"
@@ -35,7 +36,8 @@
 
 namespace {
 
-// Captions and labels are light on the dark window; groups have rounded edges; the large buttons glow.
+// Captions and labels are light on the dark window; groups have rounded edges; the large buttons glow,
+// and are greyed while an operation runs.
 const char kStyle[] = R"(
 QGroupBox[fptoolGroup="true"] {
     color: #f4f6f8; border: 1px solid #8fa3b8; border-radius: 8px; margin-top: 8px; padding-top: 4px;
@@ -55,6 +57,10 @@ QPushButton[fptoolGlow="true"]:pressed {
     background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #2a4568, stop:1 #3a5a82);
 }
 QPushButton[fptoolGlow="true"]:focus { border: 1px solid #d7ecff; }
+QPushButton[fptoolGlow="true"]:disabled {
+    color: #9aa7b5; border: 1px solid #4a5a6c;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #4a5563, stop:1 #3a4350);
+}
 )";
 
 constexpr QColor kFrameColour(0x2b, 0x30, 0x38);   // the window frame: dark
@@ -406,7 +412,10 @@ void MainWindow::onPortChoiceClicked()
 void MainWindow::setCurrentPort(const PortSettings& port)
 {
     m_current = port;
-    m_currentPortLabel->setText(port.portName);  // centred over the port button; a long name widens it
+    // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
+    // a long name widens it). A raw network line has no speed of fptool's: its address alone.
+    m_currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
+                                                            : port.portName);
 }
 
 void MainWindow::onExitClicked()

@@ -123,8 +123,13 @@ private:
     // The payment kind of the selected item (cash when none is).
     PaymentKind selectedPaymentKind() const;
 
-    // Runs a handler's work as one operation: never inside another one (see OperationGate).
+    // Runs a handler's work as one operation: never inside another one, and a second click while one
+    // runs does nothing (see OperationGate); the controls of operationControls() look busy meanwhile.
     void operate(const std::function<void()>& work);
+    // The same for the named operation: the status window says whose reply it shows.
+    void operate(OperationKind operation, const std::function<void()>& work);
+    // The controls that start operations: the buttons and the exit picture.
+    QList<QWidget*> operationControls() const;
     // The current port at its speed, and the installation's answer time.
     Link link() const;
     // What came back: a refused field, a failed exchange, or the status of the last reply.
@@ -158,6 +163,7 @@ private:
     TextLanguage m_language = TextLanguage::Macedonian;  // of the outcome texts (setup.ini's language)
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
+    QString m_operationName;  // of the operation under way, for the status window; empty outside one
 
     // The current port and the large buttons.
     QLabel* m_currentPortTitle = nullptr;

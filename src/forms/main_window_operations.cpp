@@ -37,9 +37,28 @@ void withArrowCursor(Show show)
 
 // ---- what every handler shares ----
 
+QList<QWidget*> MainWindow::operationControls() const
+{
+    return {m_portChoiceButton, m_xReportButton, m_operatorsReportButton, m_zReportButton,
+            m_manualTransferButton, m_statusQueryButton, m_exitImage, m_setClockButton,
+            m_fiscalMemoryReportButton, m_exportButton, m_serviceSumButton, m_printReceiptButton,
+            m_closeReceiptButton, m_readTaxRatesButton, m_writeTaxRatesButton};
+}
+
 void MainWindow::operate(const std::function<void()>& work)
 {
-    OperationGate::instance().run(work);
+    // A click, a key or an action that comes while an operation runs is dropped: one click, one
+    // operation.
+    OperationGate::instance().run(work, operationControls());
+}
+
+void MainWindow::operate(OperationKind operation, const std::function<void()>& work)
+{
+    operate([&] {
+        m_operationName = operationName(operation);
+        work();
+        m_operationName.clear();
+    });
 }
 
 Link MainWindow::link() const
@@ -56,7 +75,7 @@ PaymentKind MainWindow::selectedPaymentKind() const
 
 void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
 {
-    withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule); });
+    withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule, m_operationName); });
 }
 
 ReplyObserver MainWindow::statusAfterEachReply()
@@ -107,6 +126,7 @@ QString MainWindow::fieldCaption(const RefusedInput& refused) const
     case InputField::TaxRate: return m_taxRateLabels[qBound(1, refused.line, 4) - 1]->text();
     case InputField::TaxRates: return m_taxRatesGroup->title();
     case InputField::ServiceSum: return m_serviceSumLabel->text();
+    case InputField::Period: return m_fiscalMemoryGroup->title();
     case InputField::None: break;
     }
     return {};
@@ -130,6 +150,9 @@ void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLas
 void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 {
     showOutcome(receipt.result, false);  // each reply's status was shown as it came
+    // A storno receipt the device printed whole: the next receipt is a sale again, unless ticked anew.
+    if (receipt.storno && receipt.completed())
+        m_stornoCheck->setChecked(false);
     const QString refusal = ReceiptRefusalText(receipt, tr("„%1“").arg(m_closeReceiptButton->text().remove(u'&')));
     if (!refusal.isEmpty())
         inform(refusal, true);
@@ -139,18 +162,18 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 
 void MainWindow::onXReportClicked()
 {
-    operate([this] { showOutcome(PrintReport(link(), ReportKind::X)); });
+    operate(OperationKind::XReport, [this] { showOutcome(PrintReport(link(), ReportKind::X)); });
 }
 
 void MainWindow::onOperatorsReportClicked()
 {
-    operate([this] { showOutcome(PrintReport(link(), ReportKind::Operators)); });
+    operate(OperationKind::OperatorsReport, [this] { showOutcome(PrintReport(link(), ReportKind::Operators)); });
 }
 
 void MainWindow::onZReportClicked()
 {
     // It closes the fiscal day: only after a "yes".
-    operate([this] {
+    operate(OperationKind::ZReport, [this] {
         if (confirm(ZReportQuestion()))
             showOutcome(PrintReport(link(), ReportKind::Z));
     });
@@ -158,7 +181,7 @@ void MainWindow::onZReportClicked()
 
 void MainWindow::onManualTransferClicked()
 {
-    operate([this] {
+    operate(OperationKind::ManualTransfer, [this] {
         const InstallationValues settings = m_settings.read();
         if (!settings.problem.isEmpty())
             return refuse(settings.problem);
@@ -169,14 +192,14 @@ void MainWindow::onManualTransferClicked()
 void MainWindow::onStatusQueryClicked()
 {
     // The status query's reply is the device's status: its window opens for every answer.
-    operate([this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
+    operate(OperationKind::StatusQuery, [this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
 }
 
 // ---- receipt ----
 
 void MainWindow::onPrintReceiptClicked()
 {
-    operate([this] {
+    operate(OperationKind::PrintReceipt, [this] {
         ReceiptInput input;
         input.operatorPassword = m_operatorPasswordEdit->text();
         if (input.operatorPassword.isEmpty()) {
@@ -198,7 +221,7 @@ void MainWindow::onPrintReceiptClicked()
 
 void MainWindow::onCloseReceiptClicked()
 {
-    operate([this] {
+    operate(OperationKind::CloseReceipt, [this] {
         showReceiptOutcome(CloseReceipt(link(), selectedPaymentKind(), statusAfterEachReply()));
     });
 }
@@ -207,7 +230,7 @@ void MainWindow::onCloseReceiptClicked()
 
 void MainWindow::onReadTaxRatesClicked()
 {
-    operate([this] {
+    operate(OperationKind::ReadTaxRates, [this] {
         const TaxRatesRead read = ReadTaxRates(link());
         showOutcome(read.result, false);
         if (!read.result.ok())
@@ -222,18 +245,25 @@ void MainWindow::onReadTaxRatesClicked()
 
 void MainWindow::onWriteTaxRatesClicked()
 {
-    operate([this] {
-        const TaxRatesWritten written =
-            WriteTaxRates(link(), {m_taxRateEdits[0]->text(), m_taxRateEdits[1]->text(),
-                                   m_taxRateEdits[2]->text(), m_taxRateEdits[3]->text()});
+    operate(OperationKind::WriteTaxRates, [this] {
+        const std::array<QString, 4> rates{m_taxRateEdits[0]->text(), m_taxRateEdits[1]->text(),
+                                           m_taxRateEdits[2]->text(), m_taxRateEdits[3]->text()};
+        // They change what the device charges: only after a "yes", naming them. Rates that cannot be
+        // sent are refused first, without a question.
+        if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
+            return;
+        const TaxRatesWritten written = WriteTaxRates(link(), rates);
         showOutcome(written.result, false);
         if (!written.result.ok())
             return;
-        // The device's verdict first, then its status.
+        // The device's verdict first, then its status; a refusal says why.
+        const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
+        const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
+                                             : QString();
         if (written.verdict == 'P')
             inform(TaxRatesVerdictText(written.verdict));
         else if (written.verdict == 'F')
-            inform(TaxRatesVerdictText(written.verdict), true);
+            inform(TaxRatesVerdictText(written.verdict) + why, true);
         showStatus(written.result.replies.last());
     });
 }
@@ -242,7 +272,7 @@ void MainWindow::onWriteTaxRatesClicked()
 
 void MainWindow::onSetClockClicked()
 {
-    operate([this] {
+    operate(OperationKind::SetClock, [this] {
         const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
         showOutcome(SetDeviceClock(link(), chosen.date, chosen.time));
     });
@@ -250,22 +280,28 @@ void MainWindow::onSetClockClicked()
 
 void MainWindow::onFiscalMemoryReportClicked()
 {
-    operate([this] {
-        showOutcome(PrintFiscalMemoryReport(link(), m_periodStartPicker->date(), m_periodEndPicker->date(),
-                                            m_shortReportCheck->isChecked()));
+    operate(OperationKind::FiscalMemoryReport, [this] {
+        const QDate from = m_periodStartPicker->date();
+        const QDate to = m_periodEndPicker->date();
+        const OperationResult result = PrintFiscalMemoryReport(link(), from, to, m_shortReportCheck->isChecked());
+        // A period backwards: which date to change, as the export says it.
+        if (result.refused.field == InputField::Period)
+            return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
+                                                  m_periodEndLabel->text(), UserShortDate));
+        showOutcome(result);
     });
 }
 
 void MainWindow::onServiceSumClicked()
 {
-    operate([this] { showOutcome(PrintServiceSum(link(), m_serviceSumEdit->text())); });
+    operate(OperationKind::ServiceSum, [this] { showOutcome(PrintServiceSum(link(), m_serviceSumEdit->text())); });
 }
 
 // ---- spreadsheet export ----
 
 void MainWindow::onExportClicked()
 {
-    operate([this] {
+    operate(OperationKind::ExportFigures, [this] {
         ExportRequest request;
         request.start = m_periodStartPicker->date();
         request.end = m_periodEndPicker->date();

@@ -5,10 +5,13 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Input that must not reach a frozen window during an operation.
-bool isHeldInput(const QEvent* event)
+bool isInput(const QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
@@ -44,18 +47,6 @@ QWidget* widgetOf(QWindow* window)
     return nullptr;
 }
 
-// A click gives the focus to the first widget from the one clicked upwards that takes the focus by
-// click, as the toolkit does for a press that comes from the window system.
-void focusAsAClickWould(QWidget* clicked)
-{
-    for (QWidget* w = clicked; w && !w->isWindow(); w = w->parentWidget()) {
-        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus)) {
-            w->setFocus(Qt::MouseFocusReason);
-            return;
-        }
-    }
-}
-
 }  // namespace
 
 OperationGate& OperationGate::instance()
@@ -64,25 +55,63 @@ OperationGate& OperationGate::instance()
     return *gate;
 }
 
-void OperationGate::run(const std::function<void()>& operation)
+bool OperationGate::run(const std::function<void()>& operation, const QList<QWidget*>& busyControls)
 {
-    if (m_busy) {
-        m_held.append({operation, {}, {}});
-        return;
-    }
+    if (m_busy)
+        return false;  // a second click, key or action while one runs: dropped
     m_busy = true;
     m_frozen.clear();
+    m_closeAsked.clear();
     m_passing = false;
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (window->isVisible() && !isExempt(widgetOf(window)))
             m_frozen.append(window);
     }
+    // Each frozen window's focus, also in a window that is not active: a control disabled meanwhile
+    // passes it on, and a window that comes back to the front gives it to its first enabled control.
+    struct Focus {
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;  // none: no control had it
+    };
+    QList<Focus> focused;
+    QList<QWidget*> windows;
+    for (QWindow* window : std::as_const(m_frozen))
+        windows << widgetOf(window);
+    for (QWidget* control : busyControls)
+        windows << (control ? control->window() : nullptr);  // a hidden window's focus moves too
+    for (QWidget* top : std::as_const(windows)) {
+        const bool known = std::any_of(focused.begin(), focused.end(), [top](const Focus& f) { return f.window == top; });
+        if (top && !known)
+            focused.append(Focus{top, top->focusWidget()});
+    }
+    QList<QPointer<QWidget>> disabled;
+    for (QWidget* control : busyControls) {
+        if (control && control->isEnabled()) {
+            control->setEnabled(false);
+            disabled << control;
+        }
+    }
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct End {
         OperationGate* gate;
+        const QList<QPointer<QWidget>>& disabled;
+        const QList<Focus>& focused;
         ~End()
         {
+            for (const QPointer<QWidget>& control : disabled) {
+                if (control)
+                    control->setEnabled(true);
+            }
+            // The focus comes back where it was.
+            for (const Focus& before : focused) {
+                if (!before.window)
+                    continue;
+                if (before.widget && before.widget->isEnabled())
+                    before.widget->setFocus(Qt::OtherFocusReason);
+                else if (!before.widget && before.window->focusWidget())
+                    before.window->focusWidget()->clearFocus();
+            }
             QApplication::restoreOverrideCursor();
             qApp->removeEventFilter(gate);
             gate->m_frozen.clear();
@@ -90,24 +119,23 @@ void OperationGate::run(const std::function<void()>& operation)
         }
     };
     {
-        const End end{this};
+        const End end{this, disabled, focused};
         operation();
     }
-    drain();
+    closeWhatWasClosed();
+    return true;
 }
 
-void OperationGate::drain()
+void OperationGate::closeWhatWasClosed()
 {
-    // Each held item may start an operation of its own, which drains what is left when it ends.
-    while (!m_busy && !m_held.isEmpty()) {
-        const Held held = m_held.takeFirst();
-        if (held.operation) {
-            held.operation();
-        } else if (held.target) {
-            if (held.event->type() == QEvent::MouseButtonPress && held.target->isWidgetType())
-                focusAsAClickWould(static_cast<QWidget*>(held.target.data()));
-            QCoreApplication::sendEvent(held.target, held.event.get());
-        }
+    const QList<QPointer<QWindow>> asked = std::exchange(m_closeAsked, {});
+    for (const QPointer<QWindow>& window : asked) {
+        if (!window || !window->isVisible())
+            continue;
+        if (QWidget* widget = widgetOf(window))
+            widget->close();
+        else
+            window->close();
     }
 }
 
@@ -131,7 +159,7 @@ bool OperationGate::passesMouse(QWindow* window, QMouseEvent* event)
 {
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
         QWidget* top = widgetOf(window);
-        m_passing = top && !m_pressed && isExempt(top->childAt(event->position().toPoint()));
+        m_passing = top && isExempt(top->childAt(event->position().toPoint()));
     }
     const bool passes = m_passing;
     if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
@@ -147,47 +175,25 @@ bool OperationGate::isFrozen(QObject* watched) const
     return window && m_frozen.contains(window);
 }
 
-// A mouse event for a window, as the widget under it (or the one that took the press) gets it.
-// Replayed later straight to that widget: the window's own press and grab bookkeeping has moved on
-// by then, so the event is aimed now, while the window looks as the user saw it.
-bool OperationGate::holdMouse(QWindow* window, QMouseEvent* event)
-{
-    QWidget* top = widgetOf(window);
-    if (!top)
-        return false;
-    const QPoint inTop = event->position().toPoint();
-    QWidget* under = top->childAt(inTop);
-    if (!under)
-        under = top;
-    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
-        m_pressed = under;
-    QWidget* target = event->type() != QEvent::MouseButtonPress && m_pressed ? m_pressed.data() : under;
-    if (event->type() == QEvent::MouseButtonRelease && event->buttons() == Qt::NoButton)
-        m_pressed = nullptr;
-    const QPointF local = target->mapFrom(top, event->position());
-    auto* aimed = new QMouseEvent(event->type(), local, event->scenePosition(), event->globalPosition(),
-                                  event->button(), event->buttons(), event->modifiers(), event->pointingDevice());
-    aimed->setTimestamp(event->timestamp());
-    m_held.append({{}, target, std::shared_ptr<QEvent>(aimed)});
-    return true;
-}
-
 bool OperationGate::eventFilter(QObject* watched, QEvent* event)
 {
-    if (!m_busy || !isHeldInput(event) || !isFrozen(watched))
-        return false;
-    // The close box reaches the window's QWindow; a Close sent to a widget is the widget's own
-    // closing in progress, and is let through.
-    if (event->type() == QEvent::Close && !qobject_cast<QWindow*>(watched))
+    if (!m_busy || !isInput(event) || !isFrozen(watched))
         return false;
     auto* window = qobject_cast<QWindow*>(watched);
+    if (event->type() == QEvent::Close) {
+        // The close box reaches the window's QWindow: it closes once the operation has ended. A
+        // Close sent to a widget is the widget's own closing in progress, and is let through.
+        if (!window)
+            return false;
+        if (!m_closeAsked.contains(window))
+            m_closeAsked.append(window);
+        event->ignore();
+        return true;
+    }
     if (window && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
                    event->type() == QEvent::MouseButtonDblClick || event->type() == QEvent::MouseMove)) {
         if (passesMouse(window, static_cast<QMouseEvent*>(event)))
             return false;
-        if (holdMouse(window, static_cast<QMouseEvent*>(event)))
-            return true;
     }
-    m_held.append({{}, watched, std::shared_ptr<QEvent>(event->clone())});
-    return true;
+    return true;  // dropped
 }

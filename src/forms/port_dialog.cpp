@@ -10,6 +10,8 @@
 #include "widgets.h"
 
 #include <QMessageBox>
+
+#include <algorithm>
 #include <QProgressDialog>
 
 #include <QComboBox>
@@ -266,8 +268,8 @@ void PortDialog::onFindDeviceClicked()
         PrepareProgressDialog(progress, title);
         progress.setMaximum(int(ports.size()));
         progress.show();
-        results = ProbePorts(ports, base, [&](int k, int n, const QString& port) {
-            progress.setLabelText(tr("Се прашува портот %1 (%2 од %3)").arg(port).arg(k).arg(n));
+        results = ProbePorts(ports, base, [&](int k, int n, const QString& port, qint32 baudRate) {
+            progress.setLabelText(tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
             // A new value past the first runs the pending events (the dialog is modal), and with
             // them a click on the cancel button; during a port's query the wait for the reply does
             // the same.
@@ -279,18 +281,19 @@ void PortDialog::onFindDeviceClicked()
         progress.close();
     }
 
-    const QString found = FirstAnsweringPort(results);
-    if (!found.isEmpty()) {
-        const int index = m_portList->findData(found, kPortNameRole);
+    // The port and the speed it answered at are both selected (a raw network line has no speed).
+    if (const ProbeResult* found = FirstAnswering(results)) {
+        const int index = m_portList->findData(found->port, kPortNameRole);
         if (index >= 0)
             m_portList->setCurrentIndex(index);
+        if (found->baudRate > 0)
+            m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
         return;
     }
     if (cancelled && results.isEmpty())
         return;
-    const bool raw = ParseNetworkAddress(ports.first()).ok() &&
-                     ParseNetworkAddress(ports.first()).address.kind == NetworkAddress::Kind::Raw;
-    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), raw ? 0 : base.baudRate) +
+    const bool everySpeed = std::any_of(ports.begin(), ports.end(), [](const QString& port) { return LineHasSpeed(port); });
+    QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), everySpeed) +
                    QStringLiteral("\n\n") + ProbeListText(results);
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)

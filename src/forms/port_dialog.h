@@ -52,10 +52,11 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private slots:
-    // "Барај уред": sends the status query, at the selected speed, on every port present in turn (or
-    // on the network address typed, alone: the network is not searched), with a progress dialog that
-    // can cancel, and selects the first port that answered; says so when none did. The queries use
-    // seq.ini of the working folder and the installation's minimum answer time.
+    // "Барај уред": sends the status query on every port present in turn (or on the network address
+    // typed, alone: the network is not searched), at the selected speed and then at the device
+    // family's others (ProbePorts), with a progress dialog that can cancel, and selects the first port
+    // that answered and the speed it answered at; says so when none did. The queries use seq.ini of
+    // the working folder and the installation's minimum answer time.
     void onFindDeviceClicked();
     // "Добро": accepts, unless the port field holds a malformed network address.
     void onOkClicked();

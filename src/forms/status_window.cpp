@@ -5,24 +5,25 @@
 #include "widgets.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QTextDocument>
 #include <QPushButton>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <QTextDocument>
+#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kGroupLeft[3] = {16, 216, 472};
-constexpr int kGroupWidth[3] = {185, 241, 225};
-constexpr int kGroupTop[2] = {16, 184};
-constexpr int kGroupHeight = 153;
-constexpr int kBitPitch = 16;
-constexpr int kFirstBitTop = 20;
-constexpr int kGroupBottomMargin = 5;
-constexpr int kGroupGap = 15;  // between the two rows of groups, and above the button
+constexpr int kBitRow = 16;  // the least height of a bit's row
+
+// The colours of a bit's caption; each goes with a mark or a weight, so none is told by colour alone.
+const QColor kRefusalColour(0xb0, 0x00, 0x20);
+const QColor kWarningColour(0x8a, 0x53, 0x00);
+const QColor kQuietColour(0x80, 0x80, 0x80);  // reserved and unused bits: they say nothing
 
 // A check box whose caption wraps onto further lines when it does not fit the box's width; the
 // indicator stays beside the first line.
@@ -35,8 +36,14 @@ public:
     {
         const QRect area = textArea(width);
         const int lines = fontMetrics().boundingRect(QRect(0, 0, area.width(), 100000), Qt::TextWordWrap, text()).height();
-        return qMax(kBitPitch, area.top() + lines + textTop());
+        return qMax(kBitRow, area.top() + lines + textTop());
     }
+    QSize sizeHint() const override
+    {
+        const QSize hint = QCheckBox::sizeHint();
+        return {qMin(hint.width(), 230), heightForWidth(qMin(hint.width(), 230))};
+    }
+    QSize minimumSizeHint() const override { return {120, kBitRow}; }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -45,26 +52,54 @@ protected:
         QStyleOptionButton option;
         initStyleOption(&option);
         QStyleOptionButton indicator = option;
-        indicator.rect = QRect(0, 0, width(), kBitPitch);
+        indicator.rect = QRect(0, 0, width(), kBitRow);
         indicator.rect = style()->subElementRect(QStyle::SE_CheckBoxIndicator, &indicator, this);
         painter.drawPrimitive(QStyle::PE_IndicatorCheckBox, indicator);
         const QRect area = textArea(width()).adjusted(0, 0, 0, height());
-        painter.drawItemText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(), isEnabled(), text(),
+        painter.drawItemText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, palette(), true, text(),
                              QPalette::WindowText);
     }
 
 private:
-    int textTop() const { return qMax(0, (kBitPitch - fontMetrics().height()) / 2); }
+    int textTop() const { return qMax(0, (kBitRow - fontMetrics().height()) / 2); }
     // Where the caption starts, in a box of this width: right of the indicator, on the first row.
     QRect textArea(int width) const
     {
         QStyleOptionButton option;
         initStyleOption(&option);
-        option.rect = QRect(0, 0, width, kBitPitch);
+        option.rect = QRect(0, 0, width, kBitRow);
         const QRect contents = style()->subElementRect(QStyle::SE_CheckBoxContents, &option, this);
         return QRect(contents.left(), textTop(), contents.width(), 0);
     }
 };
+
+void setCaptionColour(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+// "2.0 Нема хартија (клиентска)"
+QString numberedCaption(int byte, int bit)
+{
+    return QStringLiteral("%1.%2 %3").arg(byte).arg(bit).arg(StatusBitCaption(byte, bit));
+}
+
+// A list as a sentence: its own end (the device's messages end in "." or "!"), else a point.
+QString ended(const QString& text)
+{
+    return text.endsWith(u'.') || text.endsWith(u'!') || text.endsWith(u'?') ? text : text + u'.';
+}
+
+QStringList numberedCaptions(const QList<StatusBitRef>& bits)
+{
+    QStringList captions;
+    for (const StatusBitRef& b : bits)
+        captions << numberedCaption(b.byte, b.bit);
+    return captions;
+}
 
 }  // namespace
 
@@ -75,7 +110,19 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     setWindowIcon(DrawAppIcon());
     UseFormFont(this);
     setModal(true);
-    setFixedSize(706, 385);
+
+    auto* layout = new QVBoxLayout(this);
+    m_origin = new QLabel(this);
+    m_origin->setObjectName(QStringLiteral("originLine"));
+    m_origin->setFont(FormFont(13, true));
+    m_origin->setTextFormat(Qt::PlainText);
+    layout->addWidget(m_origin);
+    m_summary = new QLabel(this);
+    m_summary->setObjectName(QStringLiteral("summaryLine"));
+    m_summary->setTextFormat(Qt::PlainText);
+    m_summary->setWordWrap(true);
+    m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    layout->addWidget(m_summary);
 
     // Disabled groups: the bits cannot be changed, but they stay as readable as enabled ones.
     QPalette readable = palette();
@@ -83,92 +130,147 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
                                      QPalette::Button, QPalette::Window})
         readable.setColor(QPalette::Disabled, role, readable.color(QPalette::Active, role));
 
+    auto* grid = new QGridLayout;
     for (int byte = 0; byte < 6; ++byte) {
-        auto* group = new QGroupBox(QStringLiteral("Бајт %1").arg(byte), this);
+        auto* group = new QGroupBox(tr("Бајт %1").arg(byte), this);
         group->setObjectName(QStringLiteral("GroupBox%1").arg(byte + 1));
-        group->setGeometry(kGroupLeft[byte % 3], kGroupTop[byte / 3], kGroupWidth[byte % 3], kGroupHeight);
         group->setPalette(readable);
+        auto* bits = new QVBoxLayout(group);
+        bits->setSpacing(0);
         m_groups[byte] = group;
+        grid->addWidget(group, byte / 3, byte % 3);
         if (byte == 3)
             continue;
         for (int bit = 7; bit >= 0; --bit) {
-            auto* box = new WrappingCheckBox(StatusBitCaption(byte, bit), group);
+            auto* box = new WrappingCheckBox(numberedCaption(byte, bit), group);
             box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
-            box->setToolTip(box->text());
+            bits->addWidget(box);
             m_bits[byte][bit] = box;
+            showBit(byte, bit, false);
         }
+        bits->addStretch();
     }
+    for (int column = 0; column < 3; ++column)
+        grid->setColumnStretch(column, 1);
 
     QGroupBox* errorGroup = m_groups[3];
+    auto* errorLayout = static_cast<QVBoxLayout*>(errorGroup->layout());
     auto* errorNumberTitle = new QLabel(StatusErrorNumberCaption(), errorGroup);
     errorNumberTitle->setObjectName(QStringLiteral("Label1"));
-    errorNumberTitle->setGeometry(12, 20, 165, 16);
+    errorLayout->addWidget(errorNumberTitle);
     m_errorNumberText = new QPlainTextEdit(errorGroup);
     m_errorNumberText->setObjectName(QStringLiteral("b3"));
-    m_errorNumberText->setGeometry(15, 38, 154, 71);
     m_errorNumberText->setFont(FormFont(13, true));
     m_errorNumberText->setReadOnly(true);
-    m_errorNumberText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_errorNumberText->setMinimumSize(154, 71);
+    m_errorNumberText->setMaximumHeight(90);
+    m_errorNumberText->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_errorNumberText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_errorNumberText->document()->setDocumentMargin(2);
+    errorLayout->addWidget(m_errorNumberText);
     auto* instructionsNote = new QLabel(QStringLiteral("(види инструкција за експлоатација)"), errorGroup);
     instructionsNote->setObjectName(QStringLiteral("Label2"));
-    instructionsNote->setGeometry(12, 112, 165, 34);
     instructionsNote->setWordWrap(true);
+    errorLayout->addWidget(instructionsNote);
+    errorLayout->addStretch();
+    layout->addLayout(grid);
 
     for (QGroupBox* group : m_groups)
         group->setEnabled(false);
 
     m_exitButton = new QPushButton(QStringLiteral("Излез"), this);
     m_exitButton->setObjectName(QStringLiteral("BitBtn1"));
-    m_exitButton->setGeometry(296, 352, 89, 25);
     m_exitButton->setIcon(DrawGlyph(Glyph::Exit, 16));
     m_exitButton->setDefault(true);
+    m_exitButton->setMinimumSize(89, 25);
     connect(m_exitButton, &QPushButton::clicked, this, &StatusWindow::onExitClicked);
-    layoutBits();
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_exitButton);
+    buttons->addStretch();
+    layout->addLayout(buttons);
+    setMaximumSize(1024, 768);
+    resize(minimumSizeHint().expandedTo(QSize(706, 385)));
 }
 
-void StatusWindow::layoutBits()
+void StatusWindow::showBit(int byte, int bit, bool set)
 {
-    int contentBottom[2] = {kFirstBitTop + 8 * kBitPitch, kFirstBitTop + 8 * kBitPitch};
-    for (int byte : {0, 1, 2, 4, 5}) {
-        const int width = kGroupWidth[byte % 3] - 12;
-        int y = kFirstBitTop;
-        for (int bit = 7; bit >= 0; --bit) {
-            QCheckBox* box = m_bits[byte][bit];
-            const int height = qMax(kBitPitch, box->heightForWidth(width));
-            box->setGeometry(8, y, width, height);
-            y += height;
-        }
-        contentBottom[byte / 3] = qMax(contentBottom[byte / 3], y);
-    }
-    const int heights[2] = {qMax(kGroupHeight, contentBottom[0] + kGroupBottomMargin),
-                            qMax(kGroupHeight, contentBottom[1] + kGroupBottomMargin)};
-    const int tops[2] = {kGroupTop[0], qMax(kGroupTop[1], kGroupTop[0] + heights[0] + kGroupGap)};
-    for (int byte = 0; byte < 6; ++byte)
-        m_groups[byte]->setGeometry(kGroupLeft[byte % 3], tops[byte / 3], kGroupWidth[byte % 3], heights[byte / 3]);
-    const int buttonTop = qMax(352, tops[1] + heights[1] + kGroupGap);
-    m_exitButton->move(296, buttonTop);
-    setFixedSize(706, qMax(385, buttonTop + 33));
+    QCheckBox* box = m_bits[byte][bit];
+    box->setChecked(set);
+    const StatusBitMeaning meaning = StatusBitMeaningOf(byte, bit);
+    const bool quiet = !StatusBitSaysSomething(byte, bit);
+    const bool refusal = set && meaning == StatusBitMeaning::Refusal;
+    const bool warning = set && meaning == StatusBitMeaning::Warning;
+    QString caption = numberedCaption(byte, bit);
+    if (refusal)
+        caption = QStringLiteral("✗ ") + caption;
+    else if (warning)
+        caption = QStringLiteral("⚠ ") + caption;
+    box->setText(caption);
+    QFont font = this->font();
+    font.setBold(refusal || warning);
+    box->setFont(font);
+    setCaptionColour(box, refusal ? kRefusalColour : warning ? kWarningColour : quiet ? kQuietColour
+                                                                                     : palette().color(QPalette::WindowText));
+    QString hint;
+    if (quiet)
+        hint = tr("Овој бит не кажува ништо: уредот го поставува секогаш или не го користи.");
+    else if (meaning == StatusBitMeaning::Refusal)
+        hint = tr("Одбивање или грешка: поставен, уредот не ја изврши наредбата или не може да печати.");
+    else if (meaning == StatusBitMeaning::Warning)
+        hint = tr("Предупредување: поставен, наредбата е извршена, но уредот бара внимание.");
+    else
+        hint = tr("Состојба на уредот.");
+    box->setToolTip(caption + u'\n' + hint);
 }
+
+void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule, const QString& operation,
+                                    const QTime& at)
+{
+    for (int byte : {0, 1, 2, 4, 5}) {
+        for (int bit = 0; bit < 8; ++bit)
+            showBit(byte, bit, status.bit(byte, bit));
+    }
+    m_errorNumberText->setPlainText(StatusErrorText(status));
+
+    const QString time = at.toString(QStringLiteral("HH:mm:ss"));
+    m_origin->setText(operation.isEmpty() ? tr("Статус, %1").arg(time) : tr("Статус по „%1“, %2").arg(operation, time));
+    QStringList summary;
+    QStringList refusals = numberedCaptions(status.setBits(StatusBitMeaning::Refusal));
+    if (status.errorNumber() != 0)
+        refusals << tr("грешка %1").arg(StatusErrorText(status));
+    if (!refusals.isEmpty())
+        summary << ended(tr("Одбиено или грешка: %1").arg(refusals.join(QStringLiteral("; "))));
+    if (const QStringList warnings = numberedCaptions(status.setBits(StatusBitMeaning::Warning)); !warnings.isEmpty())
+        summary << ended(tr("Предупредувања: %1").arg(warnings.join(QStringLiteral("; "))));
+    if (summary.isEmpty())
+        summary << tr("Уредот не пријави ниту одбивање или грешка, ниту предупредување.");
+    m_summary->setText(summary.join(u'\n'));
+
+    if (StatusWindowOpens(status, rule)) {
+        adjustSize();
+        CenterOnScreen(this);
+        exec();
+    }
+}
+
+QString StatusWindow::originText() const { return m_origin->text(); }
+
+QString StatusWindow::summaryText() const { return m_summary->text(); }
 
 void StatusWindow::changeEvent(QEvent* event)
 {
     QDialog::changeEvent(event);
-    if (event->type() == QEvent::FontChange && m_exitButton)
-        layoutBits();  // the captions' widths changed with the font
-}
-
-void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule)
-{
-    for (int byte : {0, 1, 2, 4, 5}) {
-        for (int bit = 0; bit < 8; ++bit)
-            m_bits[byte][bit]->setChecked(status.bit(byte, bit));
-    }
-    m_errorNumberText->setPlainText(StatusErrorText(status));
-    if (StatusWindowOpens(status, rule)) {
-        CenterOnScreen(this);
-        exec();
+    if (event->type() == QEvent::FontChange && m_exitButton) {
+        // The bits' captions wrap anew in the new font.
+        for (int byte : {0, 1, 2, 4, 5}) {
+            for (QCheckBox* box : m_bits[byte]) {
+                QFont font = this->font();
+                font.setBold(box->font().bold());
+                box->setFont(font);
+            }
+        }
+        adjustSize();
     }
 }
 

@@ -1,7 +1,13 @@
 #pragma once
-// The status window: the six status bytes of the last reply, bit by bit, and the device error number.
-// Each control keeps the name it has in the window's design as its objectName.
+// The status window: the six status bytes of the last reply, bit by bit, and the device error number,
+// laid out by Qt's layouts. Its first line says which operation's reply it shows and when; a summary
+// names the refusals and faults, and the warnings, that are set. Each bit's caption carries its byte
+// and bit ("2.0 Нема хартија (клиентска)"); a refusal or fault that is set is bold, red and marked
+// "✗", a warning that is set is marked "⚠" (the marks do not rely on colour); the reserved and unused
+// bits are grey, as bits that say nothing. Each control keeps the name it has in the window's design
+// as its objectName.
 #include <QDialog>
+#include <QTime>
 
 #include "device/status.h"
 
@@ -9,6 +15,7 @@
 
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -19,8 +26,14 @@ public:
 
     // Puts a reply's status into the window and shows it modally when the rule says so (any refusal
     // or fault, or a device error number only); returns when it is closed, or at once when it is not
-    // shown.
-    void ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule = StatusWindowRule::OnRefusal);
+    // shown. `operation` names the operation whose reply it is, `at` when the reply came; without a
+    // name the first line says only when.
+    void ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule = StatusWindowRule::OnRefusal,
+                          const QString& operation = {}, const QTime& at = QTime::currentTime());
+
+    // What the first line and the summary say now.
+    QString originText() const;
+    QString summaryText() const;
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -29,10 +42,10 @@ private slots:
     void onExitClicked();
 
 private:
-    // Bit rows 16 px apart; a caption that does not fit its row wraps, and the rows under it move
-    // down (the groups and the window grow only when the rows no longer fit them).
-    void layoutBits();
+    void showBit(int byte, int bit, bool set);
 
+    QLabel* m_origin = nullptr;   // "Статус по „Контролен X“, 14:02:11"
+    QLabel* m_summary = nullptr;  // the refusals and warnings that are set, in words
     std::array<QGroupBox*, 6> m_groups{};                // one per status byte
     std::array<std::array<QCheckBox*, 8>, 6> m_bits{};  // [byte][bit]; none for byte 3
     QPlainTextEdit* m_errorNumberText = nullptr;  // the device error number and its message

@@ -48,7 +48,10 @@ void ClickableImage::paintEvent(QPaintEvent*)
     const QSize picture = m_pixmap.deviceIndependentSize().toSize();
     const QPoint topLeft((width() - picture.width()) / 2 + (isDown() ? 1 : 0),
                          (height() - picture.height()) / 2 + (isDown() ? 1 : 0));
+    if (!isEnabled())
+        painter.setOpacity(0.35);  // busy while an operation runs
     painter.drawPixmap(topLeft, m_pixmap);
+    painter.setOpacity(1.0);
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));

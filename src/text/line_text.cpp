@@ -94,11 +94,33 @@ QString replyText(const Reply& reply)
 
 }  // namespace
 
+QString OutcomeSign(const OperationOutcome& outcome)
+{
+    using Kind = OperationOutcome::Kind;
+    switch (outcome.kind) {
+    case Kind::Done: return outcome.verdict == 'F' ? QStringLiteral("⊘") : QStringLiteral("✓");  // rates not taken
+    case Kind::Refused:
+    case Kind::InputRefused: return QStringLiteral("⊘");
+    case Kind::Failed:
+        return outcome.failure.mayHaveRun && outcome.failure.effect != FrameEffect::Reads ? QStringLiteral("⚠")
+                                                                                        : QStringLiteral("✗");
+    case Kind::Cancelled: return QStringLiteral("■");
+    }
+    return {};
+}
+
 QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome, TextLanguage language)
 {
     using Kind = OperationOutcome::Kind;
     QString verdict;
     QStringList carried;  // what the replies carried, and the warnings
+    if (operation == OperationKind::PrintReceipt && outcome.storno && outcome.kind != Kind::InputRefused)
+        carried << say(language, "сторно сметка", "storno receipt");
+    // The data of the replies, where it is not shown otherwise (the rates, the verdict, the rows).
+    const bool showsData = operation != OperationKind::ReadTaxRates && operation != OperationKind::WriteTaxRates &&
+                           operation != OperationKind::ExportFigures;
+    if (const QString data = ReplyDataText(outcome.replyData); showsData && !data.isEmpty())
+        carried << say(language, "уредот врати ", "the device returned ") + data;
     switch (outcome.kind) {
     case Kind::Done:
         verdict = say(language, "извршено", "done");
@@ -140,7 +162,7 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
             carried << rowsText(outcome.rows, language);
         break;
     }
-    QString text = name + QStringLiteral(": ") + verdict;
+    QString text = OutcomeSign(outcome) + u' ' + name + QStringLiteral(": ") + verdict;
     if (!carried.isEmpty())
         text += (verdict.contains(u'–') ? QStringLiteral("; ") : QStringLiteral(" – ")) +
                 carried.join(QStringLiteral("; "));

@@ -29,11 +29,18 @@ struct OperationWords {
     TextLanguage languageNow() const { return language ? language() : TextLanguage::Macedonian; }
 };
 
-// How the operation `name` ended: "Контролен X: извршено", "Дневен Z: одбиено – Недозволена команда
-// во овој режим", "Статус на ФА: неуспешно – нема одговор", followed by what the replies carried (the
-// rates read, the rows exported) and the warnings of a reply carried out; the status query lists what
-// its reply says (refusals and faults, warnings, the error number). The bits are named by their
-// captions, the reserved and unused ones left out.
+// The sign of how an operation ended, that does not rely on colour: "✓" done, "⊘" refused (by the
+// device, or its input before anything was sent), "✗" failed, "⚠" unclear (a frame that changes the
+// device went out and no reply said whether it was carried out), "■" cancelled.
+QString OutcomeSign(const OperationOutcome& outcome);
+
+// How the operation `name` ended, after its sign: "✓ Контролен X: извршено", "⊘ Дневен Z: одбиено –
+// Недозволена команда во овој режим", "✗ Статус на ФА: неуспешно – нема одговор", followed by what the
+// replies carried (a storno receipt says so; the data the device sent back, as ReplyDataText shows it:
+// "✓ Печати сметка: извршено – уредот врати „D11550“, „1,1“"; the rates read, the rows exported) and
+// the warnings of a reply carried out; the status query lists what its reply says (refusals and
+// faults, warnings, the error number). The bits are named by their captions, the reserved and unused
+// ones left out.
 QString OutcomeText(const QString& name, OperationKind operation, const OperationOutcome& outcome,
                     TextLanguage language);
 

@@ -222,21 +222,6 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     return fileText("Cannot write file");
 }
 
-// A price or quantity typed with a decimal comma goes to the device as typed; when the device then
-// refuses the line, the comma is the likely reason.
-QString decimalCommaHint(const ReceiptFrame& line)
-{
-    QStringList withComma;
-    if (line.price.contains(u','))
-        withComma << QStringLiteral("цената „%1“").arg(PrintableText(line.price));
-    if (line.quantity.contains(u','))
-        withComma << QStringLiteral("количината „%1“").arg(PrintableText(line.quantity));
-    if (withComma.isEmpty())
-        return {};
-    return QStringLiteral(" Во %1 стои запирка, а уредот очекува децимална точка (55.50): напишете ја со точка.")
-        .arg(withComma.join(QStringLiteral(" и ")));
-}
-
 QString hexByte(int byte)
 {
     return QStringLiteral("%1").arg(byte, 2, 16, QLatin1Char('0')).toUpper();
@@ -448,6 +433,16 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
         return QStringLiteral("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
                               "на пример 18.50.")
             .arg(caption);
+    if (problem.kind == InputProblem::Kind::NotANumber)
+        return QCoreApplication::translate("OperationText",
+                                           "„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и "
+                                           "најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.")
+            .arg(PrintableDeviceText(problem.text), caption);
+    if (problem.kind == InputProblem::Kind::StartAfterEnd)
+        return QCoreApplication::translate("OperationText",
+                                           "Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на "
+                                           "крајниот или порано. Ништо не е испратено.")
+            .arg(caption);
     if (problem.kind == InputProblem::Kind::NoSaleLine)
         return QStringLiteral("„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")
             .arg(caption);
@@ -488,7 +483,7 @@ QString StatusBitsText(const QList<StatusBitRef>& bits)
     return captions.join(QStringLiteral(", "));
 }
 
-QString DeviceRefusalText(int command, const DecodedStatus& status)
+QString DeviceRefusalReasons(const DecodedStatus& status)
 {
     QStringList reasons;
     const QList<StatusBitRef> refusals = status.setBits(StatusBitMeaning::Refusal);
@@ -496,10 +491,30 @@ QString DeviceRefusalText(int command, const DecodedStatus& status)
         reasons << StatusBitsText(refusals);
     if (status.errorNumber() != 0)
         reasons << QStringLiteral("грешка %1").arg(StatusErrorText(status));
+    return reasons.join(QStringLiteral("; "));
+}
+
+QString DeviceRefusalText(int command, const DecodedStatus& status)
+{
     return QStringLiteral("Уредот ја одби наредбата „%1“ (%2): %3.")
         .arg(commandName(command))
         .arg(command)
-        .arg(reasons.join(QStringLiteral("; ")));
+        .arg(DeviceRefusalReasons(status));
+}
+
+QString ReplyDataText(const QList<QByteArray>& data)
+{
+    // A value that comes again (the receipt's numbers at its opening and at its closing) counts where
+    // it came last.
+    QStringList shown;
+    for (const QByteArray& field : data) {
+        if (field.isEmpty())
+            continue;
+        const QString text = QStringLiteral("„%1“").arg(PrintableDeviceText(field));
+        shown.removeAll(text);
+        shown << text;
+    }
+    return shown.join(QStringLiteral(", "));
 }
 
 QString DeviceWarningText(const DecodedStatus& status)
@@ -519,17 +534,34 @@ QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHin
     switch (frame->role) {
     case ReceiptFrame::Role::Opening: what = QStringLiteral("Уредот го одби отворањето на сметката."); break;
     case ReceiptFrame::Role::SaleLine:
-        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName)) +
-               decimalCommaHint(*frame);
+        what = QStringLiteral("Уредот ја одби ставката %1 („%2“).").arg(frame->line).arg(PrintableText(frame->itemName));
         break;
     case ReceiptFrame::Role::Payment: what = QStringLiteral("Уредот го одби плаќањето."); break;
     case ReceiptFrame::Role::Closing: what = QStringLiteral("Уредот го одби затворањето на сметката."); break;
+    }
+    const int index = receipt.result.stoppedAt;
+    if (index >= 0 && index < receipt.result.replies.size()) {
+        if (const QString reasons = DeviceRefusalReasons(DecodeReplyStatus(receipt.result.replies.at(index)));
+            !reasons.isEmpty())
+            what += u' ' + QCoreApplication::translate("OperationText", "Причина: %1").arg(reasons) +
+                    (reasons.endsWith(u'!') || reasons.endsWith(u'.') ? QString() : QStringLiteral("."));
     }
     if (receipt.result.stoppedAt + 1 < receipt.frames.size())
         what += QStringLiteral(" Ништо по тоа не е испратено.");
     if (receipt.leftOpen())
         what += QStringLiteral(" Сметката остана отворена на уредот: затворете ја со %1.").arg(closeHint);
     return what;
+}
+
+QString TaxRatesQuestion(const std::array<QString, 4>& rates)
+{
+    static const char* const groups[4] = {"А", "Б", "В", "Г"};
+    QString text = QCoreApplication::translate("OperationText", "Да се запишат даночните стапки во фискалниот уред?");
+    text += u'\n';
+    for (size_t i = 0; i < rates.size(); ++i)
+        text += u'\n' + QCoreApplication::translate("OperationText", "Група %1: „%2“")
+                            .arg(QString::fromUtf8(groups[i]), PrintableDeviceText(rates[i]));
+    return text;
 }
 
 QString ZReportQuestion()
@@ -685,7 +717,7 @@ QString TaxRatesVerdictText(char verdict)
     }
 }
 
-QString NoPortAnsweredText(int asked, int listed, qint32 baudRate)
+QString NoPortAnsweredText(int asked, int listed, bool everySpeed)
 {
     if (listed == 0)
         return QStringLiteral("Нема ниту еден порт.");
@@ -694,14 +726,27 @@ QString NoPortAnsweredText(int asked, int listed, qint32 baudRate)
                                    .arg(asked)
                                    .arg(listed)
                              : QStringLiteral("Ниту еден од %1 порти не одговори на барањето за статус.").arg(listed);
-    return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.") +
-           speedHint(baudRate);
+    if (!everySpeed)
+        return none + QStringLiteral(" Проверете дали уредот е вклучен и поврзан, па обидете се повторно.");
+    return none + u' ' +
+           QCoreApplication::translate("OperationText",
+                                       "Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). "
+                                       "Проверете дали уредот е вклучен и поврзан, па обидете се повторно.")
+               .arg(kDeviceBaudRates.front())
+               .arg(kDeviceBaudRates.back());
 }
 
 QString ProbeOutcomeText(const ProbeResult& result)
 {
-    return result.answered ? QStringLiteral("одговори")
-                           : QStringLiteral("не одговори (%1)").arg(FailureShortText(result.failure));
+    if (result.answered && result.baudRate <= 0)
+        return QStringLiteral("одговори");
+    if (result.answered)
+        return QCoreApplication::translate("OperationText", "одговори на %1 бауди").arg(result.baudRate);
+    if (result.speedsAsked > 1)
+        return QCoreApplication::translate("OperationText", "не одговори на ниту една од %1 брзини (%2)")
+            .arg(result.speedsAsked)
+            .arg(FailureShortText(result.failure));
+    return QStringLiteral("не одговори (%1)").arg(FailureShortText(result.failure));
 }
 
 QString ProbeListText(const QList<ProbeResult>& results)

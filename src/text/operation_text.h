@@ -12,6 +12,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "text_language.h"
@@ -50,7 +51,8 @@ QString ReplyProblemText(const ReplyProblem& problem);
 // The explanation and the "Error: " line under it, as a message box shows them.
 QString FailureMessage(const DeviceFailure& failure);
 
-// Why a typed field was refused; `caption` names the field as the user sees it.
+// Why a typed field was refused; `caption` names the field as the user sees it. A price or quantity
+// that is no number in the device's form names the form to use (55.50 or 2).
 QString RefusedInputText(const InputProblem& problem, const QString& caption);
 
 // Writes the "Error: " line to standard output.
@@ -68,6 +70,15 @@ QString PrintableDeviceText(const QByteArray& bytes);  // bytes in the device's 
 // The captions of status bits, joined: "Синтаксна грешка, Грешна лозинка".
 QString StatusBitsText(const QList<StatusBitRef>& bits);
 
+// What a refusing reply says, in words: its refusal and fault bits' captions and its error number
+// with its text: "Грешна лозинка; грешка 66 - Грешна фискална лозинка!". Empty when it refuses nothing.
+QString DeviceRefusalReasons(const DecodedStatus& status);
+
+// The data fields the device sent back, shown cleanly (control characters as "·", PrintableDeviceText),
+// each quoted, empty ones left out, a value that came again only where it came last:
+// "„D11550“, „1,1“". Empty when no reply carried data.
+QString ReplyDataText(const QList<QByteArray>& data);
+
 // Why the device did not carry out a command: its refusal and fault bits and its error number, e.g.
 // "Уредот ја одби наредбата „извештај“ (69): Недозволена команда во овој режим."
 QString DeviceRefusalText(int command, const DecodedStatus& status);
@@ -77,10 +88,14 @@ QString DeviceRefusalText(int command, const DecodedStatus& status);
 QString DeviceWarningText(const DecodedStatus& status);
 
 // What the device refused in a receipt (the opening, sale line N with its item name, the payment, the
-// closing), that nothing was sent after it, and, when the receipt is left open on the device, that
-// "Затвори сметка" (closeHint) closes it. A refused sale line whose price or quantity holds a comma
-// adds that the device expects a decimal point (55.50). Empty when no frame was refused.
+// closing) and why (DeviceRefusalReasons of its reply), that nothing was sent after it, and, when
+// the receipt is left open on the device, that "Затвори сметка" (closeHint) closes it. Empty when no
+// frame was refused.
 QString ReceiptRefusalText(const ReceiptResult& receipt, const QString& closeHint);
+
+// The question before the rates are written into the device, naming the four rates as they would be
+// sent: "Да се запишат даночните стапки во фискалниот уред?" and a line for each group.
+QString TaxRatesQuestion(const std::array<QString, 4>& rates);
 
 // The question before the daily Z report, which closes the fiscal day.
 QString ZReportQuestion();
@@ -134,11 +149,12 @@ QString ExportSheetName();
 QString TaxRatesVerdictText(char verdict);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
-// cancel), and what to do; "no port at all" when there was none to ask. It adds the line's speed and,
-// as FailureText does for a device that did not answer, to check the device's own speed setting.
-QString NoPortAnsweredText(int asked, int listed, qint32 baudRate = kDefaultBaudRate);
+// cancel), at every speed of the device family (`everySpeed`; not a raw network line alone, which has
+// none), and what to do; "no port at all" when there was none to ask.
+QString NoPortAnsweredText(int asked, int listed, bool everySpeed = true);
 
-// What came of the probe on one port: "одговори", or "не одговори (нема одговор)" (FailureShortText).
+// What came of the probe on one port: "одговори на 19200 бауди", or "не одговори (нема одговор)"
+// (FailureShortText), "не одговори на ниту една од 8 брзини (нема одговор)" after several speeds.
 QString ProbeOutcomeText(const ProbeResult& result);
 
 // Each port asked and what came of it, a line each: "ttyUSB0: не одговори (нема таква порта)".

@@ -2,6 +2,8 @@
 
 #include "device/status.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 // The captions of the status window, bit 0 first; byte 3 holds the error number instead.
@@ -76,6 +78,8 @@ QString DeviceErrorMessage(int errorNumber)
 QString StatusErrorText(const DecodedStatus& status)
 {
     const int number = status.errorNumber();
-    const QString message = DeviceErrorMessage(number);
+    QString message = DeviceErrorMessage(number);
+    if (message.isEmpty() && number != 0)
+        message = QCoreApplication::translate("StatusText", "непознат број на грешка (видете го упатството на уредот)");
     return message.isEmpty() ? QString::number(number) : QString::number(number) + QStringLiteral(" - ") + message;
 }

@@ -17,5 +17,6 @@ QString StatusErrorNumberCaption();
 QString DeviceErrorMessage(int errorNumber);
 
 // What the status window shows for byte 3: the error number, and " - " and the message when known
-// ("66 - Грешна фискална лозинка!").
+// ("66 - Грешна фискална лозинка!"), or that the number is unknown ("5 - непознат број на грешка ...");
+// "0" for none.
 QString StatusErrorText(const DecodedStatus& status);

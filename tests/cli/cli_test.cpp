@@ -113,8 +113,10 @@ private slots:
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("twice-a.csv")), "Леб,A,30.00,1,no\nСирење,A,5.00,1,no\n"));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-group.csv")), "Леб,E,30.00,1,no\n"));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("bad-char.csv")), "Леб,A,30.00,1,no\nСнешко ☃,B,1.00,1,no\n"));
-        // The device reads "55,50" as no price: it refuses that line.
+        // "55,50" is no price in the device's form: the file is refused before anything is sent.
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("comma.csv")), "Леб,A,30.00,1,no\nМлеко,B,\"55,50\",1,no\nЧај,C,1.00,1,no\n"));
+        // A number the device still refuses (more decimals than it takes): it refuses that line.
+        QVERIFY(writeFile(m_work.filePath(QStringLiteral("decimals.csv")), "Леб,A,30.00,1,no\nМлеко,B,55.501,1,no\nЧај,C,1.00,1,no\n"));
         QVERIFY(writeFile(m_work.filePath(QStringLiteral("no-lines.csv")), "name,group,price,quantity,cyrillic\n\n"));
         QVERIFY(QDir().mkpath(m_work.filePath(QStringLiteral("empty"))));
         // Receipt files that are no receipt: a FIFO nobody writes, a device without end, a huge file.
@@ -197,9 +199,10 @@ private slots:
                                                                << idle << QString() << 0;
         QTest::newRow("--baud 9600") << QStringList{"--baud", "9600", "status"} << true << none << QList<int>{74}
                                      << QByteArray("") << QString() << QString() << 0;
+        // What the device sent back: the total at the payment, the receipt's numbers at the closing.
         QTest::newRow("receipt from CSV") << QStringList{"receipt", "receipt.csv"} << true << none
-                                          << QList<int>{48, 49, 49, 49, 53, 56} << QByteArray("01,9582,1") << idle
-                                          << QString() << 0;
+                                          << QList<int>{48, 49, 49, 49, 53, 56} << QByteArray("01,9582,1")
+                                          << QStringLiteral("Уредот врати: „D21550“, „") << QString() << 0;
         QTest::newRow("storno receipt by card") << QStringList{"receipt", "receipt.csv", "--storno", "--payment", "card"}
                                                 << true << none << QList<int>{48, 49, 49, 49, 53, 56}
                                                 << QByteArray("01,9582,1,r") << idle << QString() << 0;
@@ -221,11 +224,20 @@ private slots:
                                                 << QList<int>{69} << any << idle
                                                 << QStringLiteral("Предупредување од уредот: Малку хартија (клиентска).") << 0;
         QTest::newRow("receipt stops at the refused line")
-            << QStringList{"receipt", "comma.csv"} << true << none << QList<int>{48, 49, 49} << QByteArray("01,9582,1") << QString()
-            << QStringLiteral("Уредот ја одби ставката 2 („Млеко“). Во цената „55,50“ стои запирка, а уредот очекува "
-                              "децимална точка (55.50): напишете ја со точка. Ништо по тоа не е испратено. Сметката "
-                              "остана отворена на уредот: затворете ја со „fptool-cli --port fpsim0 close-receipt“.")
+            << QStringList{"receipt", "decimals.csv"} << true << none << QList<int>{48, 49, 49} << QByteArray("01,9582,1")
+            << QStringLiteral("Уредот врати: „")
+            << QStringLiteral("Уредот ја одби ставката 2 („Млеко“). Причина: Синтаксна грешка. Ништо по тоа не е "
+                              "испратено. Сметката остана отворена на уредот: затворете ја со „fptool-cli --port fpsim0 "
+                              "close-receipt“.")
             << 1;
+        QTest::newRow("receipt with a decimal comma: refused whole")
+            << QStringList{"receipt", "comma.csv"} << true << none << QList<int>{} << any << QString()
+            << QStringLiteral("„55,50“ не е број што уредот го чита во „Цена (група B)“. Напишете го само со цифри и "
+                              "најмногу една децимална точка, на пример 55.50 или 2.")
+            << 4;
+        QTest::newRow("fm-report, the period backwards: refused")
+            << QStringList{"fm-report", "2028-01-02", "2027-01-02"} << true << none << QList<int>{} << any << QString()
+            << QStringLiteral("„ОД“ (2028-01-02) е по „ДО“ (2027-01-02).") << 4;
         QTest::newRow("rates refused by the device") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true
                                                      << QStringList{"reply 96 46"} << QList<int>{96} << any << QString()
                                                      << QStringLiteral("Неуспешна промена!") << 1;
@@ -682,7 +694,7 @@ private slots:
                                  << QStringLiteral("DeviceError") << QString() << QStringList{"notAllowedInThisMode"} << no;
         QTest::newRow("warning") << QStringList{"x-report"} << QStringList{"bit 2 1 on", "bit 0 2 on"} << 0 << 1 << 0 << QString()
                                  << QString() << no << QStringList{"clockNotSet", "receiptPaperLow"};
-        QTest::newRow("receipt refused at a line") << QStringList{"receipt", "comma.csv"} << QStringList{} << 1 << 3 << 0
+        QTest::newRow("receipt refused at a line") << QStringList{"receipt", "decimals.csv"} << QStringList{} << 1 << 3 << 0
                                                    << QStringLiteral("DeviceError") << QStringLiteral("refusedFrame")
                                                    << QStringList{"syntaxError"} << no;
         QTest::newRow("silent device") << QStringList{"status"} << QStringList{"silent on"} << 2 << 0 << -1
@@ -693,6 +705,8 @@ private slots:
                                       << QStringLiteral("NoSuchPort") << QString() << no << no;
         QTest::newRow("export whole period") << QStringList{"export", iso(3), iso(1)} << QStringList{} << 0 << 1 << 0
                                              << QString() << QStringLiteral("requests") << no << no;
+        QTest::newRow("receipt with a decimal comma") << QStringList{"receipt", "comma.csv"} << QStringList{} << 4 << 0 << -1
+                                                      << QStringLiteral("RefusedInput") << QStringLiteral("lines") << no << no;
     }
     void json()
     {
@@ -720,8 +734,12 @@ private slots:
         QCOMPARE(json.value("exitCode").toInt(), exit);
         const QJsonArray frameList = json.value("frames").toArray();
         QCOMPARE(frameList.size(), frames);
-        for (const QJsonValue& frame : frameList)
+        for (const QJsonValue& frame : frameList) {
             QVERIFY(frame.toObject().value("status").toString().endsWith(u';'));
+            QVERIFY(frame.toObject().value("data").isString());  // each reply's data field
+        }
+        if (args.first() == QLatin1String("receipt") && frames == 6)
+            QCOMPARE(frameList.at(4).toObject().value("data").toString(), QStringLiteral("D21550"));  // the payment's total
         if (!frameList.isEmpty()) {
             const QJsonObject last = frameList.last().toObject();
             auto ids = [&last](const char* key) {
@@ -1085,22 +1103,54 @@ private slots:
             answered << QStringLiteral("%1:%2").arg(port.toObject().value("name").toString(),
                                                     port.toObject().value("answered").toBool() ? "yes" : port.toObject().value("error").toObject().value("kind").toString());
         QCOMPARE(answered, (QStringList{"mute0:NoAnswer", "nosuch0:NoSuchPort", "fpsim0:yes"}));
+        QCOMPARE(ports.at(2).toObject().value("baud").toInt(), 9600);
+        QVERIFY(ports.at(0).toObject().value("baud").isNull());
+        QCOMPARE(ports.at(0).toObject().value("speedsAsked").toInt(), 8);
         QCOMPARE(commandsOf(m_sim.requests()), QList<int>{74});
         const QByteArray sent = mute.received();
-        QCOMPARE(sent.size(), 10);  // one status query, nothing else
-        QCOMPARE(int(quint8(sent[3])), 74);
+        QCOMPARE(sent.size(), 80);  // the status query at each of the eight speeds, nothing else
+        for (int i = 0; i < sent.size(); i += 10)
+            QCOMPARE(int(quint8(sent[i + 3])), 74);
+    }
+
+    // A device set to 19200 is found at 19200 whatever --baud says: the chosen speed is asked first,
+    // then the others; the port and the speed are reported.
+    void probeFindsTheSpeed_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("noise");  // queries heard as noise before the answer
+        QTest::newRow("the usual 9600 first") << QStringList() << 1;
+        QTest::newRow("115200 first") << QStringList{"--baud", "115200"} << 2;
+        QTest::newRow("19200 chosen") << QStringList{"--baud", "19200"} << 0;
+    }
+    void probeFindsTheSpeed()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(int, noise);
+        FpsimProcess fast;
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"), QStringLiteral("fpsim1")}));
+        // By its path: fptool-cli lists the ports of the first fpsim.
+        const CliRun text = run(options + QStringList{"ports", "--probe", fast.ptyPath()});
+        QVERIFY2(text.exit == 0, qPrintable(text.err));
+        QVERIFY2(text.out.startsWith(fast.ptyPath() + QStringLiteral("\tодговори на 19200 бауди\t128;")), qPrintable(text.out));
+        QCOMPARE(fast.requests().size(), 1);
+        QCOMPARE(fast.noise().isEmpty(), noise == 0);
+        const CliRun json = run(QStringList{"--json"} + options + QStringList{"ports", "--probe", fast.ptyPath()});
+        const QJsonObject port =
+            QJsonDocument::fromJson(json.out.toUtf8()).object().value("result").toObject().value("ports").toArray().at(0).toObject();
+        QCOMPARE(port.value("baud").toInt(), 19200);
+        QCOMPARE(port.value("speedsAsked").toInt(), noise + 1);
     }
 
     // The line runs at the speed --baud gives (9600 without it), read on the terminal while the
     // program has it open; a device that does not answer gets the hint to check that it is set to
-    // that speed, on the probe's port list too.
+    // that speed.
     void baudRate_data()
     {
         QTest::addColumn<QStringList>("args");  // after --port mute0
         QTest::addColumn<int>("speed");
         QTest::newRow("default") << QStringList{"status"} << 9600;
         QTest::newRow("19200") << QStringList{"--baud", "19200", "status"} << 19200;
-        QTest::newRow("probe at 115200") << QStringList{"--baud", "115200", "ports", "--probe", "mute0"} << 115200;
     }
     void baudRate()
     {
@@ -1158,7 +1208,7 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("silent on")));
         const CliRun result = run({QStringLiteral("ports"), QStringLiteral("--probe"), QStringLiteral("fpsim0")});
         QCOMPARE(result.exit, 2);
-        QCOMPARE(result.out, QStringLiteral("fpsim0\tне одговори (нема одговор)\n"));
+        QCOMPARE(result.out, QStringLiteral("fpsim0\tне одговори на ниту една од 8 брзини (нема одговор)\n"));
         QVERIFY(result.err.contains(QStringLiteral("Ниту еден од 1 порти не одговори")));
         QTest::qWait(200);
     }

@@ -262,7 +262,8 @@ private slots:
         QTest::addColumn<ReceiptFrame::Role>("role");
         QTest::addColumn<int>("line");
         QTest::addColumn<bool>("leftOpen");
-        QTest::newRow("price with a comma: line 3 refused") << false << "9582" << "30,00" << 3 << ReceiptFrame::Role::SaleLine << 3 << true;
+        QTest::newRow("a price with more decimals than the device takes: line 3 refused")
+            << false << "9582" << "30.001" << 3 << ReceiptFrame::Role::SaleLine << 3 << true;
         QTest::newRow("wrong password: opening refused") << false << "0000" << "3.00" << 1 << ReceiptFrame::Role::Opening << 0 << false;
         QTest::newRow("a receipt still open: opening refused") << true << "9582" << "3.00" << 1 << ReceiptFrame::Role::Opening << 0 << true;
     }
@@ -277,7 +278,7 @@ private slots:
         QFETCH(bool, leftOpen);
         if (leaveOneOpen) {
             ReceiptInput left = receipt(QStringLiteral("Леб"), QStringLiteral("Milk"));
-            left.lines[2].price = QStringLiteral("30,00");
+            left.lines[2].price = QStringLiteral("30.001");
             QVERIFY(PrintReceipt(link(), left).leftOpen());
             m_sim.clearTrace();
         }

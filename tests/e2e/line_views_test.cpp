@@ -106,11 +106,11 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "Контролен X: извршено";
-        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "Дневен Z: одбиено – Недозволена команда во овој режим";
-        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
         QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00"
-                                        << "ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
+                                        << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
     }
     void outcomeLine()
     {
@@ -126,7 +126,7 @@ private slots:
         click(qPrintable(button));
         const QString line = outcomeLineText();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  ")).match(line).hasMatch(), qPrintable(line));
-        QCOMPARE(line.mid(10), says);
+        QVERIFY2(line.mid(10) == says, qPrintable(line));
         QCOMPARE(FindControl<QLabel>(*m_form, "outcomeLine")->accessibleName(), line);
     }
 
@@ -236,7 +236,7 @@ private slots:
         QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено\n"), afterTransfer.constData());  // as it happened
         const QByteArray all = contentOf(path);
         QVERIFY(all.startsWith(before + "20"));
-        QVERIFY(all.contains("Печати сметка: извршено\n"));
+        QVERIFY(all.contains("✓ Печати сметка: извршено – уредот врати „"));
         verifyNoSecret(all.mid(before.size()));
         QCOMPARE(modeOf(path), before.isNull() ? 0600 : 0640);
     }

@@ -33,6 +33,7 @@
 #include "mute_port.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
+#include "text/operation_text.h"
 
 using Frames = QList<QByteArray>;
 
@@ -97,6 +98,16 @@ class OperationsTest : public QObject {
         QMetaObject::invokeMethod(button("AdvGlowButton3"), &QAbstractButton::click, connection);
         QTRY_VERIFY(m_boxes->messages.size() > seenBefore);
         QCOMPARE(m_boxes->messages.takeAt(seenBefore), kZQuestion);
+        m_boxes->titles.removeAt(seenBefore);
+    }
+    // "Во", its question answered "Да"; the question is not kept among the boxes seen.
+    void clickWriteTaxRates()
+    {
+        m_boxes->then(answerTheQuestion(QMessageBox::Yes));
+        const qsizetype seenBefore = m_boxes->titles.size();
+        click("BitBtn2");
+        QVERIFY(m_boxes->messages.size() > seenBefore);
+        QVERIFY(m_boxes->messages.takeAt(seenBefore).startsWith(QStringLiteral("Да се запишат даночните стапки")));
         m_boxes->titles.removeAt(seenBefore);
     }
     static ModalAnswerer::Answer answerTheQuestion(QMessageBox::StandardButton answer)
@@ -383,64 +394,73 @@ private slots:
         m_boxes = std::make_unique<ModalAnswerer>();
     }
 
-    // ---- one operation at a time, no input lost ----
+    // ---- one operation at a time: input during one is dropped ----
 
-    void clickDuringAZReportRunsAfterIt()
+    // A second (and third) click, a click on another button, keys, or an accessibility action that
+    // come while an operation runs do nothing, then or after: one click, one operation. Meanwhile the
+    // buttons are disabled and the wait cursor stays.
+    void inputDuringAnOperationIsDropped_data()
     {
-        QVERIFY(m_sim.control(QStringLiteral("work 69 700")));
-        showForm();
-        bool clicked = false;
-        QTimer::singleShot(150, m_form.get(), [&] {
-            // A real click through the window, while the Z report is being printed.
-            QTest::mouseClick(button("AdvGlowButton6"), Qt::LeftButton);
-            clicked = true;
-        });
-        clickZReport();
-        QVERIFY(clicked);
-        QVERIFY(m_sim.waitForRequests(2));
-        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(74, {}, m_seq + 1)}));
-        QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});  // the status query's, after the report
-        m_form->hide();
+        QTest::addColumn<QString>("first");   // the button clicked
+        QTest::addColumn<QString>("during");  // what comes while it runs
+        QTest::addColumn<int>("frames");      // the frames the device received
+        QTest::newRow("double click on Контролен X") << "AdvGlowButton1" << "click AdvGlowButton1" << 1;
+        QTest::newRow("triple click on Контролен X") << "AdvGlowButton1" << "click AdvGlowButton1,click AdvGlowButton1" << 1;
+        QTest::newRow("double click on Печати сметка") << "BitBtn1" << "click BitBtn1" << 4;
+        QTest::newRow("a click on Статус на ФА") << "AdvGlowButton1" << "click AdvGlowButton6" << 1;
+        QTest::newRow("typing a sum and clicking its button") << "AdvGlowButton1" << "type Edit22,click BitBtn13" << 1;
+        QTest::newRow("an accessibility action") << "AdvGlowButton1" << "press AdvGlowButton1" << 1;
     }
-
-    void typingDuringAnOperationReachesTheFieldClickedAfterIt()
+    void inputDuringAnOperationIsDropped()
     {
-        // Click into the sum, type it and click its button while a report prints: the sum typed is the
-        // one sent afterwards.
-        QVERIFY(m_sim.control(QStringLiteral("work 69 700")));
-        showForm();
+        QFETCH(QString, first);
+        QFETCH(QString, during);
+        QFETCH(int, frames);
+        QVERIFY(m_sim.control(QStringLiteral("work 69 500")));
+        QVERIFY(m_sim.control(QStringLiteral("work 56 500")));
+        resetReceipt();
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
         edit("Edit22")->clear();
-        button("AdvGlowButton1")->setFocus();
-        QTimer::singleShot(150, m_form.get(), [&] {
-            QTest::mouseClick(edit("Edit22"), Qt::LeftButton);
-            for (const QChar c : QStringLiteral("12.5")) {
-                // As the window system delivers keys: to the window, for whatever has the focus.
-                for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
-                    QKeyEvent key(type, c == u'.' ? Qt::Key_Period : Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
-                    QCoreApplication::sendEvent(m_form->windowHandle(), &key);
+        showForm();
+        bool busyLooked = false;
+        int done = 0;
+        int delay = 100;
+        for (const QString& action : during.split(u',')) {
+            QTimer::singleShot(delay, m_form.get(), [&, action] {
+                const QString what = action.section(u' ', 0, 0);
+                const QString name = action.section(u' ', 1);
+                busyLooked = !button("AdvGlowButton1")->isEnabled() && !button("BitBtn1")->isEnabled() &&
+                             QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
+                if (what == QLatin1String("click")) {
+                    QTest::mouseClick(button(name), Qt::LeftButton);  // through the window, as the user clicks
+                } else if (what == QLatin1String("press")) {
+                    QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button(name));
+                    QVERIFY(control && control->actionInterface());
+                    control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                } else {
+                    QTest::mouseClick(edit(name), Qt::LeftButton);
+                    for (const QChar c : QStringLiteral("12")) {
+                        // As the window system delivers keys: to the window, for whatever has the focus.
+                        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+                            QKeyEvent key(type, Qt::Key_0 + (c.unicode() - u'0'), Qt::NoModifier, QString(c));
+                            QCoreApplication::sendEvent(m_form->windowHandle(), &key);
+                        }
+                    }
                 }
-            }
-            QTest::mouseClick(button("BitBtn13"), Qt::LeftButton);
-        });
-        click("AdvGlowButton1");
-        QVERIFY(m_sim.waitForRequests(2));
-        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "3", m_seq), BuildFrame(70, "12.5", m_seq + 1)}));
-        QCOMPARE(edit("Edit22")->text(), QStringLiteral("12.5"));
+                ++done;
+            });
+            delay += 100;
+        }
+        QTest::mouseClick(button(first), Qt::LeftButton);
+        QCOMPARE(done, int(during.split(u',').size()));
+        QVERIFY(busyLooked);
+        QTest::qWait(300);  // nothing comes after it either
+        QCOMPARE(m_sim.requests().size(), frames);
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + frames) + "\r\n");
+        QVERIFY(button("AdvGlowButton1")->isEnabled() && button("BitBtn1")->isEnabled());
+        QCOMPARE(edit("Edit22")->text(), QString());
+        QCOMPARE(m_boxes->titles, QStringList());
         m_form->hide();
-    }
-
-    void accessibilityActionDuringAnOperationRunsAfterIt()
-    {
-        QVERIFY(m_sim.control(QStringLiteral("work 69 600")));
-        QTimer::singleShot(100, m_form.get(), [&] {
-            QAccessibleInterface* xReport = QAccessible::queryAccessibleInterface(button("AdvGlowButton1"));
-            QVERIFY(xReport && xReport->actionInterface());
-            xReport->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        });
-        clickZReport();
-        QVERIFY(m_sim.waitForRequests(2));
-        QCOMPARE(m_sim.requests(), (Frames{BuildFrame(69, "1", m_seq), BuildFrame(69, "3", m_seq + 1)}));
-        QCOMPARE(m_boxes->titles, QStringList());  // no "port in use": nothing ran inside the report
     }
 
     void closeBoxDuringAnOperationClosesTheWindowAfterIt()
@@ -541,44 +561,72 @@ private slots:
         QCOMPARE(m_sim.requests(), expected);
         QCOMPARE(sequenceFile(), QByteArray::number(first + expected.size()) + "\r\n");  // one number per frame
         QCOMPARE(m_boxes->titles, QStringList());
-        QCOMPARE(edit("Edit1")->text(), names[0]);  // nothing is cleared
+        QCOMPARE(edit("Edit1")->text(), names[0]);  // the lines stay
+        // A storno receipt printed whole clears its box: the next receipt is a sale again.
+        QVERIFY(!check("CheckBox2")->isChecked());
+        QCOMPARE(FindControl<QLabel>(*m_form, "outcomeLine")->text().contains(QStringLiteral("сторно сметка")), storno);
     }
 
-    // A refused frame ends the receipt: the status window, then what was refused; a receipt left open
-    // on the device is closed with "Затвори сметка". A decimal comma goes to the device as typed, and
-    // when the device refuses its line, the message says that the device expects a decimal point.
+    // A storno receipt that the device refused keeps its box: it was not printed.
+    void refusedStornoReceiptKeepsItsBox()
+    {
+        resetReceipt();
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit13")->setText(QStringLiteral("0000"));
+        check("CheckBox2")->setChecked(true);
+        click("BitBtn1");
+        QCOMPARE(m_sim.requests().size(), 1);
+        QVERIFY(check("CheckBox2")->isChecked());
+    }
+
+    // The outcome line says what the device sent back: the receipt's total at the payment and its
+    // numbers at the closing (the same numbers at the opening count where they came last).
+    void outcomeCarriesTheReceiptsReplyData()
+    {
+        resetReceipt();
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit7")->setText(QStringLiteral("55.50"));
+        edit("Edit4")->setText(QStringLiteral("2"));
+        click("BitBtn1");
+        QCOMPARE(m_sim.requests().size(), 4);
+        const QList<QByteArray> replies = m_sim.replyFrames();
+        QCOMPARE(replies.size(), 4);
+        const QString numbers = QString::fromLatin1(FpsimProcess::replyData(replies.last()));
+        QCOMPARE(FpsimProcess::replyData(replies[2]), QByteArray("D11100"));
+        const QString line = FindControl<QLabel>(*m_form, "outcomeLine")->text();
+        QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  ✓ Печати сметка: извршено – уредот врати "
+                                                   "„D11100“, „%1“$").arg(QRegularExpression::escape(numbers)))
+                     .match(line)
+                     .hasMatch(),
+                 qPrintable(line));
+    }
+
+    // A refused frame ends the receipt: the status window, then what was refused and why; a receipt
+    // left open on the device is closed with "Затвори сметка".
     void receiptStopsAtARefusal_data()
     {
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("price2");
-        QTest::addColumn<QString>("quantity2");
         QTest::addColumn<Frames>("sent");  // numbered from 0: renumbered from the operation's number
         QTest::addColumn<QString>("says");
-        QTest::addColumn<QString>("comma");  // what the decimal-point hint names; empty: no hint
         QTest::addColumn<bool>("leftOpen");
         const QByteArray line1 = "Hleb\n\tA12.50*1.00";
         const QByteArray milk = "\xCC\xEB\xE5\xEA\xEE\n\tB";
-        const QString line2 = QStringLiteral("Уредот ја одби ставката 2 („Млеко“).");
-        QTest::newRow("wrong password: the opening") << "0000" << "1.00" << "1.00" << frames(0, {{48, "01,0000,1"}})
-                                                     << "Уредот го одби отворањето на сметката." << QString() << false;
-        QTest::newRow("price with a comma: sale line 2")
-            << "9582" << "30,00" << "1.00" << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "30,00*1.00"}})
-            << line2 << QStringLiteral("Во цената „30,00“ стои запирка") << true;
-        QTest::newRow("quantity and price with a comma")
-            << "9582" << " 2,50 " << "1,5" << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "2,50*1,5"}})
-            << line2 << QStringLiteral("Во цената „2,50“ и количината „1,5“ стои запирка") << true;
-        QTest::newRow("price not a number, no comma") << "9582" << "abc" << "1.00"
-                                                      << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "abc*1.00"}})
-                                                      << line2 << QString() << true;
+        QTest::newRow("wrong password: the opening")
+            << "0000" << "1.00" << frames(0, {{48, "01,0000,1"}})
+            << "Уредот го одби отворањето на сметката. Причина: Грешна лозинка; грешка 66 - Грешна фискална лозинка! "
+               "Ништо по тоа не е испратено."
+            << false;
+        QTest::newRow("a price with more decimals than the device takes: sale line 2")
+            << "9582" << "1.234" << frames(0, {{48, "01,9582,1"}, {49, line1}, {49, milk + "1.234*1.00"}})
+            << "Уредот ја одби ставката 2 („Млеко“). Причина: Синтаксна грешка. Ништо по тоа не е испратено." << true;
     }
     void receiptStopsAtARefusal()
     {
         QFETCH(QString, password);
         QFETCH(QString, price2);
-        QFETCH(QString, quantity2);
         QFETCH(Frames, sent);
         QFETCH(QString, says);
-        QFETCH(QString, comma);
         QFETCH(bool, leftOpen);
         resetReceipt();
         edit("Edit13")->setText(password);
@@ -586,7 +634,6 @@ private slots:
         edit("Edit7")->setText(QStringLiteral(" 12.50 "));
         edit("Edit2")->setText(QStringLiteral("Млеко"));
         edit("Edit8")->setText(price2);
-        edit("Edit5")->setText(quantity2);
         edit("Edit3")->setText(QStringLiteral("Never sent"));
         click("BitBtn1");
         Frames expected;
@@ -598,9 +645,6 @@ private slots:
         const QString message = m_boxes->messages.last();
         QVERIFY2(message.startsWith(says), qPrintable(message));
         QCOMPARE(message.contains(QStringLiteral("„Затвори сметка“")), leftOpen);
-        QVERIFY2(comma.isEmpty() ? !message.contains(QStringLiteral("децимална точка"))
-                                 : message.contains(comma + QStringLiteral(", а уредот очекува децимална точка (55.50)")),
-                 qPrintable(message));
 
         // "Затвори сметка": payment and closing go out, and nothing is refused when a receipt was open.
         m_sim.clearTrace();
@@ -608,6 +652,46 @@ private slots:
         click("BitBtn6");
         QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);
         QCOMPARE(m_boxes->titles.isEmpty(), leftOpen);
+    }
+
+    // A price or quantity that is no number in the device's form is refused before the opening, in a
+    // warning that names the line, the field and the form to use: nothing sent, no number used, so no
+    // receipt is left open that could only be printed without the line.
+    void receiptCheckedWhole_data()
+    {
+        QTest::addColumn<QString>("editName");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("a decimal comma in the price of line 2") << "Edit8" << "55,50" << "Цена (ред 2)";
+        QTest::newRow("a decimal comma in the quantity of line 2") << "Edit5" << "1,5" << "Количина (ред 2)";
+        QTest::newRow("an empty price") << "Edit8" << "" << "Цена (ред 2)";
+        QTest::newRow("a sign") << "Edit12" << "-1.00" << "Цена (ред 4)";
+    }
+    void receiptCheckedWhole()
+    {
+        QFETCH(QString, editName);
+        QFETCH(QString, text);
+        QFETCH(QString, field);
+        resetReceipt();
+        edit("Edit1")->setText(QStringLiteral("Hleb"));
+        edit("Edit2")->setText(QStringLiteral("Млеко"));
+        edit("Edit10")->setText(QStringLiteral("Чај"));
+        edit(editName)->setText(text);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        m_boxes->then([&](QDialog* dialog) {
+            icon = qobject_cast<QMessageBox*>(dialog)->icon();
+            dialog->reject();
+        });
+        click("BitBtn1");
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(QStringLiteral("„%1“").arg(field)) && message.contains(QStringLiteral("55.50 или 2")),
+                 qPrintable(message));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QVERIFY(FindControl<QLabel>(*m_form, "outcomeLine")->text().endsWith(
+            QStringLiteral("⊘ Печати сметка: ништо не е испратено – внесот е одбиен")));
     }
 
     // A receipt without a line whose name is filled would be a fiscal receipt of 0.00: refused in a
@@ -636,7 +720,8 @@ private slots:
         click("BitBtn6");
         QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}}));
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
-        QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Ништо по тоа не е испратено.")),
+        QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Причина: Недозволена команда во овој режим. "
+                                                                      "Ништо по тоа не е испратено.")),
                  qPrintable(m_boxes->messages.last()));
         // All three numbers of the close-receipt are used: the next frame is not taken for a repeat.
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
@@ -666,11 +751,31 @@ private slots:
         QCOMPARE(m_boxes->titles, shown ? QStringList{kStatusTitle} : QStringList());
     }
 
+    // The status window after a refused X report says whose reply it shows and when, and why.
+    void statusWindowSaysWhoseReplyAndWhy()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("bit 2 0 on")));
+        QString origin, summary;
+        m_boxes->then([&](QDialog* dialog) {
+            origin = FindControl<QLabel>(dialog, QStringLiteral("originLine"))->text();
+            summary = FindControl<QLabel>(dialog, QStringLiteral("summaryLine"))->text();
+            dialog->reject();
+        });
+        const QTime before = QTime::currentTime();
+        click("AdvGlowButton1");
+        QVERIFY2(QRegularExpression(QStringLiteral("^Статус по „Контролен X“, \\d\\d:\\d\\d:\\d\\d$")).match(origin).hasMatch(),
+                 qPrintable(origin));
+        QVERIFY(QTime::fromString(origin.right(8), QStringLiteral("HH:mm:ss")) >= before.addSecs(-1));
+        QCOMPARE(summary, QStringLiteral("Одбиено или грешка: 2.0 Нема хартија (клиентска)."));
+        QVERIFY(FindControl<QLabel>(*m_form, "outcomeLine")->text().contains(
+            QStringLiteral("⊘ Контролен X: одбиено – Нема хартија (клиентска)")));
+    }
+
     void zReportRefusedWhileAReceiptIsOpen()
     {
         resetReceipt();
         edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit7")->setText(QStringLiteral("1,00"));  // refused: the receipt stays open
+        edit("Edit7")->setText(QStringLiteral("1.234"));  // refused by the device: the receipt stays open
         click("BitBtn1");
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
@@ -862,9 +967,45 @@ private slots:
         QLineEdit* edits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
         for (int i = 0; i < 4; ++i)
             edits[i]->setText(rates[i]);
-        click("BitBtn2");
+        clickWriteTaxRates();
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(96, data, m_seq)});
         QCOMPARE(m_boxes->messages, messages);
+    }
+
+    // Writing the rates asks first, naming them; "Не", the default and the Escape answer, sends
+    // nothing and uses no number.
+    void writeTaxRatesAsksFirst_data()
+    {
+        QTest::addColumn<int>("answer");  // 0: Escape
+        QTest::addColumn<bool>("written");
+        QTest::newRow("Да: written") << int(QMessageBox::Yes) << true;
+        QTest::newRow("Не: nothing") << int(QMessageBox::No) << false;
+        QTest::newRow("Escape: Не") << 0 << false;
+    }
+    void writeTaxRatesAsksFirst()
+    {
+        QFETCH(int, answer);
+        QFETCH(bool, written);
+        const QStringList rates{"18.00", "5.00", "0.00", " 7"};
+        QLineEdit* edits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
+        for (int i = 0; i < 4; ++i)
+            edits[i]->setText(rates[i]);
+        QString defaultButton;
+        m_boxes->then([&](QDialog* dialog) {
+            auto* box = qobject_cast<QMessageBox*>(dialog);
+            defaultButton = box->defaultButton()->text();
+            if (answer == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(answer))->click();
+        });
+        click("BitBtn2");
+        QCOMPARE(m_boxes->messages.first(),
+                 QStringLiteral("Да се запишат даночните стапки во фискалниот уред?\n\nГрупа А: „18.00“\nГрупа Б: „5.00“\n"
+                                "Група В: „0.00“\nГрупа Г: „ 7“"));
+        QCOMPARE(defaultButton, QStringLiteral("Не"));
+        QCOMPARE(m_sim.requests(), written ? Frames{BuildFrame(96, "18.00,5.00,0.00, 7", m_seq)} : Frames());
+        QCOMPARE(sequenceFile(), QByteArray::number(written ? m_seq + 1 : m_seq) + "\r\n");
     }
 
     void writeTaxRatesVerdictComesBeforeTheStatusWindow()
@@ -872,7 +1013,7 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("error 98")));
         for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
             e->setText(QStringLiteral("1.00"));
-        click("BitBtn2");
+        clickWriteTaxRates();
         QCOMPARE(m_boxes->messages.size(), 2);
         QCOMPARE(m_boxes->messages.first(), QStringLiteral("Успешна промена!"));
         QCOMPARE(m_boxes->titles.last(), kStatusTitle);
@@ -985,7 +1126,7 @@ private slots:
     void writeTaxRatesWithoutAnswerSaysNoVerdict()
     {
         QVERIFY(m_sim.control(QStringLiteral("silent on")));
-        click("BitBtn2");
+        clickWriteTaxRates();
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY(!m_boxes->messages.contains(QStringLiteral("Успешна промена!")));
         QVERIFY(m_boxes->messages.first().endsWith(QStringLiteral("Error: Device timeout (Error: 110)")));
@@ -1002,8 +1143,8 @@ private slots:
         QTest::addColumn<QByteArray>("data");
         QTest::newRow("short") << true << QDate(2016, 2, 1) << QDate(2016, 2, 9) << 79 << QByteArray("010216,090216");
         QTest::newRow("full") << false << QDate(2016, 2, 1) << QDate(2016, 2, 9) << 94 << QByteArray("010216,090216");
-        QTest::newRow("start after end, not swapped") << true << QDate(2009, 12, 31) << QDate(2000, 1, 1) << 79
-                                                      << QByteArray("311209,010100");
+        QTest::newRow("one day, the year 2000") << true << QDate(2000, 1, 1) << QDate(2000, 1, 1) << 79
+                                                << QByteArray("010100,010100");
     }
     void fiscalMemoryReport()
     {
@@ -1017,6 +1158,28 @@ private slots:
         FindControl<QDateEdit>(*m_form, "AdvDateTimePicker2")->setDate(to);
         click("BitBtn10");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
+    }
+
+    // A period whose start is after its end is refused before anything is sent, naming the date to
+    // change, as the export refuses it.
+    void fiscalMemoryPeriodBackwardsRefused()
+    {
+        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker1")->setDate(QDate(2028, 1, 2));
+        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker2")->setDate(QDate(2027, 1, 2));
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        m_boxes->then([&](QDialog* dialog) {
+            icon = qobject_cast<QMessageBox*>(dialog)->icon();
+            dialog->reject();
+        });
+        click("BitBtn10");
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.startsWith(QStringLiteral("„Од датум“ (%1) е по „До датум“ (%2).")
+                                        .arg(UserShortDate(QDate(2028, 1, 2)), UserShortDate(QDate(2027, 1, 2)))),
+                 qPrintable(message));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 
     void serviceSum_data()

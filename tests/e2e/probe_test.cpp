@@ -55,40 +55,86 @@ private slots:
         f.write(QByteArray::number(m_seq) + "\r\n");
     }
 
-    // Each port that opens gets one status query with its own number (a port that is gone uses none);
-    // only the device answers.
+    // Each port that opens gets the status query at each speed until one answers, each with its own
+    // number (a port that is gone is asked once and uses none); only the device answers.
     void probeFindsTheDeviceAmongSilentPorts()
     {
         QStringList asked;
         const QList<ProbeResult> results =
             ProbePorts({QStringLiteral("mute0"), QStringLiteral("nosuch0"), m_sim.portName()}, Link(),
-                       [&](int k, int n, const QString& port) {
-                           asked << QStringLiteral("%1/%2 %3").arg(k).arg(n).arg(port);
+                       [&](int k, int n, const QString& port, qint32 baudRate) {
+                           asked << QStringLiteral("%1/%2 %3 %4").arg(k).arg(n).arg(port).arg(baudRate);
                            return true;
                        });
-        QCOMPARE(asked, (QStringList{"1/3 mute0", "2/3 nosuch0", "3/3 fpsim0"}));
+        QStringList expected;
+        for (const qint32 speed : {9600, 19200, 38400, 57600, 115200, 4800, 2400, 1200})
+            expected << QStringLiteral("1/3 mute0 %1").arg(speed);
+        expected << QStringLiteral("2/3 nosuch0 9600") << QStringLiteral("3/3 fpsim0 9600");
+        QCOMPARE(asked, expected);
         QCOMPARE(results.size(), 3);
         QCOMPARE(results[0].failure.kind, DeviceFailure::Kind::NoAnswer);
+        QCOMPARE(results[0].speedsAsked, 8);
         QCOMPARE(results[1].failure.kind, DeviceFailure::Kind::NoSuchPort);
+        QCOMPARE(results[1].speedsAsked, 1);
         QVERIFY(results[2].answered);
+        QCOMPARE(results[2].baudRate, 9600);
         QCOMPARE(ExtractStatusText(results[2].reply), QStringLiteral("128;128;128;128;128;128;"));
         QCOMPARE(FirstAnsweringPort(results), m_sim.portName());
 
-        QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
-        QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 2) + "\r\n");
+        QByteArray muteFrames;
+        for (int i = 0; i < 8; ++i)
+            muteFrames += BuildFrame(Cmd::kStatus, {}, m_seq + i);
+        QCOMPARE(m_mute->received(), muteFrames);
+        QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 8)});
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 9) + "\r\n");
+    }
+
+    // A device set to 19200 hears the query at 9600 as noise; asked next at 19200, it answers.
+    void probeFindsTheSpeed()
+    {
+        FpsimProcess fast;
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
+                            QStringLiteral("fast0")}));
+        const QList<ProbeResult> results = ProbePorts({fast.portName()}, Link());
+        QCOMPARE(results.size(), 1);
+        QVERIFY(results[0].answered);
+        QCOMPARE(results[0].baudRate, 19200);
+        QCOMPARE(results[0].speedsAsked, 2);
+        QVERIFY(!fast.noise().isEmpty());
+        QCOMPARE(fast.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
+    }
+
+    // "Барај уред" finds a device set to 19200 and selects both its port and its speed.
+    void dialogButtonFindsTheSpeed()
+    {
+        FpsimProcess fast;
+        QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
+                            QStringLiteral("fast0")}));
+        const QStringList ports{QStringLiteral("mute0"), fast.portName()};
+        PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
+                          [ports] { return ports; });
+        dialog.show();
+        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
+        QCOMPARE(FindControl<QComboBox>(dialog, "BaudRate")->currentText(), QStringLiteral("19200"));
+        QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
     }
 
     void cancelStopsTheProbe()
     {
-        const QList<ProbeResult> results = ProbePorts({m_sim.portName(), QStringLiteral("mute0")}, Link(),
-                                                      [](int k, int, const QString&) { return k == 1; });
+        // Stopped before the mute port's second speed: it was asked once, and nothing after.
+        int calls = 0;
+        const QList<ProbeResult> results = ProbePorts({QStringLiteral("mute0"), m_sim.portName()}, Link(),
+                                                      [&](int, int, const QString&, qint32) { return ++calls == 1; });
         QCOMPARE(results.size(), 1);
-        QVERIFY(m_mute->received().isEmpty());
+        QCOMPARE(results[0].speedsAsked, 1);
+        QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
+        QVERIFY(m_sim.requests().isEmpty());
     }
 
-    // The button selects the first port that answered, or says that none did and leaves the choice.
-    // It asks at the speed selected in the dialog.
+    // The button selects the first port that answered and the speed it answered at, or says that none
+    // did, at none of the speeds, and leaves the choice. It asks at the speed selected in the dialog
+    // first.
     void dialogButton_data()
     {
         QTest::addColumn<QStringList>("ports");
@@ -99,12 +145,12 @@ private slots:
                                       << QString();
         QTest::newRow("none answered: each port and why, in words")
             << QStringList{"mute0", "nosuch0"} << 9600 << QStringLiteral("mute0")
-            << QStringLiteral("Ниту еден од 2 порти не одговори на барањето за статус. Проверете дали уредот е вклучен и "
-                              "поврзан, па обидете се повторно. Линијата е на 9600 бауди: проверете дали и уредот е поставен "
-                              "на 9600 бауди или изберете ја неговата брзина.\n\nmute0: не одговори (нема одговор)\n"
-                              "nosuch0: не одговори (нема таква порта)");
-        QTest::newRow("none answered at 19200") << QStringList{"mute0"} << 19200 << QStringLiteral("mute0")
-                                                << QStringLiteral("уредот е поставен на 19200 бауди");
+            << QStringLiteral("Ниту еден од 2 порти не одговори на барањето за статус. Секој порт што се отвора е прашан "
+                              "на сите брзини на уредот (од 1200 до 115200 бауди). Проверете дали уредот е вклучен и "
+                              "поврзан, па обидете се повторно.\n\nmute0: не одговори на ниту една од 8 брзини (нема "
+                              "одговор)\nnosuch0: не одговори (нема таква порта)");
+        QTest::newRow("none answered, 19200 chosen") << QStringList{"mute0"} << 19200 << QStringLiteral("mute0")
+                                                     << QStringLiteral("mute0: не одговори на ниту една од 8 брзини");
     }
     void dialogButton()
     {
@@ -115,15 +161,17 @@ private slots:
         PortDialog dialog(PortSettings{ports.first(), baudRate}, nullptr, PortDialog::AbsentPort::Unselected,
                           [ports] { return ports; });
         dialog.show();
-        // Message boxes are read and closed; the progress dialog is left to run. The speed of the
-        // silent port is read while it is open.
+        // Message boxes are read and closed; the progress dialog is left to run. The speeds of the
+        // silent port are read while it is open, in order.
         QStringList messages;
         bool progressShown = false;
         const qint32 idle = m_mute->lineSpeed();
-        QSet<qint32> speeds;
+        QList<qint32> speeds;
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
-            speeds << m_mute->lineSpeed();
+            const qint32 speed = m_mute->lineSpeed();
+            if (speed != idle && (speeds.isEmpty() || speeds.last() != speed))
+                speeds << speed;
             QWidget* modal = QApplication::activeModalWidget();
             if (qobject_cast<QProgressDialog*>(modal))
                 progressShown = true;
@@ -139,8 +187,14 @@ private slots:
         QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
         QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
-        speeds.remove(idle);
-        QCOMPARE(speeds, QSet<qint32>{baudRate});
+        // The chosen speed first, then every other speed of the family (the terminal's idle speed is
+        // not seen to change when it is one of them).
+        QVERIFY(!speeds.isEmpty());
+        QCOMPARE(speeds.first(), baudRate == idle ? speeds.first() : baudRate);
+        QSet<qint32> seen(speeds.begin(), speeds.end());
+        seen << idle;
+        for (const qint32 speed : kDeviceBaudRates)
+            QVERIFY2(seen.contains(speed), qPrintable(QString::number(speed)));
         if (message.isEmpty()) {
             QCOMPARE(messages, QStringList());
         } else {
@@ -150,7 +204,7 @@ private slots:
         // Nothing but the status query went anywhere.
         for (const QByteArray& request : m_sim.requests())
             QCOMPARE(FpsimProcess::requestCmd(request), int(Cmd::kStatus));
-        QCOMPARE(m_mute->received().size(), qsizetype(Frame::kRequestOverhead));
+        QCOMPARE(m_mute->received().size(), qsizetype(8 * Frame::kRequestOverhead));
     }
 
     // "Откажи" while the first port is asked: the ports after it are not asked, the choice stays,

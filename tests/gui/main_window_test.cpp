@@ -423,7 +423,8 @@ private slots:
         if (!message.isEmpty())
             answers.then(closeBox);
         showWith(form, answers);
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), port);
+        // The port beside its speed: "fptool-test0 · 9600".
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), port.isEmpty() ? port : port + QStringLiteral(" · 9600"));
         QCOMPARE(form.currentPort(), port);
         QCOMPARE(answers.messages.value(1), message);
     }
@@ -448,12 +449,12 @@ private slots:
         });
         showWith(form, answers);
         QCOMPARE(offered, QStringLiteral("fptool-test0"));
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0"));
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0 · 9600"));
 
         answers.then(pickPort(QString())).then(closeBox);
         FindControl<QAbstractButton>(form, "AdvGlowButton5")->click();
         QCOMPARE(answers.messages.last(), QStringLiteral("Нема избрано порт!"));
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0"));
+        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0 · 9600"));
         QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
     }
 
@@ -787,7 +788,8 @@ private slots:
                                  "BitBtn13", "BitBtn3"}) {
             auto* button = FindControl<QAbstractButton>(form, name);
             ModalAnswerer answers;
-            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3");
+            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3") ||
+                              button->objectName() == QLatin1String("BitBtn2");
             if (asks)
                 answers.then(answerYes);
             button->click();

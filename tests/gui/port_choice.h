@@ -28,5 +28,5 @@ inline bool ChoosePort(MainWindow& window, const QString& port, const QString& b
     FindControl<QAbstractButton>(window, QStringLiteral("AdvGlowButton5"))->click();
     return answers.unanswered == 0 && answers.titles.size() == 1 && window.currentPort() == port &&
            window.currentBaudRate() == baudRate.toInt() &&
-           FindControl<QLabel>(window, QStringLiteral("Label9"))->text() == port;
+           FindControl<QLabel>(window, QStringLiteral("Label9"))->text() == port + QStringLiteral(" · ") + baudRate;
 }

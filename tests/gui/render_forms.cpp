@@ -38,6 +38,8 @@ int main(int argc, char** argv)
     QDir::setCurrent(work.path());
     qputenv("XDG_CONFIG_HOME", work.path().toLocal8Bit());
     qputenv("XDG_RUNTIME_DIR", work.path().toLocal8Bit());
+    qputenv("XDG_STATE_HOME", work.path().toLocal8Bit());  // the remembered port stays in here
+    qputenv("XDG_DATA_HOME", work.path().toLocal8Bit());
     QDir().mkpath(work.path() + QStringLiteral("/fptool/ports"));
     QFile::link(QStringLiteral("/dev/null"), work.path() + QStringLiteral("/fptool/ports/fpsim-long-name0"));
 

@@ -2,6 +2,7 @@
 // refusal or fault (and, for the status query, always); captions that do not fit wrap.
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStyle>
@@ -28,7 +29,8 @@ private slots:
         QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false;
         QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true;
         QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true;
-        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList() << "5" << true;
+        QTest::newRow("unknown number") << "0;0;0;133;0;0;" << QStringList()
+                                        << "5 - непознат број на грешка (видете го упатството на уредот)" << true;
         QTest::newRow("109") << "0;0;0;237;0;0;" << QStringList()
                              << "109 - 10 дена без праќање кон УЈП. Пуштете РАЧЕН ТРАНСФЕР!" << true;
         QTest::newRow("81") << "0;0;0;81;0;0;" << QStringList() << "81 - Дневниот извештај е преполнет." << true;
@@ -105,16 +107,19 @@ private slots:
         QCOMPARE(answers.titles.size(), 2);
     }
 
+    // Each bit's caption carries its byte and bit; the window is laid out by layouts, every control
+    // inside its group, within 1024 x 768.
     void layoutAndCaptions_data()
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("b00") << "b00" << "Синтаксна грешка";
-        QTest::newRow("b16") << "b16" << "Грешна лозинка";
-        QTest::newRow("b26") << "b26" << "Дозволено печатење на документ";
-        QTest::newRow("b44") << "b44" << "Полна ФМ";
-        QTest::newRow("b55") << "b55" << "Прог. се ид. бр. на ФУ и бр. на ФМ";
-        QTest::newRow("b57") << "b57" << "Резервиран";
+        QTest::newRow("b00") << "b00" << "0.0 Синтаксна грешка";
+        QTest::newRow("b16") << "b16" << "1.6 Грешна лозинка";
+        QTest::newRow("b20") << "b20" << "2.0 Нема хартија (клиентска)";
+        QTest::newRow("b26") << "b26" << "2.6 Дозволено печатење на документ";
+        QTest::newRow("b44") << "b44" << "4.4 Полна ФМ";
+        QTest::newRow("b55") << "b55" << "5.5 Прог. се ид. бр. на ФУ и бр. на ФМ";
+        QTest::newRow("b57") << "b57" << "5.7 Резервиран";
         QTest::newRow("Label1") << "Label1" << "Број грешка на ФУ";
         QTest::newRow("Label2") << "Label2" << "(види инструкција за експлоатација)";
         QTest::newRow("BitBtn1") << "BitBtn1" << "Излез";
@@ -127,28 +132,84 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, caption);
         StatusWindow form;
+        form.show();  // laid out as it is seen
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         QCOMPARE(form.windowTitle(), QStringLiteral("СТАТУС ОД COM ПОРТА"));
-        QCOMPARE(form.size(), QSize(706, 385));
+        QVERIFY(form.width() >= 706 && form.height() >= 385);
+        QVERIFY(form.width() <= 1024 && form.height() <= 768);
+        QVERIFY(form.layout());
         QWidget* control = FindControl(form, name);
         if (auto* button = qobject_cast<QAbstractButton*>(control))
             QCOMPARE(button->text(), caption);
         else
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
-        // Bits stand one under the other, bit 7 on top, 16 px apart; nothing reaches out of its group.
-        if (name.startsWith(QLatin1Char('b'))) {
+        // Bits stand one under the other, bit 7 on top; nothing reaches out of its group.
+        if (name.startsWith(QLatin1Char('b')) && name.size() == 3) {
             const int bit = name.at(2).digitValue();
             const QWidget* top = FindControl(form, name.left(2) + QLatin1Char('7'));
-            QCOMPARE(control->y() - top->y(), (7 - bit) * 16);
+            QVERIFY(control->y() - top->y() >= (7 - bit) * 16);
         }
         QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
-        QVERIFY(control->fontMetrics().horizontalAdvance(caption) <= control->width() || name == QLatin1String("Label2"));
 
         const QList<QGroupBox*> groups = form.findChildren<QGroupBox*>();
         QCOMPARE(groups.size(), 6);
         for (QGroupBox* group : groups)
             QVERIFY(!group->isEnabled());
-        QCOMPARE(FindControl(form, "BitBtn1")->geometry(), QRect(296, 352, 89, 25));
-        QCOMPARE(FindControl(form, "b3")->size(), QSize(154, 71));
+        QVERIFY(FindControl(form, "b3")->width() >= 154 && FindControl(form, "b3")->height() >= 71);
+    }
+
+    // The first line says whose reply it is and when; the summary names what is set, in words, with
+    // byte and bit. A refusal or fault that is set is bold and marked "✗", a warning "⚠"; a reserved
+    // bit, always set, is neither.
+    void summaryAndMarks_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<QStringList>("marked");  // bold, with a mark
+        QTest::newRow("idle device: reserved bits only") << "128;128;128;128;128;128;"
+                                                         << "Уредот не пријави ниту одбивање или грешка, ниту предупредување."
+                                                         << QStringList();
+        QTest::newRow("not allowed, error 91") << "128;130;136;219;128;128;"
+                                               << "Одбиено или грешка: 1.1 Недозволена команда во овој режим; грешка 91 - "
+                                                  "Не е пуштен дневен Z извештај."
+                                               << QStringList{"✗ 1.1 Недозволена команда во овој режим"};
+        QTest::newRow("paper out and paper low") << "128;128;131;128;128;128;"
+                                                 << "Одбиено или грешка: 2.0 Нема хартија (клиентска).\n"
+                                                    "Предупредувања: 2.1 Малку хартија (клиентска)."
+                                                 << QStringList{"✗ 2.0 Нема хартија (клиентска)", "⚠ 2.1 Малку хартија (клиентска)"};
+        QTest::newRow("unknown error number") << "0;0;0;5;0;0;"
+                                              << "Одбиено или грешка: грешка 5 - непознат број на грешка (видете го "
+                                                 "упатството на уредот)."
+                                              << QStringList();
+    }
+    void summaryAndMarks()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, summary);
+        QFETCH(QStringList, marked);
+        StatusWindow form;
+        ModalAnswerer answers;
+        QString originWhileShown, summaryWhileShown;
+        answers.then([&](QDialog*) {
+            originWhileShown = FindControl<QLabel>(form, "originLine")->text();
+            summaryWhileShown = FindControl<QLabel>(form, "summaryLine")->text();
+            FindControl<QAbstractButton>(form, "BitBtn1")->click();
+        });
+        form.ShowDeviceStatus(DecodeStatusText(text), StatusWindowRule::Always, QStringLiteral("Контролен X"), QTime(14, 2, 11));
+        QCOMPARE(originWhileShown, QStringLiteral("Статус по „Контролен X“, 14:02:11"));
+        QCOMPARE(summaryWhileShown, summary);
+        QCOMPARE(form.summaryText(), summary);
+        QStringList bold;
+        for (QCheckBox* box : form.findChildren<QCheckBox*>()) {
+            const bool mark = box->text().startsWith(QStringLiteral("✗ ")) || box->text().startsWith(QStringLiteral("⚠ "));
+            QCOMPARE(box->font().bold(), mark);
+            if (mark)
+                bold << box->text();
+        }
+        std::sort(bold.begin(), bold.end());
+        std::sort(marked.begin(), marked.end());
+        QCOMPARE(bold, marked);
+        QCOMPARE(FindControl<QCheckBox>(form, "b57")->text(), QStringLiteral("5.7 Резервиран"));
     }
 
     // With a font in which captions are wider than their boxes, a long caption wraps onto further
@@ -157,6 +218,8 @@ private slots:
     {
         StatusWindow form;
         form.setFont(FormFont(13));
+        form.show();  // laid out as it is seen
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto bitBox = [&form](int byte, int bit) {
             return FindControl<QCheckBox>(form, QStringLiteral("b%1%2").arg(byte).arg(bit));
         };

@@ -132,8 +132,8 @@ private slots:
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
         QVERIFY(!statusFrame.isNull());
-        QCOMPARE(statusSize.width(), 706);
-        QVERIFY(statusSize.height() >= 385);
+        QVERIFY(statusSize.width() >= 706 && statusSize.width() <= 1024);
+        QVERIFY(statusSize.height() >= 385 && statusSize.height() <= 768);
         QVERIFY2(placementFault(statusFrame, area()).isEmpty(), qPrintable(placementFault(statusFrame, area())));
     }
 

@@ -25,11 +25,15 @@ bool listening(quint16 port)
 
 Ser2netProcess::~Ser2netProcess() { stop(); }
 
+QString Ser2netProcess::program()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+}
+
 bool Ser2netProcess::start(const QString& device, Mode mode)
 {
     stop();
-    const QString program =
-        QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
+    const QString program = Ser2netProcess::program();
     if (program.isEmpty()) {
         qWarning("Ser2netProcess: ser2net is not installed (scripts/setup-deps installs it)");
         return false;

@@ -23,6 +23,9 @@ public:
     Ser2netProcess(const Ser2netProcess&) = delete;
     Ser2netProcess& operator=(const Ser2netProcess&) = delete;
 
+    // Whether Debian's ser2net is installed; a test without it skips what needs it.
+    static bool installed() { return !program().isEmpty(); }
+
     // Serves `device` (opened at 9600 8N1 for each client) and waits until ser2net listens (5 s).
     // False, with a warning, when ser2net is not installed (scripts/setup-deps installs it) or does
     // not start.
@@ -34,6 +37,8 @@ public:
     QString output() const;  // what ser2net said, for a failing test's message
 
 private:
+    static QString program();  // its full path; empty when it is not installed
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     QString m_address;

@@ -351,14 +351,18 @@ private slots:
         ProbeResult answered;
         answered.port = QStringLiteral("fpsim0");
         answered.answered = true;
+        answered.baudRate = 19200;
+        answered.speedsAsked = 2;
         ProbeResult silent;
         silent.port = QStringLiteral("mute0");
         silent.failure = noAnswer();
+        silent.speedsAsked = 8;
         ProbeResult missing;
         missing.port = QStringLiteral("nosuch0");
         missing.failure = onPort(Kind::NoSuchPort, ENOENT);
         QCOMPARE(ProbeListText({silent, missing, answered}),
-                 QStringLiteral("mute0: не одговори (нема одговор)\nnosuch0: не одговори (нема таква порта)\nfpsim0: одговори"));
+                 QStringLiteral("mute0: не одговори на ниту една од 8 брзини (нема одговор)\nnosuch0: не одговори (нема таква "
+                                "порта)\nfpsim0: одговори на 19200 бауди"));
     }
 };
 

@@ -152,6 +152,35 @@ private slots:
         QFETCH(char, verdict);
         QCOMPARE(TaxRateVerdict(data), verdict);
     }
+
+    // A price or quantity the device reads: digits, at most one decimal point between digits.
+    void deviceNumber_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("number");
+        QTest::newRow("55.50") << QByteArray("55.50") << true;
+        QTest::newRow("2") << QByteArray("2") << true;
+        QTest::newRow("0.5") << QByteArray("0.5") << true;
+        QTest::newRow("decimal comma") << QByteArray("55,50") << false;
+        QTest::newRow("two points") << QByteArray("1.2.3") << false;
+        QTest::newRow("point at the end") << QByteArray("5.") << false;
+        QTest::newRow("point at the start") << QByteArray(".5") << false;
+        QTest::newRow("sign") << QByteArray("-1.00") << false;
+        QTest::newRow("blank inside") << QByteArray("1 000") << false;
+        QTest::newRow("letters") << QByteArray("abc") << false;
+        QTest::newRow("empty") << QByteArray() << false;
+    }
+    void deviceNumber()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(bool, number);
+        const InputProblem problem = CheckDeviceNumber(text);
+        QCOMPARE(problem.ok(), number);
+        if (!number) {
+            QCOMPARE(problem.kind, InputProblem::Kind::NotANumber);
+            QCOMPARE(problem.text, QString::fromLatin1(text));
+        }
+    }
 };
 
 QTEST_GUILESS_MAIN(FieldsTest)

@@ -159,7 +159,7 @@ private slots:
 
         QTest::newRow("done") << operation(x, xReport, {{100, reply(32, 69)}}, outcome(K::Done)) << mk
                               << QStringList{heading, sentLine, "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
-                                             "14:02:11  Контролен X: извршено"}
+                                             "14:02:11  ✓ Контролен X: извршено"}
                               << QString();
         Steps busy;
         for (int i = 0; i < 41; ++i)
@@ -169,25 +169,25 @@ private slots:
             << operation(x, xReport, busy, outcome(K::Done, status("808082808080"))) << mk
             << QStringList{heading, sentLine, "  14:02:11.100  <- SYN x41 (2.5 s)",
                            "  14:02:13.700  <- SEQ 32 CMD 69 „“ статус 80 80 82 80 80 80: Малку хартија (клиентска)",
-                           "14:02:13  Контролен X: извршено – Малку хартија (клиентска)"}
+                           "14:02:13  ✓ Контролен X: извршено – Малку хартија (клиентска)"}
             << QString();
         QTest::newRow("the line's echo") << operation(x, xReport, {{50, sent}, {100, reply(32, 69)}}, outcome(K::Done)) << mk
                                          << QStringList{heading, sentLine,
                                                         "  14:02:11.050  <- ехо на рамката од линијата, прескокнато",
                                                         "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
-                                                        "14:02:11  Контролен X: извршено"}
+                                                        "14:02:11  ✓ Контролен X: извршено"}
                                          << QString();
         QTest::newRow("NAK and the resend")
             << operation(x, xReport, {{100, QByteArray(1, Frame::kNak)}, {200, reply(32, 69)}}, outcome(K::Done)) << mk
             << QStringList{heading, sentLine, "  14:02:11.100  <- NAK: уредот ја одби рамката како оштетена",
                            "  14:02:11.100  -> повторно: SEQ 32 CMD 69 (извештај) „3“",
-                           "  14:02:11.200  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  Контролен X: извршено"}
+                           "  14:02:11.200  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  ✓ Контролен X: извршено"}
             << QString();
         QTest::newRow("a late reply skipped")
             << operation(x, xReport, {{100, reply(31, 69)}, {150, reply(32, 69)}}, outcome(K::Done)) << mk
             << QStringList{heading, sentLine,
                            "  14:02:11.100  <- задоцнет одговор, прескокнат: SEQ 31 CMD 69 „“ статус 80 80 80 80 80 80",
-                           "  14:02:11.150  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  Контролен X: извршено"}
+                           "  14:02:11.150  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  ✓ Контролен X: извршено"}
             << QString();
         QTest::newRow("refused: a refusal bit and an error number")
             << operation(x, xReport, {{100, reply(32, 69, status("808280DB8080"))}}, outcome(K::Refused, status("808280DB8080")))
@@ -195,7 +195,7 @@ private slots:
             << QStringList{heading, sentLine,
                            "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 82 80 DB 80 80: Недозволена команда во овој режим, "
                            "грешка 91 - Не е пуштен дневен Z извештај.",
-                           "14:02:11  Контролен X: одбиено – Недозволена команда во овој режим; грешка 91 - Не е пуштен "
+                           "14:02:11  ⊘ Контролен X: одбиено – Недозволена команда во овој режим; грешка 91 - Не е пуштен "
                            "дневен Z извештај."}
             << QString();
         QByteArray badSum = reply(32, 69);
@@ -205,12 +205,12 @@ private slots:
                                               << QStringList{heading, sentLine,
                                                              "  14:02:11.100  <- оштетено (контролниот збир не одговара): " +
                                                                  QString::fromLatin1(badSum.toHex(' ').toUpper()),
-                                                             "14:02:11  Контролен X: неуспешно – оштетен одговор"}
+                                                             "14:02:11  ✗ Контролен X: неуспешно – оштетен одговор"}
                                               << QString();
         QTest::newRow("a reply broken off, then silence")
             << operation(x, xReport, {{100, reply(32, 69).left(5)}, {700, {}}}, failed(DeviceFailure::Kind::Damaged)) << mk
             << QStringList{heading, sentLine, "  14:02:11.700  <- неполн одговор: 01 2B 20 45 04",
-                           "14:02:11  Контролен X: неуспешно – оштетен одговор"}
+                           "14:02:11  ✗ Контролен X: неуспешно – оштетен одговор"}
             << QString();
         const QByteArray transfer = BuildFrame(Cmd::kManualTransfer, "8047", kSequence);
         QTest::newRow("the transfer code masked, in the frame and in its echo from the fifth byte")
@@ -220,11 +220,11 @@ private slots:
             << QStringList{"2025-03-05 14:02:11  fpsim0  Рачен трансфер",
                            "  14:02:11.005  -> SEQ 32 CMD 173 (рачен трансфер) „****“",
                            "  14:02:11.050  <- оштетено (одговорот не почнува со бајтот 01): 2A 2A 2A 2A 05 2A 2A 2A 2A 03",
-                           "14:02:11  Рачен трансфер: неуспешно – оштетен одговор"}
+                           "14:02:11  ✗ Рачен трансфер: неуспешно – оштетен одговор"}
             << QStringLiteral("8047");
         QTest::newRow("English: the operation and its outcome")
             << operation(x, xReport, {{600, {}}}, failed(DeviceFailure::Kind::NoAnswer)) << int(TextLanguage::English)
-            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", sentLine, "14:02:11  X report: failed – no answer"}
+            << QStringList{"2025-03-05 14:02:11  fpsim0  X report", sentLine, "14:02:11  ✗ X report: failed – no answer"}
             << QString();
     }
     void renderer()
@@ -274,30 +274,47 @@ private slots:
         rates.rates = std::array<std::optional<QString>, 4>{QStringLiteral("18.00"), QStringLiteral("5.00"), std::nullopt,
                                                             QStringLiteral("0.00")};
         QTest::newRow("rates read") << OperationKind::ReadTaxRates << rates << mk
-                                    << "N: извршено – А 18.00, Б 5.00, В –, Г 0.00";
+                                    << "✓ N: извршено – А 18.00, Б 5.00, В –, Г 0.00";
         OperationOutcome notTaken = outcome(K::Done);
         notTaken.verdict = 'F';
         QTest::newRow("rates not accepted") << OperationKind::WriteTaxRates << notTaken << en
-                                            << "N: refused – the device did not accept the rates";
+                                            << "⊘ N: refused – the device did not accept the rates";
         OperationOutcome rows = failed(DeviceFailure::Kind::NoAnswer);
         rows.rows = 12;
         QTest::newRow("export stopped after 12 rows") << OperationKind::ExportFigures << rows << mk
-                                                      << "N: неуспешно – нема одговор; 12 реда";
+                                                      << "✗ N: неуспешно – нема одговор; 12 реда";
         OperationOutcome oneRow = outcome(K::Done);
         oneRow.answered = false;
         oneRow.rows = 1;
-        QTest::newRow("export, English, one row") << OperationKind::ExportFigures << oneRow << en << "N: done – 1 row";
+        QTest::newRow("export, English, one row") << OperationKind::ExportFigures << oneRow << en << "✓ N: done – 1 row";
         OperationOutcome echo = failed(DeviceFailure::Kind::NoAnswer);
         echo.failure.onlyEcho = true;
-        QTest::newRow("only the echo came") << OperationKind::XReport << echo << mk << "N: неуспешно – нема одговор, само ехо";
+        QTest::newRow("only the echo came") << OperationKind::XReport << echo << mk << "✗ N: неуспешно – нема одговор, само ехо";
         QTest::newRow("input refused") << OperationKind::ServiceSum << outcome(K::InputRefused) << mk
-                                       << "N: ништо не е испратено – внесот е одбиен";
+                                       << "⊘ N: ништо не е испратено – внесот е одбиен";
         QTest::newRow("status query: paper out, paper low, error 66")
             << OperationKind::StatusQuery << outcome(K::Done, status("808083C28080")) << mk
-            << "N: извршено – Нема хартија (клиентска); грешка 66 - Грешна фискална лозинка!; Малку хартија (клиентска)";
+            << "✓ N: извршено – Нема хартија (клиентска); грешка 66 - Грешна фискална лозинка!; Малку хартија (клиентска)";
+        OperationOutcome receipt = outcome(K::Done);
+        receipt.replyData = {"1,2", {}, "D11550", "1,2"};
+        QTest::newRow("receipt: what the device returned, a value again where it came last")
+            << OperationKind::PrintReceipt << receipt << mk << "✓ N: извршено – уредот врати „D11550“, „1,2“";
+        OperationOutcome storno = receipt;
+        storno.storno = true;
+        storno.replyData = {"7\x1b[2J"};
+        QTest::newRow("storno receipt, control characters as dots")
+            << OperationKind::PrintReceipt << storno << en << "✓ N: done – storno receipt; the device returned „7·[2J“";
+        OperationOutcome unclear = failed(DeviceFailure::Kind::NoAnswer);
+        unclear.failure.mayHaveRun = true;
+        unclear.failure.effect = FrameEffect::ClosesDay;
+        QTest::newRow("unclear: the day may be closed") << OperationKind::ZReport << unclear << mk
+                                                        << "⚠ N: неуспешно – нема одговор; уредот можеби ја извршил наредбата";
+        OperationOutcome cancelled = outcome(K::Cancelled);
+        cancelled.rows = 0;
+        QTest::newRow("cancelled") << OperationKind::ExportFigures << cancelled << mk << "■ N: откажано – 0 реда";
         QTest::newRow("another command, the same status: refused")
             << OperationKind::XReport << outcome(K::Refused, status("808083C28080")) << en
-            << "N: refused – Нема хартија (клиентска); error 66 - Грешна фискална лозинка!";
+            << "⊘ N: refused – Нема хартија (клиентска); error 66 - Грешна фискална лозинка!";
     }
     void outcomeText()
     {
@@ -316,10 +333,10 @@ private slots:
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("Macedonian") << int(TextLanguage::Macedonian)
                                     << QStringList{"Печати сметка: се чека уредот…", "Печати сметка: уредот печати…",
-                                                   "Печати сметка: се чека уредот…", "14:02:13  Печати сметка: извршено"};
+                                                   "Печати сметка: се чека уредот…", "14:02:13  ✓ Печати сметка: извршено"};
         QTest::newRow("English") << int(TextLanguage::English)
                                  << QStringList{"Print receipt: waiting for the device…", "Print receipt: the device is printing…",
-                                                "Print receipt: waiting for the device…", "14:02:13  Print receipt: done"};
+                                                "Print receipt: waiting for the device…", "14:02:13  ✓ Print receipt: done"};
     }
     void outcomeLine()
     {
@@ -374,7 +391,7 @@ private slots:
         QCOMPARE(journal.droppedOperations(), 3);
         QCOMPARE(journal.droppedLines(), 4);
         QCOMPARE(journal.endLine() - journal.firstLine(), 10);
-        QVERIFY(journal.text().endsWith(QStringLiteral("Контролен X: извршено\n")));
+        QVERIFY(journal.text().endsWith(QStringLiteral("✓ Контролен X: извршено\n")));
         QVERIFY(JournalDroppedText(3, 4, 10).contains(QStringLiteral("3 операции")));
     }
 

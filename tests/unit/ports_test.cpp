@@ -5,6 +5,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "device/probe.h"
 #include "device/serial_link.h"
 
 #include <unistd.h>
@@ -68,6 +69,44 @@ private slots:
         QCOMPARE(DevicePathForPort(QStringLiteral("ttyUSB9")), QStringLiteral("/dev/ttyUSB9"));
         QCOMPARE(DevicePathForPort(QString()), QString());
         QCOMPARE(DevicePathForPort(QStringLiteral("/dev/pts/0")), QStringLiteral("/dev/pts/0"));
+    }
+
+    // The probe asks at the chosen speed first, then the usual one and upwards, then the slow ones.
+    void probeSpeeds_data()
+    {
+        QTest::addColumn<int>("chosen");
+        QTest::addColumn<QList<qint32>>("speeds");
+        QTest::newRow("9600") << 9600 << QList<qint32>{9600, 19200, 38400, 57600, 115200, 4800, 2400, 1200};
+        QTest::newRow("19200") << 19200 << QList<qint32>{19200, 9600, 38400, 57600, 115200, 4800, 2400, 1200};
+        QTest::newRow("1200") << 1200 << QList<qint32>{1200, 9600, 19200, 38400, 57600, 115200, 4800, 2400};
+        QTest::newRow("no speed of the family") << 300 << QList<qint32>{9600, 19200, 38400, 57600, 115200, 4800, 2400, 1200};
+    }
+    void probeSpeeds()
+    {
+        QFETCH(int, chosen);
+        QFETCH(QList<qint32>, speeds);
+        QCOMPARE(ProbeSpeeds(chosen), speeds);
+    }
+
+    // Another speed is tried only where a device set to it could still answer.
+    void probeTriesAnotherSpeed_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("another");
+        using K = DeviceFailure::Kind;
+        QTest::newRow("no answer") << int(K::NoAnswer) << true;
+        QTest::newRow("damaged reply") << int(K::Damaged) << true;
+        QTest::newRow("refused as damaged") << int(K::Refused) << true;
+        QTest::newRow("no such port") << int(K::NoSuchPort) << false;
+        QTest::newRow("port does not open") << int(K::PortOpen) << false;
+        QTest::newRow("port gone") << int(K::PortGone) << false;
+        QTest::newRow("seq.ini") << int(K::SequenceFile) << false;
+    }
+    void probeTriesAnotherSpeed()
+    {
+        QFETCH(int, kind);
+        QFETCH(bool, another);
+        QCOMPARE(ProbeTriesAnotherSpeed(DeviceFailure::Kind(kind)), another);
     }
 };
 
