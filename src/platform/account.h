@@ -13,8 +13,8 @@ QString HomeFolder();
 
 // A per-user base folder of the XDG layout, as UserBaseFolder("XDG_STATE_HOME", ".local/state"):
 // the variable's value when it is an absolute path, else `underHome` inside the home folder. Empty
-// when it falls back to a home folder that cannot be found. On Windows: the matching known folder
-// (%LOCALAPPDATA%).
+// when it falls back to a home folder that cannot be found. On Windows the variable set to an
+// absolute path still wins (no Windows program sets one); else the known folder %LOCALAPPDATA%.
 QString UserBaseFolder(const char* variable, const char* underHome);
 
 // The home folder that the password database names for the user, empty when it names none or a
