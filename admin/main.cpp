@@ -206,6 +206,7 @@ int show(const InstallationSettings& settings)
 int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
+    UseParentConsoleStreams();
     QCoreApplication app(argc, argv);
     // fptool-admin speaks as fptool started from the menu does: the setup.ini of the per-user folder.
     UseLanguageOfFolder(UserWorkFolder());

@@ -7,6 +7,7 @@
 int main(int argc, char* argv[])
 {
     DisableCoreDumps();  // the installation's device codes are in memory
+    UseParentConsoleStreams();
 
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("fptool-cli"));

@@ -12,6 +12,7 @@
 int main(int argc, char** argv)
 {
     DisableCoreDumps();  // before any secret is in memory
+    UseParentConsoleStreams();
     // --help and --version answer without a display: before QApplication.
     const StartOptions options = ReadStartOptions(argc, argv);
     if (options.help || options.version) {

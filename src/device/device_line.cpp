@@ -10,6 +10,18 @@
 
 namespace {
 
+// The system's code for a failure of the open port, by Qt's kind of it: errno is not read after a
+// QSerialPort call (Qt's own calls may have changed it since, and Windows keeps none).
+int systemCode(QSerialPort::SerialPortError error)
+{
+    switch (error) {
+    case QSerialPort::TimeoutError: return ETIMEDOUT;
+    case QSerialPort::PermissionError: return EACCES;
+    case QSerialPort::UnsupportedOperationError: return ENOTTY;
+    default: return EIO;
+    }
+}
+
 // How long writing a frame may take before it counts as failed.
 constexpr int writeTimeoutMs(qsizetype frameSize) { return 100 * int(frameSize) + 1000; }
 
@@ -36,9 +48,8 @@ public:
         m_port->clear(QSerialPort::Input);  // nothing received before the frame can answer it
         m_writing = true;
         m_failedWhileWriting = {};
-        errno = 0;
         const bool ok = m_port->write(frame) == frame.size() && m_port->waitForBytesWritten(writeTimeoutMs(frame.size()));
-        const int code = errno ? errno : EIO;
+        const int code = systemCode(m_port->error());
         m_writing = false;
         if (!ok) {
             LineWrite failed;
@@ -56,11 +67,10 @@ private:
     {
         if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
             return;
-        // The device is gone when the port says so, or when a read found the line's end (no error
-        // code): the other end hung up, as a pseudo-terminal does when its program ends.
-        const int readErrno = errno;
-        const bool gone = error == QSerialPort::ResourceError || (error == QSerialPort::ReadError && readErrno == 0);
-        const int code = readErrno ? readErrno : EIO;
+        // The device is gone when the port says so, or when a read failed: the other end hung up,
+        // as a pseudo-terminal does when its program ends (a read then finds the line's end).
+        const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
+        const int code = systemCode(error);
         if (!m_writing) {
             emit failed(gone, code);
             return;

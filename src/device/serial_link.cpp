@@ -4,6 +4,7 @@
 #include "network_address.h"
 
 #include "platform/account.h"
+#include "platform/files.h"
 #include "platform/ownership.h"
 
 #include <QDir>
@@ -14,15 +15,20 @@
 
 namespace {
 
-// The system error code of a failed open, by Qt's classification of it.
-int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
+// The system error code of a failed open, by Qt's classification of it (the same kinds on both
+// systems; errno is not read after a QSerialPort call: Qt's own calls in between may have changed
+// it, and Windows has none).
+int openErrorCode(QSerialPort::SerialPortError error, const QString& path)
 {
     switch (error) {
     case QSerialPort::DeviceNotFoundError: return ENOENT;
-    // Qt reports a port locked by another program as a permission error too.
-    case QSerialPort::PermissionError: return savedErrno == EACCES || savedErrno == EPERM ? EACCES : EBUSY;
+    // Qt reports a port that another program holds or has locked as a permission error too: it is
+    // in use when this user may open the device.
+    case QSerialPort::PermissionError: return MayOpenDevice(path) ? EBUSY : EACCES;
     case QSerialPort::OpenError: return EBUSY;  // already open, or locked by another program
-    default: return savedErrno ? savedErrno : EIO;
+    case QSerialPort::UnsupportedOperationError: return ENOTTY;
+    case QSerialPort::TimeoutError: return ETIMEDOUT;
+    default: return EIO;
     }
 }
 
@@ -36,38 +42,47 @@ int openErrorCode(QSerialPort::SerialPortError error, int savedErrno)
     throw DeviceError(failure);
 }
 
-// The device path of a port object ("pts/3" -> "/dev/pts/3": QSerialPort keeps the name without /dev/).
+// The device path of a port object ("pts/3" -> "/dev/pts/3": QSerialPort keeps the name without
+// /dev/). Windows names a port by itself (COM3).
 QString systemPath(const QSerialPort& port)
 {
     const QString name = port.portName();
+#ifdef Q_OS_WIN
+    return name;
+#else
     return name.isEmpty() || name.startsWith(u'/') ? name : QStringLiteral("/dev/") + name;
+#endif
 }
 
+// Whether the port is a pseudo-terminal, which has no modem lines (Windows has none).
 bool isPseudoTerminal(const QString& path)
 {
     return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
 }
 
-// A pseudo-terminal has no modem lines: raising DTR or RTS on it fails with ENOTTY, which is
+// A pseudo-terminal refuses DTR and RTS as an operation it does not support (ENOTTY), which is
 // harmless there. On a real port it is an error.
 void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*setter)(bool))
 {
-    errno = 0;
     if ((port.*setter)(true))
         return;
-    const int code = errno;
-    if (code == ENOTTY && isPseudoTerminal(systemPath(port))) {
+    if (port.error() == QSerialPort::UnsupportedOperationError && isPseudoTerminal(systemPath(port))) {
         port.clearError();
         return;
     }
-    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), code ? code : EIO);
+    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), openErrorCode(port.error(), systemPath(port)));
 }
 
-// A device of the system: every port the system enumerates is one, listed or not. (A look at /dev,
-// not the enumeration, which takes tens of milliseconds: this runs at every operation.)
+// A device of the system: every port the system enumerates is one, listed or not. (A look at /dev or
+// at the DOS devices, not the enumeration, which takes tens of milliseconds: this runs at every
+// operation.)
 bool isSystemPort(const QString& name)
 {
+#ifdef Q_OS_WIN
+    return SystemDeviceExists(name);
+#else
     return !name.isEmpty() && !name.contains(u'/') && QFileInfo::exists(QStringLiteral("/dev/") + name);
+#endif
 }
 
 }  // namespace
@@ -92,6 +107,9 @@ QStringList AvailablePortNames()
     QStringList names;
     for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
         names += info.portName();
+#ifdef Q_OS_WIN
+    return names;  // virtual ports are links to pseudo-terminals: Linux's
+#endif
     const QString dir = VirtualPortsDir();
     if (!VirtualPortsDirIsSafe(dir))
         return names;
@@ -108,6 +126,9 @@ QString DevicePathForPort(const QString& portName)
         return {};
     if (QDir::isAbsolutePath(portName) || IsNetworkAddress(portName))
         return portName;
+#ifdef Q_OS_WIN
+    return portName;  // COM3, or \\.\COM10
+#endif
     if (!isSystemPort(portName) && !portName.contains(u'/')) {
         const QString dir = VirtualPortsDir();
         const QFileInfo link(dir + u'/' + portName);
@@ -135,11 +156,10 @@ void OpenDevicePort(QSerialPort& port, const QString& portName)
     const QString path = systemPath(port);
     if (path.isEmpty())
         fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT);  // no port chosen
-    if (StatusOf(path).error == ENOENT)
+    if (!SystemDeviceExists(path))
         fail(DeviceFailure::Kind::NoSuchPort, portName, path, ENOENT);
-    errno = 0;
     if (!port.open(QIODevice::ReadWrite)) {
-        const int code = openErrorCode(port.error(), errno);
+        const int code = openErrorCode(port.error(), path);
         fail(code == ENOENT ? DeviceFailure::Kind::NoSuchPort : DeviceFailure::Kind::PortOpen, portName, path, code);
     }
     raiseLine(port, portName, &QSerialPort::setDataTerminalReady);

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 
 #include <pwd.h>
 #include <unistd.h>
@@ -36,3 +37,5 @@ QString UserBaseFolder(const char* variable, const char* underHome)
     const QString home = HomeFolder();
     return home.isEmpty() ? QString() : QDir(home).filePath(QString::fromLatin1(underHome));
 }
+
+QString SettingsBaseFolder() { return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation); }

@@ -13,10 +13,17 @@ QString HomeFolder();
 
 // A per-user base folder of the XDG layout, as UserBaseFolder("XDG_STATE_HOME", ".local/state"):
 // the variable's value when it is an absolute path, else `underHome` inside the home folder. Empty
-// when it falls back to a home folder that cannot be found. On Windows: the matching known folder
-// (%LOCALAPPDATA%).
+// when it falls back to a home folder that cannot be found. On Windows the variable set to an
+// absolute path still wins (no Windows program sets one); else the known folder %LOCALAPPDATA%.
 QString UserBaseFolder(const char* variable, const char* underHome);
 
 // The home folder that the password database names for the user, empty when it names none or a
 // relative one. For when $HOME cannot be used.
 QString HomeFolderFromAccounts();
+
+// The folder above the installation settings' own (<it>/fptool/settings.ini): the user's
+// configuration folder here (QStandardPaths' GenericConfigLocation, $XDG_CONFIG_HOME or ~/.config);
+// on Windows the machine's %ProgramData% (FOLDERID_ProgramData), which the installer gives a folder
+// that users may read and only administrators change; $XDG_CONFIG_HOME still wins there when it is
+// an absolute path.
+QString SettingsBaseFolder();

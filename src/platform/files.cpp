@@ -363,3 +363,5 @@ int CloseFolderToOthers(const QString& path)
 int EnterFolder(const QString& path) { return ::chdir(QFile::encodeName(path).constData()) == 0 ? 0 : errno; }
 
 QString SystemErrorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
+bool SystemDeviceExists(const QString& path) { return StatusOf(path).error != ENOENT; }

@@ -50,10 +50,10 @@ public:
     FileRead read(qint64 limit);
 
     // The descriptor (on Windows the HANDLE), for a lock; -1 when not open.
-    int handle() const { return m_fd; }
+    qintptr handle() const { return m_fd; }
 
 private:
-    int m_fd = -1;
+    qintptr m_fd = -1;
     FileRead m_opening;
     FileStatus m_status;
 };
@@ -129,7 +129,7 @@ public:
     void close();
 
 private:
-    int m_fd = -1;
+    qintptr m_fd = -1;
     Opening m_opening = Opening::Failed;
     int m_error = 0;
 };
@@ -169,6 +169,10 @@ int CloseFolderToOthers(const QString& path);
 
 // Makes `path` the working directory (SetCurrentDirectoryW on Windows). Returns 0 or the system's code.
 int EnterFolder(const QString& path);
+
+// Whether the system has a device of that name: here a file at `path` (/dev/ttyS0); on Windows a
+// DOS device (QueryDosDevice: COM3, also given as \\.\COM3), where no file names a port.
+bool SystemDeviceExists(const QString& path);
 
 // The system's text for an error code.
 QString SystemErrorText(int code);

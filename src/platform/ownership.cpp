@@ -5,6 +5,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -56,23 +57,6 @@ FileStatus StatusOf(const QString& path, Links links)
     return statusFrom(st);
 }
 
-PrivateFolderCheck CheckPrivateFolder(const QString& path, Links links)
-{
-    using Verdict = PrivateFolderCheck::Verdict;
-    const FileStatus folder = StatusOf(path, links);
-    if (!folder.found())
-        return {folder.error == ENOENT ? Verdict::Missing : Verdict::Unreadable, folder.error};
-    if (folder.type == FileStatus::Type::Link)
-        return {Verdict::Link, 0};
-    if (!folder.isFolder())
-        return {Verdict::NotAFolder, 0};
-    if (!folder.mine)
-        return {Verdict::OthersOwnIt, 0};
-    if (folder.othersMayWrite)
-        return {Verdict::OthersMayWrite, 0};
-    return {Verdict::Private, 0};
-}
-
 QString OwningGroupName(const QString& path)
 {
     struct stat st {};
@@ -80,4 +64,9 @@ QString OwningGroupName(const QString& path)
         return {};
     const struct group* group = ::getgrgid(st.st_gid);
     return group ? QString::fromLocal8Bit(group->gr_name) : QString();
+}
+
+bool MayOpenDevice(const QString& path)
+{
+    return ::faccessat(AT_FDCWD, QFile::encodeName(path).constData(), R_OK | W_OK, AT_EACCESS) == 0;
 }

@@ -21,9 +21,17 @@ struct FileStatus {
     enum class Type { None, Regular, Folder, Link, Other };
     int error = 0;           // 0 when something is there; else the system's code (ENOENT: nothing of that name)
     Type type = Type::None;  // Link only with Links::DoNotFollow
-    bool mine = false;            // it belongs to the user this program runs as (its effective user)
-    bool othersMayWrite = false;  // its group or all users may write it
-    bool othersMayRead = false;   // its group or all users may read it (on Windows: an ACE grants another trustee read access)
+    // It belongs to the user this program runs as (its effective user). On Windows also when its
+    // owner is SYSTEM, the Administrators or TrustedInstaller, who may change anything anyway (the
+    // installation settings folder under %ProgramData% is the Administrators').
+    bool mine = false;
+    // Its group or all users may write it; on Windows: an ACE grants a right to change it to a
+    // trustee other than the user and those owners above.
+    bool othersMayWrite = false;
+    // Its group or all users may read it; on Windows: an ACE grants read access to a trustee beyond
+    // the machine's users (everybody, guests, anonymous or network logons): the installation
+    // settings under %ProgramData% are the machine's, read by its users.
+    bool othersMayRead = false;
     qint64 size = 0;              // in bytes, for a regular file
     FileAttributes attributes;
 
@@ -57,3 +65,8 @@ PrivateFolderCheck CheckPrivateFolder(const QString& path, Links links);
 // The name of the group that owns `path` (links followed): the group a user must join to open a
 // device. Empty when it cannot be told (on Windows, where devices have no owning group: empty).
 QString OwningGroupName(const QString& path);
+
+// Whether this user may open the device at `path` for reading and writing, by its rights (access
+// with the effective ids): a port refused though its rights allow it is held by another program.
+// On Windows, where a port has no rights of its own users, always true.
+bool MayOpenDevice(const QString& path);

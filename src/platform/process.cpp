@@ -9,3 +9,5 @@ void DisableCoreDumps()
     ::setrlimit(RLIMIT_CORE, &none);
     ::prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
 }
+
+void UseParentConsoleStreams() {}

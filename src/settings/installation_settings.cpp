@@ -1,7 +1,6 @@
 #include "installation_settings.h"
 
-#include <QCoreApplication>
-
+#include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/operation_text.h"
@@ -361,8 +360,7 @@ InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath
 
 QString InstallationSettings::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/fptool/settings.ini");
+    return SettingsBaseFolder() + QStringLiteral("/fptool/settings.ini");
 }
 
 InstallationValues InstallationSettings::read() const

@@ -35,7 +35,8 @@ public:
     static constexpr int kMinimumAnswerHighest = 60000;
 
     explicit InstallationSettings(const QString& filePath = defaultFilePath());
-    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini).
+    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); on Windows
+    // %ProgramData%\fptool\settings.ini.
     static QString defaultFilePath();
     QString filePath() const { return m_filePath; }
 

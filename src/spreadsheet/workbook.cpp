@@ -118,11 +118,12 @@ void Spreadsheet::addWorkbook(const QString& sheetName)
 {
     if (m_workbook)
         return;
-    // libxlsxwriter's own temporary files go into the private folder too.
-    const QByteArray tmpdir = QFile::encodeName(m_workFolder);
+    // libxlsxwriter's own temporary files go into the private folder too. The library takes its
+    // names as UTF-8 (on Windows it opens them through the wide calls; Linux's names are UTF-8).
+    const QByteArray tmpdir = QDir::toNativeSeparators(m_workFolder).toUtf8();
     lxw_workbook_options options {};
     options.tmpdir = const_cast<char*>(tmpdir.constData());
-    m_workbook = workbook_new_opt(QFile::encodeName(m_workFile).constData(), &options);
+    m_workbook = workbook_new_opt(QDir::toNativeSeparators(m_workFile).toUtf8().constData(), &options);
     if (!m_workbook)
         throw outOfMemory();
     const QByteArray name = sheetName.toUtf8();

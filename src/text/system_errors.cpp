@@ -26,7 +26,9 @@ QString SystemErrorWords(int code)
     case ENODEV: return SystemErrors::tr("нема таков уред");
     case ENOTTY: return SystemErrors::tr("уредот не е сериска порта");
     case ENOSPC: return SystemErrors::tr("нема место на дискот");
+#ifdef EDQUOT  // Windows has no disk quota code of its own
     case EDQUOT: return SystemErrors::tr("квотата на дискот е исполнета");
+#endif
     case EROFS: return SystemErrors::tr("дискот е само за читање");
     case ETIMEDOUT: return SystemErrors::tr("истече времето за чекање");
     case EAGAIN: return SystemErrors::tr("уредот привремено не е достапен");

@@ -249,6 +249,10 @@ private slots:
         QFETCH(QByteArray, appended);
         QFETCH(int, mode);
         QFETCH(QString, message);
+#ifdef Q_OS_WIN
+        if (mode != 0600)
+            QSKIP("POSIX modes mean nothing on Windows: the Windows platform test checks the ACL rule");
+#endif
         const QString path = InstallationSettings::defaultFilePath();
         QFile::remove(path);
         InstallationSettings settings;

@@ -409,6 +409,9 @@ private slots:
     }
     void portChoice()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         QFETCH(int, action);
         QFETCH(QString, port);
         QFETCH(QString, message);
@@ -430,6 +433,9 @@ private slots:
 
     void portKeptAcrossShowings()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         MainWindow form(&m_status, m_settings);
         ModalAnswerer answers;
@@ -517,6 +523,9 @@ private slots:
     // selection stays, a selected port that went is marked as not present.
     void portListFollowsThePorts()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         PortDialog dialog(PortSettings{QStringLiteral("fptool-test0")});
         dialog.show();
@@ -548,6 +557,9 @@ private slots:
     }
     void portRemembered()
     {
+#ifdef Q_OS_WIN
+        QSKIP("virtual ports are links to pseudo-terminals: Linux's");
+#endif
         QFETCH(bool, stillThere);
         QFETCH(QString, offered);
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
@@ -577,6 +589,9 @@ private slots:
     // A state folder that cannot be used does not stop the port choice: the port is only not kept.
     void unusableStateFolder()
     {
+#ifdef Q_OS_WIN
+        QSKIP("a folder's rights are its ACL on Windows: the Windows platform test checks them");
+#endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         const QString state = m_folder.path(QStringLiteral("state"));
         QDir(state).removeRecursively();
@@ -603,6 +618,9 @@ private slots:
     }
     void keysPressTheFocusedButton()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the operations would open the ports the system lists (under Wine the machine's /dev/ttyS0 as COM1)");
+#endif
         QFETCH(QString, name);
         QFETCH(int, key);
         MainWindow form(&m_status, m_settings);
@@ -749,9 +767,10 @@ private slots:
         QTRY_COMPARE(answers.titles.size(), 3);
         QCOMPARE(answers.titles.mid(1), (QStringList{"За fptool", "За fptool"}));
         const QString text = answers.messages.last();
+        // Paths as the system writes them (backslashes on Windows).
         for (const QString& fact : {QStringLiteral(FPTOOL_VERSION), QDir::currentPath(), m_settings.filePath(),
                                     QStringLiteral("©")})
-            QVERIFY2(text.contains(fact), qPrintable(fact + QStringLiteral(" not in ") + text));
+            QVERIFY2(text.contains(QDir::toNativeSeparators(fact)), qPrintable(fact + QStringLiteral(" not in ") + text));
     }
 
     void deviceButtonsAnswer()

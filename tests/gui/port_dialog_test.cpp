@@ -86,6 +86,9 @@ private slots:
     // "Барај уред" with an address typed asks that address only, and says why it did not answer.
     void probeOfATypedAddress()
     {
+#ifdef Q_OS_WIN
+        QSKIP("Windows tries a refused connection again until the probe's wait ends: no refusal to word");
+#endif
         quint16 freePort = 0;
         {
             QTcpServer probe;

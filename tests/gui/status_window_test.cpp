@@ -126,6 +126,9 @@ private slots:
     }
     void layoutAndCaptions()
     {
+#ifdef Q_OS_WIN
+        QSKIP("the sizes follow the fonts, which differ on Windows");
+#endif
         QFETCH(QString, name);
         QFETCH(QString, caption);
         StatusWindow form;

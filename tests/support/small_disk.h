@@ -3,7 +3,7 @@
 // to its last byte, to see what a full disk does to a program. The mount is made in a mount namespace
 // of the test process's own (the programs it starts inherit it): nothing outside the test sees it, and
 // it goes with the process even when the test dies before it unmounts. Only root may mount; elsewhere
-// mounted() is false and whyNot() says why, for QSKIP.
+// mounted() is false and whyNot() says why, for QSKIP; on Windows it is never mounted.
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -11,6 +11,21 @@
 
 #include <cerrno>
 #include <cstring>
+
+#ifdef Q_OS_WIN
+class SmallDisk {
+public:
+    explicit SmallDisk(const QString& folder, int = 64) : m_folder(folder) {}
+    bool mounted() const { return false; }
+    QString whyNot() const { return QStringLiteral("a full disk is made by mounting a small tmpfs: Linux's"); }
+    QString path() const { return m_folder; }
+    bool fill() { return false; }
+    void empty() {}
+
+private:
+    QString m_folder;
+};
+#else
 #include <fcntl.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -81,3 +96,4 @@ private:
     QString m_whyNot;
     bool m_mounted = false;
 };
+#endif

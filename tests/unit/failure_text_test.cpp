@@ -1,6 +1,8 @@
 // What the user reads about each kind of failure: the Macedonian explanation (Latin letters only in
 // names), its short form, and the "Error: " line with the failing component's English text.
 #include <QRegularExpression>
+#include <QDir>
+#include <QFileInfo>
 #include <QTest>
 
 #include "device/device_error.h"
@@ -89,7 +91,8 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 // Z report).
 QStringList latinWordsOf(QString text, const DeviceFailure& f)
 {
-    QStringList names{f.path, f.port, QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
+    QStringList names{f.path, f.port, QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
+                      QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
                       QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z"),
                       // a network line: how an address is written, the option, the server's mode
@@ -224,7 +227,9 @@ private slots:
             << QStringLiteral("Error: '4?[2J%1…' is not a valid integer value").arg(QString(35, u'9')) << false;
         QTest::newRow("seq.ini's folder not writable")
             << counter(Step::Create, EACCES, QStringLiteral("/srv/kasa/seq.ini.4711.new"))
-            << "во папката /srv/kasa не може да се создаде датотека: нема дозвола." << "seq.ini не може да се користи"
+            << QStringLiteral("во папката %1 не може да се создаде датотека: нема дозвола.")
+                   .arg(QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()))
+            << "seq.ini не може да се користи"
             << "Error: Cannot create file \"/srv/kasa/seq.ini.4711.new\". " + SystemErrorText(EACCES) << false;
         QTest::newRow("seq.ini on a read-only disk") << counter(Step::Write, EROFS)
                                                      << "не може да се запише: дискот е само за читање."

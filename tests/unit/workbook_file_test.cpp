@@ -7,6 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/ownership.h"
 #include "spreadsheet/workbook.h"
 
 Q_DECLARE_METATYPE(ExistingWorkbook)
@@ -37,14 +38,31 @@ private slots:
         sheet.addWorkbook();
         const QFileInfo work(sheet.workFolder());
         QCOMPARE(work.absolutePath(), QFileInfo(dir.path()).absoluteFilePath());  // beside: one file system
+#ifdef Q_OS_WIN
+        QVERIFY(CheckPrivateFolder(work.filePath(), Links::DoNotFollow).ok());  // its ACL: the user's alone
+#else
         QCOMPARE(work.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
                                        QFile::WriteOther | QFile::ExeOther),
                  QFile::Permissions());
+#endif
         sheet.setNumber(1, 1, 2.5);
         sheet.save();
         QCOMPARE(sheet.path(), QDir(dir.path()).filePath(QStringLiteral("book.xlsx")));
         QVERIFY(content(sheet.path()).startsWith("PK"));
         QCOMPARE(entries(dir.path()), QStringList{QStringLiteral("book.xlsx")});
+    }
+
+    // The workbook library takes the name as UTF-8; on Windows it must reach the wide file calls.
+    void nameThatIsNotAscii()
+    {
+        QTemporaryDir dir;
+        const QString name = QStringLiteral("Извештај ѓ-ќ");
+        Spreadsheet sheet(dir.path(), name);
+        sheet.addWorkbook();
+        sheet.setNumber(1, 1, 2.5);
+        sheet.save();
+        QCOMPARE(entries(dir.path()), QStringList{name + QStringLiteral(".xlsx")});
+        QVERIFY(content(QDir(dir.path()).filePath(name + QStringLiteral(".xlsx"))).startsWith("PK"));
     }
 
     // Another account swaps the name for a link to a file of the user's while the workbook is
@@ -139,7 +157,7 @@ private slots:
             Spreadsheet sheet(missing, QStringLiteral("book"));
             QFAIL("a workbook in a missing folder");
         } catch (const SpreadsheetError& e) {
-            QVERIFY2(e.message().contains(missing), qPrintable(e.message()));
+            QVERIFY2(e.message().contains(QDir::toNativeSeparators(missing)), qPrintable(e.message()));
         }
     }
 };
