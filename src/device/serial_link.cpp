@@ -13,6 +13,10 @@
 
 #include <cerrno>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 // The system error code of a failed open, by Qt's classification of it (the same kinds on both
@@ -54,19 +58,33 @@ QString systemPath(const QSerialPort& port)
 #endif
 }
 
-// Whether the port is a pseudo-terminal, which has no modem lines (Windows has none).
-bool isPseudoTerminal(const QString& path)
+// Whether the open port lacks the modem line that `setter` failed to raise. A pseudo-terminal has
+// none: it refuses DTR and RTS as an operation it does not support (ENOTTY). On Windows Qt gives that
+// refusal no kind of its own, so the driver is asked once more on the port's handle, and its own
+// code says it: a driver without the line does not support the request (a pseudo-terminal given to
+// a Windows program by Wine, some virtual and network port drivers), whatever its properties claim.
+bool lacksModemLine(QSerialPort& port, bool (QSerialPort::*setter)(bool))
 {
-    return QFileInfo(path).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
+#ifdef Q_OS_WIN
+    const DWORD request = setter == &QSerialPort::setDataTerminalReady ? SETDTR : SETRTS;
+    if (EscapeCommFunction(reinterpret_cast<HANDLE>(port.handle()), request))
+        return false;
+    const DWORD code = GetLastError();
+    return code == ERROR_NOT_SUPPORTED || code == ERROR_INVALID_FUNCTION;
+#else
+    Q_UNUSED(setter);
+    return port.error() == QSerialPort::UnsupportedOperationError &&
+           QFileInfo(systemPath(port)).canonicalFilePath().startsWith(QLatin1String("/dev/pts/"));
+#endif
 }
 
-// A pseudo-terminal refuses DTR and RTS as an operation it does not support (ENOTTY), which is
-// harmless there. On a real port it is an error.
+// Raises one modem line. A port without that line is used without it; on a port that has it, a
+// failure is an error.
 void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*setter)(bool))
 {
     if ((port.*setter)(true))
         return;
-    if (port.error() == QSerialPort::UnsupportedOperationError && isPseudoTerminal(systemPath(port))) {
+    if (lacksModemLine(port, setter)) {
         port.clearError();
         return;
     }

@@ -36,7 +36,10 @@ constexpr bool IsDeviceBaudRate(qint32 rate)
 // bit, no flow control (fixed by the device's protocol), 2048-byte read buffer. Not open yet.
 std::unique_ptr<QSerialPort> CreateDevicePort(const QString& portName, qint32 baudRate = kDefaultBaudRate);
 
-// Opens the port for exclusive use and raises DTR and RTS. Throws DeviceError with the system error
-// code: NoSuchPort when there is no device at the port's path, PortOpen when it cannot be opened (or
-// no port is chosen), PortSetup when DTR or RTS cannot be raised.
+// Opens the port for exclusive use and raises DTR and RTS where the port has them: a port without
+// modem lines is used without them (on Linux a pseudo-terminal, which refuses them as an operation
+// it does not support; on Windows a port whose driver does not support raising the line, as Wine's
+// port mapped to a pseudo-terminal). Throws DeviceError with the system error code:
+// NoSuchPort when there is no device at the port's path, PortOpen when it cannot be opened (or no
+// port is chosen), PortSetup when a port that has DTR or RTS cannot raise it.
 void OpenDevicePort(QSerialPort& port, const QString& portName);

@@ -159,13 +159,16 @@ namespace {
 
 // Writes `content` beside `path` and puts it in its place. An owner-only file takes the owner-only
 // DACL with it (MoveFileEx); any other takes the replaced file's security descriptor and attributes
-// (ReplaceFile), or the folder's inherited ones for a new file.
+// (ReplaceFile), or the folder's inherited ones for a new file. Both names are made absolute: a
+// name relative to the current folder (the window's seq.ini) leaves ReplaceFile no folder for its
+// own temporary file under Wine.
 Replacement replaceBeside(const QString& path, const QByteArray& content, bool ownerOnly)
 {
     Replacement result;
-    result.temporary = QStringLiteral("%1.%2.new").arg(path).arg(::GetCurrentProcessId());
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    result.temporary = QStringLiteral("%1.%2.new").arg(absolute).arg(::GetCurrentProcessId());
     const std::wstring temporary = WidePath(result.temporary);
-    const std::wstring target = WidePath(path);
+    const std::wstring target = WidePath(absolute);
     ::DeleteFileW(temporary.c_str());
     OwnerOnlySecurity security(false);
     HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, ownerOnly ? security.attributes() : nullptr,

@@ -2,7 +2,9 @@
 // started, the address typed into the port dialog (socket://, fpsim on TCP) or the address remembered
 // from the last run offered and confirmed (rfc2217://, ser2net with Com Port Control in front of
 // fpsim's pseudo-terminal), then each button clicked. Every row checks the frames the device
-// received, seq.ini afterwards, the boxes the user saw and the outcome line.
+// received, seq.ini afterwards, the boxes the user saw and the outcome line. Built for Windows and
+// run under Wine, the test attaches to an fpsim on TCP that its runner started on Linux, and the
+// rfc2217:// rows (ser2net in front of a pseudo-terminal, both Linux's) skip.
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -163,6 +165,7 @@ class NetworkWindowTest : public QObject {
     FpsimProcess m_tcpSim;  // socket://, fpsim on TCP
     FpsimProcess m_ptySim;  // rfc2217://, behind ser2net
     Ser2netProcess m_telnet;
+    bool m_attached = false;  // to the fpsim the environment names (FpsimProcess::attach)
     bool m_haveSer2net = false;
     std::unique_ptr<InstallationSettings> m_settings;
     std::unique_ptr<StatusWindow> m_status;
@@ -294,11 +297,13 @@ private slots:
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));
         qputenv("XDG_STATE_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("state"))));  // the port kept
         QVERIFY(QDir().mkpath(documents()));
-        QVERIFY(m_tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0")}));
-        QVERIFY(m_ptySim.start());
-        m_haveSer2net = Ser2netProcess::installed();
-        if (m_haveSer2net)
+        m_attached = FpsimProcess::attachable();
+        QVERIFY(m_attached ? m_tcpSim.attach() : m_tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0")}));
+        m_haveSer2net = !m_attached && Ser2netProcess::installed();
+        if (m_haveSer2net) {
+            QVERIFY(m_ptySim.start());
             QVERIFY2(m_telnet.start(m_ptySim.ptyPath(), Ser2netProcess::Mode::Rfc2217), qPrintable(m_telnet.output()));
+        }
         m_settings = std::make_unique<InstallationSettings>();
         m_status = std::make_unique<StatusWindow>();
     }
@@ -308,6 +313,7 @@ private slots:
         m_telnet.stop();
         m_ptySim.stop();
         m_tcpSim.stop();
+        QDir::setCurrent(QDir::tempPath());  // Windows removes no folder that is in use
     }
 
     void everyOperation_data()
@@ -325,6 +331,8 @@ private slots:
         QFETCH(QString, line);
         QFETCH(QString, operation);
         const bool onTcp = line == QLatin1String("socket");
+        if (!onTcp && m_attached)
+            QSKIP("an attached fpsim is on TCP alone: no rfc2217:// server in front of a pseudo-terminal");
         if (!onTcp && !m_haveSer2net)
             QSKIP("ser2net is not installed (scripts/setup-deps installs it): no rfc2217:// server to test against");
         FpsimProcess& sim = onTcp ? m_tcpSim : m_ptySim;

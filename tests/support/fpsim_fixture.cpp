@@ -6,7 +6,7 @@
 #include <QtDebug>
 
 #ifndef FPSIM_PATH
-#error "FPSIM_PATH must be defined (the fpsim_fixture target exports it)"
+#error "FPSIM_PATH must be defined (the fpsim_fixture target exports it; empty where fpsim does not run)"
 #endif
 
 FpsimProcess::~FpsimProcess()
@@ -29,6 +29,11 @@ bool FpsimProcess::start(const QStringList& extraArgs)
     }
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir->path()));
 
+    if (QLatin1String(FPSIM_PATH).isEmpty()) {
+        qWarning("FpsimProcess: fpsim does not run on this system: attach to one (FPSIM_ATTACH_ADDRESS)");
+        stop();
+        return false;
+    }
     m_tracePath = m_dir->filePath(QStringLiteral("trace.log"));
     m_traceOffset = 0;
     m_stdout.clear();
@@ -69,6 +74,38 @@ bool FpsimProcess::start(const QStringList& extraArgs)
     return !m_portName.isEmpty();
 }
 
+bool FpsimProcess::attachable()
+{
+    return qEnvironmentVariableIsSet("FPSIM_ATTACH_ADDRESS");
+}
+
+bool FpsimProcess::attach()
+{
+    stop();
+    const QString address = qEnvironmentVariable("FPSIM_ATTACH_ADDRESS");
+    const QString trace = qEnvironmentVariable("FPSIM_ATTACH_TRACE");
+    const QString control = qEnvironmentVariable("FPSIM_ATTACH_CONTROL");
+    const QString answers = qEnvironmentVariable("FPSIM_ATTACH_ANSWERS");
+    if (address.isEmpty() || trace.isEmpty() || control.isEmpty() || answers.isEmpty()) {
+        qWarning("FpsimProcess: FPSIM_ATTACH_ADDRESS, _TRACE, _CONTROL and _ANSWERS name the fpsim to attach to");
+        return false;
+    }
+    m_controlFile = std::make_unique<QFile>(control);
+    m_answersFile = std::make_unique<QFile>(answers);
+    if (!m_controlFile->open(QIODevice::WriteOnly | QIODevice::Append) || !m_answersFile->open(QIODevice::ReadOnly)) {
+        qWarning("FpsimProcess: cannot open %s or %s", qPrintable(control), qPrintable(answers));
+        stop();
+        return false;
+    }
+    m_answersFile->seek(m_answersFile->size());  // what fpsim said before is not an answer
+    m_stdout.clear();
+    m_portName = address;
+    m_tracePath = trace;
+    QFile traced(trace);
+    m_traceOffset = traced.open(QIODevice::ReadOnly) ? traced.size() : 0;
+    return true;
+}
+
 QByteArray FpsimProcess::readLine(int timeoutMs)
 {
     QDeadlineTimer deadline(qMax(0, timeoutMs));
@@ -79,17 +116,34 @@ QByteArray FpsimProcess::readLine(int timeoutMs)
             m_stdout.remove(0, nl + 1);
             return line;
         }
-        if (!m_process || m_process->state() == QProcess::NotRunning)
-            return {};
         if (deadline.hasExpired())
+            return {};
+        if (m_answersFile) {
+            const QByteArray more = m_answersFile->readAll();
+            if (more.isEmpty())
+                QTest::qSleep(5);
+            m_stdout += more;
+            continue;
+        }
+        if (!m_process || m_process->state() == QProcess::NotRunning)
             return {};
         m_process->waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
         m_stdout += m_process->readAllStandardOutput();
     }
 }
 
+bool FpsimProcess::send(const QByteArray& line)
+{
+    if (m_controlFile)
+        return m_controlFile->write(line) == line.size() && m_controlFile->flush();
+    m_process->write(line);
+    return m_process->waitForBytesWritten(1000);
+}
+
 void FpsimProcess::stop()
 {
+    m_controlFile.reset();
+    m_answersFile.reset();
     if (m_process) {
         if (m_process->state() != QProcess::NotRunning) {
             m_process->closeWriteChannel();
@@ -109,7 +163,7 @@ void FpsimProcess::stop()
 
 bool FpsimProcess::isRunning() const
 {
-    return m_process && m_process->state() == QProcess::Running;
+    return m_controlFile || (m_process && m_process->state() == QProcess::Running);
 }
 
 void FpsimProcess::restoreEnvironment()
@@ -130,8 +184,7 @@ bool FpsimProcess::control(const QString& line)
         qWarning("FpsimProcess::control(%s): fpsim is not running", qPrintable(line));
         return false;
     }
-    m_process->write(line.toUtf8() + '\n');
-    m_process->waitForBytesWritten(1000);
+    send(line.toUtf8() + '\n');
     QDeadlineTimer deadline(5000);
     for (;;) {
         const QByteArray answer = readLine(int(deadline.remainingTime()));

@@ -13,9 +13,18 @@
 // point is not timing shortens it: sim.control("work 69 50"). `reset` also drops the work still
 // in progress. sim.control("echo on") makes the line give back what the client writes;
 // sim.status() shows the device's state and the faults in force.
+//
+// Where fpsim cannot run (the Windows build, under Wine), the test's runner starts it on Linux and
+// names it in the environment; attach() takes that fpsim instead of starting one:
+//   FPSIM_ATTACH_ADDRESS  the address it listens on (it was started with --tcp 0)
+//   FPSIM_ATTACH_TRACE    its --trace file
+//   FPSIM_ATTACH_CONTROL  a file whose appended lines reach its standard input
+//   FPSIM_ATTACH_ANSWERS  the file its standard output goes to
+// (paths as this process opens them). The runner starts and ends that fpsim.
 #pragma once
 
 #include <QByteArray>
+#include <QFile>
 #include <QHash>
 #include <QList>
 #include <QProcess>
@@ -35,6 +44,10 @@ public:
     // Private XDG_RUNTIME_DIR (also set in this process), starts fpsim with
     // --trace <tmp>/trace.log --exit-on-eof plus extraArgs, waits for "ready" (5 s).
     bool start(const QStringList& extraArgs = {});
+    // Whether the environment names an fpsim to attach to; attach() takes it (false, with a
+    // warning, when a variable is missing or its files cannot be opened). stop() then lets it be.
+    static bool attachable();
+    bool attach();
     void stop();  // close stdin; terminate/kill after 2 s; restore the environment
     bool isRunning() const;
 
@@ -82,10 +95,14 @@ public:
 private:
     QList<QByteArray> traceEntries(const QByteArray& tag) const;
     QByteArray readLine(int timeoutMs);
+    bool send(const QByteArray& line);
     void restoreEnvironment();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
+    // Attached: fpsim's standard input and output, as files.
+    std::unique_ptr<QFile> m_controlFile;
+    std::unique_ptr<QFile> m_answersFile;
     QByteArray m_stdout;
     QString m_portName;
     QString m_ptyPath;

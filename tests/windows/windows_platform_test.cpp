@@ -139,6 +139,20 @@ private slots:
         QCOMPARE(ReadRegularFile(path, 10).content, QByteArray("6"));
     }
 
+    // The window names its counter relative to the current folder: replaced there, and again.
+    void replacesANameRelativeToTheCurrentFolder()
+    {
+        const QString before = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(m_dir.path()));
+        const QString name = QStringLiteral("relative.ini");
+        const bool replaced = ReplaceFileBeside(name, "7", nullptr).ok() && ReplaceFileBeside(name, "8", nullptr).ok() &&
+                              ReplaceWithOwnerOnlyFile(name, "9").ok() && ReplaceFileBeside(name, "10", nullptr).ok();
+        QVERIFY(QDir::setCurrent(before));  // a folder in use cannot be removed
+        QVERIFY(replaced);
+        QCOMPARE(ReadRegularFile(m_dir.filePath(name), 10).content, QByteArray("10"));
+        QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("relative*")}, QDir::Files), QStringList{name});
+    }
+
     void movesIntoPlace()
     {
         const QString from = m_dir.filePath(QStringLiteral("from"));

@@ -1,32 +1,68 @@
 #!/usr/bin/env bash
 # The Windows programs as a user meets them, under Wine:
 #   wine_system_test.sh cli FOLDER FPSIM    fptool-cli.exe from FOLDER against fpsim on Linux over
-#                                           socket://, and the serial ports Wine gives it
+#                                           socket://
+#   wine_system_test.sh serial FOLDER FPSIM fptool-cli.exe on COM ports that Wine maps to
+#                                           pseudo-terminals: fpsim's, and a silent one the test
+#                                           holds; the ports listed, a missing port's error
+#   wine_system_test.sh window TEST FPSIM   the Windows build's window test TEST attached to fpsim
+#                                           on Linux over socket:// (FpsimProcess::attach)
 #   wine_system_test.sh installer SETUP     the installer installed silently, fptool-cli.exe
 #                                           --version from the installed folder, the uninstaller
 #                                           run, and nothing left behind
 # The Wine prefix is $WINEPREFIX (the build's own); every Wine call is bounded by a timeout.
 set -euo pipefail
 wine=${FPTOOL_WINE:-/usr/lib/wine/wine64}
+wineserver=$(dirname "$(readlink -f "$wine")")/wineserver
+[ -x "$wineserver" ] || wineserver=/usr/lib/wine/wineserver
 work=$(mktemp -d "${TMPDIR:-/tmp}/wine-system-test.XXXXXX")
-sim_pid=
+pids=()     # what the test started on Linux, ended by their ids
+mapped=()   # COM ports the test mapped in the prefix
 cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null || true
+  local pid com
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for com in "${mapped[@]}"; do
+    timeout 60 "$wine" reg delete 'HKLM\Software\Wine\Ports' /v "$com" /f >/dev/null 2>&1 || true
+    rm -f "$WINEPREFIX/dosdevices/${com,,}"
+  done
+  # Wine's server forgets the ports with them (the next test's Wine starts without).
+  [ "${#mapped[@]}" = 0 ] || timeout 60 "$wineserver" -k 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 run() { timeout 120 "$wine" "$@"; }  # Wine's first start in a prefix takes a while
 
+# fpsim started on Linux with --trace $work/trace and ARGS, its standard input the fifo
+# $work/control kept open on descriptor 3, its standard output $work/sim.out; waits for "ready".
+start_fpsim() { # FPSIM ARGS...
+  local fpsim=$1; shift
+  mkfifo "$work/control"
+  XDG_RUNTIME_DIR=$work "$fpsim" --trace "$work/trace" "$@" <"$work/control" >"$work/sim.out" 2>&1 &
+  pids+=($!)
+  exec 3>"$work/control"  # its standard input stays open while the test runs
+  for _ in $(seq 100); do grep -q '^ready' "$work/sim.out" 2>/dev/null && break; sleep 0.1; done
+  grep -q '^ready' "$work/sim.out" || fail "fpsim did not start: $(cat "$work/sim.out")"
+}
+
+# A request frame as the device receives it, in hex as fpsim's trace writes it: 01 LEN SEQ CMD
+# data 05 checksum 03.
+frame_hex() { # SEQUENCE COMMAND [DATA]
+  python3 - "$@" <<'PY'
+import sys
+seq, cmd, data = int(sys.argv[1]), int(sys.argv[2]), (sys.argv[3] if len(sys.argv) > 3 else "").encode("cp1251")
+body = bytes([0x20 + 4 + len(data), seq, cmd]) + data + b"\x05"
+total = sum(body) & 0xFFFF
+check = bytes(0x30 + ((total >> shift) & 0xF) for shift in (12, 8, 4, 0))
+print(" ".join(f"{byte:02X}" for byte in b"\x01" + body + check + b"\x03"))
+PY
+}
+
 case "$1" in
 cli)
   folder=$2 fpsim=$3
   # fpsim on a free TCP port; it names the address on its first line.
-  mkfifo "$work/control"
-  "$fpsim" --tcp 0 --trace "$work/trace" <"$work/control" >"$work/sim.out" 2>&1 &
-  sim_pid=$!
-  exec 3>"$work/control"  # its standard input stays open while the test runs
-  for _ in $(seq 100); do grep -q '^ready' "$work/sim.out" 2>/dev/null && break; sleep 0.1; done
+  start_fpsim "$fpsim" --tcp 0
   address=$(sed -n 's/^listen //p' "$work/sim.out")
   [ -n "$address" ] || fail "fpsim did not start: $(cat "$work/sim.out")"
 
@@ -39,7 +75,60 @@ cli)
   grep -q '"exitCode": *0' <<<"$json" || fail "exit code 0 not in $json"
   # The counter made in the working folder and one number taken from it.
   [ "$(tr -d '\r\n' <"$work/seq.ini")" = 33 ] || fail "seq.ini holds $(cat "$work/seq.ini")"
-  [ -s "$work/trace" ] || fail "fpsim received nothing"
+  grep -q " RX $(frame_hex 32 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
+  echo "fptool-cli.exe over $address: ok"
+  ;;
+serial)
+  folder=$2 fpsim=$3
+  # fpsim on its pseudo-terminal, and a pseudo-terminal that the test holds and nobody answers on
+  # (what comes is kept in $work/silent), each given to Wine as a COM port.
+  start_fpsim "$fpsim"
+  device=$(sed -n 's/^port [^ ]* //p' "$work/sim.out")
+  python3 - "$work/silent" >"$work/silent.name" <<'PY' &
+import os, pty, select, sys, time, tty
+master, slave = pty.openpty()  # the slave stays open here: the line lives while the test runs
+tty.setraw(slave)
+print(os.ttyname(slave), flush=True)
+with open(sys.argv[1], "wb", buffering=0) as out:
+    end = time.monotonic() + 280
+    while time.monotonic() < end:
+        if select.select([master], [], [], 1)[0]:
+            out.write(os.read(master, 4096))
+PY
+  pids+=($!)
+  for _ in $(seq 100); do [ -s "$work/silent.name" ] && break; sleep 0.1; done
+  silent=$(cat "$work/silent.name")
+  [ -c "$device" ] && [ -c "$silent" ] || fail "no pseudo-terminals: '$device' '$silent'"
+  # COM ports come from HKLM\Software\Wine\Ports when Wine's server starts.
+  for pair in "COM41=$device" "COM42=$silent"; do
+    run reg add 'HKLM\Software\Wine\Ports' /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null || fail "reg add $pair"
+    mapped+=("${pair%%=*}")
+  done
+  timeout 60 "$wineserver" -k 2>/dev/null || true
+  timeout 60 "$wineserver" -w 2>/dev/null || true
+
+  # fpsim's port: opened (without modem lines: a pseudo-terminal has none), written, answered.
+  printf '40\r\n' >"$work/seq.ini"
+  set +e
+  json=$(cd "$work" && run "$folder/fptool-cli.exe" --json --work-dir "Z:$work" --port COM41 status 2>"$work/err")
+  code=$?
+  set -e
+  [ "$code" = 0 ] || fail "status on COM41: exit $code, $json $(cat "$work/err")"
+  grep -q '"exitCode": *0' <<<"$json" || fail "exit code 0 not in $json"
+  grep -q " RX $(frame_hex 40 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
+  [ "$(tr -d '\r\n' <"$work/seq.ini")" = 41 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM41"
+
+  # The silent port: the frame reaches the line whole, once, and the operation ends with no answer.
+  set +e
+  out=$(run "$folder/fptool-cli.exe" --work-dir "Z:$work" --port COM42 status 2>&1)
+  code=$?
+  set -e
+  [ "$code" = 2 ] || fail "status on COM42: exit $code, $out"
+  grep -q 'Уредот на портата COM42 не одговори на „статус“' <<<"$out" || fail "COM42: $out"
+  grep -q '^Error: Device timeout' <<<"$out" || fail "no Error: line for COM42: $out"
+  sent=$(od -An -tx1 -v "$work/silent" | tr a-f A-F | xargs)
+  [ "$sent" = "$(frame_hex 41 74)" ] || fail "the silent line received '$sent'"
+  [ "$(tr -d '\r\n' <"$work/seq.ini")" = 42 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM42"
 
   # A port that is not there: exit code 3 and the words for it; the ports Wine lists are offered.
   set +e
@@ -51,10 +140,29 @@ cli)
   grep -q '/dev/' <<<"$out" && fail "a Linux path shown for COM97: $out"
   listed=$(run "$folder/fptool-cli.exe" ports 2>&1) || fail "ports: $listed"
   registered=$(run reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' 2>/dev/null | grep -o 'COM[0-9]\+' || true)
-  for com in $registered; do
+  for com in $registered COM41 COM42; do
     grep -qw "$com" <<<"$listed" || fail "$com not offered: $listed"
   done
-  echo "fptool-cli.exe over $address and the ports: ok"
+  echo "fptool-cli.exe on COM41 ($device), COM42 ($silent) and the ports: ok"
+  ;;
+window)
+  test=$2 fpsim=$3
+  # The test's control lines are appended to a file, which tail passes on to fpsim's standard
+  # input; fpsim's answers go to a file the test reads (Wine's programs read and write files).
+  : >"$work/lines"
+  start_fpsim "$fpsim" --tcp 0
+  tail -f -n +1 "$work/lines" >&3 &
+  pids+=($!)
+  export FPSIM_ATTACH_ADDRESS FPSIM_ATTACH_TRACE=Z:$work/trace FPSIM_ATTACH_CONTROL=Z:$work/lines \
+         FPSIM_ATTACH_ANSWERS=Z:$work/sim.out
+  FPSIM_ATTACH_ADDRESS=$(sed -n 's/^listen //p' "$work/sim.out")
+  [ -n "$FPSIM_ATTACH_ADDRESS" ] || fail "fpsim did not say its address: $(cat "$work/sim.out")"
+  # Arguments after FPSIM go to the test (a function or a row: 'everyOperation:socket://: status').
+  set +e
+  timeout 280 "$wine" "$test" "${@:4}"
+  code=$?
+  set -e
+  [ "$code" = 0 ] || fail "$(basename "$test"): exit $code"
   ;;
 installer)
   setup=$2
@@ -81,6 +189,6 @@ installer)
   echo "installed, $version, uninstalled: ok"
   ;;
 *)
-  fail "give cli or installer"
+  fail "give cli, serial, window or installer"
   ;;
 esac
