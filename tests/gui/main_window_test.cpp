@@ -119,6 +119,18 @@ class MainWindowTest : public QObject {
         QCOMPARE(answers.unanswered, 0);
     }
 
+    // Shows the window on a port that is not there: the operations that keys start fail at once and
+    // never reach a device of the machine's (before any choice the window is on COM1 or ttyS0).
+    void showOnAMissingPort(MainWindow& form)
+    {
+        {
+            ModalAnswerer answers;
+            answers.then(cancelPort);
+            showWith(form, answers);
+        }
+        QVERIFY(ChoosePort(form, QStringLiteral("fptool-no-such-port")));
+    }
+
 private slots:
     void init()
     {
@@ -618,15 +630,11 @@ private slots:
     }
     void keysPressTheFocusedButton()
     {
-#ifdef Q_OS_WIN
-        QSKIP("the operations would open the ports the system lists (under Wine the machine's /dev/ttyS0 as COM1)");
-#endif
         QFETCH(QString, name);
         QFETCH(int, key);
         MainWindow form(&m_status, m_settings);
+        showOnAMissingPort(form);
         ModalAnswerer answers;
-        answers.then(cancelPort);
-        showWith(form, answers);
         auto* button = FindControl<QAbstractButton>(form, name);
         QVERIFY(button->focusPolicy() & Qt::TabFocus);
         button->setFocus();
@@ -666,9 +674,8 @@ private slots:
         for (const QString& name : kMainOperations)
             QVERIFY2(taken.values().contains(name), qPrintable(name + QStringLiteral(" has no mnemonic")));
 
+        showOnAMissingPort(form);
         ModalAnswerer answers;
-        answers.then(cancelPort);
-        showWith(form, answers);
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         for (const QString& name : {QStringLiteral("AdvGlowButton1"), QStringLiteral("BitBtn5"), QStringLiteral("journalButton")}) {

@@ -105,7 +105,13 @@ PY
     mapped+=("${pair%%=*}")
   done
   timeout 60 "$wineserver" -k 2>/dev/null || true
-  timeout 60 "$wineserver" -w 2>/dev/null || true
+  # Wine's device manager makes them a moment after Wine starts: wait until it lists both.
+  for _ in $(seq 60); do
+    serialcomm=$(run reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' 2>/dev/null || true)
+    grep -qw COM41 <<<"$serialcomm" && grep -qw COM42 <<<"$serialcomm" && break
+    sleep 0.5
+  done
+  grep -qw COM41 <<<"$serialcomm" && grep -qw COM42 <<<"$serialcomm" || fail "Wine made no COM41, COM42: $serialcomm"
 
   # fpsim's port: opened (without modem lines: a pseudo-terminal has none), written, answered.
   printf '40\r\n' >"$work/seq.ini"
