@@ -23,10 +23,12 @@ cleanup() {
   for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   for com in "${mapped[@]}"; do
     timeout 60 "$wine" reg delete 'HKLM\Software\Wine\Ports' /v "$com" /f >/dev/null 2>&1 || true
-    rm -f "$WINEPREFIX/dosdevices/${com,,}"
   done
-  # Wine's server forgets the ports with them (the next test's Wine starts without).
-  [ "${#mapped[@]}" = 0 ] || timeout 60 "$wineserver" -k 2>/dev/null || true
+  # The server ends by itself, keeping the registry without them (the next Wine starts without).
+  if [ "${#mapped[@]}" != 0 ]; then
+    timeout 60 "$wineserver" -w 2>/dev/null || timeout 60 "$wineserver" -k 2>/dev/null || true
+    for com in "${mapped[@]}"; do rm -f "$WINEPREFIX/dosdevices/${com,,}"; done
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -99,12 +101,13 @@ PY
   for _ in $(seq 100); do [ -s "$work/silent.name" ] && break; sleep 0.1; done
   silent=$(cat "$work/silent.name")
   [ -c "$device" ] && [ -c "$silent" ] || fail "no pseudo-terminals: '$device' '$silent'"
-  # COM ports come from HKLM\Software\Wine\Ports when Wine's server starts.
+  # COM ports come from HKLM\Software\Wine\Ports when Wine's server starts. The server keeps the
+  # registry when it ends by itself (ended by -k it may lose what was just written).
   for pair in "COM41=$device" "COM42=$silent"; do
     run reg add 'HKLM\Software\Wine\Ports' /v "${pair%%=*}" /d "${pair#*=}" /f >/dev/null || fail "reg add $pair"
     mapped+=("${pair%%=*}")
   done
-  timeout 60 "$wineserver" -k 2>/dev/null || true
+  timeout 60 "$wineserver" -w 2>/dev/null || fail "Wine's server did not end within 60 s"
   # Wine's device manager makes them a moment after Wine starts: wait until it lists both.
   for _ in $(seq 60); do
     serialcomm=$(run reg query 'HKLM\HARDWARE\DEVICEMAP\SERIALCOMM' 2>/dev/null || true)
