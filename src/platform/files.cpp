@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include "limited_read.h"
 #include "posix_detail.h"
 
 #include <QFile>
@@ -14,13 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Zeroes bytes that are given up, so that no copy of a secret stays in freed memory.
-void wipe(char* data, qsizetype size)
-{
-    if (size > 0)
-        ::explicit_bzero(data, size_t(size));
-}
 
 // Every byte written, or false with errno set (a write that takes nothing is a full device).
 bool writeAll(int fd, const QByteArray& data)
@@ -117,42 +111,16 @@ FileRead RegularFile::read(qint64 limit)
 {
     if (m_fd < 0)
         return m_opening;
-    FileRead read;
-    // One byte more than the limit tells a file over it from one that fills it exactly.
-    const qsizetype most = qsizetype(qMax<qint64>(limit, 0)) + 1;
-    const qint64 expected = qMin<qint64>(most - 1, qMax<qint64>(m_status.size, 0));
-    QByteArray buffer(qsizetype(expected) + 1, Qt::Uninitialized);
-    qsizetype total = 0;
-    for (;;) {
-        if (total == buffer.size()) {
-            if (total == most)
-                break;
-            // The file grew since it was opened: a larger buffer, the old one zeroed.
-            QByteArray larger(qMin<qsizetype>(total * 2, most), Qt::Uninitialized);
-            std::memcpy(larger.data(), buffer.constData(), size_t(total));
-            wipe(buffer.data(), total);
-            buffer.swap(larger);
+    return ReadUpToLimit(limit, m_status.size, [this](char* data, qsizetype size, int& error) -> qint64 {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, data, size_t(size));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                error = errno;
+            return n;
         }
-        const ssize_t n = ::read(m_fd, buffer.data() + total, size_t(buffer.size() - total));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            read.error = errno;
-            wipe(buffer.data(), total);
-            return read;
-        }
-        if (n == 0)
-            break;
-        total += n;
-    }
-    read.outcome = total > limit ? FileRead::Outcome::TooLarge : FileRead::Outcome::Read;
-    if (total > limit) {
-        wipe(buffer.data() + limit, total - limit);
-        total = qsizetype(limit);
-    }
-    buffer.truncate(total);
-    read.content = std::move(buffer);
-    return read;
+    });
 }
 
 FileRead ReadRegularFile(const QString& path, qint64 limit)
@@ -365,3 +333,9 @@ int EnterFolder(const QString& path) { return ::chdir(QFile::encodeName(path).co
 QString SystemErrorText(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
 bool SystemDeviceExists(const QString& path) { return StatusOf(path).error != ENOENT; }
+
+void WipeBytes(char* data, qsizetype size)
+{
+    if (size > 0)
+        ::explicit_bzero(data, size_t(size));
+}

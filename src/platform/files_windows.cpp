@@ -1,5 +1,6 @@
 #include "files.h"
 
+#include "limited_read.h"
 #include "windows_detail.h"
 
 #include <QDir>
@@ -14,12 +15,6 @@
 namespace {
 
 HANDLE asHandle(qintptr h) { return reinterpret_cast<HANDLE>(h); }
-
-void wipe(char* data, qsizetype size)
-{
-    if (size > 0)
-        ::SecureZeroMemory(data, size_t(size));
-}
 
 bool writeAll(HANDLE h, const QByteArray& data, int* error)
 {
@@ -87,40 +82,16 @@ FileRead RegularFile::read(qint64 limit)
 {
     if (m_fd < 0)
         return m_opening;
-    FileRead read;
     LARGE_INTEGER start {};
     ::SetFilePointerEx(asHandle(m_fd), start, nullptr, FILE_BEGIN);
-    const qsizetype most = qsizetype(qMax<qint64>(limit, 0)) + 1;
-    const qint64 expected = qMin<qint64>(most - 1, qMax<qint64>(m_status.size, 0));
-    QByteArray buffer(qsizetype(expected) + 1, Qt::Uninitialized);
-    qsizetype total = 0;
-    for (;;) {
-        if (total == buffer.size()) {
-            if (total == most)
-                break;
-            QByteArray larger(qMin<qsizetype>(total * 2, most), Qt::Uninitialized);
-            std::memcpy(larger.data(), buffer.constData(), size_t(total));
-            wipe(buffer.data(), total);
-            buffer.swap(larger);
-        }
+    return ReadUpToLimit(limit, m_status.size, [this](char* data, qsizetype size, int& error) -> qint64 {
         DWORD n = 0;
-        if (!::ReadFile(asHandle(m_fd), buffer.data() + total, DWORD(buffer.size() - total), &n, nullptr)) {
-            read.error = LastErrno();
-            wipe(buffer.data(), total);
-            return read;
+        if (!::ReadFile(asHandle(m_fd), data, DWORD(size), &n, nullptr)) {
+            error = LastErrno();
+            return -1;
         }
-        if (n == 0)
-            break;
-        total += n;
-    }
-    read.outcome = total > limit ? FileRead::Outcome::TooLarge : FileRead::Outcome::Read;
-    if (total > limit) {
-        wipe(buffer.data() + limit, total - limit);
-        total = qsizetype(limit);
-    }
-    buffer.truncate(total);
-    read.content = std::move(buffer);
-    return read;
+        return qint64(n);
+    });
 }
 
 FileRead ReadRegularFile(const QString& path, qint64 limit)
@@ -409,4 +380,10 @@ bool SystemDeviceExists(const QString& path)
     wchar_t target[1024];
     return ::QueryDosDeviceW(name.toStdWString().c_str(), target, DWORD(std::size(target))) != 0 ||
            ::GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+}
+
+void WipeBytes(char* data, qsizetype size)
+{
+    if (size > 0)
+        ::SecureZeroMemory(data, size_t(size));
 }

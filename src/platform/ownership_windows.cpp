@@ -122,9 +122,11 @@ constexpr ACCESS_MASK kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_W
                                      FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
                                      GENERIC_ALL;
 
-// Whether the DACL lets a trustee other than the trusted ones change the object. No DACL at all
-// lets everybody do everything.
-bool othersMayWrite(PACL dacl)
+// Whether an entry of the DACL that allows access to the object, and applies to it, matches
+// `matches(rights, trustee)`. No DACL at all allows everybody everything, and an entry that cannot be
+// read counts as a match: either way the answer is the careful one.
+template <typename Match>
+bool anyAllowedEntry(PACL dacl, Match matches)
 {
     if (!dacl)
         return true;
@@ -136,12 +138,19 @@ bool othersMayWrite(PACL dacl)
         if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE))
             continue;
         const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
-        PSID trustee = const_cast<DWORD*>(&allowed->SidStart);
-        if ((allowed->Mask & kWriteRights) && !IsTrustedSid(trustee) &&
-            !::IsWellKnownSid(trustee, WinCreatorOwnerSid))
+        if (matches(allowed->Mask, PSID(const_cast<DWORD*>(&allowed->SidStart))))
             return true;
     }
     return false;
+}
+
+// Whether the DACL lets a trustee other than the trusted ones change the object. No DACL at all
+// lets everybody do everything.
+bool othersMayWrite(PACL dacl)
+{
+    return anyAllowedEntry(dacl, [](ACCESS_MASK rights, PSID trustee) {
+        return (rights & kWriteRights) && !IsTrustedSid(trustee) && !::IsWellKnownSid(trustee, WinCreatorOwnerSid);
+    });
 }
 
 // Whether the DACL lets a trustee beyond the machine's own users read the object: everybody,
@@ -149,27 +158,16 @@ bool othersMayWrite(PACL dacl)
 // Interactive) read the installation settings under %ProgramData% by design; no DACL lets all.
 bool strangersMayRead(PACL dacl)
 {
-    if (!dacl)
-        return true;
     constexpr ACCESS_MASK kReadRights = FILE_READ_DATA | GENERIC_READ | GENERIC_ALL;
-    for (DWORD i = 0; i < dacl->AceCount; ++i) {
-        void* ace = nullptr;
-        if (!::GetAce(dacl, i, &ace))
-            return true;
-        const auto* header = static_cast<ACE_HEADER*>(ace);
-        if (header->AceType != ACCESS_ALLOWED_ACE_TYPE || (header->AceFlags & INHERIT_ONLY_ACE))
-            continue;
-        const auto* allowed = static_cast<ACCESS_ALLOWED_ACE*>(ace);
-        PSID trustee = const_cast<DWORD*>(&allowed->SidStart);
-        if (!(allowed->Mask & kReadRights) || IsTrustedSid(trustee) || ::IsWellKnownSid(trustee, WinCreatorOwnerSid))
-            continue;
-        bool machineUser = false;
-        for (const WELL_KNOWN_SID_TYPE type : {WinBuiltinUsersSid, WinAuthenticatedUserSid, WinInteractiveSid})
-            machineUser = machineUser || ::IsWellKnownSid(trustee, type);
-        if (!machineUser)
-            return true;
-    }
-    return false;
+    return anyAllowedEntry(dacl, [](ACCESS_MASK rights, PSID trustee) {
+        if (!(rights & kReadRights) || IsTrustedSid(trustee) || ::IsWellKnownSid(trustee, WinCreatorOwnerSid))
+            return false;
+        for (const WELL_KNOWN_SID_TYPE type : {WinBuiltinUsersSid, WinAuthenticatedUserSid, WinInteractiveSid}) {
+            if (::IsWellKnownSid(trustee, type))
+                return false;  // one of the machine's users
+        }
+        return true;
+    });
 }
 
 }  // namespace
