@@ -144,7 +144,8 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
                 step = rules.lineOpened();
                 break;
             case OperationStep::Kind::ReserveNumbers:
-                result.sequence = NextSequenceNumber(link.sequenceFile, step.count);
+                result.sequence = NextSequenceNumber(link.sequenceFile, step.count,
+                                                     {link.sentRecordFile, DevicePathForPort(link.portName)});
                 step = rules.numbersReserved(result.sequence);
                 break;
             case OperationStep::Kind::SendFrame:

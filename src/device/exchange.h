@@ -21,6 +21,8 @@ struct Link {
     QString portName;                              // the current port
     qint32 baudRate = kDefaultBaudRate;            // the line's speed, as chosen for the device
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
+    // The user's record of the numbers sent to each port (sent_numbers.h); empty: none is kept.
+    QString sentRecordFile;
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
     // The operation's line; empty: the line portName names, at baudRate (DeviceLineFor).

@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -69,7 +70,7 @@ void removeLeftovers(const QString& file)
 // The file, locked for this program and still the one the path names; throws when it cannot be.
 class SequenceLock {
 public:
-    explicit SequenceLock(const QString& path) : m_path(path), m_file(path, kLockWaitMs)
+    explicit SequenceLock(const QString& path) : m_path(path), m_file(path, kLockWaitMs, Access::ReadWrite)
     {
         switch (m_file.failure()) {
         case LockedFile::Failure::None: return;
@@ -87,6 +88,7 @@ public:
         return read.content;
     }
     const FileAttributes& attributes() const { return m_file.attributes(); }
+    int overwrite(const QByteArray& content) { return m_file.overwrite(content); }
 
 private:
     QString m_path;
@@ -103,9 +105,9 @@ int toInteger(const QString& text, const QString& path)
     return value;
 }
 
-// Writes the new content beside the file and renames it over the file, so a failed write leaves the
-// old content in place. The new file gets the old one's mode and, where the system lets it, its owner.
-// No sync to disk: the counter is not worth a disk flush per operation.
+// Writes the new content beside the file, flushed to disk, and renames it over the file, so a failed
+// write leaves the old content in place. The new file gets the old one's mode and, where the system
+// lets it, its owner.
 void replaceFile(const QString& path, const QByteArray& content, const FileAttributes* old)
 {
     const Replacement replaced = ReplaceFileBeside(path, content, old);
@@ -115,7 +117,68 @@ void replaceFile(const QString& path, const QByteArray& content, const FileAttri
         fail(FileStep::Write, path, replaced.error);
 }
 
-// The first line of the file; the first number when it is empty.
+// Leaves `next` in the locked counter: in place where the file has the text's size, else replaced.
+void writeCounter(SequenceLock& locked, const QString& file, const QString& path, int next)
+{
+    const QByteArray text = SequenceFileText(next);
+    const int written = locked.overwrite(text);
+    if (written == 0)
+        return;
+    if (written != LockedFile::kNotInPlace)
+        fail(FileStep::Write, path, written);
+    removeLeftovers(file);
+    replaceFile(file, text, &locked.attributes());
+}
+
+// The record of the numbers sent to each port, locked while it is read and written. Anything that
+// goes wrong with it leaves it unused: the counter alone then decides.
+class SentRecordFile {
+public:
+    explicit SentRecordFile(const SentRecordPlace& place) : m_place(place)
+    {
+        if (place.file.isEmpty() || place.port.isEmpty())
+            return;
+        m_file = std::make_unique<LockedFile>(place.file, kLockWaitMs, Access::ReadWrite);
+        if (m_file->failure() == LockedFile::Failure::Open && m_file->error() == ENOENT) {
+            create();
+            m_file = std::make_unique<LockedFile>(place.file, kLockWaitMs, Access::ReadWrite);
+        }
+        if (!m_file->isLocked() || !m_file->mine()) {
+            m_file.reset();
+            return;
+        }
+        const FileRead read = m_file->read(kMostRead);
+        if (read.outcome == FileRead::Outcome::Read)
+            m_entries = ParseSentRecord(read.content);
+    }
+
+    std::optional<SentRange> sentLast() const { return m_file ? SentTo(m_entries, m_place.port) : std::nullopt; }
+
+    void store(SentRange range)
+    {
+        if (!m_file)
+            return;
+        const QByteArray text = FormatSentRecord(WithSent(m_entries, m_place.port, range));
+        if (m_file->overwrite(text) == LockedFile::kNotInPlace)
+            ReplaceWithOwnerOnlyFile(m_place.file, text);
+    }
+
+private:
+    void create()
+    {
+        const QString folder = QFileInfo(m_place.file).absolutePath();
+        QString failedAt;
+        if (StatusOf(folder, Links::DoNotFollow).error == ENOENT && MakeOwnerOnlyFolder(folder, &failedAt) != 0)
+            return;
+        WriteNewFile(m_place.file, {});
+    }
+
+    SentRecordPlace m_place;
+    std::unique_ptr<LockedFile> m_file;
+    QList<SentEntry> m_entries;
+};
+
+// The first line of the file; the first number when it is empty or holds only blanks.
 QString firstLine(SequenceLock& locked)
 {
     const QByteArray content = locked.readStart();
@@ -127,7 +190,7 @@ QString firstLine(SequenceLock& locked)
         }
     }
     const QString line = QString::fromLatin1(content.left(end));
-    return line.isEmpty() ? QString::number(kFirstSequence) : line;
+    return line.trimmed().isEmpty() ? QString::number(kFirstSequence) : line;
 }
 
 }  // namespace
@@ -140,13 +203,31 @@ SequenceNumbers ReserveSequenceNumbers(int inFile, int count)
     return numbers;
 }
 
-int NextSequenceNumber(const QString& path, int count)
+SequenceNumbers ReserveClearOf(int inFile, int count, std::optional<SentRange> sentLast)
+{
+    const SequenceNumbers numbers = ReserveSequenceNumbers(inFile, count);
+    if (!sentLast || !sentLast->holds(numbers.first))
+        return numbers;
+    const SequenceNumbers after = ReserveSequenceNumbers(sentLast->last + 1, count);
+    if (!sentLast->holds(after.first))
+        return after;
+    return {sentLast->last + 1, sentLast->last + 1 + qMax(count, 1)};  // the range reaches kFirstSequence
+}
+
+QByteArray SequenceFileText(int next)
+{
+    return QByteArray::number(next).leftJustified(3, ' ') + "\r\n";
+}
+
+int NextSequenceNumber(const QString& path, int count, const SentRecordPlace& sent)
 {
     const QString file = realFile(path);
     SequenceLock locked(file);
-    const SequenceNumbers numbers = ReserveSequenceNumbers(toInteger(firstLine(locked), path), count);
-    removeLeftovers(file);
-    replaceFile(file, QByteArray::number(numbers.next) + "\r\n", &locked.attributes());
+    const int inFile = toInteger(firstLine(locked), path);
+    SentRecordFile record(sent);
+    const SequenceNumbers numbers = ReserveClearOf(inFile, count, record.sentLast());
+    writeCounter(locked, file, path, numbers.next);
+    record.store({numbers.first, numbers.next - 1});
     return numbers.first;
 }
 

@@ -2,6 +2,7 @@
 
 #include "device/sequence.h"
 #include "installation_settings.h"
+#include "port_memory.h"
 
 #include <QDir>
 
@@ -12,6 +13,8 @@ Link DeviceLink(const PortSettings& port, const InstallationSettings& settings, 
     link.baudRate = port.baudRate;
     link.sequenceFile = workFolder.isEmpty() ? QString::fromLatin1(kSequenceFile)
                                              : QDir(workFolder).filePath(QString::fromLatin1(kSequenceFile));
+    if (const QString state = UserStateFolder(); !state.isEmpty())
+        link.sentRecordFile = state + QStringLiteral("/sent-numbers");
     link.minimumAnswerMs = settings.read().usableMinimumAnswerMs();
     return link;
 }

@@ -16,7 +16,8 @@ struct PortSettings {
     bool operator==(const PortSettings&) const = default;
 };
 
-// The link on `port`, with seq.ini of `workFolder` (the current folder when empty) and the least
+// The link on `port`, with seq.ini of `workFolder` (the current folder when empty), the user's record
+// of the numbers sent to each port ($XDG_STATE_HOME/fptool/sent-numbers, whatever the folder) and the least
 // answer time of the installation settings, read now (their default when the settings cannot be
 // used: the answer time is never sent to the device, so an unusable file need not stop an operation).
 Link DeviceLink(const PortSettings& port, const InstallationSettings& settings, const QString& workFolder = {});
