@@ -51,12 +51,13 @@ QByteArray FormatSentRecord(const QList<SentEntry>& entries)
     return text;
 }
 
-QList<SentEntry> WithSent(QList<SentEntry> entries, const QString& port, SentRange range)
+QList<SentEntry> WithSent(QList<SentEntry> entries, const QString& port, std::optional<SentRange> range)
 {
     if (port.isEmpty() || port.trimmed() != port || hasControlCharacter(port))
         return entries;
     entries.removeIf([&](const SentEntry& entry) { return entry.port == port; });
-    entries.prepend({port, range});
+    if (range)
+        entries.prepend({port, *range});
     if (entries.size() > kMostSentPorts)
         entries.resize(kMostSentPorts);
     return entries;

@@ -9,12 +9,10 @@
 
 #include <optional>
 
-// The numbers one operation took on a port: first to last. The device saw the last one it was sent
-// of them, which is one of these when the operation stopped early.
+// The numbers one operation sent a port: first to last; the device saw the last one.
 struct SentRange {
     int first = 0;
     int last = 0;
-    bool holds(int number) const { return number >= first && number <= last; }
     bool operator==(const SentRange&) const = default;
 };
 
@@ -30,10 +28,11 @@ struct SentEntry {
 QList<SentEntry> ParseSentRecord(const QByteArray& text);
 QByteArray FormatSentRecord(const QList<SentEntry>& entries);
 
-// The record with `range` as the port's newest entry, at most kMostSentPorts entries (the oldest
-// dropped). A port whose name holds a control character is not recorded: the record is unchanged.
+// The record with `range` as the port's newest entry (none: the port's entry removed), at most
+// kMostSentPorts entries (the oldest dropped). A port whose name holds a control character is not
+// recorded: the record is unchanged.
 constexpr int kMostSentPorts = 32;
-QList<SentEntry> WithSent(QList<SentEntry> entries, const QString& port, SentRange range);
+QList<SentEntry> WithSent(QList<SentEntry> entries, const QString& port, std::optional<SentRange> range);
 
 std::optional<SentRange> SentTo(const QList<SentEntry>& entries, const QString& port);
 

@@ -131,7 +131,10 @@ void writeCounter(SequenceLock& locked, const QString& file, const QString& path
 }
 
 // The record of the numbers sent to each port, locked while it is read and written. Anything that
-// goes wrong with it leaves it unused: the counter alone then decides.
+// goes wrong with it leaves it unused: the counter alone then decides. It is written in place and not
+// flushed: every program of the user reads it from the system's cache, also after this one was
+// killed; only a stop of the whole machine within the seconds before the system writes it could lose
+// the last operation's numbers (a second flush of each operation would cost as much as the counter's).
 class SentRecordFile {
 public:
     explicit SentRecordFile(const SentRecordPlace& place) : m_place(place)
@@ -154,12 +157,12 @@ public:
 
     std::optional<SentRange> sentLast() const { return m_file ? SentTo(m_entries, m_place.port) : std::nullopt; }
 
-    void store(SentRange range)
+    void store(std::optional<SentRange> range)
     {
         if (!m_file)
             return;
         const QByteArray text = FormatSentRecord(WithSent(m_entries, m_place.port, range));
-        if (m_file->overwrite(text) == LockedFile::kNotInPlace)
+        if (m_file->overwrite(text, false) == LockedFile::kNotInPlace)
             ReplaceWithOwnerOnlyFile(m_place.file, text);
     }
 
@@ -206,12 +209,9 @@ SequenceNumbers ReserveSequenceNumbers(int inFile, int count)
 SequenceNumbers ReserveClearOf(int inFile, int count, std::optional<SentRange> sentLast)
 {
     const SequenceNumbers numbers = ReserveSequenceNumbers(inFile, count);
-    if (!sentLast || !sentLast->holds(numbers.first))
+    if (!sentLast || numbers.first != sentLast->last)
         return numbers;
-    const SequenceNumbers after = ReserveSequenceNumbers(sentLast->last + 1, count);
-    if (!sentLast->holds(after.first))
-        return after;
-    return {sentLast->last + 1, sentLast->last + 1 + qMax(count, 1)};  // the range reaches kFirstSequence
+    return ReserveSequenceNumbers(sentLast->last + 1, count);
 }
 
 QByteArray SequenceFileText(int next)
@@ -219,16 +219,23 @@ QByteArray SequenceFileText(int next)
     return QByteArray::number(next).leftJustified(3, ' ') + "\r\n";
 }
 
-int NextSequenceNumber(const QString& path, int count, const SentRecordPlace& sent)
+int NextSequenceNumber(const QString& path, int count, const SentRecordPlace& sent, std::optional<SentRange>* sentBefore)
 {
     const QString file = realFile(path);
     SequenceLock locked(file);
     const int inFile = toInteger(firstLine(locked), path);
     SentRecordFile record(sent);
+    if (sentBefore)
+        *sentBefore = record.sentLast();
     const SequenceNumbers numbers = ReserveClearOf(inFile, count, record.sentLast());
     writeCounter(locked, file, path, numbers.next);
-    record.store({numbers.first, numbers.next - 1});
+    record.store(SentRange{numbers.first, numbers.next - 1});
     return numbers.first;
+}
+
+void CorrectSentRecord(const SentRecordPlace& sent, std::optional<SentRange> range)
+{
+    SentRecordFile(sent).store(range);
 }
 
 bool EnsureSequenceFile(const QString& path)

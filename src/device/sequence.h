@@ -24,10 +24,10 @@ struct SequenceNumbers {
 // seven frames from 128 takes 128 to 134 and leaves 135; the next operation then starts at 32).
 SequenceNumbers ReserveSequenceNumbers(int inFile, int count);
 
-// ReserveSequenceNumbers, clear of the numbers this user's programs sent the port last (sent_numbers.h):
-// when the first number is one of them, the numbers start after the last of them instead (by the same
-// rule: past kLastSequence at kFirstSequence, unless that is one of them too), so that the device never
-// takes the first frame for a repeat of the frame before it.
+// ReserveSequenceNumbers, clear of the number this user's programs sent the port last (sent_numbers.h):
+// when the first number is that one, the numbers start one after it (by the same rule: past
+// kLastSequence at kFirstSequence), so that the device never takes the first frame for a repeat of the
+// frame before it. The frames after the first differ from the one before each of them anyway.
 SequenceNumbers ReserveClearOf(int inFile, int count, std::optional<SentRange> sentLast);
 
 // What the counter holds after an operation: the number in a field of three, blanks after it, CR LF
@@ -51,13 +51,19 @@ QByteArray SequenceFileText(int next);
 // have blanks before and after the number (leading zeros too); an empty one, or one of blanks only,
 // counts as kFirstSequence.
 // With `sent` naming a record file, the port's numbers in it are read and the ones taken written to it
-// (at the port's line, in place; the file and its folder, owner-only, made when missing) under its
+// (in place, not flushed to disk; the file and its folder, owner-only, made when missing) under its
 // own lock, taken while the counter's is held; a record that cannot be used is passed over.
 // Throws DeviceError (kind SequenceFile, fileStep saying what failed) when the file is missing,
 // unreadable, not a number (NotANumber, with the line read) or cannot be rewritten; the file is then
 // left as it was.
+// `sentBefore` (when given) gets the port's entry as it was, for CorrectSentRecord.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile), int count = 1,
-                       const SentRecordPlace& sent = {});
+                       const SentRecordPlace& sent = {}, std::optional<SentRange>* sentBefore = nullptr);
+
+// After an operation that sent fewer frames than it reserved numbers for: the port's entry in the
+// record set to what was sent (`range`), or back to `before` when nothing was (none: the entry goes).
+// The operation still has the port, so nobody else sent it anything meanwhile.
+void CorrectSentRecord(const SentRecordPlace& sent, std::optional<SentRange> range);
 
 // Creates the file holding "32" (no line end), readable and writable by its owner only, when nothing
 // has its name: in one step (O_EXCL), so that of two programs starting at once one makes it and both

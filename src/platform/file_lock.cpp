@@ -84,7 +84,7 @@ const FileAttributes& LockedFile::attributes() const
     return m_file ? m_file->status().attributes : none;
 }
 
-int LockedFile::overwrite(const QByteArray& content)
+int LockedFile::overwrite(const QByteArray& content, bool flush)
 {
     if (!m_file || !m_writable || m_file->status().size != content.size())
         return kNotInPlace;
@@ -97,7 +97,7 @@ int LockedFile::overwrite(const QByteArray& content)
             return n == 0 ? ENOSPC : errno;
         done += n;
     }
-    while (::fdatasync(fd) != 0) {
+    while (flush && ::fdatasync(fd) != 0) {
         if (errno != EINTR)
             return errno;
     }

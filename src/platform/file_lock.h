@@ -37,14 +37,14 @@ public:
     // Its attributes, for the file that replaces it (ReplaceFileBeside).
     const FileAttributes& attributes() const;
 
-    // Writes `content` over the locked file from its first byte and flushes the data to disk
-    // (fdatasync): only when the file is exactly content.size() bytes long and open for writing. Its
+    // Writes `content` over the locked file from its first byte and, with `flush`, flushes the data to
+    // disk (fdatasync): only when the file is exactly content.size() bytes long and open for writing. Its
     // blocks and size stay as they are, so the flush writes the data alone, and no full disk can empty
     // the file: at worst the write fails and the old content stays. 0 when done; the system's code of
     // the failed write or flush; kNotInPlace when it cannot be done so (another size, opened for
     // reading; always on Windows): the caller then replaces the file (ReplaceFileBeside).
     static constexpr int kNotInPlace = -1;
-    int overwrite(const QByteArray& content);
+    int overwrite(const QByteArray& content, bool flush = true);
 
 private:
     std::unique_ptr<RegularFile> m_file;

@@ -78,4 +78,4 @@ const FileAttributes& LockedFile::attributes() const
     return m_file ? m_file->status().attributes : none;
 }
 
-int LockedFile::overwrite(const QByteArray&) { return kNotInPlace; }  // the file is replaced instead
+int LockedFile::overwrite(const QByteArray&, bool) { return kNotInPlace; }  // the file is replaced instead

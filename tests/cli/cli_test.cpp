@@ -18,6 +18,7 @@
 #include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
+#include "device/sequence.h"
 #include "mute_port.h"
 #include "device/serial_link.h"
 #include "settings/installation_settings.h"
@@ -67,6 +68,7 @@ class CliTest : public QObject {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);  // the per-user folder: <m_dataHome>/fptool
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_work.path());  // the numbers sent to each port
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -135,7 +137,7 @@ private slots:
         // A fresh number for each test (a receipt uses six): the device repeats its previous reply
         // for a request with the previous request's number.
         m_seq = m_seq >= 100 ? 35 : m_seq + 10;
-        QVERIFY(writeFile(seqPath(), QByteArray::number(m_seq) + "\r\n"));
+        QVERIFY(writeFile(seqPath(), SequenceFileText(m_seq)));
     }
 
     // Every command line once, and what it must give: the device's frames (command numbers; the
@@ -364,10 +366,10 @@ private slots:
             QCOMPARE(FpsimProcess::requestSeq(requests.first()), m_seq);
             if (!firstData.isNull())
                 QCOMPARE(FpsimProcess::requestData(requests.first()), firstData);
-            QVERIFY(fileContent(seqPath()) != QByteArray::number(m_seq) + "\r\n");
+            QVERIFY(fileContent(seqPath()) != SequenceFileText(m_seq));
         }
         if (exit == 4)
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // not even a number taken
         if (exit == 2)
             QTest::qWait(200);  // a late reply goes by before the next row
         if (args.contains(QStringLiteral("receipt")) && (exit == 1 || exit == 2)) {
@@ -405,13 +407,15 @@ private slots:
         QFETCH(QString, folder);
         const QString path = m_work.filePath(folder);
         QFile::remove(QDir(path).filePath(QStringLiteral("seq.ini")));
+        // What the row before sent the port is the record's business (countersMeetAtOnePort).
+        QFile::remove(m_work.filePath(QStringLiteral("fptool/sent-numbers")));
         m_dataHome = m_work.filePath(QStringLiteral("fresh-data"));
         const CliRun result = run(withPort(workDir + QStringList{"status"}));
         m_dataHome = m_work.path();
         QVERIFY2(result.exit == 0, qPrintable(result.err));
         QVERIFY2(result.err.contains(QStringLiteral("немаше seq.ini: создаден е со 32")), qPrintable(result.err));
         QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().first()), 32);
-        QCOMPARE(fileContent(QDir(path).filePath(QStringLiteral("seq.ini"))), QByteArray("33\r\n"));
+        QCOMPARE(fileContent(QDir(path).filePath(QStringLiteral("seq.ini"))), SequenceFileText(33));
         if (workDir.isEmpty())
             QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                        QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
@@ -498,7 +502,7 @@ private slots:
         }
         QCOMPARE(received, fields);
         if (exit == 4)
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // not even a number taken
         // The workbook, or nothing at all: no file, and no folder it was written in.
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  file ? QStringList{QStringLiteral("figures.xlsx")} : QStringList());
@@ -595,6 +599,7 @@ private slots:
         const QString book = QDir(disk.path()).filePath(QStringLiteral("figures.xlsx"));
         QStringList args{"status"};
         if (on == QLatin1String("seq.ini")) {
+            // Another size than the counter's own: it must be replaced, which the full disk refuses.
             QVERIFY(writeFile(counter, QByteArray::number(m_seq) + "\r\n"));
             args = QStringList{"--work-dir", disk.path(), "status"};
         } else {
@@ -647,7 +652,7 @@ private slots:
         QVERIFY(QDir().mkdir(shared));
         const QString victim = folder.filePath(dangling ? QStringLiteral("nowhere") : QStringLiteral("victim"));
         if (!dangling)
-            QVERIFY(writeFile(victim, QByteArray::number(m_seq) + "\r\n"));
+            QVERIFY(writeFile(victim, SequenceFileText(m_seq)));
         const QString link = QDir(shared).filePath(QStringLiteral("seq.ini"));
         QVERIFY(QFile::link(victim, link));
         if (foreign && (::geteuid() != 0 || ::lchown(QFile::encodeName(link).constData(), 65534, 65534) != 0))
@@ -659,13 +664,13 @@ private slots:
         QVERIFY2(result.exit == exit, qPrintable(result.err));
         QVERIFY(QFileInfo(link).isSymLink());
         if (exit == 0) {
-            QCOMPARE(fileContent(victim), QByteArray::number(m_seq + 1) + "\r\n");
+            QCOMPARE(fileContent(victim), SequenceFileText(m_seq + 1));
             return;
         }
         QVERIFY2(result.err.contains(link) && result.err.contains(QStringLiteral("--work-dir")), qPrintable(result.err));
         QVERIFY(m_sim.requests().isEmpty());
         QVERIFY(!result.err.contains(QStringLiteral("создаден е со 32")));
-        QCOMPARE(fileContent(victim), dangling ? QByteArray("<missing>") : QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(fileContent(victim), dangling ? QByteArray("<missing>") : SequenceFileText(m_seq));
     }
 
     // One JSON object on stdout: the command, the port, each frame's status, the decoded status,
@@ -873,7 +878,7 @@ private slots:
         } else {
             QVERIFY(!result.err.isEmpty());
             QVERIFY(m_sim.requests().isEmpty());
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));
         }
     }
 
@@ -887,7 +892,7 @@ private slots:
         QCOMPARE(result.exit, 3);
         QVERIFY2(result.err.contains(QStringLiteral("ја користи друга програма")), qPrintable(result.err));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // no number used
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // no number used
     }
 
     // The device's line echoing (fpsim's echo): a status query reads the reply after the echo; a
@@ -959,7 +964,7 @@ private slots:
         QVERIFY2(result.exit == exit, qPrintable(result.err));
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
         QCOMPARE(peer.requests().size(), 1);
-        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq + 1));
         const QByteArray sent = BuildFrame(Cmd::kManualTransfer, "8047", m_seq);
         const QByteArray checksum = sent.right(5).left(4);
         for (const QByteArray& shown : {QByteArray("8047"), QByteArray("804").toHex(' '), QByteArray("047").toHex(' '),
@@ -1228,7 +1233,7 @@ private slots:
         const QString folder = m_work.filePath(QStringLiteral("language"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/setup.ini"), setup));
-        QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), QByteArray::number(m_seq) + "\r\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), SequenceFileText(m_seq)));
         const bool macedonian = usage.startsWith(u'У');
         const auto noCyrillic = [](const QString& text) {
             return std::none_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });

@@ -134,7 +134,7 @@ class NetworkLineTest : public QObject {
     {
         QFile seq(QStringLiteral("seq.ini"));
         QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        seq.write(QByteArray::number(value) + "\r\n");
+        seq.write(SequenceFileText(value));
     }
     // Reports and the other long work need not take a real device's seconds here.
     static void quickWork(FpsimProcess& sim)

@@ -90,12 +90,11 @@ private slots:
         QTest::newRow("nothing recorded") << 45 << 1 << 0 << 0 << 45 << 46;
         QTest::newRow("another number") << 45 << 1 << 44 << 44 << 45 << 46;
         QTest::newRow("the same number: one more") << 45 << 1 << 45 << 45 << 46 << 47;
-        QTest::newRow("inside a receipt's numbers: after them") << 45 << 1 << 43 << 49 << 50 << 51;
-        QTest::newRow("a receipt after the last of them") << 45 << 7 << 45 << 45 << 46 << 53;
-        QTest::newRow("just after them: as it is") << 50 << 1 << 43 << 49 << 50 << 51;
+        QTest::newRow("among a receipt's numbers, not its last: as it is") << 45 << 1 << 43 << 49 << 45 << 46;
+        QTest::newRow("the last of a receipt's numbers: one more") << 49 << 1 << 43 << 49 << 50 << 51;
+        QTest::newRow("a receipt from the same number: after it") << 45 << 7 << 45 << 45 << 46 << 53;
         QTest::newRow("the last of the range: past it starts again") << 128 << 1 << 128 << 128 << 32 << 33;
-        QTest::newRow("restarted into them: after them") << 129 << 1 << 32 << 33 << 34 << 35;
-        QTest::newRow("a range that reaches the first number") << 32 << 1 << 32 << 130 << 131 << 132;
+        QTest::newRow("started again at the same number") << 129 << 1 << 30 << 32 << 33 << 34;
     }
     void clearOfTheNumbersSentLast()
     {
@@ -142,18 +141,19 @@ private slots:
     }
 
     // The newest port comes first and keeps the text's size when its numbers change; a name with a
-    // control character is never written; the record keeps the newest ports only.
+    // control character is never written; an entry can be taken out; the newest ports only are kept.
     void sentRecordKeepsTheNewest()
     {
-        QList<SentEntry> entries = WithSent({}, QStringLiteral("/dev/a"), {45, 45});
-        entries = WithSent(entries, QStringLiteral("/dev/b"), {50, 56});
+        QList<SentEntry> entries = WithSent({}, QStringLiteral("/dev/a"), SentRange{45, 45});
+        entries = WithSent(entries, QStringLiteral("/dev/b"), SentRange{50, 56});
         const qsizetype size = FormatSentRecord(entries).size();
-        entries = WithSent(entries, QStringLiteral("/dev/a"), {46, 46});
+        entries = WithSent(entries, QStringLiteral("/dev/a"), SentRange{46, 46});
         QCOMPARE(FormatSentRecord(entries), QByteArray(" 46  46 /dev/a\n 50  56 /dev/b\n"));
         QCOMPARE(FormatSentRecord(entries).size(), size);
-        QCOMPARE(WithSent(entries, QStringLiteral("/dev/c\n 32  32 /dev/a"), {47, 47}).size(), 2);
+        QCOMPARE(WithSent(entries, QStringLiteral("/dev/c\n 32  32 /dev/a"), SentRange{47, 47}).size(), 2);
+        QCOMPARE(FormatSentRecord(WithSent(entries, QStringLiteral("/dev/a"), std::nullopt)), QByteArray(" 50  56 /dev/b\n"));
         for (int i = 0; i < kMostSentPorts + 5; ++i)
-            entries = WithSent(entries, QStringLiteral("/dev/p%1").arg(i), {40, 40});
+            entries = WithSent(entries, QStringLiteral("/dev/p%1").arg(i), SentRange{40, 40});
         QCOMPARE(entries.size(), kMostSentPorts);
         QCOMPARE(entries.first().port, QStringLiteral("/dev/p%1").arg(kMostSentPorts + 4));
     }
