@@ -392,6 +392,68 @@ private slots:
         QVERIFY(!result.err.contains(QChar(0x1b)) && !result.err.contains(QChar(0x07)));
     }
 
+    // Two counter files at one device: a window's folder (--work-dir, as scripts/run starts it) and
+    // the per-user one. Whatever each holds, the device never gets the number it got last: the
+    // second operation goes out with one more and is carried out (fpsim takes a frame with the last
+    // one's number for a repeat: it answers with its previous reply and does nothing).
+    void countersMeetAtOnePort_data()
+    {
+        QTest::addColumn<QString>("second");         // the second operation
+        QTest::addColumn<bool>("sameCounter");       // both from the per-user counter
+        QTest::addColumn<int>("secondCounterAhead");  // what the second counter holds more than the first
+        QTest::addColumn<int>("secondSent");          // the second frame's number, more than the first's
+        QTest::newRow("X report, X report at the same number") << "x-report" << false << 0 << 1;
+        QTest::newRow("X report, Z report at the same number") << "z-report" << false << 0 << 1;
+        QTest::newRow("X report, status at the same number") << "status" << false << 0 << 1;
+        QTest::newRow("another number: as it is") << "x-report" << false << 5 << 5;
+        QTest::newRow("one counter: the next number") << "x-report" << true << 0 << 1;
+    }
+    void countersMeetAtOnePort()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, sameCounter);
+        QFETCH(int, secondCounterAhead);
+        QFETCH(int, secondSent);
+        const QString window = m_work.filePath(QStringLiteral("window"));
+        QVERIFY(QDir().mkpath(window));
+        QVERIFY(writeFile(QDir(window).filePath(QStringLiteral("seq.ini")), SequenceFileText(m_seq + secondCounterAhead)));
+        const int executed = m_sim.status().value(QStringLiteral("executed")).toInt();
+        const int records = m_sim.status().value(QStringLiteral("records")).toInt();
+
+        QCOMPARE(run(withPort({"x-report"})).exit, 0);
+        const QStringList where = sameCounter ? QStringList() : QStringList{"--work-dir", window};
+        const CliRun result = run(withPort(where + QStringList{second}));
+        QVERIFY2(result.exit == 0, qPrintable(result.err));
+        QCOMPARE(m_sim.requests().size(), 2);
+        QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().at(0)), m_seq);
+        QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().at(1)), m_seq + secondSent);
+        QCOMPARE(m_sim.status().value(QStringLiteral("executed")).toInt(), executed + 2);  // none taken for a repeat
+        QCOMPARE(m_sim.status().value(QStringLiteral("records")).toInt(), records + (second == QLatin1String("z-report")));
+        const QString secondFile = sameCounter ? seqPath() : QDir(window).filePath(QStringLiteral("seq.ini"));
+        QCOMPARE(fileContent(secondFile), SequenceFileText(m_seq + secondSent + 1));
+    }
+
+    // A program killed after its number was taken and its frame went out (it waits for the answer
+    // of a device that gives none): the number stays used, the next program sends the one after it.
+    void killedAfterItsFrameTheNumberStaysUsed()
+    {
+        MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(mute.ok());
+        QProcess cli;
+        cli.setProcessEnvironment(environment());
+        cli.setWorkingDirectory(m_work.path());
+        cli.start(QStringLiteral(FPTOOL_CLI), {"--port", "mute0", "status"});
+        QVERIFY(cli.waitForStarted());
+        QByteArray frame;
+        QVERIFY(QTest::qWaitFor([&] { return (frame += mute.received()).endsWith('\x03'); }, 10000));
+        QCOMPARE(FpsimProcess::requestSeq(frame), m_seq);
+        QCOMPARE(::kill(pid_t(cli.processId()), SIGKILL), 0);
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq + 1));
+        QVERIFY(run({"--port", "mute0", "status"}).exit != 0);  // no answer
+        QCOMPARE(FpsimProcess::requestSeq(mute.received()), m_seq + 1);
+    }
+
     // A working folder without seq.ini gets one holding 32, as the main window makes it. By default
     // it is the per-user folder that fptool started from the menu uses too, made closed to others.
     void newWorkFolderGetsItsCounter_data()
