@@ -71,13 +71,18 @@ QString PortLock::fileName(const QString& devicePath)
     return QStringLiteral("LCK..") + name.replace(u'/', u'_');
 }
 
-PortLock::PortLock(const QString& devicePath)
+QStringList PortLock::defaultFolders() { return {QStringLiteral("/var/lock"), QDir::tempPath()}; }
+
+PortLock::PortLock(const QString& devicePath, const QStringList& folders)
 {
     const QString name = fileName(devicePath);
-    m_error = takeIn(QStringLiteral("/var/lock"), name, &m_path);
-    // A folder this user may not write (or that is not there): the temporary folder, as Qt's ports do.
-    if (m_error == EACCES || m_error == ENOENT || m_error == EROFS || m_error == EPERM)
-        m_error = takeIn(QDir::tempPath(), name, &m_path);
+    m_error = ENOENT;
+    for (const QString& folder : folders) {
+        m_error = takeIn(folder, name, &m_path);
+        // A folder this user may not write (or that is not there): the next, as Qt's ports do.
+        if (m_error != EACCES && m_error != ENOENT && m_error != EROFS && m_error != EPERM)
+            break;
+    }
 }
 
 PortLock::~PortLock()

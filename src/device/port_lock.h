@@ -5,6 +5,7 @@
 // Qt program (an older fptool too) and the UUCP tools see the port in use. Where /var/lock may not be
 // written, the temporary folder. POSIX only: a Windows port is opened for exclusive use by itself.
 #include <QString>
+#include <QStringList>
 
 class PortLock {
 public:
@@ -12,7 +13,8 @@ public:
     // runs, or that holds no process id, is left over from a program that stopped: it is removed and
     // the lock taken. The file is not flushed to disk: after a stop of the machine no process of it
     // runs, so a lock file that survives is stale anyway.
-    explicit PortLock(const QString& devicePath);
+    // `folders`: where lock files go, the first one this user may write (a test gives its own).
+    explicit PortLock(const QString& devicePath, const QStringList& folders = defaultFolders());
     ~PortLock();  // removes the lock file
     PortLock(const PortLock&) = delete;
     PortLock& operator=(const PortLock&) = delete;
@@ -22,6 +24,8 @@ public:
 
     // The lock file's name for the device ("/dev/pts/3" -> "LCK..pts_3").
     static QString fileName(const QString& devicePath);
+    // /var/lock, then the temporary folder.
+    static QStringList defaultFolders();
 
 private:
     QString m_path;  // the lock file held; empty when none is
