@@ -188,7 +188,10 @@ installer)
   # Every file of the installation with its checksum: what a refused run must leave as it was.
   snapshot() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
   # fptool.exe of the installation running (offscreen) until the test ends it, once Wine has
-  # mapped its program file; its process id in $running.
+  # mapped its program file; its process id in $running. It makes the user's working folder,
+  # which the test removes at its end when it was not there before.
+  user_folder=$(ls -d "$drive_c"/users/*/AppData/Local 2>/dev/null | grep -v /Public/ | head -n 1)/fptool
+  [ -e "$user_folder" ] || trap 'rm -rf "$user_folder"; cleanup' EXIT
   start_fptool() {
     "$wine" "$installed/fptool.exe" --user-folder >"$work/fptool.out" 2>&1 &
     running=$!
