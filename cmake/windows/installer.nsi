@@ -181,8 +181,8 @@ Function ${UN}Trimmed
 FunctionEnd
 
 ; A line of the installation's list on the stack, as a path inside $INSTDIR: without its line end,
-; or "" when it is empty or could name anything else (a drive, a path from the root, "..", a
-; wildcard).
+; or "" when it is empty, names the list itself or the uninstaller (both written anew), or could
+; name anything else (a drive, a path from the root, "..", a wildcard).
 Function ${UN}ListedPath
   Exch $0
   Push $1
@@ -193,6 +193,8 @@ Function ${UN}ListedPath
   StrCpy $1 $0 1
   ${If} $1 == "\"
   ${OrIf} $1 == "/"
+  ${OrIf} $0 == "${LIST}"
+  ${OrIf} $0 == "uninstall.exe"
     StrCpy $0 ""
   ${EndIf}
   StrCpy $2 0
@@ -284,7 +286,8 @@ FunctionEnd
 !macroend
 
 ; Removes what an older installation's list names and this version does not ship, and the folder
-; that held it when that is left empty. $R0: the file that could not be removed, or "".
+; that held it when that is left empty.
+; $R0: the file that could not be removed, or "".
 Function RemoveDropped
   StrCpy $R0 ""
   ClearErrors

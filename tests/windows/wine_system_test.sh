@@ -204,6 +204,10 @@ installer)
   # passes the line as it is). Its exit code.
   uninstall() { (cd "$installed" && run cmd /c "uninstall.exe /S _?=$win_installed"); }
 
+  # What a failed run of this test may have left: the installation and its registry keys.
+  rm -rf "$installed" "$drive_c/Program Files/outside.txt"
+  for key in "$uninstall_key" 'HKLM\Software\fptool'; do run reg delete "$key" /f >/dev/null 2>&1 || true; done
+
   # A new installation: the files, the settings folder, the Start menu, the uninstall entry, the
   # programs left out of Error Reporting for all users.
   run "$setup" /S || fail "the installer failed"
@@ -227,14 +231,15 @@ installer)
     || fail "installed-files.txt does not list the installed files"
 
   # What an older version installed and this one no longer ships, listed as it listed it; a file
-  # of the user's that no list names; list lines that name something outside the installation or
-  # several files. A shipped file changed, so that a refused run that replaced it shows.
-  mkdir -p "$installed/imageformats" "$work/keep"
+  # of the user's that no list names; list lines that name something outside the installation,
+  # several files, or the list itself. A shipped file changed, so that a refused run that
+  # replaced it shows.
+  mkdir -p "$installed/imageformats"
   echo old >"$installed/old-tool.exe"
   echo old >"$installed/imageformats/qold.dll"
   echo mine >"$installed/notes.txt"
   echo outside >"$drive_c/Program Files/outside.txt"
-  printf 'old-tool.exe\r\nimageformats\\qold.dll\r\n..\\outside.txt\r\n*.txt\r\nC:\\Program Files\\outside.txt\r\n' \
+  printf 'old-tool.exe\r\nimageformats\\qold.dll\r\n..\\outside.txt\r\n*.txt\r\nC:\\Program Files\\outside.txt\r\ninstalled-files.txt\r\n' \
     >>"$installed/installed-files.txt"
   echo old >"$installed/qt.conf"
 
