@@ -271,6 +271,19 @@ Function un.onInit
   Call un.UseProgramLanguage
 FunctionEnd
 
+; Older versions' programs wrote their Error Reporting values for the user who ran them, named by
+; the program's path or its file name: those of the user who installs or uninstalls go.
+!macro REMOVE_USER_WER_VALUES
+  !insertmacro REMOVE_USER_WER_VALUE fptool.exe
+  !insertmacro REMOVE_USER_WER_VALUE fptool-cli.exe
+  !insertmacro REMOVE_USER_WER_VALUE fptool-admin.exe
+  DeleteRegKey /ifempty HKCU "${WER_KEY}"
+!macroend
+!macro REMOVE_USER_WER_VALUE PROGRAM
+  DeleteRegValue HKCU "${WER_KEY}" "${PROGRAM}"
+  DeleteRegValue HKCU "${WER_KEY}" "$INSTDIR\${PROGRAM}"
+!macroend
+
 !macro CREATE_FOLDER FOLDER
   CreateDirectory "$INSTDIR\${FOLDER}"
 !macroend
@@ -360,6 +373,7 @@ Section "fptool"
   WriteRegDWORD HKLM "${WER_KEY}" "fptool.exe" 1
   WriteRegDWORD HKLM "${WER_KEY}" "fptool-cli.exe" 1
   WriteRegDWORD HKLM "${WER_KEY}" "fptool-admin.exe" 1
+  !insertmacro REMOVE_USER_WER_VALUES
 
   ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
   WriteRegStr HKLM "Software\fptool" "InstallFolder" "$INSTDIR"
@@ -406,6 +420,7 @@ Section "Uninstall"
   DeleteRegValue HKLM "${WER_KEY}" "fptool-cli.exe"
   DeleteRegValue HKLM "${WER_KEY}" "fptool-admin.exe"
   DeleteRegKey /ifempty HKLM "${WER_KEY}"
+  !insertmacro REMOVE_USER_WER_VALUES
   DeleteRegKey HKLM "${UNINSTALL_KEY}"
   DeleteRegKey HKLM "Software\fptool"
 SectionEnd

@@ -242,6 +242,10 @@ installer)
   printf 'old-tool.exe\r\nimageformats\\qold.dll\r\n..\\outside.txt\r\n*.txt\r\nC:\\Program Files\\outside.txt\r\ninstalled-files.txt\r\n' \
     >>"$installed/installed-files.txt"
   echo old >"$installed/qt.conf"
+  # The Error Reporting values an older version's programs wrote for the user who ran them.
+  for value in fptool-cli.exe "$win_installed\fptool.exe"; do
+    run reg add "HKCU\\$wer_key" /v "$value" /t REG_DWORD /d 1 /f >/dev/null || fail "reg add $value"
+  done
 
   # The installer and the uninstaller over a running fptool.exe: a non-zero exit, nothing changed.
   start_fptool
@@ -268,6 +272,8 @@ installer)
   diff <(tr -d '\r' <"$installed/installed-files.txt" | sort) "$work/shipped" >&2 \
     || fail "installed-files.txt after the upgrade"
   rm "$drive_c/Program Files/outside.txt"
+  values=$(run reg query "HKCU\\$wer_key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true)
+  [ -z "$values" ] || fail "the upgrade left the user's Error Reporting values: $values"
 
   # The uninstaller, waited for: it removes exactly the installed files (the user's stays), the
   # settings folder left empty, the Start-menu entry, every registry value the installation wrote;
