@@ -1,7 +1,7 @@
 # What the Windows programs carry: the icon (rendered from data/fptool.svg at build time), a
 # manifest (program.manifest.in: common controls 6, per-monitor DPI awareness, the supported
-# systems, the rights asked for) and a version resource with the file version and the product name. fptool.exe is a windowed program;
-# fptool-cli.exe and fptool-admin.exe are console programs.
+# systems, the rights asked for) and a version resource with the file version and the product
+# name. fptool.exe is a windowed program; fptool-cli.exe and fptool-admin.exe are console programs.
 enable_language(RC)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
