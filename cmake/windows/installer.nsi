@@ -272,16 +272,22 @@ Function un.onInit
 FunctionEnd
 
 ; Older versions' programs wrote their Error Reporting values for the user who ran them, named by
-; the program's path or its file name: those of the user who installs or uninstalls go.
+; the program's path or its file name, under WER_KEY (Wine's wer.dll: under WINE_WER_KEY): those
+; of the user who installs or uninstalls go.
+!define WINE_WER_KEY "Software\Microsoft\Windows Error Reporting\ExcludedApplications"
 !macro REMOVE_USER_WER_VALUES
-  !insertmacro REMOVE_USER_WER_VALUE fptool.exe
-  !insertmacro REMOVE_USER_WER_VALUE fptool-cli.exe
-  !insertmacro REMOVE_USER_WER_VALUE fptool-admin.exe
-  DeleteRegKey /ifempty HKCU "${WER_KEY}"
+  !insertmacro REMOVE_USER_WER_VALUES_IN "${WER_KEY}"
+  !insertmacro REMOVE_USER_WER_VALUES_IN "${WINE_WER_KEY}"
 !macroend
-!macro REMOVE_USER_WER_VALUE PROGRAM
-  DeleteRegValue HKCU "${WER_KEY}" "${PROGRAM}"
-  DeleteRegValue HKCU "${WER_KEY}" "$INSTDIR\${PROGRAM}"
+!macro REMOVE_USER_WER_VALUES_IN KEY
+  !insertmacro REMOVE_USER_WER_VALUE "${KEY}" fptool.exe
+  !insertmacro REMOVE_USER_WER_VALUE "${KEY}" fptool-cli.exe
+  !insertmacro REMOVE_USER_WER_VALUE "${KEY}" fptool-admin.exe
+  DeleteRegKey /ifempty HKCU "${KEY}"
+!macroend
+!macro REMOVE_USER_WER_VALUE KEY PROGRAM
+  DeleteRegValue HKCU "${KEY}" "${PROGRAM}"
+  DeleteRegValue HKCU "${KEY}" "$INSTDIR\${PROGRAM}"
 !macroend
 
 !macro CREATE_FOLDER FOLDER

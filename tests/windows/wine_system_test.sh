@@ -183,6 +183,15 @@ installer)
   start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/fptool.lnk"
   uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\fptool'
   wer_key='Software\Microsoft\Windows\Windows Error Reporting\ExcludedApplications'
+  # Where Wine's wer.dll writes what a program excludes (WerAddExcludedApplication).
+  wine_wer_key='Software\Microsoft\Windows Error Reporting\ExcludedApplications'
+  # The values naming fptool's programs in the user's Error Reporting keys.
+  user_wer_values() {
+    local key
+    for key in "HKCU\\$wer_key" "HKCU\\$wine_wer_key"; do
+      run reg query "$key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true
+    done
+  }
   # The value of NAME in KEY as reg prints it ("" when there is none).
   reg_value() { run reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
   # Every file of the installation with its checksum: what a refused run must leave as it was.
@@ -242,10 +251,6 @@ installer)
   printf 'old-tool.exe\r\nimageformats\\qold.dll\r\n..\\outside.txt\r\n*.txt\r\nC:\\Program Files\\outside.txt\r\ninstalled-files.txt\r\n' \
     >>"$installed/installed-files.txt"
   echo old >"$installed/qt.conf"
-  # The Error Reporting values an older version's programs wrote for the user who ran them.
-  for value in fptool-cli.exe "$win_installed\fptool.exe"; do
-    run reg add "HKCU\\$wer_key" /v "$value" /t REG_DWORD /d 1 /f >/dev/null || fail "reg add $value"
-  done
 
   # The installer and the uninstaller over a running fptool.exe: a non-zero exit, nothing changed.
   start_fptool
@@ -260,6 +265,13 @@ installer)
   [ "$(snapshot)" = "$before" ] || fail "changed over a running fptool.exe: $(diff <(echo "$before") <(snapshot))"
   [ -e "$start_menu" ] && run reg query "$uninstall_key" >/dev/null 2>&1 \
     || fail "the uninstaller over a running fptool.exe removed its entries"
+  # fptool-cli.exe ran (its first step used to write them): no Error Reporting value of its own.
+  values=$(user_wer_values)
+  [ -z "$values" ] || fail "the programs wrote the user's Error Reporting values: $values"
+  # The Error Reporting values an older version's programs wrote for the user who ran them.
+  for value in "$wer_key=fptool-cli.exe" "$wer_key=$win_installed\fptool.exe" "$wine_wer_key=fptool-admin.exe"; do
+    run reg add "HKCU\\${value%%=*}" /v "${value#*=}" /t REG_DWORD /d 1 /f >/dev/null || fail "reg add $value"
+  done
 
   # The upgrade: what the older version listed is gone (its emptied folder too), the user's file
   # and everything outside the installation stay, the shipped files are this version's.
@@ -272,12 +284,11 @@ installer)
   diff <(tr -d '\r' <"$installed/installed-files.txt" | sort) "$work/shipped" >&2 \
     || fail "installed-files.txt after the upgrade"
   rm "$drive_c/Program Files/outside.txt"
-  values=$(run reg query "HKCU\\$wer_key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true)
+  values=$(user_wer_values)
   [ -z "$values" ] || fail "the upgrade left the user's Error Reporting values: $values"
 
   # The uninstaller, waited for: it removes exactly the installed files (the user's stays), the
-  # settings folder left empty, the Start-menu entry, every registry value the installation wrote;
-  # the programs wrote none of their own.
+  # settings folder left empty, the Start-menu entry, every registry value the installation wrote.
   uninstall || fail "the uninstaller failed"
   left=$(cd "$installed" && find . -mindepth 1 | sort | xargs)
   [ "$left" = "./notes.txt ./uninstall.exe" ] || fail "left behind in the installation: $left"
@@ -287,10 +298,8 @@ installer)
   for key in "$uninstall_key" 'HKLM\Software\fptool'; do
     if run reg query "$key" >/dev/null 2>&1; then fail "$key left behind"; fi
   done
-  for key in "HKLM\\$wer_key" "HKCU\\$wer_key"; do
-    values=$(run reg query "$key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true)
-    [ -z "$values" ] || fail "left in $key: $values"
-  done
+  values="$(run reg query "HKLM\\$wer_key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true)$(user_wer_values)"
+  [ -z "$values" ] || fail "Error Reporting values left: $values"
   echo "installed, $version, refused over a running fptool.exe, upgraded, uninstalled: ok"
   ;;
 *)
