@@ -3,6 +3,7 @@
 // pseudo-terminal, the same with fptool's journal window listening, socket:// to fpsim on TCP, and
 // rfc2217:// and raw (socket://) through Debian's ser2net on the loopback in front of fpsim's
 // pseudo-terminal, with its character delay off.
+#include <QElapsedTimer>
 #include <QStringList>
 
 #include <memory>
@@ -10,6 +11,49 @@
 #include "bench_util.h"
 #include "journal_mode.h"
 #include "ser2net_fixture.h"
+
+// When the operation's first frame began to leave: the line of a link timed by TimedLines() notes
+// it, so that a row can tell fptool's own cost before its first frame (the port opened, the counter
+// taken) from the device's time.
+struct FirstFrameClock {
+    QElapsedTimer clock;
+    qint64 firstWriteNs = -1;
+    void restart()
+    {
+        clock.start();
+        firstWriteNs = -1;
+    }
+    double msBeforeFirstFrame() const { return firstWriteNs < 0 ? 0 : double(firstWriteNs) / 1e6; }
+};
+
+// The line the link names, passing everything through, noting its first write.
+class TimedLine : public DeviceLine {
+public:
+    TimedLine(std::unique_ptr<DeviceLine> line, FirstFrameClock* clock) : m_line(std::move(line)), m_clock(clock)
+    {
+        connect(m_line.get(), &DeviceLine::bytesArrived, this, &DeviceLine::bytesArrived);
+        connect(m_line.get(), &DeviceLine::failed, this, &DeviceLine::failed);
+    }
+    void open() override { m_line->open(); }
+    LineWrite write(const QByteArray& frame) override
+    {
+        if (m_clock->firstWriteNs < 0)
+            m_clock->firstWriteNs = m_clock->clock.nsecsElapsed();
+        return m_line->write(frame);
+    }
+    QByteArray take() override { return m_line->take(); }
+    QString devicePath() const override { return m_line->devicePath(); }
+
+private:
+    std::unique_ptr<DeviceLine> m_line;
+    FirstFrameClock* m_clock;
+};
+
+inline Link TimedLines(Link link, FirstFrameClock* clock)
+{
+    link.makeLine = [clock](const Link& l) { return std::make_unique<TimedLine>(DeviceLineFor(l.portName, l.baudRate), clock); };
+    return link;
+}
 
 enum class BenchLineKind { Pty, PtyJournal, Socket, Rfc2217, Raw };
 
@@ -56,6 +100,7 @@ public:
         }
         if (kind == BenchLineKind::PtyJournal)
             m_link = journal.listening(m_link);
+        m_link = TimedLines(m_link, &m_clock);
         return true;
     }
     void stop()
@@ -66,8 +111,11 @@ public:
 
     FpsimProcess& sim() { return m_sim; }
     const Link& link() const { return m_link; }
+    // Restarted when a timed run starts: its first frame is noted on it.
+    FirstFrameClock& clock() { return m_clock; }
 
 private:
+    FirstFrameClock m_clock;
     FpsimProcess m_sim;
     Ser2netProcess m_server;
     Link m_link;

@@ -51,6 +51,7 @@ int main(int argc, char** argv)
             Sample sample;
             for (int i = 0; i < options.runs; ++i) {
                 line.sim().clearTrace();
+                line.clock().restart();
                 QElapsedTimer timer;
                 timer.start();
                 const ExportOutcome outcome = ExportFigures(line.link(), {start, start.addDays(row.days - 1), false});
@@ -65,7 +66,7 @@ int main(int argc, char** argv)
                     std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
                     return 1;
                 }
-                sample.add(ms, floorMs(line.sim(), options.baud));
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
             }
             const double goal = row.days == 365 && options.baud == 9600 ? 1.01 : 0;
             allMet = printRow(BenchLineName(kind), row.name, sample, goal, !options.smoke) && allMet;

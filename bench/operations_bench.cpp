@@ -116,6 +116,7 @@ int main(int argc, char** argv)
                     }
                 }
                 line.sim().clearTrace();
+                line.clock().restart();
                 QElapsedTimer timer;
                 timer.start();
                 const OperationResult result = row.run(line.link());
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
                     std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
                     return 1;
                 }
-                sample.add(ms, floorMs(line.sim(), options.baud));
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
             }
             allMet = printRow(BenchLineName(kind), row.name, sample, goalOf(row, kind, options.baud), !options.smoke) && allMet;
         }
