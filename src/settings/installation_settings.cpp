@@ -1,6 +1,7 @@
 #include "installation_settings.h"
 
 #include "platform/account.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/operation_text.h"
@@ -15,6 +16,9 @@
 #include <QStandardPaths>
 
 #include <sodium.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -169,14 +173,14 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     const auto damagedLine = [&](int lineNumber, const QString& what) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
                                           "избришете го тој ред. %4")
-                               .arg(path).arg(lineNumber).arg(what, defaultsOnly()));
+                               .arg(path, QString::number(lineNumber), what, defaultsOnly()));
     };
     const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
         loaded->badKeys.insert(key);
         if (loaded->values.problem.isEmpty())
             loaded->values.problem = Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
                                                     "поставката повторно со „%4“. %5")
-                                         .arg(path).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
+                                         .arg(path, QString::number(lineNumber), what, fixCommand(key), defaultsOnly());
     };
 
     // Views into the one buffer that the caller wipes; the only copy of a value is wiped here.
@@ -309,37 +313,46 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
     }
 }
 
-Loaded load(const QString& path)
+void refuseUnreadable(Loaded* loaded, const QString& path, const QString& reason)
+{
+    refuseFile(loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
+                                      "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
+                           .arg(path, reason, defaultsOnly()));
+}
+
+// The settings in `file`, open (a RegularFile, or a LockedFile for a change) and still unread: the
+// owner and mode checked are those of the file that is read.
+template <typename OpenFile>
+Loaded loadOpened(const QString& path, OpenFile& file)
 {
     Loaded loaded = defaults();
-    const auto unreadable = [&](const QString& reason) {
-        refuseFile(&loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
-                                           "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
-                                .arg(path, reason, defaultsOnly()));
-    };
-
-    // Without blocking: a FIFO in its place must not stop the program. The owner and mode checked are
-    // those of the file that is read.
-    RegularFile file(path);
-    switch (file.opening().outcome) {
-    case FileRead::Outcome::Read: break;
-    case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
-    case FileRead::Outcome::NotRegular: unreadable(Settings::tr("не е обична датотека")); return loaded;
-    case FileRead::Outcome::TooLarge:
-    case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
-    }
     checkOwnership(path, file.status(), &loaded);
     if (loaded.fileUnusable)
         return loaded;
 
     FileRead read = file.read(kMaxFileSize);
     if (read.outcome == FileRead::Outcome::Failed)
-        unreadable(SystemErrorWords(read.error));
+        refuseUnreadable(&loaded, path, SystemErrorWords(read.error));
     else if (read.outcome == FileRead::Outcome::TooLarge)
-        unreadable(Settings::tr("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
+        refuseUnreadable(&loaded, path, Settings::tr("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
     else
         parse(path, read.content, &loaded);
     wipe(read.content);
+    return loaded;
+}
+
+Loaded load(const QString& path)
+{
+    // Without blocking: a FIFO in its place must not stop the program.
+    RegularFile file(path);
+    Loaded loaded = defaults();
+    switch (file.opening().outcome) {
+    case FileRead::Outcome::Read: return loadOpened(path, file);
+    case FileRead::Outcome::Missing: break;  // no file: every setting has its default
+    case FileRead::Outcome::NotRegular: refuseUnreadable(&loaded, path, Settings::tr("не е обична датотека")); break;
+    case FileRead::Outcome::TooLarge:
+    case FileRead::Outcome::Failed: refuseUnreadable(&loaded, path, SystemErrorWords(file.opening().error)); break;
+    }
     return loaded;
 }
 
@@ -352,6 +365,106 @@ bool usableFor(const Loaded& loaded, const char* key, QString* error)
         return true;
     setError(error, loaded.values.problem);
     return false;
+}
+
+// A change waits this long for another program's change of the file to end.
+constexpr int kLockWaitMs = 5000;
+
+// The file a change reads and replaces: the settings path, or the file a link there names (the
+// folder is the user's own, so a link is written through to the file it names).
+QString changedFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
+QString notWritten(const QString& target, int code)
+{
+    return QCoreApplication::translate("InstallationSettings",
+                                       "Поставките не се запишани во %1: %2. Старите поставки остануваат "
+                                       "какви што беа. Ослободете место на дискот или поправете ги правата "
+                                       "на папката, па обидете се повторно.")
+        .arg(target, SystemErrorWords(code));
+}
+
+// Makes the settings folder ready to be written into, or says why it cannot be. A folder that the
+// reading would refuse would be written into only to be refused: it is checked first, by the same
+// rule. A folder that is there is not changed before it passes; then it (or the new one) becomes
+// owner-only.
+QString prepareFolder(const QString& dirPath)
+{
+    const bool existed = QFileInfo(dirPath).isDir();
+    if (!existed && !QDir().mkpath(dirPath))
+        return Settings::tr("Не може да се создаде папката %1.").arg(dirPath);
+    QString problem = existed ? folderProblem(dirPath) : QString();
+    QFile folder(dirPath);
+    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
+                                 "поставете ги со „chmod 700 %1“.")
+                      .arg(dirPath);
+    if (problem.isEmpty())
+        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
+    return problem;
+}
+
+// The settings file `target` locked for one change: fptool-admin's changes take turns on it, each
+// reading, changing and replacing the file while it holds the lock, as the frame counter's users do.
+// A file not there yet is made first (empty, owner-only, in the folder made ready), so that two
+// programs making it at once still lock one file. Null when it cannot be locked: *problem says why.
+std::unique_ptr<LockedFile> lockForChange(const QString& path, const QString& target, QString* problem)
+{
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto locked = std::make_unique<LockedFile>(target, kLockWaitMs);
+        if (locked->isLocked())
+            return locked;
+        if (locked->failure() == LockedFile::Failure::Lock) {
+            *problem = locked->error() == EWOULDBLOCK
+                           ? Settings::tr("Поставките во %1 ги менува друга програма, па ништо не е запишано. "
+                                          "Обидете се повторно.")
+                                 .arg(target)
+                           : Settings::tr("Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.")
+                                 .arg(target, SystemErrorWords(locked->error()));
+            return nullptr;
+        }
+        *problem = notWritten(target, locked->error());
+        if (locked->error() != ENOENT)
+            return nullptr;
+        if (*problem = prepareFolder(QFileInfo(path).absolutePath()); !problem->isEmpty())
+            return nullptr;
+        const NewFile made = WriteNewFile(target, {});
+        if (made.outcome == NewFile::Outcome::NotCreated || made.outcome == NewFile::Outcome::NotWritten) {
+            *problem = notWritten(target, made.error);
+            return nullptr;
+        }
+    }
+    return nullptr;  // removed again each time it was made: *problem says it is missing
+}
+
+// Writes the values as the whole new file in place of `target`, in the folder of `path` made ready.
+bool save(const QString& path, const QString& target, const InstallationValues& values, QString* error)
+{
+    if (const QString problem = prepareFolder(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
+        setError(error, problem);
+        return false;
+    }
+
+    QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
+    if (!values.loginHash.isEmpty())
+        content += QByteArray(kLoginHashKey) + '=' + values.loginHash + '\n';
+    if (values.operatorPasswordSet)
+        content += QByteArray(kOperatorPasswordKey) + '=' + values.operatorPassword.toLatin1() + '\n';
+    if (values.transferCodeSet)
+        content += QByteArray(kTransferCodeKey) + '=' + values.transferCode.toLatin1() + '\n';
+    if (values.minimumAnswerSet)
+        content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
+
+    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
+    // renamed over it: a full disk leaves the old file whole.
+    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
+    wipe(content);
+    if (!saved.ok())
+        setError(error, notWritten(target, saved.error));
+    return saved.ok();
 }
 
 }  // namespace
@@ -374,54 +487,23 @@ InstallationValues InstallationSettings::read() const
     return refused;
 }
 
-bool InstallationSettings::save(const InstallationValues& values, QString* error) const
+bool InstallationSettings::change(const char* key, const std::function<void(InstallationValues&)>& apply,
+                                  QString* error)
 {
-    // A file in a folder that the reading would refuse would be written only to be refused: the
-    // folder is checked first, by the same rule. A folder that is there is not changed before it
-    // passes; then it (or the new one) becomes owner-only.
-    const QString dirPath = QFileInfo(m_filePath).absolutePath();
-    const bool existed = QFileInfo(dirPath).isDir();
-    if (!existed && !QDir().mkpath(dirPath)) {
-        setError(error, Settings::tr("Не може да се создаде папката %1.").arg(dirPath));
+    const QString target = changedFile(m_filePath);
+    QString lockProblem;
+    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, target, &lockProblem);
+    if (!locked) {
+        // A file that cannot be used is refused as its reading says.
+        const Loaded loaded = load(m_filePath);
+        setError(error, loaded.values.problem.isEmpty() ? lockProblem : loaded.values.problem);
         return false;
     }
-    QString problem = existed ? folderProblem(dirPath) : QString();
-    QFile folder(dirPath);
-    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
-                                 "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath);
-    if (problem.isEmpty())
-        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
-    if (!problem.isEmpty()) {
-        setError(error, problem);
+    Loaded loaded = loadOpened(m_filePath, *locked);
+    if (!usableFor(loaded, key, error))
         return false;
-    }
-
-    QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
-    if (!values.loginHash.isEmpty())
-        content += QByteArray(kLoginHashKey) + '=' + values.loginHash + '\n';
-    if (values.operatorPasswordSet)
-        content += QByteArray(kOperatorPasswordKey) + '=' + values.operatorPassword.toLatin1() + '\n';
-    if (values.transferCodeSet)
-        content += QByteArray(kTransferCodeKey) + '=' + values.transferCode.toLatin1() + '\n';
-    if (values.minimumAnswerSet)
-        content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
-
-    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
-    // renamed over it: a full disk leaves the old file whole. A link is written through, to the file
-    // it names, as before: the folder is the user's own.
-    const QFileInfo info(m_filePath);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
-    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
-    wipe(content);
-    if (!saved.ok())
-        setError(error, QCoreApplication::translate("InstallationSettings",
-                                                    "Поставките не се запишани во %1: %2. Старите поставки остануваат "
-                                                    "какви што беа. Ослободете место на дискот или поправете ги правата "
-                                                    "на папката, па обидете се повторно.")
-                            .arg(target, SystemErrorWords(saved.error)));
-    return saved.ok();
+    apply(loaded.values);
+    return save(m_filePath, target, loaded.values, error);
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const
@@ -455,9 +537,6 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, Settings::tr("Лозинката не смее да биде празна."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kLoginHashKey, error))
-        return false;
     if (!sodiumReady()) {
         setError(error, Settings::tr("Библиотеката libsodium не може да се иницијализира."));
         return false;
@@ -472,8 +551,9 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, Settings::tr("Нема доволно меморија за пресметка на лозинката."));
         return false;
     }
-    loaded.values.loginHash = QByteArray(hash);
-    return save(loaded.values, error);
+    // Worked out before the file is locked: it takes a while, and the file's content plays no part.
+    const QByteArray hashed(hash);
+    return change(kLoginHashKey, [&](InstallationValues& values) { values.loginHash = hashed; }, error);
 }
 
 bool InstallationSettings::isDeviceCode(const QString& code)
@@ -493,12 +573,10 @@ bool InstallationSettings::setDefaultOperatorPassword(const QString& password, Q
         setError(error, Settings::tr("Лозинката на операторот мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kOperatorPasswordKey, error))
-        return false;
-    loaded.values.operatorPassword = password;
-    loaded.values.operatorPasswordSet = true;
-    return save(loaded.values, error);
+    return change(kOperatorPasswordKey, [&](InstallationValues& values) {
+        values.operatorPassword = password;
+        values.operatorPasswordSet = true;
+    }, error);
 }
 
 bool InstallationSettings::setTransferCode(const QString& code, QString* error)
@@ -507,12 +585,10 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
         setError(error, Settings::tr("Кодот за рачен трансфер мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kTransferCodeKey, error))
-        return false;
-    loaded.values.transferCode = code;
-    loaded.values.transferCodeSet = true;
-    return save(loaded.values, error);
+    return change(kTransferCodeKey, [&](InstallationValues& values) {
+        values.transferCode = code;
+        values.transferCodeSet = true;
+    }, error);
 }
 
 bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
@@ -523,12 +599,10 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
                             .arg(kMinimumAnswerHighest));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kMinimumAnswerKey, error))
-        return false;
-    loaded.values.minimumAnswerMs = ms;
-    loaded.values.minimumAnswerSet = true;
-    return save(loaded.values, error);
+    return change(kMinimumAnswerKey, [&](InstallationValues& values) {
+        values.minimumAnswerMs = ms;
+        values.minimumAnswerSet = true;
+    }, error);
 }
 
 int InstallationValues::usableMinimumAnswerMs() const

@@ -330,6 +330,24 @@ private slots:
     }
 
     // What fptool-admin writes, and a small band around it, is taken.
+    // A folder whose name holds "%1" is quoted as it is, and the message keeps the damaged line's number.
+    void damagedFileInAFolderWithPercent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a line without =") << QByteArray("transfer_code=1234\ngarbage\n");
+        QTest::newRow("a bad value") << QByteArray("operator_password=1111\ntransfer_code=12a4\n");
+    }
+    void damagedFileInAFolderWithPercent()
+    {
+        QFETCH(QByteArray, content);
+        m_folder = m_dir.filePath(QStringLiteral("p%1%2/fptool"));
+        m_path = m_folder + QStringLiteral("/settings.ini");
+        writeFile(content);
+        const QString problem = InstallationSettings(m_path).read().problem;
+        QVERIFY2(problem.contains(m_path), qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("ред 2,")), qPrintable(problem));
+    }
+
     void hashParametersTaken_data()
     {
         QTest::addColumn<QByteArray>("parameters");
