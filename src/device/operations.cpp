@@ -316,6 +316,10 @@ static OperationResult printServiceSum(const Link& link, const QString& amount)
     QByteArray sum;
     if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused, Controls::Anywhere))
         return refused;
+    // A sum the device cannot read is answered with a syntax error: refused before it is sent. The
+    // blanks around it are sent as they were typed.
+    if (const InputProblem p = CheckDeviceNumber(TrimControlAndBlank(sum), NumberSign::Allowed); !p.ok())
+        return refuse(InputField::ServiceSum, 0, p);
     return exchange(link, {changing(FrameEffect::ServiceSum, frame(Cmd::kServiceSum, sum))});
 }
 

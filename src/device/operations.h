@@ -124,6 +124,9 @@ OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime&
 // A period whose first day is after its last is refused (Period, StartAfterEnd): nothing is sent, no
 // number used, as the export refuses it (CheckExportPeriod).
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport);
+// The amount is sent as typed, blanks around it too; one that is no number in the device's form (a
+// sign, digits, at most one decimal point: CheckDeviceNumber) is refused (ServiceSum, NotANumber):
+// nothing is sent, no number used.
 OperationResult PrintServiceSum(const Link& link, const QString& amount);
 
 // ---- the figures export ----

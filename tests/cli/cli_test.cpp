@@ -292,6 +292,13 @@ private slots:
         // A control character or a decimal comma would change the frame's shape.
         QTest::newRow("service sum with 03 in it") << QStringList{"service-sum", "1\x03" "0"} << true << none << QList<int>{}
                                                    << any << QString() << QStringLiteral("U+0003") << 4;
+        QTest::newRow("service sum with a decimal comma") << QStringList{"service-sum", "10,50"} << true << none
+                                                          << QList<int>{} << any << QString()
+                                                          << QStringLiteral("„10,50“ не е број што уредот го чита во „Сума“")
+                                                          << 4;
+        QTest::newRow("negative service sum with a decimal comma") << QStringList{"service-sum", "--", "-10,50"} << true
+                                                                   << none << QList<int>{} << any << QString()
+                                                                   << QStringLiteral("„-10,50“") << 4;
         QTest::newRow("service sum with a tab") << QStringList{"service-sum", "\t10.00"} << true << none << QList<int>{}
                                                 << any << QString() << QStringLiteral("U+0009") << 4;
         QTest::newRow("a rate with 01 in it") << QStringList{"rates", "18.00,5\x01" ".00,0.00,0.00"} << true << none
