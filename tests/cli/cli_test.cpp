@@ -842,6 +842,89 @@ private slots:
         QVERIFY(!result.err.contains(QString::fromLatin1(secret.toHex(' ').toUpper())));
     }
 
+    // A device that answers a secret back: every teller of the reply's data (the result line, the
+    // JSON's "data", the trace) shows it masked, for each secret, a code of one digit repeated too
+    // (a reply holding it more than once over).
+    void replyRepeatingASecret_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("transferCode");      // set in the settings; empty: the default
+        QTest::addColumn<QString>("operatorPassword");  // the same
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QByteArray>("shownData");  // the first reply's data as told
+        QTest::addColumn<QString>("teller");
+        QTest::addColumn<int>("exit");
+        const QStringList receipt{"receipt", "receipt.csv"};
+        const auto replyOf = [](int command, const QByteArray& data) {
+            return QStringList{QStringLiteral("reply %1 %2").arg(command).arg(QString::fromLatin1(data.toHex()))};
+        };
+        struct Secret {
+            const char* name;
+            QStringList args;
+            int command;
+            QString transferCode, operatorPassword;
+            QByteArray secret, reply, shown;
+            int exit;  // the device knows the default codes only: it refuses others
+        };
+        const QList<Secret> secrets{
+            {"transfer code", {"transfer"}, 173, {}, {}, "8047", "8047", "****", 0},
+            {"transfer code of one digit", {"transfer"}, 173, "1111", {}, "1111", "x11111", "x*****", 1},
+            {"operator password", receipt, 48, {}, {}, "9582", "1,9582", "1,****", 0},
+            {"operator password of one digit", receipt, 48, {}, "1111", "1111", "11111,1111", "*****,****", 1},
+        };
+        for (const Secret& s : secrets) {
+            for (const char* teller : {"result line", "json", "trace"}) {
+                QStringList args = s.args;
+                if (QLatin1String(teller) == QLatin1String("json"))
+                    args.prepend(QStringLiteral("--json"));
+                if (QLatin1String(teller) == QLatin1String("trace"))
+                    args.prepend(QStringLiteral("--trace"));
+                QTest::addRow("%s, %s", s.name, teller) << args << replyOf(s.command, s.reply) << s.transferCode
+                                                         << s.operatorPassword << s.secret << s.shown
+                                                         << QString::fromLatin1(teller) << s.exit;
+            }
+        }
+    }
+    void replyRepeatingASecret()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, transferCode);
+        QFETCH(QString, operatorPassword);
+        QFETCH(QByteArray, secret);
+        QFETCH(QByteArray, shownData);
+        QFETCH(QString, teller);
+        QFETCH(int, exit);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        InstallationSettings settings(config.filePath(QStringLiteral("fptool/settings.ini")));
+        QString error;
+        if (!transferCode.isEmpty())
+            QVERIFY2(settings.setTransferCode(transferCode, &error), qPrintable(error));
+        if (!operatorPassword.isEmpty())
+            QVERIFY2(settings.setDefaultOperatorPassword(operatorPassword, &error), qPrintable(error));
+        applyControls(controls);
+
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
+        const QString shown = QStringLiteral("„%1“").arg(QString::fromLatin1(shownData));
+        if (teller == QLatin1String("result line")) {
+            QVERIFY2(result.out.contains(QStringLiteral("Уредот врати: ") + shown), qPrintable(result.out));
+        } else if (teller == QLatin1String("json")) {
+            const QJsonArray frames = QJsonDocument::fromJson(result.out.toUtf8()).object().value("frames").toArray();
+            QVERIFY2(!frames.isEmpty(), qPrintable(result.out));
+            QCOMPARE(frames.first().toObject().value("data").toString(), QString::fromLatin1(shownData));
+        } else {
+            QVERIFY2(result.err.contains(shown), qPrintable(result.err));
+        }
+        for (const QString& told : {result.out, result.err}) {
+            QVERIFY2(!told.contains(QString::fromLatin1(secret)), qPrintable(told));
+            QVERIFY2(!told.contains(QString::fromLatin1(secret.toHex(' ').toUpper())), qPrintable(told));
+        }
+    }
+
     // The device codes come from the installation settings; settings that cannot be used send nothing.
     void installationSettings_data()
     {
