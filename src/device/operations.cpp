@@ -438,8 +438,9 @@ OperationOutcome receiptOutcome(const ReceiptResult& receipt)
     return outcome;
 }
 
-// A day that failed names the export's failure; a refused day its refusal; the rows read stand beside.
-OperationOutcome exportOutcome(const ExportOutcome& read)
+}  // namespace
+
+OperationOutcome ExportVerdict(const ExportOutcome& read)
 {
     OperationOutcome outcome;
     outcome.rows = int(read.rows.size());
@@ -466,10 +467,13 @@ OperationOutcome exportOutcome(const ExportOutcome& read)
             }
         }
     }
+    // Answered and not refused, but no workbook or a reply that could not be read: not done.
+    if (outcome.kind == OperationOutcome::Kind::Done && (!read.notANumber.isNull() || !read.keepsWorkbook())) {
+        outcome.kind = OperationOutcome::Kind::Unusable;
+        outcome.notANumber = read.notANumber;
+    }
     return outcome;
 }
-
-}  // namespace
 
 OperationResult PrintReport(const Link& link, ReportKind kind)
 {
@@ -544,5 +548,5 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount)
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
 {
     return reported(link, OperationKind::ExportFigures, [&] { return exportFigures(link, request, progress); },
-                    exportOutcome);
+                    ExportVerdict);
 }

@@ -176,5 +176,11 @@ struct ExportOutcome {
 };
 // Before each request: request k (1..n) of n and the days it reads; false stops the export (cancel).
 using ExportProgress = std::function<bool(int k, int n, const ExportSpan& span)>;
-// A period that CheckExportPeriod refuses sends nothing: periodProblem says why.
+// A period that CheckExportPeriod refuses sends nothing: periodProblem says why. The end of its events
+// carries ExportVerdict of what it read.
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {});
+// The one verdict of an export, which its outcome line and fptool-cli's exit code both show: refused
+// input, cancelled, failed (the device unreachable, or the first day that failed), refused (the first
+// day refused), Unusable (no row of figures at all, or an item that is no figure), else done. The rows
+// read stand beside it.
+OperationOutcome ExportVerdict(const ExportOutcome& read);

@@ -436,6 +436,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::addColumn<bool>("file");
+        QTest::addColumn<QString>("sign");  // of the outcome line in the trace: the verdict the exit code is
         const QDate today = QDate::currentDate();
         auto iso = [&](int ago) { return today.addDays(-ago).toString(Qt::ISODate); };
         auto field = [&](int from, int to) {
@@ -448,34 +449,39 @@ private slots:
         QTest::newRow("whole period: one request, one row") << QStringList{iso(3), iso(1)} << none
                                                             << QStringList{field(3, 1)} << 0
                                                             << QStringLiteral("Запишан е 1 ред, за периодот %1 – %2.\n").arg(iso(3), iso(1))
-                                                            << QString() << true;
+                                                            << QString() << true << QStringLiteral("✓");
         QTest::newRow("whole period of one day") << QStringList{iso(2), iso(2)} << none << QStringList{field(2, 2)} << 0
                                                  << QStringLiteral("Запишан е 1 ред, за периодот %1.\n").arg(iso(2)) << QString()
-                                                 << true;
+                                                 << true << QStringLiteral("✓");
         QTest::newRow("day by day") << QStringList{iso(3), iso(1), "--daily"} << none
                                     << QStringList{field(3, 2), field(2, 1), field(1, 0)} << 0
-                                    << QStringLiteral("Запишани редови: 3 од 3 дена.\n") << QString() << true;
+                                    << QStringLiteral("Запишани редови: 3 од 3 дена.\n") << QString() << true << QStringLiteral("✓");
         QTest::newRow("start after end: nothing sent") << QStringList{iso(1), iso(3)} << none << QStringList{} << 4 << QString()
                                                        << QStringLiteral("„ОД“ (%1) е по „ДО“ (%2). Поставете „ОД“ на %2 или порано, "
                                                                          "или „ДО“ на %1 или подоцна.").arg(iso(1), iso(3))
-                                                       << false;
+                                                       << false << QString();
         QTest::newRow("no figures for the period") << QStringList{iso(40), iso(30)} << none << QStringList{field(40, 30)} << 1
                                                    << QString()
                                                    << noWorkbook + QStringLiteral(": уредот нема податоци за периодот %1 – %2.")
                                                                        .arg(iso(40), iso(30))
-                                                   << false;
+                                                   << false << QStringLiteral("✗");
         QTest::newRow("no figures for any day") << QStringList{iso(31), iso(30), "--daily"} << none
                                                 << QStringList{field(31, 30), field(30, 29)} << 1 << QString()
                                                 << noWorkbook + QStringLiteral(": уредот нема податоци за %1 – %2.").arg(iso(31), iso(30))
-                                                << false;
+                                                << false << QStringLiteral("✗");
         QTest::newRow("every day refused") << QStringList{iso(2), iso(1), "--daily"} << QStringList{"bit 2 0 on"}
                                            << QStringList{field(2, 1), field(1, 0)} << 1 << QString()
-                                           << QStringLiteral("Нема хартија (клиентска)") << false;
+                                           << QStringLiteral("Нема хартија (клиентска)") << false << QStringLiteral("⊘");
         QTest::newRow("no answer to the period") << QStringList{iso(3), iso(1)} << QStringList{"silent on"}
                                                  << QStringList{field(3, 1)} << 2 << QString()
-                                                 << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false;
+                                                 << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false << QStringLiteral("✗");
         QTest::newRow("port gone") << QStringList{iso(3), iso(1), "--port", "nosuch0"} << none << QStringList{} << 3
-                                   << QString() << QStringLiteral("Нема таква порта nosuch0") << false;
+                                   << QString() << QStringLiteral("Нема таква порта nosuch0") << false << QStringLiteral("✗");
+        const QByteArray noFigure("1,100,200,300,400,12x4,600,700,800,900,1000,1100,1200,1300,1400,1500,1600");
+        QTest::newRow("an item that is no figure") << QStringList{iso(3), iso(1)}
+                                                   << QStringList{QStringLiteral("reply 146 ") + QString::fromLatin1(noFigure.toHex())}
+                                                   << QStringList{field(3, 1)} << 2 << QString()
+                                                   << QStringLiteral("„12x4“ наместо број") << false << QStringLiteral("✗");
     }
     void exportPeriod()
     {
@@ -486,17 +492,25 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(bool, file);
+        QFETCH(QString, sign);
         applyControls(controls);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("figures.xlsx"));
 
-        const QStringList line = QStringList{"export"} + args + QStringList{"--out", path};
+        const QStringList line = QStringList{"--trace", "export"} + args + QStringList{"--out", path};
         const CliRun result = run(args.contains(QStringLiteral("--port")) ? line : withPort(line));
         QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1\nstdout: %2\nstderr: %3")
                                                      .arg(result.exit)
                                                      .arg(result.out, result.err)));
         QCOMPARE(result.out, file ? path + QLatin1Char('\n') + out : QString());
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        // The outcome line says what the exit code says: done only with exit 0.
+        QCOMPARE(sign == QStringLiteral("✓"), exit == 0);
+        if (!sign.isEmpty()) {
+            QVERIFY2(result.err.contains(QStringLiteral("  %1 export: ").arg(sign)), qPrintable(result.err));
+        } else {
+            QVERIFY2(!result.err.contains(QStringLiteral(" export: ")), qPrintable(result.err));
+        }
 
         QStringList received;
         for (const QByteArray& request : m_sim.requests()) {

@@ -125,6 +125,7 @@ class ExportTest : public QObject {
     QString m_documents;
     QStringList m_opened;
     QStringList m_messages;  // message boxes of the export, in order; "status window" when it opened
+    QString m_outcome;  // the main window's outcome line after the export
     bool m_openSucceeds = true;
 
     struct Export {
@@ -179,6 +180,7 @@ class ExportTest : public QObject {
         answerer.start();
         FindControl<QAbstractButton>(form, "BitBtn3")->click();
         answerer.stop();
+        m_outcome = FindControl<QLabel>(form, "outcomeLine")->text();
     }
 
     // The first sheet as the reader gives it: its name, its rows and the number formats of the
@@ -394,8 +396,13 @@ private slots:
             QCOMPARE(m_messages.size(), 1);
             QVERIFY2(m_messages[0].startsWith(kNoWorkbook), qPrintable(m_messages[0]));
             QVERIFY(noWorkbook());
+            // Nothing saved is no success.
+            QVERIFY2(m_outcome.endsWith(QStringLiteral("неуспешно – уредот не врати ниту еден ред податоци")),
+                     qPrintable(m_outcome));
+            QVERIFY2(m_outcome.contains(QStringLiteral("✗ ")), qPrintable(m_outcome));
             return;
         }
+        QVERIFY2(m_outcome.contains(QStringLiteral("✓ ")), qPrintable(m_outcome));
         QCOMPARE(m_messages, QStringList());  // a day without figures beside others is not said
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
