@@ -31,8 +31,6 @@ public:
 
     // Reads the locked file from its start, as RegularFile::read does.
     FileRead read(qint64 limit);
-    // Owner, mode and size of the locked file, as RegularFile::status gives them.
-    const FileStatus& status() const;
     // Its attributes, for the file that replaces it (ReplaceFileBeside).
     const FileAttributes& attributes() const;
 

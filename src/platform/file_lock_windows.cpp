@@ -70,13 +70,8 @@ FileRead LockedFile::read(qint64 limit)
     return m_file->read(limit);
 }
 
-const FileStatus& LockedFile::status() const
-{
-    static const FileStatus none;
-    return m_file ? m_file->status() : none;
-}
-
 const FileAttributes& LockedFile::attributes() const
 {
-    return status().attributes;
+    static const FileAttributes none;
+    return m_file ? m_file->status().attributes : none;
 }

@@ -313,46 +313,37 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
     }
 }
 
-void refuseUnreadable(Loaded* loaded, const QString& path, const QString& reason)
-{
-    refuseFile(loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
-                                      "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
-                           .arg(path, reason, defaultsOnly()));
-}
-
-// The settings in `file`, open (a RegularFile, or a LockedFile for a change) and still unread: the
-// owner and mode checked are those of the file that is read.
-template <typename OpenFile>
-Loaded loadOpened(const QString& path, OpenFile& file)
+Loaded load(const QString& path)
 {
     Loaded loaded = defaults();
+    const auto unreadable = [&](const QString& reason) {
+        refuseFile(&loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
+                                           "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
+                                .arg(path, reason, defaultsOnly()));
+    };
+
+    // Without blocking: a FIFO in its place must not stop the program. The owner and mode checked are
+    // those of the file that is read.
+    RegularFile file(path);
+    switch (file.opening().outcome) {
+    case FileRead::Outcome::Read: break;
+    case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
+    case FileRead::Outcome::NotRegular: unreadable(Settings::tr("не е обична датотека")); return loaded;
+    case FileRead::Outcome::TooLarge:
+    case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
+    }
     checkOwnership(path, file.status(), &loaded);
     if (loaded.fileUnusable)
         return loaded;
 
     FileRead read = file.read(kMaxFileSize);
     if (read.outcome == FileRead::Outcome::Failed)
-        refuseUnreadable(&loaded, path, SystemErrorWords(read.error));
+        unreadable(SystemErrorWords(read.error));
     else if (read.outcome == FileRead::Outcome::TooLarge)
-        refuseUnreadable(&loaded, path, Settings::tr("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
+        unreadable(Settings::tr("датотеката е поголема од %1 KiB").arg(kMaxFileSize / 1024));
     else
         parse(path, read.content, &loaded);
     wipe(read.content);
-    return loaded;
-}
-
-Loaded load(const QString& path)
-{
-    // Without blocking: a FIFO in its place must not stop the program.
-    RegularFile file(path);
-    Loaded loaded = defaults();
-    switch (file.opening().outcome) {
-    case FileRead::Outcome::Read: return loadOpened(path, file);
-    case FileRead::Outcome::Missing: break;  // no file: every setting has its default
-    case FileRead::Outcome::NotRegular: refuseUnreadable(&loaded, path, Settings::tr("не е обична датотека")); break;
-    case FileRead::Outcome::TooLarge:
-    case FileRead::Outcome::Failed: refuseUnreadable(&loaded, path, SystemErrorWords(file.opening().error)); break;
-    }
     return loaded;
 }
 
@@ -407,33 +398,34 @@ QString prepareFolder(const QString& dirPath)
     return problem;
 }
 
-// The settings file `target` locked for one change: fptool-admin's changes take turns on it, each
-// reading, changing and replacing the file while it holds the lock, as the frame counter's users do.
-// A file not there yet is made first (empty, owner-only, in the folder made ready), so that two
-// programs making it at once still lock one file. Null when it cannot be locked: *problem says why.
-std::unique_ptr<LockedFile> lockForChange(const QString& path, const QString& target, QString* problem)
+// The lock that changes of the settings file `path` take turns on: <path>.lock beside it, in the
+// settings folder (never beside a file a link names), made empty and owner-only in the folder made
+// ready by the first change and left there. Each change reads, changes and replaces the file while
+// it holds the lock, as the frame counter's users do; the lock is on a file of its own because
+// Windows cannot rename a file over one that is held open. Null when it cannot be taken: *problem
+// says why.
+std::unique_ptr<LockedFile> lockForChange(const QString& path, QString* problem)
 {
+    const QString lockPath = path + QStringLiteral(".lock");
     for (int attempt = 0; attempt < 3; ++attempt) {
-        auto locked = std::make_unique<LockedFile>(target, kLockWaitMs);
+        auto locked = std::make_unique<LockedFile>(lockPath, kLockWaitMs);
         if (locked->isLocked())
             return locked;
-        if (locked->failure() == LockedFile::Failure::Lock) {
-            *problem = locked->error() == EWOULDBLOCK
-                           ? Settings::tr("Поставките во %1 ги менува друга програма, па ништо не е запишано. "
-                                          "Обидете се повторно.")
-                                 .arg(target)
-                           : Settings::tr("Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.")
-                                 .arg(target, SystemErrorWords(locked->error()));
+        if (locked->failure() == LockedFile::Failure::Lock && locked->error() == EWOULDBLOCK) {
+            *problem = Settings::tr("Поставките во %1 ги менува друга програма, па ништо не е запишано. "
+                                    "Обидете се повторно.")
+                           .arg(path);
             return nullptr;
         }
-        *problem = notWritten(target, locked->error());
-        if (locked->error() != ENOENT)
+        *problem = Settings::tr("Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.")
+                       .arg(path, SystemErrorWords(locked->error()));
+        if (locked->failure() == LockedFile::Failure::Lock || locked->error() != ENOENT)
             return nullptr;
         if (*problem = prepareFolder(QFileInfo(path).absolutePath()); !problem->isEmpty())
             return nullptr;
-        const NewFile made = WriteNewFile(target, {});
+        const NewFile made = WriteNewFile(lockPath, {});
         if (made.outcome == NewFile::Outcome::NotCreated || made.outcome == NewFile::Outcome::NotWritten) {
-            *problem = notWritten(target, made.error);
+            *problem = notWritten(path, made.error);
             return nullptr;
         }
     }
@@ -490,20 +482,17 @@ InstallationValues InstallationSettings::read() const
 bool InstallationSettings::change(const char* key, const std::function<void(InstallationValues&)>& apply,
                                   QString* error)
 {
-    const QString target = changedFile(m_filePath);
     QString lockProblem;
-    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, target, &lockProblem);
+    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, &lockProblem);
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, key, error))
+        return false;  // a file that cannot be used is refused as its reading says, locked or not
     if (!locked) {
-        // A file that cannot be used is refused as its reading says.
-        const Loaded loaded = load(m_filePath);
-        setError(error, loaded.values.problem.isEmpty() ? lockProblem : loaded.values.problem);
+        setError(error, lockProblem);
         return false;
     }
-    Loaded loaded = loadOpened(m_filePath, *locked);
-    if (!usableFor(loaded, key, error))
-        return false;
     apply(loaded.values);
-    return save(m_filePath, target, loaded.values, error);
+    return save(m_filePath, changedFile(m_filePath), loaded.values, error);
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const

@@ -67,8 +67,8 @@ public:
     static bool isDeviceCode(const QString& code);
 
 private:
-    // Locks the file (made empty first when it is not there), reads it, hands its values to `apply`
-    // when they may be changed by the setter of `key`, and replaces the file with them.
+    // Takes the file's lock (<file>.lock beside it), reads the file, hands its values to `apply` when
+    // they may be changed by the setter of `key`, and replaces the file with them.
     bool change(const char* key, const std::function<void(InstallationValues&)>& apply, QString* error);
 
     QString m_filePath;

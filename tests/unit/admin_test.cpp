@@ -262,9 +262,9 @@ private slots:
             QCOMPARE(values.transferCode, transferCode);
             QCOMPARE(values.minimumAnswerMs, answerMs);
             QVERIFY(values.operatorPasswordSet && values.transferCodeSet && values.minimumAnswerSet);
-            // Nothing is left beside it.
+            // Nothing is left beside it but the lock the changes took turns on.
             QCOMPARE(QFileInfo(settingsFile()).dir().entryList(QDir::Files | QDir::Hidden | QDir::System),
-                     QStringList{QStringLiteral("settings.ini")});
+                     (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
         }
     }
 
@@ -290,7 +290,8 @@ private slots:
         QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")});
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
         const InstallationValues values = InstallationSettings().read();
         QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
         QCOMPARE(values.transferCode, QStringLiteral("1234"));

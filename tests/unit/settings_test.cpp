@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/file_lock.h"
 #include "platform/process.h"
 #include "settings/installation_settings.h"
 
@@ -210,6 +211,31 @@ private slots:
         QCOMPARE(values.operatorPassword, QStringLiteral("1111"));
         QCOMPARE(values.transferCode, QStringLiteral("2222"));
         QCOMPARE(values.minimumAnswerMs, 900);
+    }
+
+    // A change waits for another program's lock of the file, and while it is held for seconds gives
+    // up, leaving the file as it was; once the lock ends the change goes through.
+    void changeWaitsForTheFilesLock()
+    {
+        writeFile("transfer_code=1234\n");
+        InstallationSettings settings(m_path);
+        QString error;
+        {
+            QFile lock(m_path + QStringLiteral(".lock"));  // the lock another change holds
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
+            LockedFile other(lock.fileName(), 0);
+            QVERIFY(other.isLocked());
+            QVERIFY(!settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error));
+            QVERIFY2(error.contains(QStringLiteral("друга програма")) && error.contains(m_path), qPrintable(error));
+        }
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("transfer_code=1234\n"));
+        QVERIFY2(settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error), qPrintable(error));
+        const InstallationValues values = settings.read();
+        QCOMPARE(values.transferCode, QStringLiteral("1234"));
+        QCOMPARE(values.operatorPassword, QStringLiteral("4321"));
     }
 
     // Each use reads the file: a change made meanwhile by another program (fptool-admin) is seen at
