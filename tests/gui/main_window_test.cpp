@@ -792,6 +792,7 @@ private slots:
         QVERIFY(ChoosePort(form, QStringLiteral("fptool-no-such-port")));
         TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
         FindControl<QLineEdit>(form, "Edit1")->setText(QStringLiteral("Hleb"));  // a receipt has a line
+        FindControl<QLineEdit>(form, "Edit22")->setText(QStringLiteral("10.00"));  // a service sum in the device's form
         for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3", "AdvGlowButton4",
                                  "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2", "BitBtn4", "BitBtn10",
                                  "BitBtn13", "BitBtn3"}) {
