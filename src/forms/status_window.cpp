@@ -133,7 +133,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     auto* grid = new QGridLayout;
     for (int byte = 0; byte < 6; ++byte) {
         auto* group = new QGroupBox(tr("Бајт %1").arg(byte), this);
-        group->setObjectName(QStringLiteral("GroupBox%1").arg(byte + 1));
+        group->setObjectName(QStringLiteral("statusByte%1Group").arg(byte));
         group->setPalette(readable);
         auto* bits = new QVBoxLayout(group);
         bits->setSpacing(0);
@@ -143,7 +143,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
             continue;
         for (int bit = 7; bit >= 0; --bit) {
             auto* box = new WrappingCheckBox(numberedCaption(byte, bit), group);
-            box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
+            box->setObjectName(QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit));
             bits->addWidget(box);
             m_bits[byte][bit] = box;
             showBit(byte, bit, false);
@@ -156,10 +156,10 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     QGroupBox* errorGroup = m_groups[3];
     auto* errorLayout = static_cast<QVBoxLayout*>(errorGroup->layout());
     auto* errorNumberTitle = new QLabel(StatusErrorNumberCaption(), errorGroup);
-    errorNumberTitle->setObjectName(QStringLiteral("Label1"));
+    errorNumberTitle->setObjectName(QStringLiteral("errorNumberTitle"));
     errorLayout->addWidget(errorNumberTitle);
     m_errorNumberText = new QPlainTextEdit(errorGroup);
-    m_errorNumberText->setObjectName(QStringLiteral("b3"));
+    m_errorNumberText->setObjectName(QStringLiteral("errorNumberText"));
     m_errorNumberText->setFont(FormFont(13, true));
     m_errorNumberText->setReadOnly(true);
     m_errorNumberText->setMinimumSize(154, 71);
@@ -169,7 +169,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     m_errorNumberText->document()->setDocumentMargin(2);
     errorLayout->addWidget(m_errorNumberText);
     auto* instructionsNote = new QLabel(tr("(види инструкција за експлоатација)"), errorGroup);
-    instructionsNote->setObjectName(QStringLiteral("Label2"));
+    instructionsNote->setObjectName(QStringLiteral("instructionsNote"));
     instructionsNote->setWordWrap(true);
     errorLayout->addWidget(instructionsNote);
     errorLayout->addStretch();
@@ -179,7 +179,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
         group->setEnabled(false);
 
     m_exitButton = new QPushButton(tr("Излез"), this);
-    m_exitButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setIcon(DrawGlyph(Glyph::Exit, 16));
     m_exitButton->setDefault(true);
     m_exitButton->setMinimumSize(89, 25);

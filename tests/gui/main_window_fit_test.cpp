@@ -119,7 +119,7 @@ private slots:
         QScrollArea* scroll = scrollArea();
         QWidget* viewport = scroll->viewport();
         for (QWidget* control : designControls(m_form.get())) {
-            if (qobject_cast<QGroupBox*>(control) || control->objectName() == QLatin1String("Panel1"))
+            if (qobject_cast<QGroupBox*>(control) || control->objectName() == QLatin1String("outcomePanel"))
                 continue;  // a group is reached through its controls
             const QPoint centre = control->mapTo(content(), control->rect().center());
             scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
@@ -165,20 +165,20 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("controls");
-        QTest::newRow("date and time") << "AdvGroupBox3"
-                                       << QStringList{"Label11", "AdvDateTimePicker3", "Label18", "AdvDateTimePicker4", "BitBtn4"};
-        QTest::newRow("fiscal memory") << "AdvGroupBox1"
-                                       << QStringList{"Label25", "AdvDateTimePicker1", "Label26", "AdvDateTimePicker2",
-                                                      "CheckBox1", "BitBtn3", "BitBtn10"};
-        QTest::newRow("service sums") << "AdvGroupBox2" << QStringList{"Label28", "Edit22", "BitBtn13"};
-        QTest::newRow("receipt") << "AdvGroupBox4"
-                                 << QStringList{"Label4", "Label5", "Label6", "Label8", "Label1", "Edit1", "Edit4", "Edit7",
-                                                "CheckBox3", "Label7", "Edit10", "Edit11", "Edit12", "CheckBox6",
-                                                "RadioGroup2", "CheckBox2", "Label12", "Edit13", "BitBtn1", "BitBtn6"};
-        QTest::newRow("payment") << "RadioGroup2" << QStringList{"RadioGroup2_0", "RadioGroup2_1", "RadioGroup2_2"};
-        QTest::newRow("tax rates") << "AdvGroupBox6"
-                                   << QStringList{"BitBtn5", "Label15", "Edit14", "Label19", "Edit17", "BitBtn2"};
-        QTest::newRow("outcome panel") << "Panel1" << QStringList{"outcomeLine"};
+        QTest::newRow("date and time") << "clockGroup"
+                                       << QStringList{"clockDateLabel", "clockDatePicker", "clockTimeLabel", "clockTimePicker", "setClockButton"};
+        QTest::newRow("fiscal memory") << "fiscalMemoryGroup"
+                                       << QStringList{"periodStartLabel", "periodStartPicker", "periodEndLabel", "periodEndPicker",
+                                                      "shortReportCheck", "exportButton", "fiscalMemoryReportButton"};
+        QTest::newRow("service sums") << "serviceSumGroup" << QStringList{"serviceSumLabel", "serviceSumEdit", "serviceSumButton"};
+        QTest::newRow("receipt") << "receiptGroup"
+                                 << QStringList{"vatItemsTitle", "quantityTitle", "priceTitle", "nonVatItemsTitle", "receiptLine1Rate", "receiptLine1Name", "receiptLine1Quantity", "receiptLine1Price",
+                                                "receiptLine1Cyrillic", "receiptLine4Rate", "receiptLine4Name", "receiptLine4Quantity", "receiptLine4Price", "receiptLine4Cyrillic",
+                                                "paymentGroup", "stornoCheck", "operatorPasswordLabel", "operatorPasswordEdit", "printReceiptButton", "closeReceiptButton"};
+        QTest::newRow("payment") << "paymentGroup" << QStringList{"paymentGroup_0", "paymentGroup_1", "paymentGroup_2"};
+        QTest::newRow("tax rates") << "taxRatesGroup"
+                                   << QStringList{"readTaxRatesButton", "taxRateALabel", "taxRateAEdit", "taxRateDLabel", "taxRateDEdit", "writeTaxRatesButton"};
+        QTest::newRow("outcome panel") << "outcomePanel" << QStringList{"outcomeLine"};
     }
     void controlsInTheirGroups()
     {
@@ -202,16 +202,16 @@ private slots:
             return w->mapTo(content(), QPoint(w->width(), 0)).x();
         };
         // Columns: left, then middle, then right.
-        QVERIFY(right("AdvGroupBox3") <= at("AdvGroupBox4").x());
-        QVERIFY(right("AdvGroupBox4") <= at("AdvGroupBox6").x());
-        QVERIFY(right("AdvGlowButton5") <= at("AdvGlowButton1").x());
+        QVERIFY(right("clockGroup") <= at("receiptGroup").x());
+        QVERIFY(right("receiptGroup") <= at("taxRatesGroup").x());
+        QVERIFY(right("portChoiceButton") <= at("xReportButton").x());
         // Down the left column.
-        const char* left[] = {"AdvGlowButton5", "AdvGroupBox3", "AdvGroupBox1", "AdvGroupBox2", "AdvGlowButton6"};
+        const char* left[] = {"portChoiceButton", "clockGroup", "fiscalMemoryGroup", "serviceSumGroup", "statusQueryButton"};
         for (size_t i = 1; i < std::size(left); ++i)
             QVERIFY2(at(left[i - 1]).y() < at(left[i]).y(), left[i]);
         // Reports above the receipt, the outcome panel below it.
-        QVERIFY(at("AdvGlowButton2").y() < at("AdvGroupBox4").y());
-        QVERIFY(at("AdvGroupBox4").y() < at("Panel1").y());
+        QVERIFY(at("operatorsReportButton").y() < at("receiptGroup").y());
+        QVERIFY(at("receiptGroup").y() < at("outcomePanel").y());
     }
 };
 

@@ -128,7 +128,7 @@ private slots:
         answers.then([&](QDialog* dialog) {
             statusFrame = dialog->frameGeometry();
             statusSize = dialog->size();
-            FindControl<QPushButton>(status, "BitBtn1")->click();
+            FindControl<QPushButton>(status, "exitButton")->click();
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
         QVERIFY(!statusFrame.isNull());
