@@ -4,8 +4,8 @@
 // names the refusals and faults, and the warnings, that are set. Each bit's caption carries its byte
 // and bit ("2.0 Нема хартија (клиентска)"); a refusal or fault that is set is bold, red and marked
 // "✗", a warning that is set is marked "⚠" (the marks do not rely on colour); the reserved and unused
-// bits are grey, as bits that say nothing. Each control keeps the name it has in the window's design
-// as its objectName.
+// bits are grey, as bits that say nothing. Each control's objectName says what it shows
+// (statusByte2Bit0, errorNumberText, exitButton).
 #include <QDialog>
 #include <QTime>
 
