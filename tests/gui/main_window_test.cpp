@@ -77,8 +77,8 @@ QString captionOf(QWidget* window, const QString& name)
 {
     if (name.isEmpty())
         return window->windowTitle();
-    if (name.startsWith(QLatin1String("RadioGroup2_")))
-        return FindControl<RadioGroup>(window, QStringLiteral("paymentGroup"))->item(name.mid(12).toInt())->text();
+    if (name.startsWith(QLatin1String("paymentGroup_")))
+        return FindControl<RadioGroup>(window, QStringLiteral("paymentGroup"))->item(name.mid(13).toInt())->text();
     QWidget* control = FindControl(window, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();

@@ -4,6 +4,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -144,9 +145,11 @@ private slots:
         else
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
         // Bits stand one under the other, bit 7 on top; nothing reaches out of its group.
-        if (name.startsWith(QLatin1Char('b')) && name.size() == 3) {
-            const int bit = name.at(2).digitValue();
-            const QWidget* top = FindControl(form, name.left(2) + QLatin1Char('7'));
+        if (const QRegularExpressionMatch bitName =
+                QRegularExpression(QStringLiteral("^statusByte(\\d)Bit(\\d)$")).match(name);
+            bitName.hasMatch()) {
+            const int bit = bitName.captured(2).toInt();
+            const QWidget* top = FindControl(form, QStringLiteral("statusByte%1Bit7").arg(bitName.captured(1)));
             QVERIFY(control->y() - top->y() >= (7 - bit) * 16);
         }
         QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
