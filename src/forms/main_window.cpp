@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimeEdit>
@@ -296,7 +297,7 @@ void MainWindow::fitToScreen()
     ensurePolished();  // the style sheet's margins count
     m_ui->content->layout()->activate();
     const QSize natural = m_ui->content->sizeHint();
-    resize(natural.boundedTo(screen->availableGeometry().size() - frame));
+    resize(FittedWindowSize(natural, WindowRoom(this, frame), m_ui->scrollArea->verticalScrollBar()->sizeHint().width()));
 }
 
 void MainWindow::changeEvent(QEvent* event)

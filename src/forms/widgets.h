@@ -83,6 +83,18 @@ QPoint PlaceInArea(const QSize& frameSize, const QRect& area);
 QPoint KeepInArea(const QRect& frame, const QRect& area);
 // Moves a window to PlaceInArea() of its screen's available area; its size stays.
 void CenterOnScreen(QWidget* window);
+// The size a window whose content scrolls opens at: its natural size where `room` allows; else as
+// large as the room allows, with room for the scroll bars that its content then needs (a window too
+// wide for the room is made taller by a scroll bar, one too tall wider by one), never past the room.
+QSize FittedWindowSize(const QSize& natural, const QSize& room, int scrollBarExtent);
+// The largest length of a window, in the program's pixels, that stays within `screenLength` of the
+// program's pixels at the scale factor `scale`: at a fractional scale a screen's length in the
+// program's pixels is rounded, and a window of that length may reach a pixel past the screen's edge.
+int LengthWithinScreen(int screenLength, qreal scale);
+// The room a window has on its screen: the available area less the window's frame, in lengths that
+// stay within the screen's edges (LengthWithinScreen at the screen's pixel ratio). Empty without a
+// screen.
+QSize WindowRoom(const QWidget* window, const QSize& frame);
 // From now on every window of the application (windows and dialogs, not popups) is kept inside its
 // screen's available area when it is shown (KeepInArea), also those that Qt places itself, such as a
 // dialog centred over a parent larger than the screen. Sizes stay. Called once by the program's start.
