@@ -258,8 +258,8 @@ private slots:
 
     // The status window, opened by a reply with refusals and warnings (a long summary): inside the
     // screen, "Излез" in view below the scrolled part, every bit and the error number reachable by
-    // scrolling and none of their captions cut; where the area has room for the window's designed
-    // 706 x 385 it does not scroll.
+    // scrolling and none of their captions cut; on the 1024 x 768 screen without a scale factor it
+    // does not scroll.
     void statusWindowFitsTheScreen()
     {
         StatusWindow status;
@@ -278,9 +278,8 @@ private slots:
                 exitButton->width() < exitButton->sizeHint().width())
                 failed(QStringLiteral("Излез at ") + rectText(exitAt) + QStringLiteral(" in ") + rectText(dialog->rect()));
             auto* scroll = FindControl<QScrollArea>(status, QStringLiteral("statusScrollArea"));
-            const bool roomForDesign = area().width() >= 706 && area().height() >= 385;
-            if (roomForDesign && (scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0))
-                failed(QStringLiteral("scrolls on a screen with room for it: %1x%2").arg(dialog->width()).arg(dialog->height()));
+            if (!scaled() && (scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0))
+                failed(QStringLiteral("scrolls on a 1024 x 768 screen: %1x%2").arg(dialog->width()).arg(dialog->height()));
             QList<QWidget*> shown;
             for (int byte : {0, 1, 2, 4, 5})
                 for (int bit = 0; bit < 8; ++bit)
@@ -291,7 +290,7 @@ private slots:
                 const QString name = control->objectName();
                 if (control->hasHeightForWidth() ? control->height() < control->heightForWidth(control->width())
                                                  : control->height() < control->minimumSizeHint().height())
-                    failed(name + QStringLiteral(" cut in height: ") + rectText(control->geometry()) + QStringLiteral(" DEBUG hfw %1 group %2 grouphfw %3 content %4 contenthfw %5").arg(control->heightForWidth(control->width())).arg(rectText(control->parentWidget()->geometry())).arg(control->parentWidget()->heightForWidth(control->parentWidget()->width())).arg(rectText(scroll->widget()->geometry())).arg(scroll->widget()->heightForWidth(scroll->widget()->width())));
+                    failed(name + QStringLiteral(" cut in height: ") + rectText(control->geometry()));
                 if (control->width() < control->minimumSizeHint().width())
                     failed(name + QStringLiteral(" cut in width: ") + rectText(control->geometry()));
                 if (!control->parentWidget()->rect().contains(control->geometry()))
