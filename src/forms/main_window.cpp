@@ -364,9 +364,11 @@ void MainWindow::setCurrentPort(const PortSettings& port)
 {
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
-    // a long name widens it). A raw network line has no speed of fptool's: its address alone.
-    m_ui->currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
-                                                            : port.portName);
+    // a long name elided in the middle, whole in its tooltip). A raw network line has no speed of
+    // fptool's: its address alone.
+    m_ui->currentPortLabel->setWholeText(LineHasSpeed(port.portName)
+                                             ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
+                                             : port.portName);
 }
 
 void MainWindow::onExitClicked()

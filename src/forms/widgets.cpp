@@ -391,6 +391,43 @@ void CenterOnScreen(QWidget* window)
         window->move(PlaceInArea(window->frameGeometry().size(), screen->availableGeometry()));
 }
 
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidedLabel::setWholeText(const QString& text)
+{
+    setText(text);
+    setToolTip(text);
+    setAccessibleDescription(text);
+}
+
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // The height of one line; the width of the ellipsis alone (a minimum width set on it counts).
+    const QSize line = QLabel::minimumSizeHint();
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + margins.left() + margins.right(), line.height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
 QSize FittedWindowSize(const QSize& natural, const QSize& room, int scrollBarExtent)
 {
     QSize size = natural;

@@ -2,6 +2,7 @@
 // Small widgets and pictures shared by the windows.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -28,6 +29,26 @@ protected:
 
 private:
     QPixmap m_pixmap;
+};
+
+// A label of one line that shows its whole text where it has the room, and else the text elided in
+// the middle ("rfc2217://fisc…local:2217 · 9600"), anew at each width it is given; text() stays
+// the whole text, which its tooltip and accessible description carry too. It asks for no more width
+// than its least, so that a long text takes the width its place has instead of widening the window.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    // The whole text, also as the tooltip and the accessible description.
+    void setWholeText(const QString& text);
+    // What the label shows at its present width.
+    QString shownText() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A titled group of radio items; the selected item is known by its index.

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractSpinBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -441,6 +442,53 @@ private slots:
         QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), port.isEmpty() ? port : port + QStringLiteral(" · 9600"));
         QCOMPARE(form.currentPort(), port);
         QCOMPARE(answers.messages.value(1), message);
+    }
+
+    // The current port over the port button: whole where its place has the room, else elided in
+    // the middle (the scheme and the port number stay in view) and elided anew at another width;
+    // the whole name is the label's text, tooltip and accessible description, and the window's
+    // least width does not grow for it.
+    void currentPortLabel_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("serial port") << "ttyUSB9" << "ttyUSB9 · 9600" << false;
+        QTest::newRow("long rfc2217 address") << "rfc2217://fiscal-printer-07.shop.local:2217"
+                                              << "rfc2217://fiscal-printer-07.shop.local:2217 · 9600" << true;
+        QTest::newRow("long raw address, no speed") << "socket://fiscal-printer-07.shop.local:4001"
+                                                    << "socket://fiscal-printer-07.shop.local:4001" << true;
+    }
+    void currentPortLabel()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, whole);
+        QFETCH(bool, elided);
+        MainWindow form(&m_status, m_settings);
+        showOnAMissingPort(form);
+        QWidget* content = FindControl(form, QStringLiteral("content"));
+        const int leastWidth = content->minimumSizeHint().width();
+        ChoosePort(form, port);  // (its check of the label is the one of a port with a speed)
+        QCOMPARE(form.currentPort(), port);
+        auto* label = FindControl<ElidedLabel>(form, QStringLiteral("currentPortLabel"));
+        QCOMPARE(label->text(), whole);
+        QCOMPARE(label->toolTip(), whole);
+        QCOMPARE(label->accessibleDescription(), whole);
+        QCOMPARE(content->minimumSizeHint().width(), leastWidth);
+
+        const QString shown = label->shownText();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        if (elided) {
+            QVERIFY2(shown != whole && shown.contains(u'…') && shown.startsWith(whole.left(8)) && shown.endsWith(whole.right(4)),
+                     qPrintable(shown));
+            // Given the room, it shows the whole name.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(whole) + 4);
+            form.layout()->activate();
+            content->layout()->activate();
+            QCOMPARE(label->shownText(), whole);
+        } else {
+            QCOMPARE(shown, whole);
+        }
     }
 
     void portKeptAcrossShowings()
