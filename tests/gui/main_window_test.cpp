@@ -19,6 +19,7 @@
 #include <QWindow>
 
 #include "find_control.h"
+#include "forms/login_window.h"
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
@@ -442,6 +443,40 @@ private slots:
         QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), port.isEmpty() ? port : port + QStringLiteral(" · 9600"));
         QCOMPARE(form.currentPort(), port);
         QCOMPARE(answers.messages.value(1), message);
+    }
+
+    // Every control of the windows is named by what it is for: none keeps a name made of a kind of
+    // control and a number ("Edit13", "BitBtn2", "b07").
+    void controlsNamedByRole_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("main window") << 0;
+        QTest::newRow("login window") << 1;
+        QTest::newRow("status window") << 2;
+        QTest::newRow("port dialog") << 3;
+    }
+    void controlsNamedByRole()
+    {
+        QFETCH(int, window);
+        std::unique_ptr<QWidget> form;
+        switch (window) {
+        case 0: form = std::make_unique<MainWindow>(&m_status, m_settings); break;
+        case 1: form = std::make_unique<LoginWindow>(m_settings); break;
+        case 2: form = std::make_unique<StatusWindow>(); break;
+        default: form = std::make_unique<PortDialog>(PortSettings{QStringLiteral("ttyUSB9")}); break;
+        }
+        const QRegularExpression kindAndNumber(QStringLiteral(
+            "^(Label|Edit|BitBtn|AdvGlowButton|AdvGroupBox|AdvDateTimePicker|CheckBox|RadioGroup|Panel|Image|"
+            "GroupBox|b)\\d+(_\\d+)?$"));
+        QStringList named;
+        for (const QWidget* control : form->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            named << name;
+            QVERIFY2(!kindAndNumber.match(name).hasMatch(), qPrintable(name));
+        }
+        QVERIFY(named.size() > 3);
     }
 
     // The current port over the port button: whole where its place has the room, else elided in
