@@ -19,9 +19,10 @@ struct ExportPeriodCaptions {
 };
 
 // Runs the whole export over `parent` (the main window): a period whose start lies after its end is
-// refused with a warning that names the date fields by `captions`, before anything is sent. Otherwise a modal progress dialog (with cancel) while the figures
-// are read; when some were read, the workbook is saved and opened on `desktop`. One closing message
-// when something went wrong; none saying "saved" when no figures were read.
+// refused with a warning that names the date fields by `captions`, before anything is sent.
+// Otherwise a modal progress dialog (with cancel) while the figures are read; when some were read,
+// the workbook is saved and opened on `desktop`. One closing message when something went wrong; none
+// saying "saved" when no figures were read.
 FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
                                             const ExportPeriodCaptions& captions,
                                             const SpreadsheetDesktop& desktop, QWidget* parent);
