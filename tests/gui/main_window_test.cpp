@@ -446,7 +446,7 @@ private slots:
     }
 
     // Every control of the windows is named by what it is for: none keeps a name made of a kind of
-    // control and a number ("Edit13", "BitBtn2", "b07").
+    // control and a number, as Edit13, BitBtn2 or b07 were.
     void controlsNamedByRole_data()
     {
         QTest::addColumn<int>("window");
