@@ -1,5 +1,6 @@
 #pragma once
-// The lines a benchmark runs its rows over, each against its own fpsim at the run's speed: the
+// The lines a benchmark runs its rows over, each against its own fpsim at the run's speed (the counter
+// and the record of numbers sent in the working folder, as fptool keeps them): the
 // pseudo-terminal, the same with fptool's journal window listening, socket:// to fpsim on TCP, and
 // rfc2217:// and raw (socket://) through Debian's ser2net on the loopback in front of fpsim's
 // pseudo-terminal, with its character delay off.
@@ -90,6 +91,7 @@ public:
         m_link = Link();
         m_link.baudRate = baud;
         m_link.portName = m_sim.portName();
+        m_link.sentRecordFile = QDir::current().filePath(QStringLiteral("sent-numbers"));  // as DeviceLink() sets it
         if (kind == BenchLineKind::Rfc2217 || kind == BenchLineKind::Raw) {
             const auto mode = kind == BenchLineKind::Raw ? Ser2netProcess::Mode::Raw : Ser2netProcess::Mode::Rfc2217;
             if (!m_server.start(m_sim.ptyPath(), mode, baud, false)) {
