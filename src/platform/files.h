@@ -84,12 +84,17 @@ NewFile WriteNewFile(const QString& path, const QByteArray& content);
 // (its mode, and its owner and group where the system lets the program give them); null for a file
 // that is not there yet, made as the umask allows. A symbolic link at `path` is replaced, not
 // followed: resolve it first to write through it. On Windows: ReplaceFileW, or MoveFileEx with
-// MOVEFILE_REPLACE_EXISTING for a new file.
+// MOVEFILE_REPLACE_EXISTING for a new file; when ReplaceFileW fails after it moved the old file away
+// (1176, 1177), the new file is moved into the free name, or else kept beside (keptBeside).
 struct Replacement {
     enum class Outcome { Replaced, NotCreated, NotWritten };
     Outcome outcome = Outcome::Replaced;
     int error = 0;      // NotCreated: creating `temporary` failed; NotWritten: writing, flushing or renaming it
     QString temporary;  // the file written beside `path`, removed again when the replacing failed
+    // NotWritten only, on Windows: ReplaceFileW took the old file away and could not put the new one
+    // in its place (ERROR_UNABLE_TO_MOVE_REPLACEMENT, _2), nor could a second move. The new content
+    // is whole in `temporary`, which is kept: it may be all that is left.
+    bool keptBeside = false;
     bool ok() const { return outcome == Outcome::Replaced; }
 };
 Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes* keep);

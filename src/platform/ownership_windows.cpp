@@ -117,11 +117,6 @@ OwnerOnlySecurity::OwnerOnlySecurity(bool folder)
 
 namespace {
 
-// Rights that change a file or a folder, or what is in it.
-constexpr ACCESS_MASK kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES |
-                                     FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
-                                     GENERIC_ALL;
-
 // Whether an entry of the DACL that allows access to the object, and applies to it, matches
 // `matches(rights, trustee)`. No DACL at all allows everybody everything, and an entry that cannot be
 // read counts as a match: either way the answer is the careful one.

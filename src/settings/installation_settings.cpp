@@ -16,6 +16,10 @@
 
 #include <sodium.h>
 
+#ifdef Q_OS_WIN
+#include "platform/machine_rights.h"
+#endif
+
 namespace {
 
 // What is said about the settings' files and folders: the context of these texts in the catalogs.
@@ -70,6 +74,16 @@ void wipe(QByteArray& bytes)
 QString defaultsOnly()
 {
     return Settings::tr("Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.");
+}
+
+// A path as the system writes it (backslashes on Windows).
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The folder of the tests' own settings (InstallationSettings::useFolderOfTests), empty unless set.
+QString& folderOfTests()
+{
+    static QString folder;
+    return folder;
 }
 
 // A decimal number without sign or leading zeros, at most nine digits.
@@ -169,14 +183,14 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     const auto damagedLine = [&](int lineNumber, const QString& what) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
                                           "избришете го тој ред. %4")
-                               .arg(path).arg(lineNumber).arg(what, defaultsOnly()));
+                               .arg(shown(path)).arg(lineNumber).arg(what, defaultsOnly()));
     };
     const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
         loaded->badKeys.insert(key);
         if (loaded->values.problem.isEmpty())
             loaded->values.problem = Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
                                                     "поставката повторно со „%4“. %5")
-                                         .arg(path).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
+                                         .arg(shown(path)).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
     };
 
     // Views into the one buffer that the caller wipes; the only copy of a value is wiped here.
@@ -254,19 +268,19 @@ QString folderProblem(const QString& dir)
     case Verdict::Missing:
     case Verdict::Unreadable:
         return Settings::tr("Папката %1 не може да се провери: %2. %3")
-            .arg(dir, SystemErrorWords(folder.error), defaultsOnly());
+            .arg(shown(dir), SystemErrorWords(folder.error), defaultsOnly());
     case Verdict::NotAFolder:
     case Verdict::Link:  // not with Links::Follow
         return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
-            .arg(dir, defaultsOnly());
+            .arg(shown(dir), defaultsOnly());
     case Verdict::OthersOwnIt:
         return Settings::tr("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
-            .arg(dir, defaultsOnly());
+            .arg(shown(dir), defaultsOnly());
     case Verdict::OthersMayWrite:
         return Settings::tr("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
                               "не се користат. Поправете ја со „chmod 700 %1“. %2")
-            .arg(dir, defaultsOnly());
+            .arg(shown(dir), defaultsOnly());
     }
     return {};
 }
@@ -278,13 +292,13 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
     if (!file.mine) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
                                           "Избришете ја и поставете ги поставките повторно со fptool-admin. %2")
-                               .arg(path, defaultsOnly()));
+                               .arg(shown(path), defaultsOnly()));
         return;
     }
     if (file.othersMayWrite) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
                                           "користи. Поправете ја со „chmod 600 %1“. %2")
-                               .arg(path, defaultsOnly()));
+                               .arg(shown(path), defaultsOnly()));
         return;
     }
     if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
@@ -299,28 +313,122 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
                                                            "Датотеката со поставки %1 можат да ја читаат и други "
                                                            "корисници, а нејзините права не можат да се постават на "
                                                            "600. Поправете ја со „chmod 600 %1“. %2")
-                                   .arg(path, defaultsOnly()));
+                                   .arg(shown(path), defaultsOnly()));
             return;
         }
         loaded->values.notice = QCoreApplication::translate("InstallationSettings",
                                                             "Датотеката со поставки %1 можеа да ја читаат и други "
                                                             "корисници: нејзините права се поставени на 600 (само за вас).")
-                                    .arg(path);
+                                    .arg(shown(path));
     }
 }
 
-Loaded load(const QString& path)
+// The user's own settings folder: a file in a folder that the reading would refuse would be written
+// only to be refused, so the folder is checked first, by the same rule. A folder that is there is
+// not changed before it passes; then it (or the new one) becomes owner-only. Why it cannot hold the
+// file, or empty.
+QString prepareOwnerOnlyFolder(const QString& dirPath)
+{
+    const bool existed = QFileInfo(dirPath).isDir();
+    if (!existed && !QDir().mkpath(dirPath))
+        return Settings::tr("Не може да се создаде папката %1.").arg(shown(dirPath));
+    QString problem = existed ? folderProblem(dirPath) : QString();
+    QFile folder(dirPath);
+    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
+                                 "поставете ги со „chmod 700 %1“.")
+                      .arg(shown(dirPath));
+    if (problem.isEmpty())
+        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
+    return problem;
+}
+
+#ifdef Q_OS_WIN
+// Why a machine's folder or file (platform/machine_rights.h) is refused, for the middle of a sentence.
+QString machineRightsWords(MachineRightsCheck::Verdict verdict)
+{
+    using Verdict = MachineRightsCheck::Verdict;
+    switch (verdict) {
+    case Verdict::NotTheMachines: return Settings::tr("сопственик не е групата Administrators");
+    case Verdict::NotProtected: return Settings::tr("ги наследува правата од папката над неа");
+    case Verdict::OthersMayChange: return Settings::tr("можат да ја менуваат и други корисници");
+    case Verdict::StrangersMayRead: return Settings::tr("можат да ја читаат сите (Everyone, гости)");
+    default: return {};
+    }
+}
+
+// Why the machine's settings folder cannot hold the file, or empty: the installer's rights, when it
+// is read and before it is written.
+QString machineFolderProblem(const QString& dir)
+{
+    using Verdict = MachineRightsCheck::Verdict;
+    const MachineRightsCheck folder = CheckMachineFolder(dir);
+    switch (folder.verdict) {
+    case Verdict::Given:
+        return {};
+    case Verdict::Missing:
+    case Verdict::Unreadable:
+        return Settings::tr("Папката %1 не може да се провери: %2. %3")
+            .arg(shown(dir), SystemErrorWords(folder.error), defaultsOnly());
+    case Verdict::NotAFolder:
+    case Verdict::Link:
+        return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
+            .arg(shown(dir), defaultsOnly());
+    default:
+        return Settings::tr("Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките "
+                            "не се користат. Како администратор, во Properties, Security на папката дајте ѝ "
+                            "сопственик Administrators, Full control на SYSTEM и Administrators, Read & execute на "
+                            "Users и ништо наследено; или со „icacls \"%1\" /setowner *S-1-5-32-544“ и "
+                            "„icacls \"%1\" /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F "
+                            "*S-1-5-32-545:(OI)(CI)RX“. %3")
+            .arg(shown(dir), machineRightsWords(folder.verdict), defaultsOnly());
+    }
+}
+
+// The machine's file (already open) and its folder must have the installer's rights: a file or a
+// folder that another user can change could hold codes that user chose.
+void checkMachineRights(const QString& path, const RegularFile& file, Loaded* loaded)
+{
+    const MachineRightsCheck rights = CheckMachineFile(file);
+    if (!rights.ok()) {
+        refuseFile(loaded, Settings::tr("Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), "
+                                        "па не се користи. Избришете ја и поставете ги поставките повторно со "
+                                        "fptool-admin, пуштен како администратор. %3")
+                               .arg(shown(path), machineRightsWords(rights.verdict), defaultsOnly()));
+        return;
+    }
+    if (const QString problem = machineFolderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+        refuseFile(loaded, problem);
+}
+
+// Makes the machine's settings folder with the installer's rights when it is missing, then checks
+// it by the rule of the reading. Why it cannot hold the file, or empty.
+QString prepareMachineFolder(const QString& dir)
+{
+    if (!QFileInfo(dir).isDir()) {
+        if (const int error = MakeMachineFolder(dir))
+            return Settings::tr("Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.")
+                .arg(shown(dir), SystemErrorWords(error));
+    }
+    return machineFolderProblem(dir);
+}
+#else
+QString prepareMachineFolder(const QString&) { return {}; }  // the settings are the user's own
+#endif
+
+Loaded load(const QString& path, bool machines)
 {
     Loaded loaded = defaults();
     const auto unreadable = [&](const QString& reason) {
         refuseFile(&loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
                                            "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
-                                .arg(path, reason, defaultsOnly()));
+                                .arg(shown(path), reason, defaultsOnly()));
     };
 
     // Without blocking: a FIFO in its place must not stop the program. The owner and mode checked are
     // those of the file that is read.
-    RegularFile file(path);
+    // The machine's file is never reached through a link.
+    RegularFile file(path, machines ? Links::DoNotFollow : Links::Follow);
     switch (file.opening().outcome) {
     case FileRead::Outcome::Read: break;
     case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
@@ -328,7 +436,12 @@ Loaded load(const QString& path)
     case FileRead::Outcome::TooLarge:
     case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
     }
-    checkOwnership(path, file.status(), &loaded);
+#ifdef Q_OS_WIN
+    if (machines)
+        checkMachineRights(path, file, &loaded);
+    else
+#endif
+        checkOwnership(path, file.status(), &loaded);
     if (loaded.fileUnusable)
         return loaded;
 
@@ -356,16 +469,24 @@ bool usableFor(const Loaded& loaded, const char* key, QString* error)
 
 }  // namespace
 
-InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath) {}
+InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath)
+{
+#ifdef Q_OS_WIN
+    m_machines = folderOfTests().isEmpty();
+#endif
+}
 
 QString InstallationSettings::defaultFilePath()
 {
-    return SettingsBaseFolder() + QStringLiteral("/fptool/settings.ini");
+    const QString base = folderOfTests().isEmpty() ? SettingsBaseFolder() : folderOfTests();
+    return base + QStringLiteral("/fptool/settings.ini");
 }
+
+void InstallationSettings::useFolderOfTests(const QString& folder) { folderOfTests() = folder; }
 
 InstallationValues InstallationSettings::read() const
 {
-    const Loaded loaded = load(m_filePath);
+    const Loaded loaded = load(m_filePath, m_machines);
     if (loaded.values.problem.isEmpty())
         return loaded.values;
     InstallationValues refused = defaults().values;  // nothing of a file that cannot be used
@@ -376,23 +497,8 @@ InstallationValues InstallationSettings::read() const
 
 bool InstallationSettings::save(const InstallationValues& values, QString* error) const
 {
-    // A file in a folder that the reading would refuse would be written only to be refused: the
-    // folder is checked first, by the same rule. A folder that is there is not changed before it
-    // passes; then it (or the new one) becomes owner-only.
     const QString dirPath = QFileInfo(m_filePath).absolutePath();
-    const bool existed = QFileInfo(dirPath).isDir();
-    if (!existed && !QDir().mkpath(dirPath)) {
-        setError(error, Settings::tr("Не може да се создаде папката %1.").arg(dirPath));
-        return false;
-    }
-    QString problem = existed ? folderProblem(dirPath) : QString();
-    QFile folder(dirPath);
-    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
-                                 "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath);
-    if (problem.isEmpty())
-        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
+    const QString problem = m_machines ? prepareMachineFolder(dirPath) : prepareOwnerOnlyFolder(dirPath);
     if (!problem.isEmpty()) {
         setError(error, problem);
         return false;
@@ -408,19 +514,28 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     if (values.minimumAnswerSet)
         content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
 
-    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
-    // renamed over it: a full disk leaves the old file whole. A link is written through, to the file
-    // it names, as before: the folder is the user's own.
+    // Written whole beside the file, owner-only (0600) from its first byte, or with the installer's
+    // rights for the machine's file, flushed to disk and then renamed over it: a full disk leaves the
+    // old file whole. A link is written through, to the file it names, as before, where the folder is
+    // the user's own; at the machine's file's name a link is replaced.
     const QFileInfo info(m_filePath);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
+    const QString target = info.isSymLink() && !m_machines ? info.symLinkTarget() : m_filePath;
+#ifdef Q_OS_WIN
+    const Replacement saved = m_machines ? ReplaceWithMachineFile(target, content) : ReplaceWithOwnerOnlyFile(target, content);
+#else
     const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
+#endif
     wipe(content);
-    if (!saved.ok())
+    if (saved.keptBeside)
+        setError(error, Settings::tr("Поставките не се запишани во %1: %2. Старата датотека можеби веќе ја нема; "
+                                     "новите поставки се цели во %3: преименувајте ја во %1.")
+                            .arg(shown(target), SystemErrorWords(saved.error), shown(saved.temporary)));
+    else if (!saved.ok())
         setError(error, QCoreApplication::translate("InstallationSettings",
                                                     "Поставките не се запишани во %1: %2. Старите поставки остануваат "
                                                     "какви што беа. Ослободете место на дискот или поправете ги правата "
                                                     "на папката, па обидете се повторно.")
-                            .arg(target, SystemErrorWords(saved.error)));
+                            .arg(shown(target), SystemErrorWords(saved.error)));
     return saved.ok();
 }
 
@@ -455,7 +570,7 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, Settings::tr("Лозинката не смее да биде празна."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
+    Loaded loaded = load(m_filePath, m_machines);
     if (!usableFor(loaded, kLoginHashKey, error))
         return false;
     if (!sodiumReady()) {
@@ -493,7 +608,7 @@ bool InstallationSettings::setDefaultOperatorPassword(const QString& password, Q
         setError(error, Settings::tr("Лозинката на операторот мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
+    Loaded loaded = load(m_filePath, m_machines);
     if (!usableFor(loaded, kOperatorPasswordKey, error))
         return false;
     loaded.values.operatorPassword = password;
@@ -507,7 +622,7 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
         setError(error, Settings::tr("Кодот за рачен трансфер мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
+    Loaded loaded = load(m_filePath, m_machines);
     if (!usableFor(loaded, kTransferCodeKey, error))
         return false;
     loaded.values.transferCode = code;
@@ -523,7 +638,7 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
                             .arg(kMinimumAnswerHighest));
         return false;
     }
-    Loaded loaded = load(m_filePath);
+    Loaded loaded = load(m_filePath, m_machines);
     if (!usableFor(loaded, kMinimumAnswerKey, error))
         return false;
     loaded.values.minimumAnswerMs = ms;

@@ -35,9 +35,16 @@ public:
     static constexpr int kMinimumAnswerHighest = 60000;
 
     explicit InstallationSettings(const QString& filePath = defaultFilePath());
-    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); on Windows
-    // %ProgramData%\fptool\settings.ini.
+    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini), the user's own; on
+    // Windows %ProgramData%\fptool\settings.ini whatever the environment says, the machine's: its
+    // folder and file must have the installer's rights (platform/machine_rights.h), which
+    // fptool-admin gives them when it makes them. The tests' own file once they set one.
     static QString defaultFilePath();
+    // For the tests alone: from now on this process's installation settings are
+    // <folder>/fptool/settings.ini, a file of the user's own under the rules of the Linux file
+    // (owner-only) on every system. Only code linked into the process calls it: no variable or
+    // option of an installed program moves the settings.
+    static void useFolderOfTests(const QString& folder);
     QString filePath() const { return m_filePath; }
 
     // One read of the file per call; no copy is kept: fptool-admin may change the file at any time.
@@ -66,5 +73,6 @@ private:
     bool save(const InstallationValues& values, QString* error) const;
 
     QString m_filePath;
+    bool m_machines = false;  // the file is the machine's, under the installer's rights (Windows)
 };
 
