@@ -28,7 +28,8 @@ struct Admin {
 
 namespace {
 
-void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// UTF-8, or wide characters on a Windows console: never the system's code page, which lacks letters.
+void print(FILE* stream, const QString& text) { WriteText(stream, text); }
 
 // The usage: on standard output for --help (exit 0), on standard error after wrong arguments (exit 2).
 int usage(FILE* stream, int exitCode)

@@ -10,6 +10,7 @@
 #include "settings/installation_settings.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
+#include "platform/terminal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -150,7 +151,7 @@ int RunFptool(QApplication& app, const StartOptions& options)
                                     ? JournalFileMissingText()
                                     : journal.emplace(QFileInfo(*options.journalFile).absoluteFilePath()).problem();
         if (!problem.isEmpty()) {
-            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            WriteText(stderr, problem + u'\n');
             ShowError(nullptr, problem);
             return 1;
         }
@@ -159,15 +160,15 @@ int RunFptool(QApplication& app, const StartOptions& options)
     if (options.userFolder) {
         QString problem, notice;
         if (!EnterUserWorkFolder(&problem, &notice)) {
-            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            WriteText(stderr, problem + u'\n');
             ShowError(nullptr, problem);
             return 1;
         }
         if (!notice.isEmpty())
-            std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+            WriteText(stderr, notice + u'\n');
     }
     if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
-        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+        WriteText(stderr, notice + u'\n');
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <io.h>
 #include <windows.h>
 
 namespace {
@@ -38,6 +39,27 @@ BOOL WINAPI restoreConsoleAndExit(DWORD event)
 bool StandardInputIsTerminal() { return isConsole(STD_INPUT_HANDLE); }
 
 bool StandardErrorIsTerminal() { return isConsole(STD_ERROR_HANDLE); }
+
+bool WriteText(FILE* stream, const QString& text)
+{
+    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    DWORD mode = 0;
+    if (handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode)) {
+        std::fflush(stream);  // what the stream still holds comes first
+        const auto* wide = reinterpret_cast<const wchar_t*>(text.utf16());
+        for (qsizetype left = text.size(); left > 0;) {
+            DWORD written = 0;
+            if (!::WriteConsoleW(handle, wide, DWORD(qMin<qsizetype>(left, 8192)), &written, nullptr) || written == 0)
+                return false;
+            wide += written;
+            left -= written;
+        }
+        return true;
+    }
+    const QByteArray bytes = text.toUtf8();
+    const bool all = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && all;
+}
 
 QuietTerminal::QuietTerminal()
 {

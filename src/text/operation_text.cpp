@@ -12,6 +12,7 @@
 #include "device/status.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "platform/terminal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -469,9 +470,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 
 void WriteErrorLine(const DeviceFailure& failure)
 {
-    const QByteArray line = ErrorLine(failure).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fflush(stdout);
+    WriteText(stdout, ErrorLine(failure) + u'\n');
 }
 
 QString PrintableDeviceText(const QString& text) { return PrintableText(text); }
