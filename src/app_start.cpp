@@ -133,6 +133,20 @@ QString StartHelpText()
         .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder);
 }
 
+bool StartedFromOwnFolder(const QString& workingFolder, const QString& programFolder)
+{
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists(QDir(workingFolder).filePath(QStringLiteral("setup.ini"))))
+        return false;
+    const QString working = QFileInfo(workingFolder).canonicalFilePath();
+    return !working.isEmpty() && working.compare(QFileInfo(programFolder).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#else
+    Q_UNUSED(workingFolder);
+    Q_UNUSED(programFolder);
+    return false;
+#endif
+}
+
 QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }
 
 int RunFptool(QApplication& app, const StartOptions& options)
@@ -157,7 +171,7 @@ int RunFptool(QApplication& app, const StartOptions& options)
         }
     }
     // After QApplication: a file named by a relative path in Qt's own options is found as given.
-    if (options.userFolder) {
+    if (options.userFolder || StartedFromOwnFolder(QDir::currentPath(), QCoreApplication::applicationDirPath())) {
         QString problem, notice;
         if (!EnterUserWorkFolder(&problem, &notice)) {
             WriteText(stderr, problem + u'\n');

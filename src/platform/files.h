@@ -7,6 +7,12 @@
 #include <QByteArray>
 #include <QString>
 
+// The system's code for a file that another program holds open so that it cannot be opened, read
+// or replaced: on Windows a sharing violation (ERROR_SHARING_VIOLATION), or a read of a range
+// another program locked (ERROR_LOCK_VIOLATION), as a spreadsheet program holds the workbook it
+// shows. POSIX never gives it.
+constexpr int kFileInUse = 100032;
+
 // ---- reading ----
 
 // What a read of a regular file gives.
@@ -144,8 +150,8 @@ private:
 // Windows FlushFileBuffers), and a flush that fails moves nothing. ReplaceIt: a file there is replaced
 // whole (MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows); a link there is replaced, never
 // followed. KeepIt: fails with EEXIST when `to` exists (MoveFileEx without that flag), and never
-// replaces a name taken meanwhile. Returns 0 or the system error code; `from` stays where it was
-// when the move failed.
+// replaces a name taken meanwhile. Returns 0 or the system error code (kFileInUse when another
+// program holds `to` open); `from` stays where it was when the move failed.
 enum class WhenTaken { KeepIt, ReplaceIt };
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken);
 

@@ -37,6 +37,15 @@ bool writeAll(HANDLE h, const QByteArray& data, int* error)
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Whether another program holds the file at `path` open without letting it be removed: a file
+// that cannot be replaced for that reason is refused as access denied.
+bool heldOpen(const QString& path)
+{
+    UniqueHandle h(::CreateFileW(WidePath(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return h.get() == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 }  // namespace
 
 // ---- reading ----
@@ -87,7 +96,9 @@ FileRead RegularFile::read(qint64 limit)
     return ReadUpToLimit(limit, m_status.size, [this](char* data, qsizetype size, int& error) -> qint64 {
         DWORD n = 0;
         if (!::ReadFile(asHandle(m_fd), data, DWORD(size), &n, nullptr)) {
-            error = LastErrno();
+            // A range another program locked: that program holds the file.
+            const DWORD code = ::GetLastError();
+            error = code == ERROR_LOCK_VIOLATION ? kFileInUse : ErrnoFromWindows(code);
             return -1;
         }
         return qint64(n);
@@ -180,11 +191,16 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, SECURI
                 }
             } else if (!written) {
                 code = ErrnoFromWindows(failure);
+                if (code == EACCES || failure == ERROR_UNABLE_TO_REMOVE_REPLACED)
+                    code = heldOpen(absolute) ? kFileInUse : code;
             }
         } else {
             written = moveIntoPlace();
-            if (!written)
+            if (!written) {
                 code = LastErrno();
+                if (code == EACCES && heldOpen(absolute))
+                    code = kFileInUse;
+            }
         }
     }
     if (!written) {
@@ -286,7 +302,10 @@ int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
             return LastErrno();
     }
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (whenTaken == WhenTaken::ReplaceIt ? MOVEFILE_REPLACE_EXISTING : 0);
-    return ::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags) ? 0 : LastErrno();
+    if (::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags))
+        return 0;
+    const int error = LastErrno();
+    return error == EACCES && heldOpen(to) ? kFileInUse : error;
 }
 
 void RemoveFileAndFolder(const QString& file, const QString& folder)

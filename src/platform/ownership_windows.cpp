@@ -22,7 +22,7 @@ int ErrnoFromWindows(DWORD code)
     case ERROR_ACCESS_DENIED:
     case ERROR_PRIVILEGE_NOT_HELD:
     case ERROR_INVALID_OWNER: return EACCES;
-    case ERROR_SHARING_VIOLATION:
+    case ERROR_SHARING_VIOLATION: return kFileInUse;
     case ERROR_BUSY:
     case ERROR_DIR_NOT_EMPTY: return EBUSY;
     case ERROR_LOCK_VIOLATION:
@@ -53,6 +53,8 @@ int ErrnoFromWindows(DWORD code)
     default: return kWindowsCodeBase + int(code);
     }
 }
+
+static_assert(kFileInUse == kWindowsCodeBase + ERROR_SHARING_VIOLATION);
 
 int LastErrno() { return ErrnoFromWindows(::GetLastError()); }
 

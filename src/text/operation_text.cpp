@@ -157,6 +157,12 @@ QString sequenceFileText(const DeviceFailure& f)
     using Step = DeviceFailure::FileStep;
     const QString nothingSent = QStringLiteral(" ") + OperationText::tr("Ништо не е испратено до уредот.");
     const QString checkIt = QStringLiteral(" ") + OperationText::tr("Проверете ја датотеката и правата на папката.") + nothingSent;
+    // Another program holds it open (on Windows: a sharing violation, a range it locked).
+    if (f.systemCode == kFileInUse)
+        return OperationText::tr("Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете "
+                                 "се повторно.")
+                   .arg(QDir::toNativeSeparators(f.path)) +
+               nothingSent;
     switch (f.fileStep) {
     case Step::NotANumber:
         return OperationText::tr("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
