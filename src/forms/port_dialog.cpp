@@ -44,6 +44,14 @@ QComboBox* addList(QFormLayout* form, const QString& caption, const QString& nam
     return box;
 }
 
+QStringList portNames(const QList<PortChoice>& ports)
+{
+    QStringList names;
+    for (const PortChoice& port : ports)
+        names += port.name;
+    return names;
+}
+
 }  // namespace
 
 QString DesignedPortName()
@@ -69,8 +77,8 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A network address is always one the user chose: offered as it is, never marked as absent.
-    const QStringList present = m_listPorts();
-    const bool listed = present.contains(current.portName) || absentPort == AbsentPort::Listed ||
+    const QList<PortChoice> present = m_listPorts();
+    const bool listed = portNames(present).contains(current.portName) || absentPort == AbsentPort::Listed ||
                         IsNetworkAddress(current.portName);
     fillPortList(present, listed ? current.portName : QString());
 
@@ -160,13 +168,13 @@ QHBoxLayout* PortDialog::buildButtons()
     return buttons;
 }
 
-void PortDialog::fillPortList(const QStringList& present, const QString& selected)
+void PortDialog::fillPortList(const QList<PortChoice>& present, const QString& selected)
 {
     const QSignalBlocker quiet(m_portList);
     m_portList->clear();
-    for (const QString& port : present)
-        m_portList->addItem(port, port);
-    if (!selected.isEmpty() && !present.contains(selected)) {
+    for (const PortChoice& port : present)
+        m_portList->addItem(PortLabel(port), port.name);
+    if (!selected.isEmpty() && !portNames(present).contains(selected)) {
         if (IsNetworkAddress(selected)) {
             m_portList->addItem(selected, selected);
             m_portList->setItemData(m_portList->count() - 1, true, kAddressRole);
@@ -187,10 +195,10 @@ void PortDialog::fillPortList(const QStringList& present, const QString& selecte
 void PortDialog::refreshPortList()
 {
     const QString selected = selectedPort();
-    const QStringList present = m_listPorts();
+    const QList<PortChoice> present = m_listPorts();
     const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
-    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected) && !IsNetworkAddress(selected);
-    if (present == presentPorts() && selectionMarkedAbsent == selectionAbsent)
+    const bool selectionAbsent = !selected.isEmpty() && !portNames(present).contains(selected) && !IsNetworkAddress(selected);
+    if (portNames(present) == presentPorts() && selectionMarkedAbsent == selectionAbsent)
         return;  // nothing came or went: an open list stays as it is
     const bool typed = !selected.isEmpty() && m_portList->findData(selected, kPortNameRole) < 0;
     fillPortList(present, typed && !IsNetworkAddress(selected) ? QString() : selected);

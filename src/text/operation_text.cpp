@@ -332,6 +332,8 @@ QString FailureText(const DeviceFailure& f)
     case Kind::PortOpen:
         return openText(f);
     case Kind::NoSuchPort:
+        if (f.path.isEmpty() || f.path == f.port)  // COM7 on Windows: the name is the device
+            return OperationText::tr("Нема таква порта %1. Приклучете го уредот или изберете друга порта.").arg(f.port);
         return OperationText::tr("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
                               "порта постои само додека работи програмата што ја објавува.")
             .arg(f.port, f.path);

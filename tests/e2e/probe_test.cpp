@@ -20,6 +20,19 @@
 #include "mute_port.h"
 #include "device/probe.h"
 
+namespace {
+
+// The dialog's list of these ports, as the system lists ports without descriptions.
+QList<PortChoice> withoutDescriptions(const QStringList& names)
+{
+    QList<PortChoice> ports;
+    for (const QString& name : names)
+        ports.append({name, QString()});
+    return ports;
+}
+
+}  // namespace
+
 class ProbeTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_work;
@@ -112,7 +125,7 @@ private slots:
                             QStringLiteral("fast0")}));
         const QStringList ports{QStringLiteral("mute0"), fast.portName()};
         PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         FindControl<QPushButton>(dialog, "ProbeButton")->click();
         QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
@@ -159,7 +172,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, message);
         PortDialog dialog(PortSettings{ports.first(), baudRate}, nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         // Message boxes are read and closed; the progress dialog is left to run. The speeds of the
         // silent port are read while it is open, in order.
@@ -212,7 +225,7 @@ private slots:
     void dialogButtonCancelled()
     {
         const QStringList ports{QStringLiteral("mute0"), m_sim.portName()};
-        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return ports; });
+        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return withoutDescriptions(ports); });
         dialog.show();
         QStringList messages;
         bool cancelClicked = false;
