@@ -8,6 +8,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -46,7 +47,7 @@ int usage(FILE* stream, int exitCode)
         "Лозинките и шифрите се читаат само од стандардниот влез: внесете ги кога ќе бидат побарани\n"
         "(без приказ) или пренесете ги на стандардниот влез.\n"
         "Датотека: %1\n")
-                      .arg(InstallationSettings::defaultFilePath())
+                      .arg(QDir::toNativeSeparators(InstallationSettings::defaultFilePath()))
                       .arg(InstallationSettings::kMinimumAnswerLowest)
                       .arg(InstallationSettings::kMinimumAnswerHighest));
     return exitCode;
@@ -185,7 +186,7 @@ int setAnswerTime(InstallationSettings& settings, const QString& text)
 int show(const InstallationSettings& settings)
 {
     const InstallationValues values = settings.read();  // one reading for every line below
-    print(stdout, Admin::tr("Датотека: %1\n").arg(settings.filePath()));
+    print(stdout, Admin::tr("Датотека: %1\n").arg(QDir::toNativeSeparators(settings.filePath())));
     if (!values.problem.isEmpty()) {
         print(stderr, values.problem + QLatin1Char('\n'));
         return 1;

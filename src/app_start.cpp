@@ -8,6 +8,7 @@
 #include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "settings/installation_settings.h"
+#include "settings/port_memory.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
 #include "platform/terminal.h"
@@ -100,7 +101,43 @@ StartOptions ReadStartOptions(int argc, const char* const* argv)
 
 QString StartHelpText()
 {
-    const QString folder = UserWorkFolder();
+    const QString folder = QDir::toNativeSeparators(UserWorkFolder());
+#ifdef Q_OS_WIN
+    return AppStart::tr("Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]\n"
+               "\n"
+               "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
+               "\n"
+               "Опции:\n"
+               "  --user-folder  работи во личната папка на корисникот: %1\n"
+               "                 (%LOCALAPPDATA%\\fptool). Ако ја нема, ја прави достапна само за корисникот,\n"
+               "                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се\n"
+               "                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта\n"
+               "                 менито Start.\n"
+               "  --journal ДАТОТЕКА\n"
+               "                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки\n"
+               "                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја\n"
+               "                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична\n"
+               "                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува\n"
+               "                 со излезен код 1.\n"
+               "  -h, --help     ја печати оваа помош\n"
+               "  --version      ја печати верзијата\n"
+               "\n"
+               "Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,\n"
+               "Language:English ја дава целата програма на англиски, Language:Shqip на албански)\n"
+               "и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната\n"
+               "папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на\n"
+               "fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку\n"
+               "кажува каде ја барал setup.ini и завршува со излезен код 1.\n"
+               "\n"
+               "Поставките на инсталацијата (лозинки, код за трансфер) се во %2\n"
+               "(%ProgramData%\\fptool\\settings.ini); ги поставува fptool-admin, пуштен како администратор.\n"
+               "Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги\n"
+               "читаат сите корисници. Портот и брзината избрани последни се чуваат во %3\n"
+               "и се нудат при следното пуштање.\n")
+        .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder,
+             QDir::toNativeSeparators(InstallationSettings::defaultFilePath()),
+             QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/port")));
+#endif
     return AppStart::tr("Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
                "\n"
                "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"

@@ -237,6 +237,72 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <source>(не се најде домашна папка)</source>
         <translation>(no home folder found)</translation>
     </message>
+    <message>
+        <source>Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]
+
+fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.
+
+Опции:
+  --user-folder  работи во личната папка на корисникот: %1
+                 (%LOCALAPPDATA%\fptool). Ако ја нема, ја прави достапна само за корисникот,
+                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се
+                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта
+                 менито Start.
+  --journal ДАТОТЕКА
+                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки
+                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја
+                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична
+                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува
+                 со излезен код 1.
+  -h, --help     ја печати оваа помош
+  --version      ја печати верзијата
+
+Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,
+Language:English ја дава целата програма на англиски, Language:Shqip на албански)
+и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната
+папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на
+fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку
+кажува каде ја барал setup.ini и завршува со излезен код 1.
+
+Поставките на инсталацијата (лозинки, код за трансфер) се во %2
+(%ProgramData%\fptool\settings.ini); ги поставува fptool-admin, пуштен како администратор.
+Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги
+читаат сите корисници. Портот и брзината избрани последни се чуваат во %3
+и се нудат при следното пуштање.
+</source>
+        <translation>Usage: fptool.exe [--user-folder] [--journal FILE] [Qt options]
+
+fptool tests and operates a fiscal device (fiscal cash register) over a serial port.
+
+Options:
+  --user-folder  works in the user&apos;s own folder: %1
+                 (%LOCALAPPDATA%\fptool). When it is missing, makes it for the user only,
+                 with a setup.ini without login and with Macedonian captions. A link or another
+                 user&apos;s folder is not used; when others may change it, closes it to them. The
+                 Start menu starts fptool so.
+  --journal FILE
+                 appends the journal of the line (every operation, its frames and how it
+                 ended; secrets hidden) to the end of FILE while it runs. When FILE is
+                 missing, makes it for the user only. A link, anything but a regular file,
+                 or another user&apos;s file is not used: fptool says why and ends with exit
+                 code 1.
+  -h, --help     prints this help
+  --version      prints the version
+
+Files in the working folder: setup.ini (settings: L:DA turns the login on,
+Language:English gives the whole program in English, Language:Shqip in Albanian)
+and seq.ini (the frame counter, made by the main window). Without --user-folder the working
+folder is the folder fptool was started from. When there is no setup.ini there and that is
+the folder of fptool.exe (a double click in the unpacked zip), fptool works in the user&apos;s own
+folder; otherwise it says where it looked for setup.ini and ends with exit code 1.
+
+The installation settings (passwords, transfer code) are in %2
+(%ProgramData%\fptool\settings.ini); fptool-admin, run as an administrator, sets them.
+Only administrators may change the folder and the file (Properties, Security); every user
+may read them. The port and speed chosen last are kept in %3
+and offered at the next start.
+</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -639,16 +705,16 @@ else Macedonian.
 <context>
     <name>InstallationSettings</name>
     <message>
-        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
         <translation>Other users could read the settings file %1: its permissions were set to 600 (for you only).</translation>
     </message>
     <message>
         <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
         <translation>The settings were not written to %1: %2. The old settings stay as they were. Free some space on the disk or mend the folder&apos;s permissions, then try again.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „%3“. %2</source>
+        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;%3&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -1058,7 +1124,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга ДДВ обврзници</source>
-        <translation>Product,service name - registered for VAT</translation>
+        <translation>Product, service name - registered for VAT</translation>
     </message>
     <message>
         <source>Количина</source>
@@ -1122,7 +1188,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга НЕ ДДВ обврзници</source>
-        <translation>Product,service name - NOT registered for VAT </translation>
+        <translation>Product, service name - NOT registered for VAT </translation>
     </message>
     <message>
         <source>Ставка 4 – име</source>
@@ -1994,6 +2060,14 @@ else Macedonian.
         <source>не одговори на ниту една од %1 брзини (%2)</source>
         <translation>did not answer at any of %1 speeds (%2)</translation>
     </message>
+    <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>The frame counter %1 is open in another program. Close it there, then try again.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>There is no such port %1. Plug the device in or choose another port.</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -2501,16 +2575,8 @@ Do you want to delete it anyway?</translation>
         <translation>The settings folder %1 belongs to another user, so the settings are not used. Move the settings into a folder of your own. %2</translation>
     </message>
     <message>
-        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;chmod 700 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
         <translation>The settings file %1 belongs to another user, so it is not used. Delete it and set the settings again with fptool-admin. %2</translation>
-    </message>
-    <message>
-        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
@@ -2527,10 +2593,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се создаде папката %1.</source>
         <translation>The folder %1 cannot be made.</translation>
-    </message>
-    <message>
-        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
@@ -2571,10 +2633,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
         <translation>the folder %1 belongs to another user</translation>
-    </message>
-    <message>
-        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation>other users may change the folder %1 (mend it with &quot;chmod 700 %1&quot;)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
@@ -2633,10 +2691,6 @@ Do you want to delete it anyway?</translation>
         <translation>The working folder %1 cannot be made: %2. Check the permissions of the folders above it, or set XDG_DATA_HOME to a folder that can be written to.</translation>
     </message>
     <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;chmod 700 %1&quot;.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
         <translation>Other users could change the working folder %1: its permissions were set to 700 (for you only).</translation>
     </message>
@@ -2645,16 +2699,8 @@ Do you want to delete it anyway?</translation>
         <translation>%1 is not a folder, and fptool uses it as its working folder: rename or remove that file.</translation>
     </message>
     <message>
-        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;rm %1&quot;) and start fptool again: it makes the folder itself.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
         <translation>The working folder %1 belongs to another user. Rename or remove it, or set XDG_DATA_HOME to a folder of your own.</translation>
-    </message>
-    <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1. Set its permissions with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
@@ -2667,6 +2713,66 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>The working folder %1 cannot be entered: %2. Check its permissions.</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „%2“.</source>
+        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>сопственик не е групата Administrators</source>
+        <translation>its owner is not the Administrators group</translation>
+    </message>
+    <message>
+        <source>ги наследува правата од папката над неа</source>
+        <translation>it inherits the rights of the folder above it</translation>
+    </message>
+    <message>
+        <source>можат да ја менуваат и други корисници</source>
+        <translation>other users may change it</translation>
+    </message>
+    <message>
+        <source>можат да ја читаат сите (Everyone, гости)</source>
+        <translation>everybody may read it (Everyone, guests)</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките не се користат. Како администратор, во Properties, Security на папката дајте ѝ сопственик Administrators, Full control на SYSTEM и Administrators, Read &amp; execute на Users и ништо наследено; или со „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ и „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</source>
+        <translation>The settings folder %1 lacks the rights the installation gives it (%2), so the settings are not used. As an administrator, in the folder&apos;s Properties, Security give it the owner Administrators, Full control to SYSTEM and Administrators, Read &amp; execute to Users and nothing inherited; or use &quot;icacls &quot;%1&quot; /setowner *S-1-5-32-544&quot; and &quot;icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX&quot;. %3</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin, пуштен како администратор. %3</source>
+        <translation>The settings file %1 lacks the rights the installation gives it (%2), so it is not used. Delete it and set the settings again with fptool-admin, run as an administrator. %3</translation>
+    </message>
+    <message>
+        <source>Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.</source>
+        <translation>The folder %1 cannot be made: %2. Run fptool-admin as an administrator.</translation>
+    </message>
+    <message>
+        <source>Поставките не се запишани во %1: %2. Старата датотека можеби веќе ја нема; новите поставки се цели во %3: преименувајте ја во %1.</source>
+        <translation>The settings were not written to %1: %2. The old file may be gone already; the new settings are whole in %3: rename it to %1.</translation>
+    </message>
+    <message>
+        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
+        <translation>other users may change the folder %1 (mend it with &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „%3“.</source>
+        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
+        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;%2&quot;) and start fptool again: it makes the folder itself.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „%2“.</source>
+        <translation>Other users may change the working folder %1. Set its permissions with &quot;%2&quot;.</translation>
     </message>
 </context>
 <context>
@@ -3000,6 +3106,10 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>нема доволно мрежни ресурси</source>
         <translation>not enough network resources</translation>
+    </message>
+    <message>
+        <source>датотеката е отворена во друга програма: затворете ја таму</source>
+        <translation>the file is open in another program: close it there</translation>
     </message>
 </context>
 <context>

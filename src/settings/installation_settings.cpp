@@ -3,6 +3,7 @@
 #include "platform/account.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/fix_commands.h"
 #include "text/operation_text.h"
 #include "text/system_errors.h"
 
@@ -279,8 +280,8 @@ QString folderProblem(const QString& dir)
             .arg(shown(dir), defaultsOnly());
     case Verdict::OthersMayWrite:
         return Settings::tr("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
-                              "не се користат. Поправете ја со „chmod 700 %1“. %2")
-            .arg(shown(dir), defaultsOnly());
+                              "не се користат. Поправете ја со „%3“. %2")
+            .arg(shown(dir), defaultsOnly(), OwnerOnlyCommand(dir, true));
     }
     return {};
 }
@@ -297,8 +298,8 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
     }
     if (file.othersMayWrite) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
-                                          "користи. Поправете ја со „chmod 600 %1“. %2")
-                               .arg(shown(path), defaultsOnly()));
+                                          "користи. Поправете ја со „%3“. %2")
+                               .arg(shown(path), defaultsOnly(), OwnerOnlyCommand(path, false)));
         return;
     }
     if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
@@ -312,8 +313,8 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
             refuseFile(loaded, QCoreApplication::translate("InstallationSettings",
                                                            "Датотеката со поставки %1 можат да ја читаат и други "
                                                            "корисници, а нејзините права не можат да се постават на "
-                                                           "600. Поправете ја со „chmod 600 %1“. %2")
-                                   .arg(shown(path), defaultsOnly()));
+                                                           "600. Поправете ја со „%3“. %2")
+                                   .arg(shown(path), defaultsOnly(), OwnerOnlyCommand(path, false)));
             return;
         }
         loaded->values.notice = QCoreApplication::translate("InstallationSettings",
@@ -336,8 +337,8 @@ QString prepareOwnerOnlyFolder(const QString& dirPath)
     QFile folder(dirPath);
     if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
-                                 "поставете ги со „chmod 700 %1“.")
-                      .arg(shown(dirPath));
+                                 "поставете ги со „%2“.")
+                      .arg(shown(dirPath), OwnerOnlyCommand(dirPath, true));
     if (problem.isEmpty())
         problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
     return problem;
