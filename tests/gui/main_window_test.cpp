@@ -164,8 +164,8 @@ private slots:
         row("CheckBox1", "Краток", "Short");
         row("Label11", "Датум", "Date");
         row("Label18", "Час", "Time");
-        row("Label4", "Име на артикал/услуга ДДВ обврзници", "Product,service name - registered for VAT");
-        row("Label8", "Име на артикал/услуга НЕ ДДВ обврзници", "Product,service name - NOT registered for VAT ");
+        row("Label4", "Име на артикал/услуга ДДВ обврзници", "Product, service name - registered for VAT");
+        row("Label8", "Име на артикал/услуга НЕ ДДВ обврзници", "Product, service name - NOT registered for VAT ");
         row("Label5", "Количина", "Quantity");
         row("Label6", "Цена", "Price");
         row("CheckBox3", "Македонски", "Macedonian");
