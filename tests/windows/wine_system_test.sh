@@ -2,6 +2,10 @@
 # The Windows programs as a user meets them, under Wine:
 #   wine_system_test.sh cli FOLDER FPSIM    fptool-cli.exe from FOLDER against fpsim on Linux over
 #                                           socket://
+#   wine_system_test.sh programs FOLDER     the programs of FOLDER as a user starts them: fptool-admin.exe
+#                                           piped (UTF-8, Windows paths, the settings where no
+#                                           variable moves them), fptool.exe double-clicked in the
+#                                           unpacked folder without setup.ini
 #   wine_system_test.sh serial FOLDER FPSIM fptool-cli.exe on COM ports that Wine maps to
 #                                           pseudo-terminals: fpsim's, and a silent one the test
 #                                           holds; the ports listed, a missing port's error
@@ -79,6 +83,44 @@ cli)
   [ "$(tr -d '\r\n' <"$work/seq.ini")" = 33 ] || fail "seq.ini holds $(cat "$work/seq.ini")"
   grep -q " RX $(frame_hex 32 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
   echo "fptool-cli.exe over $address: ok"
+  ;;
+programs)
+  folder=$2
+  # fptool-admin.exe through a pipe: UTF-8 with its Cyrillic letters, whatever Windows's code page,
+  # and its file where Windows keeps the machine's settings, with backslashes, though a user's
+  # variable names another folder (which stays untouched).
+  for words in --help show; do
+    set +e
+    XDG_CONFIG_HOME="Z:$work/mycfg" run "$folder/fptool-admin.exe" $words >"$work/admin.out" 2>"$work/admin.err"
+    code=$?
+    set -e
+    [ "$code" = 0 ] || fail "fptool-admin.exe $words: exit $code, $(cat "$work/admin.out" "$work/admin.err")"
+    python3 - "$work/admin.out" "$words" <<'PY' || fail "fptool-admin.exe $words piped: $(cat "$work/admin.out")"
+import sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")  # strict: a byte of another code page fails
+expected = {"--help": "Употреба: fptool-admin", "show": "Лозинка за најава: не е поставена"}[sys.argv[2]]
+assert expected in text, f"no {expected!r}"
+assert "Датотека: C:\\ProgramData\\fptool\\settings.ini" in text, "not the machine's settings file"
+PY
+  done
+  [ ! -e "$work/mycfg" ] || fail "fptool-admin.exe used XDG_CONFIG_HOME: $(find "$work/mycfg")"
+  echo "fptool-admin.exe piped: UTF-8, C:\\ProgramData\\fptool\\settings.ini: ok"
+
+  # fptool.exe started in its own folder without setup.ini (a double click on the unpacked zip's
+  # fptool.exe) works in the per-user folder, as the Start menu's entry does: it makes the folder
+  # with its setup.ini and shows its window, where it used to end with exit code 1.
+  [ ! -e "$folder/setup.ini" ] || fail "the unpacked folder has a setup.ini"
+  cd "$folder"
+  XDG_DATA_HOME="Z:$work/data" timeout 200 "$wine" "$folder/fptool.exe" >"$work/fptool.out" 2>&1 &
+  started=$!
+  pids+=($started)
+  cd - >/dev/null
+  for _ in $(seq 300); do [ -s "$work/data/fptool/setup.ini" ] || ! kill -0 "$started" 2>/dev/null && break; sleep 0.2; done
+  [ -s "$work/data/fptool/setup.ini" ] || fail "no per-user folder made: $(cat "$work/fptool.out")"
+  [ "$(tr -d '\r' <"$work/data/fptool/setup.ini")" = "$(printf 'L:NE\nLanguage:Macedonian')" ] \
+    || fail "setup.ini holds $(cat "$work/data/fptool/setup.ini")"
+  kill -0 "$started" 2>/dev/null || fail "fptool.exe ended: $(cat "$work/fptool.out")"
+  echo "fptool.exe started in its own folder: works in the per-user folder: ok"
   ;;
 serial)
   folder=$2 fpsim=$3
@@ -198,6 +240,6 @@ installer)
   echo "installed, $version, uninstalled: ok"
   ;;
 *)
-  fail "give cli, serial, window or installer"
+  fail "give cli, programs, serial, window or installer"
   ;;
 esac
