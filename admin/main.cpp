@@ -68,18 +68,20 @@ void wipe(QString& secret)
     secret.clear();
 }
 
-// One line from standard input; on a terminal the typed characters are not shown.
-bool readLine(const QString& prompt, std::string* line)
+// One line from standard input; on a terminal the typed characters are not shown. A Windows
+// console gives it as text (*typed); anything else as bytes (*line).
+bool readLine(const QString& prompt, std::string* line, QString* typed, bool* wide)
 {
     line->reserve(1024);  // no reallocation that would leave a copy behind for ordinary input
+    *wide = false;
     if (!StandardInputIsTerminal())
         return static_cast<bool>(std::getline(std::cin, *line));
     print(stderr, prompt);
-    std::fflush(stderr);
     bool ok = false;
     {
         const QuietTerminal quiet;
-        ok = static_cast<bool>(std::getline(std::cin, *line));
+        *wide = ReadConsoleLine(typed);
+        ok = *wide || static_cast<bool>(std::getline(std::cin, *line));
     }
     print(stderr, QStringLiteral("\n"));
     return ok;
@@ -90,11 +92,15 @@ bool readLine(const QString& prompt, std::string* line)
 bool readSecret(const QString& prompt, QString* secret, QString* error)
 {
     std::string line;
-    if (!readLine(prompt, &line)) {
+    bool wide = false;
+    if (!readLine(prompt, &line, secret, &wide)) {
         wipe(line);
+        wipe(*secret);
         *error = Admin::tr("Ништо не е внесено; ништо не е променето.");
         return false;
     }
+    if (wide)
+        return true;  // whole letters from the console
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);

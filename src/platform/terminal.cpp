@@ -29,6 +29,8 @@ bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool ReadConsoleLine(QString*) { return false; }  // a terminal gives bytes
+
 bool WriteText(FILE* stream, const QString& text)
 {
     const QByteArray bytes = text.toUtf8();

@@ -1,6 +1,8 @@
 #include "terminal.h"
 
+#include <algorithm>
 #include <atomic>
+#include <iterator>
 #include <csignal>
 #include <io.h>
 #include <windows.h>
@@ -39,6 +41,33 @@ BOOL WINAPI restoreConsoleAndExit(DWORD event)
 bool StandardInputIsTerminal() { return isConsole(STD_INPUT_HANDLE); }
 
 bool StandardErrorIsTerminal() { return isConsole(STD_ERROR_HANDLE); }
+
+bool ReadConsoleLine(QString* line)
+{
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    DWORD mode = 0;
+    if (!::GetConsoleMode(input, &mode))
+        return false;
+    wchar_t buffer[1024];
+    QString read;
+    while (!read.endsWith(u'\n')) {
+        DWORD count = 0;
+        const bool got = ::ReadConsoleW(input, buffer, DWORD(std::size(buffer)), &count, nullptr) && count > 0;
+        if (got)
+            read.append(QString::fromWCharArray(buffer, int(count)));
+        ::SecureZeroMemory(buffer, sizeof buffer);
+        if (!got)
+            break;
+    }
+    // Nothing at all, or Ctrl-Z at the start of the line: the console's end.
+    const bool lineRead = !read.isEmpty() && read.at(0) != QChar(0x1A);
+    while (read.endsWith(u'\n') || read.endsWith(u'\r'))
+        read.chop(1);
+    if (lineRead)
+        *line = read;
+    std::fill(read.begin(), read.end(), QChar(u'\0'));
+    return lineRead;
+}
 
 bool WriteText(FILE* stream, const QString& text)
 {
