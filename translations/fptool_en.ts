@@ -2755,10 +2755,6 @@ Do you want to delete it anyway?</translation>
         <translation>The folder %1 cannot be made: %2. Run fptool-admin as an administrator.</translation>
     </message>
     <message>
-        <source>Поставките не се запишани во %1: %2. Старата датотека можеби веќе ја нема; новите поставки се цели во %3: преименувајте ја во %1.</source>
-        <translation>The settings were not written to %1: %2. The old file may be gone already; the new settings are whole in %3: rename it to %1.</translation>
-    </message>
-    <message>
         <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
         <translation>other users may change the folder %1 (mend it with &quot;%2&quot;)</translation>
     </message>
@@ -3110,6 +3106,10 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>датотеката е отворена во друга програма: затворете ја таму</source>
         <translation>the file is open in another program: close it there</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>the old file may be gone already, and the new one is whole beside it, ending in .new: rename it to the old one&apos;s name</translation>
     </message>
 </context>
 <context>

@@ -2768,10 +2768,6 @@ Të fshihet sidoqoftë?</translation>
         <translation>Dosja %1 nuk mund të krijohet: %2. Niseni fptool-admin si administrator.</translation>
     </message>
     <message>
-        <source>Поставките не се запишани во %1: %2. Старата датотека можеби веќе ја нема; новите поставки се цели во %3: преименувајте ја во %1.</source>
-        <translation>Cilësimet nuk u shkruan në %1: %2. Skedari i vjetër mund të mos jetë më; cilësimet e reja janë të plota në %3: riemërtojeni në %1.</translation>
-    </message>
-    <message>
         <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
         <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „%2“)</translation>
     </message>
@@ -3125,6 +3121,10 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>датотеката е отворена во друга програма: затворете ја таму</source>
         <translation>skedari është i hapur në një program tjetër: mbylleni atje</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>skedari i vjetër mund të mos jetë më, kurse i riu është i plotë pranë tij, me mbaresën .new: riemërtojeni me emrin e të vjetrit</translation>
     </message>
 </context>
 <context>

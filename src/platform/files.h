@@ -12,6 +12,10 @@
 // another program locked (ERROR_LOCK_VIOLATION), as a spreadsheet program holds the workbook it
 // shows. POSIX never gives it.
 constexpr int kFileInUse = 100032;
+// The system's code for a replacement that took the old file away and could not put the new one in
+// its name (on Windows ReplaceFileW's 1176 and 1177): the new content is whole beside it, in the
+// file named <name>.<process id>.new, which is kept (Replacement::keptBeside).
+constexpr int kReplacementKeptBeside = 101176;
 
 // ---- reading ----
 
@@ -99,7 +103,7 @@ struct Replacement {
     QString temporary;  // the file written beside `path`, removed again when the replacing failed
     // NotWritten only, on Windows: ReplaceFileW took the old file away and could not put the new one
     // in its place (ERROR_UNABLE_TO_MOVE_REPLACEMENT, _2), nor could a second move. The new content
-    // is whole in `temporary`, which is kept: it may be all that is left.
+    // is whole in `temporary`, which is kept: it may be all that is left (error: kReplacementKeptBeside).
     bool keptBeside = false;
     bool ok() const { return outcome == Outcome::Replaced; }
 };

@@ -187,7 +187,7 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, SECURI
                 written = moveIntoPlace();
                 if (!written) {
                     result.keptBeside = true;
-                    code = ErrnoFromWindows(failure);
+                    code = kReplacementKeptBeside;
                 }
             } else if (!written) {
                 code = ErrnoFromWindows(failure);

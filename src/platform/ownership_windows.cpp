@@ -55,6 +55,7 @@ int ErrnoFromWindows(DWORD code)
 }
 
 static_assert(kFileInUse == kWindowsCodeBase + ERROR_SHARING_VIOLATION);
+static_assert(kReplacementKeptBeside == kWindowsCodeBase + ERROR_UNABLE_TO_MOVE_REPLACEMENT);
 
 int LastErrno() { return ErrnoFromWindows(::GetLastError()); }
 

@@ -71,7 +71,9 @@ bool ReadConsoleLine(QString* line)
 
 bool WriteText(FILE* stream, const QString& text)
 {
-    const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
+    // A windowed program started without a console has streams without a descriptor (-2).
+    const int descriptor = ::_fileno(stream);
+    const HANDLE handle = descriptor >= 0 ? reinterpret_cast<HANDLE>(::_get_osfhandle(descriptor)) : INVALID_HANDLE_VALUE;
     DWORD mode = 0;
     if (handle != INVALID_HANDLE_VALUE && ::GetConsoleMode(handle, &mode)) {
         std::fflush(stream);  // what the stream still holds comes first

@@ -527,11 +527,7 @@ bool InstallationSettings::save(const InstallationValues& values, QString* error
     const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
 #endif
     wipe(content);
-    if (saved.keptBeside)
-        setError(error, Settings::tr("Поставките не се запишани во %1: %2. Старата датотека можеби веќе ја нема; "
-                                     "новите поставки се цели во %3: преименувајте ја во %1.")
-                            .arg(shown(target), SystemErrorWords(saved.error), shown(saved.temporary)));
-    else if (!saved.ok())
+    if (!saved.ok())
         setError(error, QCoreApplication::translate("InstallationSettings",
                                                     "Поставките не се запишани во %1: %2. Старите поставки остануваат "
                                                     "какви што беа. Ослободете место на дискот или поправете ги правата "
