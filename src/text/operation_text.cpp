@@ -155,41 +155,42 @@ QString openText(const DeviceFailure& f)
 QString sequenceFileText(const DeviceFailure& f)
 {
     using Step = DeviceFailure::FileStep;
+    const QString shownPath = QDir::toNativeSeparators(f.path);  // as the system writes it
     const QString nothingSent = QStringLiteral(" ") + OperationText::tr("Ништо не е испратено до уредот.");
     const QString checkIt = QStringLiteral(" ") + OperationText::tr("Проверете ја датотеката и правата на папката.") + nothingSent;
     // Another program holds it open (on Windows: a sharing violation, a range it locked).
     if (f.systemCode == kFileInUse)
         return OperationText::tr("Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете "
                                  "се повторно.")
-                   .arg(QDir::toNativeSeparators(f.path)) +
+                   .arg(shownPath) +
                nothingSent;
     switch (f.fileStep) {
     case Step::NotANumber:
         return OperationText::tr("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
                               "(на пример 32).")
-                   .arg(f.path) +
+                   .arg(shownPath) +
                nothingSent;
     case Step::Open:
         if (f.systemCode == ENOENT)
             return OperationText::tr("Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред "
                                   "и проверете дали во папката може да се запишува.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
         if (f.systemCode == EINVAL)
             return OperationText::tr("Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 "
                                   "во првиот ред.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се отвори").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се отвори").arg(shownPath), f.systemCode) + checkIt;
     case Step::Lock:
         if (f.systemCode == EWOULDBLOCK)
             return OperationText::tr("Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте "
                                   "таа да заврши, па обидете се повторно.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се заклучи").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се заклучи").arg(shownPath), f.systemCode) + checkIt;
     case Step::Read:
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се прочита").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се прочита").arg(shownPath), f.systemCode) + checkIt;
     case Step::Create:
         return because(OperationText::tr("Бројачот на рамки не може да се запише: во папката %1 не може да се создаде "
                                       "датотека")
@@ -202,12 +203,12 @@ QString sequenceFileText(const DeviceFailure& f)
                                            "папка во која можат да пишуваат и други корисници. Избришете ја врската "
                                            "или работете во своја папка во која пишувате само вие (fptool "
                                            "--user-folder, fptool-cli --work-dir).")
-                   .arg(f.path) +
+                   .arg(shownPath) +
                nothingSent;
     case Step::Write:
     case Step::None: break;
     }
-    return because(OperationText::tr("Бројачот на рамки %1 не може да се запише").arg(f.path), f.systemCode) + checkIt;
+    return because(OperationText::tr("Бројачот на рамки %1 не може да се запише").arg(shownPath), f.systemCode) + checkIt;
 }
 
 // The English text of a counter file that could not be used, as the file functions give it.
