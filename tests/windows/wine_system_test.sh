@@ -4,8 +4,9 @@
 #                                           socket://
 #   wine_system_test.sh programs FOLDER     the programs of FOLDER as a user starts them: fptool-admin.exe
 #                                           piped (UTF-8, Windows paths, the settings where no
-#                                           variable moves them), fptool.exe double-clicked in the
-#                                           unpacked folder without setup.ini
+#                                           variable moves them), both console programs on Wine's
+#                                           console, fptool.exe double-clicked in the unpacked
+#                                           folder without setup.ini
 #   wine_system_test.sh serial FOLDER FPSIM fptool-cli.exe on COM ports that Wine maps to
 #                                           pseudo-terminals: fpsim's, and a silent one the test
 #                                           holds; the ports listed, a missing port's error
@@ -37,6 +38,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+winepath_of() { echo "Z:${1//\//\\}"; }  # a Linux path as Windows programs under Wine name it
 run() { timeout 120 "$wine" "$@"; }  # Wine's first start in a prefix takes a while
 
 # fpsim started on Linux with --trace $work/trace and ARGS, its standard input the fifo
@@ -104,6 +106,19 @@ assert "Датотека: C:\\ProgramData\\fptool\\settings.ini" in text, "not t
 PY
   done
   [ ! -e "$work/mycfg" ] || fail "fptool-admin.exe used XDG_CONFIG_HOME: $(find "$work/mycfg")"
+  # On Wine's console (a pseudo-terminal, made by script) both console programs write their
+  # Cyrillic whole, and the console's code page is the same after them as before.
+  command=$(printf '%q ' "$wine" cmd /c "chcp & $(winepath_of "$folder")\\fptool-cli.exe --help & $(winepath_of "$folder")\\fptool-admin.exe --help & chcp")
+  LC_ALL=C.UTF-8 timeout 120 script -qec "$command" /dev/null >"$work/console.out" 2>&1 \
+    || fail "the console programs failed: $(cat -v "$work/console.out")"
+  python3 - "$work/console.out" <<'PY' || fail "on the console: $(cat -v "$work/console.out")"
+import re, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")
+for program in ("fptool-cli", "fptool-admin"):
+    assert "Употреба: " + program in text, f"no usage of {program}"
+pages = re.findall(r"code page: *(\d+)", text)
+assert len(pages) == 2 and pages[0] == pages[1], f"code pages {pages}"
+PY
   echo "fptool-admin.exe piped: UTF-8, C:\\ProgramData\\fptool\\settings.ini: ok"
 
   # fptool.exe started in its own folder without setup.ini (a double click on the unpacked zip's
