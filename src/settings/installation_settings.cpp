@@ -257,6 +257,18 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     }
 }
 
+// The settings folder whose rights cannot be read (`error`), and one that is no folder.
+QString uncheckedFolder(const QString& dir, int error)
+{
+    return Settings::tr("Папката %1 не може да се провери: %2. %3").arg(shown(dir), SystemErrorWords(error), defaultsOnly());
+}
+
+QString notAFolder(const QString& dir)
+{
+    return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
+        .arg(shown(dir), defaultsOnly());
+}
+
 // Why the settings folder cannot hold the file, or empty: it must belong to the user and nobody else
 // may write it. The same rule when the file is read and before it is written.
 QString folderProblem(const QString& dir)
@@ -268,12 +280,10 @@ QString folderProblem(const QString& dir)
         return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return Settings::tr("Папката %1 не може да се провери: %2. %3")
-            .arg(shown(dir), SystemErrorWords(folder.error), defaultsOnly());
+        return uncheckedFolder(dir, folder.error);
     case Verdict::NotAFolder:
     case Verdict::Link:  // not with Links::Follow
-        return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
-            .arg(shown(dir), defaultsOnly());
+        return notAFolder(dir);
     case Verdict::OthersOwnIt:
         return Settings::tr("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
@@ -369,12 +379,10 @@ QString machineFolderProblem(const QString& dir)
         return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return Settings::tr("Папката %1 не може да се провери: %2. %3")
-            .arg(shown(dir), SystemErrorWords(folder.error), defaultsOnly());
+        return uncheckedFolder(dir, folder.error);
     case Verdict::NotAFolder:
     case Verdict::Link:
-        return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
-            .arg(shown(dir), defaultsOnly());
+        return notAFolder(dir);
     default:
         return Settings::tr("Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките "
                             "не се користат. Како администратор, во Properties, Security на папката дајте ѝ "
