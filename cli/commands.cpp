@@ -314,14 +314,20 @@ int CommandRun::ports()
 {
     // With --probe, the port of --port or the ports named after it, or else every port listed (never
     // an address: the probe does not look for devices on the network).
-    const QStringList names = m_args.port            ? QStringList{*m_args.port}
-                              : m_args.words.isEmpty() ? AvailablePortNames()
-                                                       : m_args.words;
+    const QList<PortChoice> listed = m_args.port || !m_args.words.isEmpty() ? QList<PortChoice>() : AvailablePorts();
+    QStringList names = m_args.port ? QStringList{*m_args.port} : m_args.words;
+    for (const PortChoice& port : listed)
+        names += port.name;
     QJsonArray list;
     if (!m_args.probe) {
-        for (const QString& name : names) {
-            m_out.text(name + u'\n');
-            list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), DevicePathForPort(name)}});
+        // With what the system says each port is ("description", null when it says nothing).
+        for (const PortChoice& port : listed) {
+            m_out.text(port.name + u'\n');
+            const QString description = port.description.trimmed();
+            list.append(QJsonObject{{QStringLiteral("name"), port.name},
+                                    {QStringLiteral("path"), DevicePathForPort(port.name)},
+                                    {QStringLiteral("description"),
+                                     description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description)}});
         }
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;

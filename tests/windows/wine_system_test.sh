@@ -211,6 +211,16 @@ PY
   for com in $registered COM41 COM42; do
     grep -qw "$com" <<<"$listed" || fail "$com not offered: $listed"
   done
+  # In the order of their numbers, each with the system's description or null.
+  run "$folder/fptool-cli.exe" --json ports >"$work/ports.json" 2>&1 || fail "ports --json: $(cat "$work/ports.json")"
+  python3 - "$work/ports.json" <<'PY' || fail "ports --json: $(cat "$work/ports.json")"
+import json, sys
+ports = json.load(open(sys.argv[1], encoding="utf-8"))["result"]["ports"]
+numbers = [int(p["name"][3:]) for p in ports if p["name"].upper().startswith("COM")]
+assert 41 in numbers and 42 in numbers, numbers
+assert numbers == sorted(numbers), f"not by number: {numbers}"
+assert all("description" in p for p in ports), ports
+PY
   echo "fptool-cli.exe on COM41 ($device), COM42 ($silent) and the ports: ok"
   ;;
 window)
