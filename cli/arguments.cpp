@@ -97,7 +97,7 @@ QString helpText()
     "                             него со време, дешифрирана и во hex, и како заврши\n"
     "                             (тајните се скриени; ехото на линијата се означува)\n"
     "  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,\n"
-    "                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата\n"
+    "                             %1, истата\n"
     "                             што ја користи fptool пуштен од менито, па двата делат\n"
     "                             еден бројач; seq.ini што недостасува се создава со 32.\n"
     "                             Личната папка се проверува: ако е врска или туѓа, не се\n"
@@ -461,7 +461,15 @@ CommandLine ParseCommandLine(const QStringList& typed)
     return line;
 }
 
-QString CliHelpText() { return helpText(); }
+QString CliHelpText()
+{
+    // Where the per-user folder is, as the system names it.
+#ifdef Q_OS_WIN
+    return helpText().arg(QStringLiteral("%LOCALAPPDATA%\\fptool"));
+#else
+    return helpText().arg(QStringLiteral("$XDG_DATA_HOME/fptool (~/.local/share/fptool)"));
+#endif
+}
 
 bool ReadIsoDate(const QString& text, QDate* date)
 {

@@ -543,7 +543,7 @@ and offered at the next start.
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -643,7 +643,7 @@ Options:
                              it with its time, decoded and in hex, and how it ended
                              (secrets hidden; the line&apos;s echo marked)
   --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
+                             %1, the same
                              that fptool started from the menu uses, so both share
                              one counter; a missing seq.ini is made with 32.
                              The own folder is checked: a link or another user&apos;s is not

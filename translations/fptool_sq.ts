@@ -544,7 +544,7 @@ dhe ofrohen në nisjen e ardhshme.
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -644,7 +644,7 @@ Opsionet:
                              saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
                              (të fshehtat të fshehura; jehona e linjës shënohet)
   --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
+                             %1, e njëjta
                              që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
                              një numërues; seq.ini që mungon krijohet me 32.
                              Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
