@@ -116,8 +116,15 @@ FileRead ReadRegularFile(const QString& path, qint64 limit)
 NewFile WriteNewFile(const QString& path, const QByteArray& content)
 {
     OwnerOnlySecurity security(false);
+    if (!security.ok())
+        return NewFile{NewFile::Outcome::NotCreated, EINVAL};
+    return WriteNewFileWithSecurity(path, content, security.attributes());
+}
+
+NewFile WriteNewFileWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security)
+{
     const std::wstring name = WidePath(path);
-    HANDLE h = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, security.attributes(), CREATE_NEW,
+    HANDLE h = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const int error = LastErrno();

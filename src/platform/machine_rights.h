@@ -38,5 +38,10 @@ MachineRightsCheck CheckMachineFile(const RegularFile& file);
 // the owner).
 int MakeMachineFolder(const QString& path);
 
+// WriteNewFile with the rights above but none for Users: a file of SYSTEM's and the Administrators'
+// alone (the settings' lock, which no user may hold to keep administrators from changing them),
+// made only where nothing has that name.
+NewFile WriteNewAdministratorsFile(const QString& path, const QByteArray& content);
+
 // ReplaceFileBeside with a new file that has the rights above from its first byte.
 Replacement ReplaceWithMachineFile(const QString& path, const QByteArray& content);

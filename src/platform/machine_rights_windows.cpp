@@ -55,7 +55,7 @@ MachineRightsCheck judgeHandle(HANDLE handle, bool folder)
 
 }  // namespace
 
-MachineSecurity::MachineSecurity(bool folder)
+MachineSecurity::MachineSecurity(bool folder, bool usersRead)
 {
     PACL acl = reinterpret_cast<PACL>(m_acl);
     const DWORD inherit = folder ? (OBJECT_INHERIT_ACE | CONTAINER_INHERIT_ACE) : 0;
@@ -63,7 +63,7 @@ MachineSecurity::MachineSecurity(bool folder)
            wellKnown(WinBuiltinUsersSid, m_users) && ::InitializeAcl(acl, sizeof m_acl, ACL_REVISION) &&
            ::AddAccessAllowedAceEx(acl, ACL_REVISION, inherit, FILE_ALL_ACCESS, m_system) &&
            ::AddAccessAllowedAceEx(acl, ACL_REVISION, inherit, FILE_ALL_ACCESS, m_administrators) &&
-           ::AddAccessAllowedAceEx(acl, ACL_REVISION, inherit, kUsersRights, m_users) &&
+           (!usersRead || ::AddAccessAllowedAceEx(acl, ACL_REVISION, inherit, kUsersRights, m_users)) &&
            ::InitializeSecurityDescriptor(&m_descriptor, SECURITY_DESCRIPTOR_REVISION) &&
            ::SetSecurityDescriptorOwner(&m_descriptor, m_administrators, FALSE) &&
            ::SetSecurityDescriptorGroup(&m_descriptor, m_administrators, FALSE) &&
@@ -159,6 +159,14 @@ int MakeMachineFolder(const QString& path)
         return 0;
     const int error = LastErrno();
     return error == EEXIST && StatusOf(path, Links::DoNotFollow).isFolder() ? 0 : error;
+}
+
+NewFile WriteNewAdministratorsFile(const QString& path, const QByteArray& content)
+{
+    MachineSecurity security(false, false);
+    if (!security.ok())
+        return NewFile{NewFile::Outcome::NotCreated, EINVAL};
+    return WriteNewFileWithSecurity(path, content, security.attributes());
 }
 
 Replacement ReplaceWithMachineFile(const QString& path, const QByteArray& content)

@@ -10,10 +10,10 @@
 
 // The descriptor the installer gives the settings folder (inheritable, for what is made inside it)
 // or the settings file: owner and group the Administrators; a protected DACL with full control for
-// SYSTEM and the Administrators and reading for Users.
+// SYSTEM and the Administrators and, unless `usersRead` is false, reading for Users.
 class MachineSecurity {
 public:
-    explicit MachineSecurity(bool folder);
+    explicit MachineSecurity(bool folder, bool usersRead = true);
     MachineSecurity(const MachineSecurity&) = delete;
     MachineSecurity& operator=(const MachineSecurity&) = delete;
     bool ok() const { return m_ok; }

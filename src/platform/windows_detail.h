@@ -64,6 +64,9 @@ constexpr ACCESS_MASK kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_W
 // takes them into place (MoveFileExW).
 Replacement ReplaceBesideWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security);
 
+// WriteNewFile with the new file made with `security` (null: the folder's inherited rights).
+NewFile WriteNewFileWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security);
+
 // The status of an open handle: what was opened, not what the path names now. A reparse point
 // opened as itself (FILE_FLAG_OPEN_REPARSE_POINT) is a link. The handle needs READ_CONTROL.
 FileStatus StatusOfHandle(HANDLE handle);

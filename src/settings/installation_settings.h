@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // What one read of the settings file gives.
 struct InstallationValues {
     // Not empty when the file could not be used (unreadable, damaged, a hash with parameters out of
@@ -38,12 +40,12 @@ public:
     // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini), the user's own; on
     // Windows %ProgramData%\fptool\settings.ini whatever the environment says, the machine's: its
     // folder and file must have the installer's rights (platform/machine_rights.h), which
-    // fptool-admin gives them when it makes them. The tests' own file once they set one.
+    // fptool-admin gives them when it makes them. Any other file (one a test names) is its user's
+    // own, under the owner-only rule, on every system. The tests' own file once they set one.
     static QString defaultFilePath();
     // For the tests alone: from now on this process's installation settings are
-    // <folder>/fptool/settings.ini, a file of the user's own under the rules of the Linux file
-    // (owner-only) on every system. Only code linked into the process calls it: no variable or
-    // option of an installed program moves the settings.
+    // <folder>/fptool/settings.ini, a file of the user's own. Only code linked into the process
+    // calls it: no variable or option of an installed program moves the settings.
     static void useFolderOfTests(const QString& folder);
     QString filePath() const { return m_filePath; }
 
@@ -57,8 +59,10 @@ public:
     // used; then *problem (when given) says why in Macedonian. A wrong password leaves it empty.
     bool checkLoginPassword(const QString& password, QString* problem = nullptr) const;
 
-    // Each rewrites the file with the one setting changed; a file that cannot be used is left as it
-    // is, and *error says why. The folder is made owner-only (mode 700) before the file is written;
+    // Each rewrites the file with the one setting changed, reading it, changing it and replacing it
+    // under one lock of the file, so that changes made at once by several programs all stay; a file
+    // that cannot be used is left as it is, and *error says why (so does a lock that another program
+    // holds for seconds). The folder is made owner-only (mode 700) before the file is written;
     // a folder that the reading would refuse (another user's, or one that others can write) is not
     // written into, and *error is the reading's message.
     bool setLoginPassword(const QString& password, QString* error);
@@ -70,7 +74,9 @@ public:
     static bool isDeviceCode(const QString& code);
 
 private:
-    bool save(const InstallationValues& values, QString* error) const;
+    // Takes the file's lock (<file>.lock beside it), reads the file, hands its values to `apply` when
+    // they may be changed by the setter of `key`, and replaces the file with them.
+    bool change(const char* key, const std::function<void(InstallationValues&)>& apply, QString* error);
 
     QString m_filePath;
     bool m_machines = false;  // the file is the machine's, under the installer's rights (Windows)
