@@ -62,9 +62,10 @@ public:
     // Each rewrites the file with the one setting changed, reading it, changing it and replacing it
     // under one lock of the file, so that changes made at once by several programs all stay; a file
     // that cannot be used is left as it is, and *error says why (so does a lock that another program
-    // holds for seconds). The folder is made owner-only (mode 700) before the file is written;
-    // a folder that the reading would refuse (another user's, or one that others can write) is not
-    // written into, and *error is the reading's message.
+    // holds for seconds). The folder is made owner-only (mode 700) before the file is written (the
+    // machine's on Windows: made with the installer's rights when missing, the file and its lock
+    // written with them); a folder that the reading would refuse (another user's, or one that others
+    // can write) is not written into, and *error is the reading's message.
     bool setLoginPassword(const QString& password, QString* error);
     bool setDefaultOperatorPassword(const QString& password, QString* error);  // four digits
     bool setTransferCode(const QString& code, QString* error);                 // four digits
