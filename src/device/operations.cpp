@@ -31,6 +31,15 @@ OperationResult exchange(const Link& link, const QList<FrameRequest>& frames, co
     result.failure = exchanged.failure;
     result.replies = exchanged.replies;
     result.stoppedAt = exchanged.stoppedAt;
+    // A device that answers a secret back (the transfer code, the operator password): the result
+    // that windows, journals and output show carries it masked, as the line's events do.
+    for (qsizetype i = 0; i < result.replies.size() && i < frames.size(); ++i) {
+        const FrameRequest& sent = frames.at(i);
+        if (sent.secretLength <= 0)
+            continue;
+        QByteArray unused;
+        MaskSecretInReply(sent.data.mid(sent.secretFrom, sent.secretLength), &unused, &result.replies[i]);
+    }
     return result;
 }
 

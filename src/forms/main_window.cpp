@@ -2,6 +2,8 @@
 // command. The device operations live in main_window_operations.cpp.
 #include "main_window.h"
 
+#include "settings/daily_journal.h"
+
 #include "clock_pickers.h"
 #include "device/device_error.h"
 #include "device/probe.h"

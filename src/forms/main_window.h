@@ -25,6 +25,7 @@ class QLineEdit;
 class QPushButton;
 class QTimeEdit;
 class StatusWindow;
+class DailyJournal;
 class ClickableImage;
 namespace Ui {
 class MainWindow;
@@ -57,6 +58,9 @@ public:
     // the buttons without one; the outcomes in the language of the captions.
     OperationWords operationWords() const;
     JournalWindow* journalWindow() const { return m_journalWindow; }
+    // A note the outcome line carries once, after what it says (the journal that cannot be written):
+    // now, or at the end of the operation under way.
+    void noteInOutcomeLine(const QString& note);
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
@@ -162,6 +166,9 @@ private:
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
+    std::unique_ptr<DailyJournal> m_dailyJournal;  // the day's file in the per-user state folder
+    bool m_lineBusy = false;                 // between an operation's start and its end
+    QString m_outcomeNote;                   // noteInOutcomeLine() for the end of the operation under way
     QString m_operationName;  // of the operation under way, for the status window; empty outside one
 
     // The current port and the large buttons.

@@ -6,11 +6,17 @@
 #include "about_box.h"
 #include "operation_gate.h"
 
+#include "settings/daily_journal.h"
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 namespace {
 
@@ -29,10 +35,30 @@ void MainWindow::buildLineViews()
     m_journalWindow = new JournalWindow(operationWords(), this);
     m_outcome = std::make_unique<OutcomeLine>(operationWords());
     m_lineListeners->add([this](const LineEvent& event) {
-        if (const QString text = m_outcome->textAfter(event); !text.isEmpty())
+        QString text = m_outcome->textAfter(event);
+        if (event.kind == LineEvent::Kind::OperationStarted)
+            m_lineBusy = true;
+        if (event.kind == LineEvent::Kind::OperationEnded) {
+            m_lineBusy = false;
+            if (!m_outcomeNote.isEmpty() && !text.isEmpty())
+                text += QStringLiteral("  ") + m_outcomeNote;
+            m_outcomeNote.clear();
+        }
+        if (!text.isEmpty())
             showOutcomeLine(text);
     });
     m_lineListeners->add(m_journalWindow->listener());
+    // The day's journal in the per-user state folder: one that cannot be written is said once, in
+    // the outcome line and on stderr, and the operations go on.
+    m_dailyJournal = std::make_unique<DailyJournal>();
+    m_dailyJournal->onProblem([window = QPointer<MainWindow>(this)](const QString& problem) {
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        QMetaObject::invokeMethod(qApp, [window, problem] {
+            if (window)
+                window->noteInOutcomeLine(problem);
+        });
+    });
+    m_lineListeners->add(m_dailyJournal->listener(operationWords()));
 
     // The journal takes input while an operation runs, and its button opens it then.
     OperationGate::instance().exempt(m_journalWindow);
@@ -71,6 +97,16 @@ void MainWindow::showOutcomeLine(const QString& text)
     m_outcomeLine->setText(text);
     m_outcomeLine->setToolTip(text);
     m_outcomeLine->setAccessibleName(text);
+}
+
+void MainWindow::noteInOutcomeLine(const QString& note)
+{
+    if (m_lineBusy) {
+        m_outcomeNote = note;
+        return;
+    }
+    const QString now = m_outcomeLine->text();
+    showOutcomeLine(now.isEmpty() ? note : now + QStringLiteral("  ") + note);
 }
 
 void MainWindow::onJournalClicked()

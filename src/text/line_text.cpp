@@ -387,6 +387,23 @@ QString JournalFileMissingText()
     return LineText::tr("По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt");
 }
 
+QString JournalNotWrittenReason(JournalReason reason)
+{
+    switch (reason) {
+    case JournalReason::NoHome: return LineText::tr("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)");
+    case JournalReason::Link: return LineText::tr("на тоа место стои симболична врска");
+    case JournalReason::NotRegular: return LineText::tr("тоа не е обична датотека");
+    case JournalReason::NotMine: return LineText::tr("датотеката е на друг корисник");
+    }
+    return {};
+}
+
+QString JournalNotWrittenText(const QString& path, const QString& reason)
+{
+    return LineText::tr("Дневникот не се запишува во „%1“: %2. Операциите работат и без него.")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
 QString JournalSaveFailedText(const QString& path, int error)
 {
     return LineText::tr("Дневникот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.")

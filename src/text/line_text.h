@@ -102,6 +102,11 @@ QString JournalFileProblemText(const QString& path, AppendFile::Opening opening,
 QString JournalFileWriteFailedText(const QString& path, int error);
 // --journal without a file name after it.
 QString JournalFileMissingText();
+// Why the day's journal (the per-user journal folder) is not written, beside the system's words.
+enum class JournalReason { NoHome, Link, NotRegular, NotMine };
+QString JournalNotWrittenReason(JournalReason reason);
+// The day's journal cannot be written at `path` for `reason`: said once, and the operations go on.
+QString JournalNotWrittenText(const QString& path, const QString& reason);
 // The journal could not be saved to `path`: the system's reason, and what to do.
 QString JournalSaveFailedText(const QString& path, int error);
 // The journal was saved to `path`.

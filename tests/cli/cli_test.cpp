@@ -2,6 +2,7 @@
 // --json and the exit code of each command line; seq.ini shared by two programs at once; the probe.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,6 +61,7 @@ class CliTest : public QObject {
     int m_seq = 30;
     QString m_configHome;  // XDG_CONFIG_HOME of the program: the installation settings
     QString m_dataHome;    // XDG_DATA_HOME of the program: its default working folder is in it
+    QString m_stateHome;   // XDG_STATE_HOME of the program: the day's journal is in it
 
     QProcessEnvironment environment() const
     {
@@ -67,6 +69,7 @@ class CliTest : public QObject {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);  // the per-user folder: <m_dataHome>/fptool
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateHome);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -127,6 +130,7 @@ private slots:
     void init()
     {
         m_configHome = m_work.filePath(QStringLiteral("config"));
+        m_stateHome = m_work.filePath(QStringLiteral("state"));
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         // Long device work is not the point here.
         for (const char* cmd : {"69", "105", "173", "79", "94", "70", "56"})
@@ -875,6 +879,82 @@ private slots:
             QVERIFY(m_sim.requests().isEmpty());
             QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
         }
+    }
+
+    // The day's journal in the state folder: each run appends the journal's lines (as --trace gives
+    // them, the secrets masked also where a reply repeats them), the file and folder the user's own,
+    // the day files past their time removed, anything else in the folder left alone.
+    void dailyJournal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("heading");  // what each run's heading names
+        QTest::addColumn<QByteArray>("secret");
+        QTest::newRow("status") << QStringList{"status"} << QStringList() << "status" << QByteArray();
+        QTest::newRow("transfer, the reply repeats the code")
+            << QStringList{"transfer"} << QStringList{QStringLiteral("reply 173 ") + QString::fromLatin1(QByteArray("8047").toHex())}
+            << "transfer" << QByteArray("8047");
+        QTest::newRow("receipt, the reply repeats the password")
+            << QStringList{"receipt", "receipt.csv"} << QStringList{QStringLiteral("reply 48 ") + QString::fromLatin1(QByteArray("9582").toHex())}
+            << "receipt" << QByteArray("9582");
+    }
+    void dailyJournal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, heading);
+        QFETCH(QByteArray, secret);
+        QTemporaryDir state;
+        m_stateHome = state.path();
+        const QString folder = state.filePath(QStringLiteral("fptool/journal"));
+        QVERIFY(QDir().mkpath(folder));
+        const QDate today = QDate::currentDate();
+        const auto dayFile = [&](int daysAgo) {
+            return folder + QLatin1Char('/') + today.addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        };
+        QVERIFY(writeFile(dayFile(91), "old\n"));
+        QVERIFY(writeFile(dayFile(89), "kept\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/notes.txt"), "mine\n"));
+        applyControls(controls);
+
+        for (int runs = 1; runs <= 2; ++runs) {
+            const CliRun result = run(withPort(args));
+            QVERIFY2(result.exit == 0, qPrintable(result.err));
+            const QByteArray journal = fileContent(dayFile(0));
+            QCOMPARE(int(QString::fromUtf8(journal).count(QStringLiteral("  ") + heading + QLatin1Char('\n'))), runs);
+            if (!secret.isEmpty()) {
+                QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
+                QVERIFY2(!journal.contains(secret), journal.constData());
+                QVERIFY(!journal.contains(secret.toHex(' ').toUpper()));
+            }
+        }
+        struct stat file {};
+        QCOMPARE(::stat(QFile::encodeName(dayFile(0)).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 0777, mode_t(0600));
+        QVERIFY(!QFileInfo::exists(dayFile(91)));
+        QCOMPARE(fileContent(dayFile(89)), QByteArray("kept\n"));
+        QCOMPARE(fileContent(folder + QStringLiteral("/notes.txt")), QByteArray("mine\n"));
+    }
+
+    // A journal that cannot be written is said once, and the operation is carried out all the same.
+    void dailyJournalCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("blocker");  // what stands where the journal goes
+        QTest::newRow("a file where the folder goes") << "fptool/journal";
+        QTest::newRow("a folder where the day's file goes") << "fptool/journal/" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".log/x";
+    }
+    void dailyJournalCannotBeWritten()
+    {
+        QFETCH(QString, blocker);
+        QTemporaryDir state;
+        m_stateHome = state.path();
+        QVERIFY(QDir().mkpath(QFileInfo(state.filePath(blocker)).path()));
+        QVERIFY(writeFile(state.filePath(blocker), "x"));
+        const CliRun result = run(withPort({QStringLiteral("x-report")}));
+        QVERIFY2(result.exit == 0, qPrintable(result.err));
+        QCOMPARE(commandsOf(m_sim.requests()), QList<int>{69});
+        QCOMPARE(int(result.err.count(QStringLiteral("Дневникот не се запишува"))), 1);
+        QVERIFY2(result.err.contains(QStringLiteral("Операциите работат и без него.")), qPrintable(result.err));
     }
 
     void portInUse()

@@ -206,6 +206,22 @@ private slots:
         m_form->journalWindow()->hide();
     }
 
+    // The day's journal in the state folder gets the same lines as they happen, the user's own, and
+    // no secret also where the device answers it back.
+    void dayJournal()
+    {
+        const QString folder = m_work.filePath(QStringLiteral("fptool/journal"));
+        const QString path = folder + QDate::currentDate().toString(QStringLiteral("/yyyy-MM-dd")) + QStringLiteral(".log");
+        QVERIFY(m_sim.control(QStringLiteral("reply 173 ") + QString::fromLatin1(QByteArray("8047").toHex())));
+        click("AdvGlowButton4");
+        const QByteArray afterTransfer = contentOf(path);
+        QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено – уредот врати „****“\n"), afterTransfer.constData());
+        verifyNoSecret(afterTransfer);
+        QVERIFY(!outcomeLineText().contains(QStringLiteral("8047")));
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(folder), 0700);
+    }
+
     // fptool --journal FILE: the same lines appended to the file as they happen; made 0600, and what
     // was in a file already stays.
     void journalFile_data()
