@@ -20,9 +20,11 @@
 #include "platform/interrupt.h"
 #include "settings/device_link.h"
 #include "settings/installation_settings.h"
+#include "settings/report_facts.h"
 #include "settings/user_folder.h"
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
+#include "text/device_report.h"
 #include "text/operation_text.h"
 #include "text/status_text.h"
 #include "text/payment_kinds.h"
@@ -151,6 +153,7 @@ private:
     // --payment's kind (cash when not given); none for a name that is no kind's.
     std::optional<PaymentKind> payment() const;
     int exportFigures();
+    int deviceReport();
 
     const CliArguments& m_args;
     CliOutput& m_out;
@@ -306,6 +309,7 @@ int CommandRun::execute()
     case CliCommand::Receipt: return arity(1, 1) ? receipt() : wrongArity();
     case CliCommand::CloseReceipt: return arity(0, 0) ? closeReceipt() : wrongArity();
     case CliCommand::Export: return arity(2, 2) ? exportFigures() : wrongArity();
+    case CliCommand::Report: return arity(0, 0) ? deviceReport() : wrongArity();
     }
     return wrongArity();
 }
@@ -646,6 +650,42 @@ int CommandRun::exportFigures()
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
         m_out.text(ExportWrittenText(read, isoDay) + QLatin1Char('\n'));
     }
+    return code;
+}
+
+int CommandRun::deviceReport()
+{
+    if (m_args.out && QFileInfo(*m_args.out).isDir())
+        return refuse(Cli::tr("„%1“ (--out) е папка.").arg(*m_args.out));
+    ReportSources sources;
+    sources.port = {m_args.port.value_or(QString()), m_args.baudRate};
+    sources.workFolder = m_workDir;
+    // The trace and the journal hear its two queries; the JSON's frames stay empty: the report's
+    // facts are its result, the replies' data masked in it.
+    Link line;
+    m_trace.attach(line);
+    sources.listeners = line.listeners;
+    sources.journalLines = [](int count) { return LastDayJournalLines(count); };
+    const DeviceReport report = GatherDeviceReport(sources, InstallationSettings());
+    m_out.setResult(DeviceReportJson(report));
+    int code = CliExit::kDone;
+    if (!report.statusReply) {
+        code = exitCodeFor(report.statusFailure.kind);
+        m_out.message(FailureText(report.statusFailure));
+        m_out.setError(FailureJson(report.statusFailure));
+    } else if (const DecodedStatus status = DecodeReplyStatus(*report.statusReply); status.refused()) {
+        code = CliExit::kDeviceError;
+        m_out.message(DeviceRefusalText(Cmd::kStatus, status));
+    }
+    if (!m_args.out) {
+        m_out.text(DeviceReportText(report));
+        return code;
+    }
+    // The user's own file: it may hold the folders and the journal of this account.
+    const Replacement saved = ReplaceWithOwnerOnlyFile(*m_args.out, DeviceReportText(report).toUtf8());
+    if (!saved.ok())
+        return refuse(DeviceReportNotSavedText(*m_args.out, saved.error));
+    m_out.text(DeviceReportSavedText(*m_args.out) + u'\n');
     return code;
 }
 

@@ -936,6 +936,79 @@ private slots:
         QCOMPARE(fileContent(folder + QStringLiteral("/notes.txt")), QByteArray("mine\n"));
     }
 
+    // The device report: the device asked with the status query and the rates' reading only, the
+    // facts in words with their ids, no device code anywhere (set ones too, also where the device
+    // answers one back), --json the same facts, --out a file of the user's own.
+    void report_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("a healthy device") << QStringList{"report"} << QStringList{"rates 10.00,5.00,0.00,0.00"}
+                                          << QList<int>{74, 97} << 0
+                                          << QStringList{"Одбивања и грешки [refusals]: нема", "ДДВ стапки [taxRates]: А 10.00, Б 5.00, В 0.00, Г 0.00",
+                                                         "Фискализиран (пуштен во експлоатација) [fiscalized]: не", "Код за трансфер [transferCode]: поставен"};
+        QTest::newRow("the device refusing, with a warning and an error number")
+            << QStringList{"report"} << QStringList{"bit 0 0 on", "bit 2 1 on", "error 66"} << QList<int>{74, 97} << 1
+            << QStringList{"  Синтаксна грешка (бајт 0, бит 0) [syntaxError]", "  Малку хартија (клиентска) (бајт 2, бит 1) [receiptPaperLow]",
+                           "[errorNumber]: 66 - Грешна фискална лозинка!"};
+        QTest::newRow("the device answers the transfer code back") << QStringList{"report"}
+                                                                   << QStringList{"reply 74 31323334", "reply 97 343332312c302c302c30"}
+                                                                   << QList<int>{74, 97} << 0 << QStringList{"ДДВ стапки [taxRates]: А ****"};
+        QTest::newRow("no device") << QStringList{"report"} << QStringList{"silent on"} << QList<int>{74} << 2
+                                   << QStringList{"[unreachable]: ", "Проверете: дали уредот е вклучен"};
+    }
+    void report()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QList<int>, sent);
+        QFETCH(int, exit);
+        QFETCH(QStringList, says);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        InstallationSettings settings(config.filePath(QStringLiteral("fptool/settings.ini")));
+        QVERIFY(settings.setTransferCode(QStringLiteral("1234"), nullptr));
+        QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("4321"), nullptr));
+        applyControls(controls);
+
+        const CliRun text = run(withPort(args));
+        QVERIFY2(text.exit == exit, qPrintable(text.err));
+        QCOMPARE(commandsOf(m_sim.requests()), sent);
+        for (const QString& piece : says)
+            QVERIFY2(text.out.contains(piece), qPrintable(piece + QStringLiteral("\n") + text.out));
+        QVERIFY(text.out.contains(QStringLiteral("Порт [port]: ") + m_sim.portName()));
+        QVERIFY(text.out.contains(QStringLiteral("Дневник: последните ")));
+        for (const QString& secret : {QStringLiteral("1234"), QStringLiteral("4321"), QStringLiteral("31 32 33 34")})
+            QVERIFY2(!text.out.contains(secret), qPrintable(text.out.mid(text.out.indexOf(secret) - 300, 400)));
+
+        m_sim.clearTrace();
+        const CliRun json = run(withPort(QStringList{"--json"} + args));
+        QCOMPARE(json.exit, exit);
+        QCOMPARE(commandsOf(m_sim.requests()), sent);
+        const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("result")).toObject();
+        QCOMPARE(result.value(QStringLiteral("device")).toObject().value(QStringLiteral("reached")).toBool(), sent.size() == 2);
+        QCOMPARE(result.value(QStringLiteral("places")).toObject().value(QStringLiteral("transferCode")).toBool(), true);
+        QCOMPARE(result.value(QStringLiteral("line")).toObject().value(QStringLiteral("port")).toString(), m_sim.portName());
+        QVERIFY(!result.value(QStringLiteral("journal")).toArray().isEmpty());
+        QVERIFY2(!json.out.contains(QStringLiteral("1234")) && !json.out.contains(QStringLiteral("4321")), qPrintable(json.out));
+
+        const QString out = m_work.filePath(QStringLiteral("report.txt"));
+        QFile::remove(out);
+        const CliRun saved = run(withPort(args + QStringList{"--out", out}));
+        QCOMPARE(saved.exit, exit);
+        QCOMPARE(saved.out, QStringLiteral("Извештајот за уредот е зачуван во „%1“.\n").arg(out));
+        const QString written = QString::fromUtf8(fileContent(out));
+        for (const QString& piece : says)
+            QVERIFY2(written.contains(piece), qPrintable(written));
+        struct stat file {};
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 0777, mode_t(0600));
+        QTest::qWait(200);  // a silent device's late bytes do not reach the next test
+    }
+
     // A journal that cannot be written is said once, and the operation is carried out all the same.
     void dailyJournalCannotBeWritten_data()
     {
