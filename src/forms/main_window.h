@@ -34,6 +34,7 @@ class ClockPickers;
 class RadioGroup;
 class InstallationSettings;
 class JournalWindow;
+class ReportWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -79,6 +80,8 @@ private slots:
     void onPortChoiceClicked();
     void onExitClicked();  // the exit command
     void onJournalClicked();  // shows the journal window, also while an operation runs
+    // The journal's "Извештај за уредот": the device asked (status and rates only), the report shown.
+    void onDeviceReportRequested();
     void onAboutClicked();    // the About box (the "?" button, F1)
 
     // Device operations (main_window_operations.cpp).
@@ -233,4 +236,5 @@ private:
     QPushButton* m_journalButton = nullptr;
     QPushButton* m_aboutButton = nullptr;
     JournalWindow* m_journalWindow = nullptr;
+    ReportWindow* m_reportWindow = nullptr;  // made at the first report
 };

@@ -6,7 +6,9 @@
 #include "about_box.h"
 #include "operation_gate.h"
 
+#include "report_window.h"
 #include "settings/daily_journal.h"
+#include "settings/report_facts.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -64,6 +66,7 @@ void MainWindow::buildLineViews()
     OperationGate::instance().exempt(m_journalWindow);
     OperationGate::instance().exempt(m_journalButton);
     connect(m_journalButton, &QPushButton::clicked, this, &MainWindow::onJournalClicked);
+    connect(m_journalWindow, &JournalWindow::reportRequested, this, &MainWindow::onDeviceReportRequested);
 }
 
 OperationWords MainWindow::operationWords() const
@@ -116,11 +119,40 @@ void MainWindow::onJournalClicked()
     m_journalWindow->activateWindow();
 }
 
+void MainWindow::onDeviceReportRequested()
+{
+    operate([this] {
+        ReportSources sources;
+        sources.port = m_current;
+        sources.listeners = m_lineListeners;
+        // The day's journal, with the runs before this one; this run's journal when that cannot be written.
+        sources.journalLines = [this](int count) {
+            if (m_dailyJournal->problem().isEmpty())
+                return LastJournalLines(m_dailyJournal->folder(), count);
+            const LineJournal& journal = m_journalWindow->journal();
+            QStringList lines;
+            for (qint64 n = qMax(journal.firstLine(), journal.endLine() - count); n < journal.endLine(); ++n)
+                lines << journal.line(n);
+            return lines;
+        };
+        const DeviceReport report = GatherDeviceReport(sources, m_settings);
+        if (!m_reportWindow)
+            m_reportWindow = new ReportWindow(this);
+        m_reportWindow->setReport(report);
+        m_reportWindow->show();
+        m_reportWindow->raise();
+        m_reportWindow->activateWindow();
+    });
+}
+
 void MainWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())  // closed, not minimised: the journal goes with it
+    if (!event->spontaneous()) {  // closed, not minimised: the journal and the report go with it
         m_journalWindow->hide();
+        if (m_reportWindow)
+            m_reportWindow->hide();
+    }
 }
 
 void MainWindow::onAboutClicked()

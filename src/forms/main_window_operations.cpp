@@ -5,6 +5,7 @@
 
 #include "clock_pickers.h"
 #include "export_window.h"
+#include "journal_window.h"
 #include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
@@ -42,7 +43,7 @@ QList<QWidget*> MainWindow::operationControls() const
     return {m_portChoiceButton, m_xReportButton, m_operatorsReportButton, m_zReportButton,
             m_manualTransferButton, m_statusQueryButton, m_exitImage, m_setClockButton,
             m_fiscalMemoryReportButton, m_exportButton, m_serviceSumButton, m_printReceiptButton,
-            m_closeReceiptButton, m_readTaxRatesButton, m_writeTaxRatesButton};
+            m_closeReceiptButton, m_readTaxRatesButton, m_writeTaxRatesButton, m_journalWindow->reportButton()};
 }
 
 void MainWindow::operate(const std::function<void()>& work)

@@ -6,12 +6,14 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include "forms/journal_window.h"
 #include "forms/main_window.h"
 #include "forms/operation_gate.h"
+#include "forms/report_window.h"
 #include "forms/status_window.h"
 #include "fpsim_fixture.h"
 #include "journal_file.h"
@@ -203,6 +206,58 @@ private slots:
         const QByteArray all = contentOf(saved);
         verifyNoSecret(all);
         QVERIFY(all.contains("CMD 48 (отворање сметка) „01,****,1“"));
+        m_form->journalWindow()->hide();
+    }
+
+    // "Извештај за уредот" in the journal: the device asked with the status query and the rates'
+    // reading only, the report shown with its facts and no secret, copied whole, and saved under the
+    // name offered (fptool-report-YYYYMMDD-HHMM.txt in the documents folder) as the user's own file.
+    void deviceReport()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("rates 10.00,5.00,0.00,0.00")));
+        QVERIFY(m_sim.control(QStringLiteral("bit 2 1 on")));
+        click("journalButton");
+        QVERIFY(QTest::qWaitForWindowExposed(m_form->journalWindow()));
+        m_sim.clearTrace();
+        FindControl<QPushButton>(*m_form->journalWindow(), "journalReportButton")->click();
+        QList<int> sent;
+        for (const QByteArray& frame : m_sim.requests())
+            sent << FpsimProcess::requestCmd(frame);
+        QCOMPARE(sent, (QList<int>{74, 97}));
+
+        auto* window = m_form->findChild<ReportWindow*>();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString text = FindControl<QPlainTextEdit>(*window, "reportText")->toPlainText();
+        for (const QString& piece : {QStringLiteral("Порт [port]: ") + m_sim.portName(),
+                                     QStringLiteral("  Малку хартија (клиентска) (бајт 2, бит 1) [receiptPaperLow]"),
+                                     QStringLiteral("ДДВ стапки [taxRates]: А 10.00, Б 5.00, В 0.00, Г 0.00"),
+                                     QStringLiteral("Дневник: последните ")})
+            QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n") + text));
+        verifyNoSecret(text.toUtf8());
+
+        FindControl<QPushButton>(*window, "reportCopyButton")->click();
+        QCOMPARE(QApplication::clipboard()->text(), window->text());
+
+        const QString saved = m_work.filePath(QStringLiteral("saved-report.txt"));
+        QString offered;
+        m_boxes->then([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            offered = files->selectedFiles().value(0);
+            files->selectFile(saved);
+            dialog->accept();
+        });
+        FindControl<QPushButton>(*window, "reportSaveButton")->click();
+        QTRY_VERIFY(QFile::exists(saved));
+        // The documents folder when there is one (the dialog offers its own folder otherwise).
+        if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); QDir(documents).exists())
+            QCOMPARE(QFileInfo(offered).absolutePath(), documents);
+        QVERIFY2(QRegularExpression(QStringLiteral("^fptool-report-\\d{8}-\\d{4}\\.txt$")).match(QFileInfo(offered).fileName()).hasMatch(),
+                 qPrintable(offered));
+        QCOMPARE(QString::fromUtf8(contentOf(saved)), window->text());
+        QCOMPARE(modeOf(saved), 0600);
+        window->close();
         m_form->journalWindow()->hide();
     }
 

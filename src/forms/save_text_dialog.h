@@ -1,0 +1,14 @@
+#pragma once
+// The file dialog with which the journal and the device report are saved as text: it opens and
+// returns at once (an operation under way goes on), in the program's language.
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+// Opens the dialog over `parent` with `suggested` (a full path) as the file offered. When a file is
+// chosen, `save` writes it and returns the problem for the user (empty when saved): a problem is
+// shown in a warning box that does not hold anything either, a success handed to `saved`.
+void OpenSaveTextDialog(QWidget* parent, const QString& title, const QString& suggested, const QString& objectName,
+                        std::function<QString(const QString& path)> save, std::function<void(const QString& path)> saved);
