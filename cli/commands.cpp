@@ -28,6 +28,7 @@
 #include "text/operation_text.h"
 #include "text/status_text.h"
 #include "text/payment_kinds.h"
+#include "text/program_language.h"
 #include "text/system_errors.h"
 
 #include <QDate>
@@ -138,6 +139,8 @@ private:
     // warnings of the other replies) on stderr.
     int deviceVerdict(bool describeRefusals = true);
     int settingsOr(InstallationValues* values);
+    // After an operation that ended well (code 0): the line that says what was done, last.
+    int saidDone(int code, const QString& what);
 
     int ports();
     int status();
@@ -258,6 +261,13 @@ int CommandRun::finish(const OperationResult& result, bool showsData)
     return verdict;
 }
 
+int CommandRun::saidDone(int code, const QString& what)
+{
+    if (code == CliExit::kDone)
+        m_out.text(what + u'\n');
+    return code;
+}
+
 int CommandRun::settingsOr(InstallationValues* values)
 {
     *values = InstallationSettings().read();
@@ -374,7 +384,13 @@ int CommandRun::status()
 
 int CommandRun::report(ReportKind kind)
 {
-    return finish(PrintReport(link(), kind));
+    const int code = finish(PrintReport(link(), kind));
+    switch (kind) {
+    case ReportKind::X: return saidDone(code, Cli::tr("Уредот го испечати контролниот X извештај."));
+    case ReportKind::Operators: return saidDone(code, Cli::tr("Уредот го испечати извештајот по оператори."));
+    case ReportKind::Z: return saidDone(code, Cli::tr("Уредот го испечати дневниот Z извештај; фискалниот ден е затворен."));
+    }
+    return code;
 }
 
 int CommandRun::transfer()
@@ -382,7 +398,7 @@ int CommandRun::transfer()
     InstallationValues settings;
     if (const int code = settingsOr(&settings))
         return code;
-    return finish(StartManualTransfer(link(), settings.transferCode));
+    return saidDone(finish(StartManualTransfer(link(), settings.transferCode)), Cli::tr("Уредот го започна рачниот трансфер."));
 }
 
 int CommandRun::clock()
@@ -393,7 +409,8 @@ int CommandRun::clock()
     if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
         return refuse(Cli::tr("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
     m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
-    return finish(SetDeviceClock(link(), date, time));
+    return saidDone(finish(SetDeviceClock(link(), date, time)),
+                    Cli::tr("Часовникот на уредот е поставен на %1.").arg(ProgramDateTimeText(QDateTime(date, time))));
 }
 
 int CommandRun::rates()
@@ -446,12 +463,16 @@ int CommandRun::fmReport()
     if (const ExportPeriodProblem problem = CheckExportPeriod(from, to); problem != ExportPeriodProblem::None)
         return refuse(ExportPeriodProblemText(problem, {from, to}, Cli::tr("ОД"), Cli::tr("ДО"),
                                               [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }));
-    return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
+    const QString period = QStringLiteral("%1 – %2").arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
+    return saidDone(finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full)),
+                    m_args.full ? Cli::tr("Уредот го испечати целосниот извештај од фискалната меморија за %1.").arg(period)
+                                : Cli::tr("Уредот го испечати краткиот извештај од фискалната меморија за %1.").arg(period));
 }
 
 int CommandRun::serviceSum()
 {
-    return finish(PrintServiceSum(link(), m_args.words.first()));
+    return saidDone(finish(PrintServiceSum(link(), m_args.words.first())),
+                    Cli::tr("Уредот ја испечати службената сума %1.").arg(PrintableText(m_args.words.first())));
 }
 
 std::optional<PaymentKind> CommandRun::payment() const
@@ -497,7 +518,8 @@ int CommandRun::receipt()
     m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
                            {QStringLiteral("payment"), PaymentKindName(input.payment)}});
-    return finishReceipt(PrintReceipt(link(), input));
+    return saidDone(finishReceipt(PrintReceipt(link(), input)),
+                    input.storno ? Cli::tr("Уредот ја испечати сторно сметката.") : Cli::tr("Уредот ја испечати сметката."));
 }
 
 int CommandRun::closeReceipt()
@@ -506,7 +528,7 @@ int CommandRun::closeReceipt()
     if (!kind)
         return refuse(UnknownPaymentKindText(*m_args.payment));
     m_out.setResult(QJsonObject{{QStringLiteral("payment"), PaymentKindName(*kind)}});
-    return finishReceipt(CloseReceipt(link(), *kind));
+    return saidDone(finishReceipt(CloseReceipt(link(), *kind)), Cli::tr("Уредот ја затвори сметката."));
 }
 
 int CommandRun::finishReceipt(const ReceiptResult& receipt)

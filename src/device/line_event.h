@@ -54,6 +54,7 @@ struct OperationOutcome {
     int rows = -1;     // ExportFigures: the rows read (also when it failed or was cancelled)
     QList<QByteArray> replyData;  // the data field of each reply answered, in order (empty ones too)
     bool storno = false;          // PrintReceipt: a storno receipt
+    QDateTime clockSent;          // SetClock: the date and time sent
 };
 
 // One event of the stream, with the port it happened on and its time in milliseconds on

@@ -3,6 +3,7 @@
 #include "main_window.h"
 
 #include "settings/daily_journal.h"
+#include "text/program_language.h"
 
 #include "clock_pickers.h"
 #include "device/device_error.h"
@@ -68,11 +69,10 @@ QPushButton[fptoolGlow="true"]:disabled {
 constexpr QColor kFrameColour(0x2b, 0x30, 0x38);   // the window frame: dark
 constexpr QColor kCaptionColour(0xf4, 0xf6, 0xf8);  // the window colour: light
 
-QString systemDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
-
-QString systemTimeFormat()
+// The pickers' formats: the program's language's (ProgramLocale), whatever the system's locale.
+QString programTimeFormat()
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString format = ProgramLocale().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));  // no time-zone name
     return format.trimmed();
 }
@@ -92,11 +92,6 @@ void styleGlyphButton(QPushButton* button, Glyph glyph)
     button->setFixedSize(30, 28);
 }
 
-void useDateFormat(QDateEdit* picker)
-{
-    picker->setDisplayFormat(systemDateFormat());
-    picker->setMinimumWidth(108);
-}
 
 }  // namespace
 
@@ -213,11 +208,10 @@ void MainWindow::styleControls()
     styleGlyphButton(m_exportButton, Glyph::Sheet);
     styleGlyphButton(m_serviceSumButton, Glyph::Money);
 
-    useDateFormat(m_clockDatePicker);
-    useDateFormat(m_periodStartPicker);
-    useDateFormat(m_periodEndPicker);
-    m_clockTimePicker->setDisplayFormat(systemTimeFormat());
-    m_clockTimePicker->setMinimumWidth(108);
+    useProgramDateFormats();
+    for (QDateTimeEdit* picker : {static_cast<QDateTimeEdit*>(m_clockDatePicker), static_cast<QDateTimeEdit*>(m_periodStartPicker),
+                                  static_cast<QDateTimeEdit*>(m_periodEndPicker), static_cast<QDateTimeEdit*>(m_clockTimePicker)})
+        picker->setMinimumWidth(108);
 
     for (const ReceiptLine& line : m_receiptLines) {
         line.taxLabel->setMinimumWidth(32);
@@ -347,11 +341,23 @@ void MainWindow::fitToScreen()
     resize(natural.boundedTo(screen->availableGeometry().size() - frame));
 }
 
+void MainWindow::useProgramDateFormats()
+{
+    const QLocale locale = ProgramLocale();
+    for (QDateEdit* picker : {m_clockDatePicker, m_periodStartPicker, m_periodEndPicker}) {
+        picker->setLocale(locale);
+        picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    }
+    m_clockTimePicker->setLocale(locale);
+    m_clockTimePicker->setDisplayFormat(programTimeFormat());
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         captionPaymentKinds();
+        useProgramDateFormats();
     }
     QWidget::changeEvent(event);
 }
@@ -393,6 +399,10 @@ void MainWindow::onPortChoiceClicked()
         QApplication::restoreOverrideCursor();
         if (accepted)
             m_portSettings = dialog.settings();
+        // The probe's find, when its port is the one taken: the outcome line says it.
+        if (const QString found = dialog.probeFound(); accepted && !found.isEmpty())
+            showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ✓ ") +
+                            operationName(OperationKind::PortProbe) + QStringLiteral(": ") + found);
         if (m_portSettings.portName.isEmpty()) {
             ShowMessage(this, tr("Нема избрано порт!"));
             return;

@@ -110,6 +110,8 @@ private:
     void connectHandlers();
     // The captions that the form does not hold: the payment kinds.
     void captionPaymentKinds();
+    // The date and time pickers in the program's language's formats, whatever the system's locale.
+    void useProgramDateFormats();
     // The first showing: the natural size, bounded by the screen's available area.
     void fitToScreen();
 
@@ -156,6 +158,8 @@ private:
     // A yes-or-no question inside an operation: true only for "Да" ("Не" is the default and the
     // Escape answer; "Yes" and "No" with the English captions).
     bool confirm(const QString& question);
+    // The question before the operation was answered "Не": the outcome line says nothing was sent.
+    void showDeclined(OperationKind operation);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     bool m_fitted = false;  // the first showing sized the window

@@ -9,6 +9,7 @@
 #include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
+#include "text/program_language.h"
 #include "text/payment_kinds.h"
 #include "settings/installation_settings.h"
 #include "status_window.h"
@@ -106,6 +107,12 @@ bool MainWindow::confirm(const QString& question)
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
+void MainWindow::showDeclined(OperationKind operation)
+{
+    showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
+                    DeclinedOutcomeText(operationName(operation)));
+}
+
 void MainWindow::refuse(const QString& message)
 {
     inform(message, true);
@@ -175,8 +182,9 @@ void MainWindow::onZReportClicked()
 {
     // It closes the fiscal day: only after a "yes".
     operate(OperationKind::ZReport, [this] {
-        if (confirm(ZReportQuestion()))
-            showOutcome(PrintReport(link(), ReportKind::Z));
+        if (!confirm(ZReportQuestion()))
+            return showDeclined(OperationKind::ZReport);
+        showOutcome(PrintReport(link(), ReportKind::Z));
     });
 }
 
@@ -252,7 +260,7 @@ void MainWindow::onWriteTaxRatesClicked()
         // They change what the device charges: only after a "yes", naming them. Rates that cannot be
         // sent are refused first, without a question.
         if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
-            return;
+            return showDeclined(OperationKind::WriteTaxRates);
         const TaxRatesWritten written = WriteTaxRates(link(), rates);
         showOutcome(written.result, false);
         if (!written.result.ok())
@@ -288,7 +296,7 @@ void MainWindow::onFiscalMemoryReportClicked()
         // A period backwards: which date to change, as the export says it.
         if (result.refused.field == InputField::Period)
             return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
-                                                  m_periodEndLabel->text(), UserShortDate));
+                                                  m_periodEndLabel->text(), ProgramShortDate));
         showOutcome(result);
     });
 }

@@ -6,6 +6,7 @@
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "operation_text.h"
+#include "program_language.h"
 #include "system_errors.h"
 
 #include <QDir>
@@ -148,6 +149,9 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
             carried << ratesText(*outcome.rates);
         if (outcome.rows >= 0)
             carried << rowsText(outcome.rows);
+        if (outcome.clockSent.isValid())
+            //: The date and time the device's clock was set to: "испратено 4 јануари 2027 14:02:00".
+            carried << LineText::tr("испратено %1").arg(ProgramDateTimeText(outcome.clockSent));
         if (outcome.answered && (operation == OperationKind::StatusQuery || operation == OperationKind::PortProbe)) {
             if (const QString refusals = refusalReasons(outcome.status); !refusals.isEmpty())
                 carried << refusals;
@@ -183,6 +187,12 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
     //: How an operation ended, and what its replies carried: "✓ Дневен Z: извршено – Малку хартија (клиентска)".
     return (verdict.contains(u'–') ? LineText::tr("%1; %2") : LineText::tr("%1 – %2"))
         .arg(ended, carried.join(QStringLiteral("; ")));
+}
+
+QString DeclinedOutcomeText(const QString& name)
+{
+    //: A question answered "Не": nothing went to the device.
+    return LineText::tr("⊘ %1: не е испратено").arg(name);
 }
 
 OutcomeLine::OutcomeLine(OperationWords words) : m_words(std::move(words)) {}

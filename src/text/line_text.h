@@ -58,6 +58,9 @@ private:
     bool m_printing = false;
 };
 
+// A question answered "Не" (the Z report, the rates written): "⊘ Дневен Z: не е испратено".
+QString DeclinedOutcomeText(const QString& name);
+
 // The lines of the stream. A run of SYN is one line, "SYN x41 (2.5 s)": given when the run ends (at
 // the next event), and meanwhile readable as pendingLine().
 class LineRenderer {

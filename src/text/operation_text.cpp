@@ -771,6 +771,13 @@ QString ProbeOutcomeText(const ProbeResult& result)
     return OperationText::tr("не одговори (%1)").arg(FailureShortText(result.failure));
 }
 
+QString ProbeFoundText(const ProbeResult& found)
+{
+    if (found.baudRate <= 0)
+        return OperationText::tr("Уредот одговори на %1.").arg(found.port);
+    return OperationText::tr("Уредот одговори на портот %1 на %2 бауди.").arg(found.port).arg(found.baudRate);
+}
+
 QString ProbeListText(const QList<ProbeResult>& results)
 {
     QStringList lines;

@@ -104,7 +104,8 @@ QString ZReportQuestion();
 // command line's messages YYYY-MM-DD.
 using DayFormatter = std::function<QString(const QDate&)>;
 
-// The date in the user's short date format (the platform's regional setting).
+// The date in the user's short date format (the platform's regional setting): the workbook's rows.
+// The windows write theirs in the program's language (ProgramShortDate).
 QString UserShortDate(const QDate& date);
 
 // The days a request read: "01.02.2016 – 03.02.2016", or the one date for one day.
@@ -157,3 +158,6 @@ QString ProbeOutcomeText(const ProbeResult& result);
 
 // Each port asked and what came of it, a line each: "ttyUSB0: не одговори (нема таква порта)".
 QString ProbeListText(const QList<ProbeResult>& results);
+// What a probe found: "Уредот одговори на портот ttyUSB0 на 9600 бауди." (a line without a speed:
+// without the speed).
+QString ProbeFoundText(const ProbeResult& found);

@@ -164,16 +164,22 @@ private slots:
         QTest::newRow("status shows the set bits") << QStringList{"status"} << true << QStringList{"bit 2 3 on"}
                                                    << QList<int>{74} << any
                                                    << QStringLiteral("[x] 2.3 Отворена е фискална сметка") << QString() << 0;
-        QTest::newRow("x-report") << QStringList{"x-report"} << true << none << QList<int>{69} << QByteArray("3") << idle
-                                  << QString() << 0;
+        // Each operation that ends well says what was done, after the status line.
+        QTest::newRow("x-report") << QStringList{"x-report"} << true << none << QList<int>{69} << QByteArray("3")
+                                  << idle + QStringLiteral("Уредот го испечати контролниот X извештај.\n") << QString() << 0;
         QTest::newRow("operators-report") << QStringList{"operators-report"} << true << none << QList<int>{105}
-                                          << QByteArray("3") << idle << QString() << 0;
-        QTest::newRow("z-report") << QStringList{"z-report"} << true << none << QList<int>{69} << QByteArray("1") << idle
+                                          << QByteArray("3") << idle + QStringLiteral("Уредот го испечати извештајот по оператори.\n")
+                                          << QString() << 0;
+        QTest::newRow("z-report") << QStringList{"z-report"} << true << none << QList<int>{69} << QByteArray("1")
+                                  << idle + QStringLiteral("Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.\n")
                                   << QString() << 0;
         QTest::newRow("transfer: the installation's code") << QStringList{"transfer"} << true << none << QList<int>{173}
-                                                           << QByteArray("8047") << idle << QString() << 0;
+                                                           << QByteArray("8047")
+                                                           << idle + QStringLiteral("Уредот го започна рачниот трансфер.\n") << QString() << 0;
         QTest::newRow("clock given") << QStringList{"clock", "01-02-26", "10:11:12"} << true << none << QList<int>{61}
-                                     << QByteArray("01-02-26 10:11:12") << idle << QString() << 0;
+                                     << QByteArray("01-02-26 10:11:12")
+                                     << idle + QStringLiteral("Часовникот на уредот е поставен на 1 февруари 2026 10:11:12.\n")
+                                     << QString() << 0;
         QTest::newRow("clock given as one word") << QStringList{"clock", "31-12-25 23:59:58"} << true << none
                                                  << QList<int>{61} << QByteArray("31-12-25 23:59:58") << idle << QString() << 0;
         QTest::newRow("clock now") << QStringList{"clock"} << true << none << QList<int>{61} << any << idle << QString() << 0;
@@ -189,11 +195,16 @@ private slots:
         QTest::newRow("rates written") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true << none << QList<int>{96}
                                        << QByteArray("18.00,5.00,0.00,0.00") << QStringLiteral("Успешна промена!") << QString() << 0;
         QTest::newRow("fm-report short") << QStringList{"fm-report", "2026-12-01", "2026-12-05"} << true << none
-                                         << QList<int>{79} << QByteArray("011226,051226") << idle << QString() << 0;
+                                         << QList<int>{79} << QByteArray("011226,051226")
+                                         << idle + QStringLiteral("Уредот го испечати краткиот извештај од фискалната меморија за 2026-12-01 – 2026-12-05.\n")
+                                         << QString() << 0;
         QTest::newRow("fm-report full") << QStringList{"fm-report", "2026-12-01", "2026-12-05", "--full"} << true << none
-                                        << QList<int>{94} << QByteArray("011226,051226") << idle << QString() << 0;
+                                        << QList<int>{94} << QByteArray("011226,051226")
+                                        << idle + QStringLiteral("Уредот го испечати целосниот извештај од фискалната меморија за 2026-12-01 – 2026-12-05.\n")
+                                        << QString() << 0;
         QTest::newRow("service-sum out") << QStringList{"service-sum", "-12.50"} << true << none << QList<int>{70}
-                                         << QByteArray("-12.50") << idle << QString() << 0;
+                                         << QByteArray("-12.50") << idle + QStringLiteral("Уредот ја испечати службената сума -12.50.\n")
+                                         << QString() << 0;
         QTest::newRow("a negative amount after --") << QStringList{"service-sum", "--", "-12.50"} << true << none
                                                     << QList<int>{70} << QByteArray("-12.50") << idle << QString() << 0;
         QTest::newRow("--port=NAME, global options after the command")
@@ -210,7 +221,8 @@ private slots:
                                           << QStringLiteral("Уредот врати: „D21550“, „") << QString() << 0;
         QTest::newRow("storno receipt by card") << QStringList{"receipt", "receipt.csv", "--storno", "--payment", "card"}
                                                 << true << none << QList<int>{48, 49, 49, 49, 53, 56}
-                                                << QByteArray("01,9582,1,r") << idle << QString() << 0;
+                                                << QByteArray("01,9582,1,r") << idle + QStringLiteral("Уредот ја испечати сторно сметката.\n")
+                                                << QString() << 0;
         QTest::newRow("ports") << QStringList{"ports"} << false << none << QList<int>{} << any
                                << QStringLiteral("fpsim0\n") << QString() << 0;
 

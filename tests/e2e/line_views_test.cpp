@@ -3,6 +3,8 @@
 // device works, and the journal saved and appended to a file (owner-only, no secret in either).
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QLocale>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
@@ -108,29 +110,56 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
+        QTest::addColumn<QString>("answer");  // to the question before it: "yes", "no" or none
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "✓ Контролен X: извршено";
-        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
-        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
-        QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00"
+        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "yes" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "" << "✗ Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00" << ""
                                         << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
+        // A "Не" sends nothing, and the line says so.
+        QTest::newRow("the Z report declined") << "AdvGlowButton3" << "reset" << "no" << "⊘ Дневен Z: не е испратено";
+        QTest::newRow("the rates' writing declined") << "BitBtn2" << "reset" << "no" << "⊘ ДДВ стапки – Во: не е испратено";
     }
     void outcomeLine()
     {
         QFETCH(QString, button);
         QFETCH(QString, injection);
+        QFETCH(QString, answer);
         QFETCH(QString, says);
         QVERIFY(m_sim.control(injection));
-        if (button == QLatin1String("AdvGlowButton3")) {  // the Z report asks first
-            m_boxes->then([](QDialog* dialog) {
-                qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+        m_sim.clearTrace();
+        if (!answer.isEmpty()) {
+            m_boxes->then([answer](QDialog* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
             });
+        }
+        if (button == QLatin1String("BitBtn2")) {  // rates that may be sent: the question comes
+            for (const char* edit : {"Edit14", "Edit15", "Edit16", "Edit17"})
+                FindControl<QLineEdit>(*m_form, edit)->setText(QStringLiteral("5.00"));
         }
         click(qPrintable(button));
         const QString line = outcomeLineText();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  ")).match(line).hasMatch(), qPrintable(line));
         QVERIFY2(line.mid(10) == says, qPrintable(line));
         QCOMPARE(FindControl<QLabel>(*m_form, "outcomeLine")->accessibleName(), line);
+        if (answer == QLatin1String("no"))
+            QVERIFY(m_sim.requests().isEmpty());
+    }
+
+    // The clock says the date and time it sent, and the windows write dates in the program's
+    // language whatever the system's locale (the tests run under LC_ALL=C.UTF-8): Macedonian month
+    // names, the pickers in the Macedonian short form.
+    void clockSaysWhatItSent()
+    {
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        m_form->setClock([] { return QDateTime(QDate(2027, 1, 4), QTime(14, 2, 0)); });
+        QCOMPARE(FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3")->text(), QStringLiteral("4.1.27"));
+        click("BitBtn4");
+        m_form->setClock([] { return QDateTime::currentDateTime(); });
+        QVERIFY2(outcomeLineText().endsWith(QStringLiteral("✓ Промена на датум и/или час: извршено – испратено 4 јануари 2027 14:02:00")),
+                 qPrintable(outcomeLineText()));
     }
 
     // The status query shows the device's status whatever it says: paper low is ticked.

@@ -1177,7 +1177,7 @@ private slots:
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.startsWith(QStringLiteral("„Од датум“ (%1) е по „До датум“ (%2).")
-                                        .arg(UserShortDate(QDate(2028, 1, 2)), UserShortDate(QDate(2027, 1, 2)))),
+                                        .arg(ProgramShortDate(QDate(2028, 1, 2)), ProgramShortDate(QDate(2027, 1, 2)))),
                  qPrintable(message));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());
