@@ -14,6 +14,7 @@
 #include "text/line_text.h"
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -158,6 +159,9 @@ private:
     // A yes-or-no question inside an operation: true only for "Да" ("Не" is the default and the
     // Escape answer; "Yes" and "No" with the English captions).
     bool confirm(const QString& question);
+    // The rates the device holds (read, or written and taken) beside the receipt's lines; a group
+    // without one keeps its label.
+    void showDeviceRates(const std::array<std::optional<QString>, 4>& rates);
     // The question before the operation was answered "Не": the outcome line says nothing was sent.
     void showDeclined(OperationKind operation);
 

@@ -107,6 +107,14 @@ bool MainWindow::confirm(const QString& question)
     return box.clickedButton() == box.button(QMessageBox::Yes);
 }
 
+void MainWindow::showDeviceRates(const std::array<std::optional<QString>, 4>& rates)
+{
+    for (size_t i = 0; i < rates.size(); ++i) {
+        if (const QString caption = rates[i] ? TaxRateCaption(*rates[i]) : QString(); !caption.isEmpty())
+            m_receiptLines[i].taxLabel->setText(caption);
+    }
+}
+
 void MainWindow::showDeclined(OperationKind operation)
 {
     showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
@@ -248,6 +256,7 @@ void MainWindow::onReadTaxRatesClicked()
             if (read.rates[i])
                 m_taxRateEdits[i]->setText(*read.rates[i]);
         }
+        showDeviceRates(read.rates);
         showStatus(read.result.replies.last());
     });
 }
@@ -269,8 +278,10 @@ void MainWindow::onWriteTaxRatesClicked()
         const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
         const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
                                              : QString();
-        if (written.verdict == 'P')
+        if (written.verdict == 'P') {
+            showDeviceRates({rates[0], rates[1], rates[2], rates[3]});
             inform(TaxRatesVerdictText(written.verdict));
+        }
         else if (written.verdict == 'F')
             inform(TaxRatesVerdictText(written.verdict) + why, true);
         showStatus(written.result.replies.last());

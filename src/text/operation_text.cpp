@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -769,6 +770,21 @@ QString ProbeOutcomeText(const ProbeResult& result)
             .arg(result.speedsAsked)
             .arg(FailureShortText(result.failure));
     return OperationText::tr("не одговори (%1)").arg(FailureShortText(result.failure));
+}
+
+QString TaxRateCaption(const QString& rate)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    QString shown = rate.trimmed();
+    if (shown.isEmpty())
+        return {};
+    if (number.match(shown).hasMatch() && shown.contains(u'.')) {
+        while (shown.endsWith(u'0'))
+            shown.chop(1);
+        if (shown.endsWith(u'.'))
+            shown.chop(1);
+    }
+    return PrintableDeviceText(shown) + u'%';
 }
 
 QString ProbeFoundText(const ProbeResult& found)

@@ -146,6 +146,10 @@ QString ExportSheetName();
 // The device's verdict on the rates written: "Успешна промена!" ('P'), "Неуспешна промена!" ('F'),
 // and for no verdict that the device did not say (the window shows nothing then).
 QString TaxRatesVerdictText(char verdict);
+// A tax group's rate as the receipt line beside it shows it: "18.00" as "18%", "18.50" as "18.5%";
+// a rate that is no plain number as it came (its control characters shown), with "%". Empty for an
+// empty rate.
+QString TaxRateCaption(const QString& rate);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
 // cancel), at every speed of the device family (`everySpeed`; not a raw network line alone, which has
