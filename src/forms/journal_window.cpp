@@ -1,12 +1,11 @@
 #include "journal_window.h"
 
 #include "platform/files.h"
-#include "save_text_dialog.h"
+#include "text_view.h"
 #include "widgets.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -32,13 +31,7 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
     m_droppedLabel->setWordWrap(true);
     m_droppedLabel->hide();
 
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("journalText"));
-    m_text->setReadOnly(true);
-    m_text->setUndoRedoEnabled(false);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text = NewTextView(this, QStringLiteral("journalText"));
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("journalNote"));

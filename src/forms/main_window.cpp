@@ -92,7 +92,6 @@ void styleGlyphButton(QPushButton* button, Glyph glyph)
     button->setFixedSize(30, 28);
 }
 
-
 }  // namespace
 
 MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
@@ -209,8 +208,8 @@ void MainWindow::styleControls()
     styleGlyphButton(m_serviceSumButton, Glyph::Money);
 
     useProgramDateFormats();
-    for (QDateTimeEdit* picker : {static_cast<QDateTimeEdit*>(m_clockDatePicker), static_cast<QDateTimeEdit*>(m_periodStartPicker),
-                                  static_cast<QDateTimeEdit*>(m_periodEndPicker), static_cast<QDateTimeEdit*>(m_clockTimePicker)})
+    for (QWidget* picker : std::initializer_list<QWidget*>{m_clockDatePicker, m_periodStartPicker, m_periodEndPicker,
+                                                            m_clockTimePicker})
         picker->setMinimumWidth(108);
 
     for (const ReceiptLine& line : m_receiptLines) {

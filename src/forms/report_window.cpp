@@ -1,12 +1,11 @@
 #include "report_window.h"
 
 #include "platform/files.h"
-#include "save_text_dialog.h"
+#include "text_view.h"
 #include "widgets.h"
 
 #include <QClipboard>
 #include <QDir>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,13 +22,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     UseFormFont(this);
     resize(820, 600);
 
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("reportText"));
-    m_text->setReadOnly(true);
-    m_text->setUndoRedoEnabled(false);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text = NewTextView(this, QStringLiteral("reportText"));
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("reportNote"));

@@ -94,7 +94,12 @@ QStringList LastJournalLines(const QString& folder, int count)
     }
     QStringList lines;  // newest first while gathering
     for (auto name = names.crbegin(); name != names.crend() && lines.size() < count; ++name) {
-        QFile file(QDir(folder).filePath(*name));
+        // Only the day files the journal wrote: no link is followed out of the folder.
+        const QString path = QDir(folder).filePath(*name);
+        const FileStatus status = StatusOf(path, Links::DoNotFollow);
+        if (status.type != FileStatus::Type::Regular || !status.mine)
+            continue;
+        QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             continue;
         const qint64 from = qMax<qint64>(0, file.size() - kTailBytes);

@@ -41,7 +41,8 @@ QStringList JournalFilesToRemove(const QList<JournalDayFile>& files, const QDate
                                  qint64 keepBytes);
 
 // The last `count` lines written to the journal in `folder`, oldest first, from the newest day files
-// back (each file read from its end; a file that cannot be read is passed over).
+// back (each file read from its end; a file that cannot be read, a link, or another user's file is
+// passed over).
 QStringList LastJournalLines(const QString& folder, int count);
 
 class DailyJournal {

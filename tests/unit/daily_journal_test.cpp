@@ -67,6 +67,12 @@ private slots:
         QCOMPARE(journal.problem(), QString());
         QCOMPARE(LastJournalLines(folder, 2), (QStringList{"after midnight", "и потоа"}));
         QCOMPARE(LastJournalLines(folder, 5), (QStringList{"before midnight", "after midnight", "и потоа"}));
+        // A link of a day's name is no line of the journal: what it leads to is not read.
+        QFile elsewhere(dir.filePath(QStringLiteral("elsewhere")));
+        QVERIFY(elsewhere.open(QIODevice::WriteOnly) && elsewhere.write("not the journal\n") > 0);
+        elsewhere.close();
+        QVERIFY(QFile::link(elsewhere.fileName(), folder + QStringLiteral("/2027-01-05.log")));
+        QCOMPARE(LastJournalLines(folder, 1), QStringList{"и потоа"});
     }
 
     // A folder that cannot be made: told once, and nothing else happens.

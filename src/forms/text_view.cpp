@@ -1,8 +1,10 @@
-#include "save_text_dialog.h"
+#include "text_view.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 
 namespace {
 
@@ -12,6 +14,18 @@ struct SaveTextDialog {
 };
 
 }  // namespace
+
+QPlainTextEdit* NewTextView(QWidget* parent, const QString& objectName)
+{
+    auto* text = new QPlainTextEdit(parent);
+    text->setObjectName(objectName);
+    text->setReadOnly(true);
+    text->setUndoRedoEnabled(false);
+    text->setLineWrapMode(QPlainTextEdit::NoWrap);
+    text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return text;
+}
 
 void OpenSaveTextDialog(QWidget* parent, const QString& title, const QString& suggested, const QString& objectName,
                         std::function<QString(const QString& path)> save, std::function<void(const QString& path)> saved)
