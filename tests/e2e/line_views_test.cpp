@@ -306,6 +306,31 @@ private slots:
         QCOMPARE(modeOf(folder), 0700);
     }
 
+    // A day's journal that cannot be written (a file where its folder goes) is said once in the
+    // outcome line, after the outcome of the operation that met it; the operations go on.
+    void dayJournalCannotBeWritten()
+    {
+        const QString blocked = m_work.filePath(QStringLiteral("blocked-state"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
+        m_boxes.reset();
+        MainWindow form(m_status.get(), *m_settings);
+        qputenv("XDG_STATE_HOME", m_work.path().toLocal8Bit());
+        QVERIFY(ChoosePort(form, m_sim.portName()));
+        m_boxes = std::make_unique<ModalAnswerer>();
+        m_sim.clearTrace();
+        auto outcome = [&form] { return FindControl<QLabel>(form, "outcomeLine")->text(); };
+        FindControl<QAbstractButton>(form, "AdvGlowButton1")->click();
+        QVERIFY2(outcome().contains(QStringLiteral("✓ Контролен X: извршено  Дневникот не се запишува во „%1").arg(blocked)),
+                 qPrintable(outcome()));
+        QVERIFY(outcome().endsWith(QStringLiteral("Операциите работат и без него.")));
+        FindControl<QAbstractButton>(form, "AdvGlowButton1")->click();
+        QVERIFY2(outcome().endsWith(QStringLiteral("✓ Контролен X: извршено")), qPrintable(outcome()));
+        QCOMPARE(m_sim.requests().size(), 2);
+    }
+
     // fptool --journal FILE: the same lines appended to the file as they happen; made 0600, and what
     // was in a file already stays.
     void journalFile_data()
