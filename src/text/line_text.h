@@ -33,7 +33,8 @@ QString OutcomeSign(const OperationOutcome& outcome);
 // How the operation `name` ended, after its sign: "✓ Контролен X: извршено", "⊘ Дневен Z: одбиено –
 // Недозволена команда во овој режим", "✗ Статус на ФА: неуспешно – нема одговор", followed by what the
 // replies carried (a storno receipt says so; the data the device sent back, as ReplyDataText shows it:
-// "✓ Печати сметка: извршено – уредот врати „D11550“, „1,1“"; the rates read, the rows exported) and
+// "✓ Печати сметка: извршено – уредот врати „D11550“, „1,1“"; the rates read, the rows exported, the
+// clock's date and time sent in the program's language: "испратено 4 јануари 2027 14:02:00") and
 // the warnings of a reply carried out; the status query lists what its reply says (refusals and
 // faults, warnings, the error number). The bits are named by their captions, the reserved and unused
 // ones left out.
