@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -68,11 +69,25 @@ class LineViewsTest : public QObject {
     QPlainTextEdit* journalText() const { return FindControl<QPlainTextEdit>(*m_form->journalWindow(), "journalText"); }
     void click(const char* name) { FindControl<QAbstractButton>(*m_form, name)->click(); }
     // A receipt of one line, with the operator password in its first frame.
-    void fillReceipt()
+    void fillReceipt(const QString& operatorPassword = QStringLiteral("9582"))
     {
-        FindControl<QLineEdit>(*m_form, "Edit1")->setText(QStringLiteral("Hleb"));
-        FindControl<QLineEdit>(*m_form, "Edit7")->setText(QStringLiteral("12.50"));
-        FindControl<QLineEdit>(*m_form, "Edit13")->setText(QStringLiteral("9582"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Price")->setText(QStringLiteral("12.50"));
+        FindControl<QLineEdit>(*m_form, "operatorPasswordEdit")->setText(operatorPassword);
+    }
+    // Every text a window shows: its labels, buttons, group titles and text boxes.
+    static QString allTextOf(const QWidget* window)
+    {
+        QStringList texts{window->windowTitle()};
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+            texts << edit->toPlainText();
+        return texts.join(u'\n');
     }
     static void verifyNoSecret(const QByteArray& text)
     {
@@ -102,7 +117,12 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
         m_boxes = std::make_unique<ModalAnswerer>();
     }
-    void cleanup() { m_boxes.reset(); }
+    void cleanup()
+    {
+        m_boxes.reset();
+        QString error;
+        QVERIFY2(m_settings->setTransferCode(QStringLiteral("8047"), &error), qPrintable(error));  // the device's
+    }
 
     // After every operation the outcome line says which one ended how, at what time, and screen
     // readers read the same.
@@ -112,14 +132,14 @@ private slots:
         QTest::addColumn<QString>("injection");
         QTest::addColumn<QString>("answer");  // to the question before it: "yes", "no" or none
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "" << "✓ Контролен X: извршено";
-        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "yes" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
-        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "" << "✗ Статус на ФА: неуспешно – нема одговор";
-        QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00" << ""
+        QTest::newRow("done") << "xReportButton" << "reset" << "" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "zReportButton" << "bit 1 1 on" << "yes" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "statusQueryButton" << "silent on" << "" << "✗ Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("the rates read") << "readTaxRatesButton" << "rates 18.00,5.00,0.00,0.00" << ""
                                         << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
         // A "Не" sends nothing, and the line says so.
-        QTest::newRow("the Z report declined") << "AdvGlowButton3" << "reset" << "no" << "⊘ Дневен Z: не е испратено";
-        QTest::newRow("the rates' writing declined") << "BitBtn2" << "reset" << "no" << "⊘ ДДВ стапки – Во: не е испратено";
+        QTest::newRow("the Z report declined") << "zReportButton" << "reset" << "no" << "⊘ Дневен Z: не е испратено";
+        QTest::newRow("the rates' writing declined") << "writeTaxRatesButton" << "reset" << "no" << "⊘ ДДВ стапки – Во: не е испратено";
     }
     void outcomeLine()
     {
@@ -135,8 +155,8 @@ private slots:
                 box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
             });
         }
-        if (button == QLatin1String("BitBtn2")) {  // rates that may be sent: the question comes
-            for (const char* edit : {"Edit14", "Edit15", "Edit16", "Edit17"})
+        if (button == QLatin1String("writeTaxRatesButton")) {  // rates that may be sent: the question comes
+            for (const char* edit : {"taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit"})
                 FindControl<QLineEdit>(*m_form, edit)->setText(QStringLiteral("5.00"));
         }
         click(qPrintable(button));
@@ -155,8 +175,8 @@ private slots:
     {
         QCOMPARE(QLocale::system().language(), QLocale::C);
         m_form->setClock([] { return QDateTime(QDate(2027, 1, 4), QTime(14, 2, 0)); });
-        QCOMPARE(FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3")->text(), QStringLiteral("4.1.27"));
-        click("BitBtn4");
+        QCOMPARE(FindControl<QDateEdit>(*m_form, "clockDatePicker")->text(), QStringLiteral("4.1.27"));
+        click("setClockButton");
         m_form->setClock([] { return QDateTime::currentDateTime(); });
         QVERIFY2(outcomeLineText().endsWith(QStringLiteral("✓ Промена на датум и/или час: извршено – испратено 4 јануари 2027 14:02:00")),
                  qPrintable(outcomeLineText()));
@@ -168,10 +188,10 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("bit 2 1 on")));
         bool paperLowTicked = false;
         m_boxes->then([&](QDialog* dialog) {
-            paperLowTicked = FindControl<QCheckBox>(*m_status, "b21")->isChecked();
+            paperLowTicked = FindControl<QCheckBox>(*m_status, "statusByte2Bit1")->isChecked();
             dialog->reject();
         });
-        click("AdvGlowButton6");
+        click("statusQueryButton");
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
         QVERIFY(paperLowTicked);
         QVERIFY2(outcomeLineText().endsWith(QStringLiteral("Статус на ФА: извршено – Малку хартија (клиентска)")),
@@ -213,7 +233,7 @@ private slots:
             shown = m_form->journalWindow()->isVisible();
             busy = busy && OperationGate::instance().busy();
         });
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         QVERIFY(busy);
         QVERIFY(shown);
         QVERIFY2(seenMeanwhile.contains(QStringLiteral("-> SEQ")) && seenMeanwhile.contains(QStringLiteral("CMD 173")) &&
@@ -230,7 +250,7 @@ private slots:
 
         // A receipt afterwards: the operator password is masked too, in a journal saved again.
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         QVERIFY(m_form->journalWindow()->saveTo(saved).isEmpty());
         const QByteArray all = contentOf(saved);
         verifyNoSecret(all);
@@ -297,7 +317,7 @@ private slots:
         const QString folder = m_work.filePath(QStringLiteral("fptool/journal"));
         const QString path = folder + QDate::currentDate().toString(QStringLiteral("/yyyy-MM-dd")) + QStringLiteral(".log");
         QVERIFY(m_sim.control(QStringLiteral("reply 173 ") + QString::fromLatin1(QByteArray("8047").toHex())));
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         const QByteArray afterTransfer = contentOf(path);
         QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено – уредот врати „****“\n"), afterTransfer.constData());
         verifyNoSecret(afterTransfer);
@@ -322,13 +342,108 @@ private slots:
         m_boxes = std::make_unique<ModalAnswerer>();
         m_sim.clearTrace();
         auto outcome = [&form] { return FindControl<QLabel>(form, "outcomeLine")->text(); };
-        FindControl<QAbstractButton>(form, "AdvGlowButton1")->click();
+        FindControl<QAbstractButton>(form, "xReportButton")->click();
         QVERIFY2(outcome().contains(QStringLiteral("✓ Контролен X: извршено  Дневникот не се запишува во „%1").arg(blocked)),
                  qPrintable(outcome()));
         QVERIFY(outcome().endsWith(QStringLiteral("Операциите работат и без него.")));
-        FindControl<QAbstractButton>(form, "AdvGlowButton1")->click();
+        FindControl<QAbstractButton>(form, "xReportButton")->click();
         QVERIFY2(outcome().endsWith(QStringLiteral("✓ Контролен X: извршено")), qPrintable(outcome()));
         QCOMPARE(m_sim.requests().size(), 2);
+    }
+
+    // A device that answers a secret back: every teller of a reply's data in the windows (the outcome
+    // line, the journal window, the journal file, the status window and the boxes) shows it masked,
+    // for each secret, a code of one digit repeated too (a reply holding it more than once over).
+    void replyRepeatingASecret_data()
+    {
+        QTest::addColumn<bool>("receipt");          // else the manual transfer
+        QTest::addColumn<QString>("code");          // the transfer code set, or the operator password typed
+        QTest::addColumn<QString>("injection");     // the reply that repeats it
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QString>("shown");         // that reply's data as told
+        QTest::addColumn<QString>("teller");
+        struct Secret {
+            const char* name;
+            bool receipt;
+            QString code;
+            QByteArray reply, shown;
+        };
+        // The device knows its own codes only: it refuses the others, which opens the status window.
+        const QList<Secret> secrets{
+            {"transfer code", false, QStringLiteral("8047"), "8047", "****"},
+            {"transfer code of one digit", false, QStringLiteral("1111"), "x11111", "x*****"},
+            {"operator password", true, QStringLiteral("9582"), "1,9582", "1,****"},
+            {"operator password of one digit", true, QStringLiteral("1111"), "11111,1111", "*****,****"},
+        };
+        for (const Secret& s : secrets) {
+            for (const char* teller : {"outcome line", "journal window", "journal file", "status window"}) {
+                // An accepted receipt's status is shown only on a refusal, which would leave it open.
+                if (QLatin1String(teller) == QLatin1String("status window") && s.code == QLatin1String("9582"))
+                    continue;
+                QTest::addRow("%s, %s", s.name, teller)
+                    << s.receipt << s.code
+                    << QStringLiteral("reply %1 %2").arg(s.receipt ? 48 : 173).arg(QString::fromLatin1(s.reply.toHex()))
+                    << s.code.toLatin1() << QStringLiteral("„%1“").arg(QString::fromLatin1(s.shown))
+                    << QString::fromLatin1(teller);
+            }
+        }
+    }
+    void replyRepeatingASecret()
+    {
+        QFETCH(bool, receipt);
+        QFETCH(QString, code);
+        QFETCH(QString, injection);
+        QFETCH(QByteArray, secret);
+        QFETCH(QString, shown);
+        QFETCH(QString, teller);
+        QVERIFY(m_sim.control(injection));
+        QVERIFY(m_sim.control(QStringLiteral("work 173 50")));
+        const bool statusWindow = teller == QLatin1String("status window");
+        if (statusWindow && code == QLatin1String("8047"))
+            QVERIFY(m_sim.control(QStringLiteral("bit 1 1 on")));  // a refusal: the status window opens
+        QString error;
+        if (!receipt)
+            QVERIFY2(m_settings->setTransferCode(code, &error), qPrintable(error));
+        const QString path = m_work.filePath(QStringLiteral("journal-%1.txt").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        const JournalFile journal(path);
+        const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
+        m_form->journalWindow()->show();
+        const QString before = journalText()->toPlainText();
+        QStringList windowsShown;  // every dialog's text
+        for (int i = 0; i < 4; ++i) {
+            m_boxes->then([&](QDialog* dialog) {
+                windowsShown << allTextOf(dialog);
+                dialog->reject();
+            });
+        }
+        if (receipt) {
+            fillReceipt(code);
+            click("printReceiptButton");
+        } else {
+            click("manualTransferButton");
+        }
+        m_form->lineListeners().remove(key);
+        const QString outcome = outcomeLineText().mid(10);
+        QVERIFY2(outcome.contains(shown), qPrintable(outcome));
+
+        QString told;
+        if (teller == QLatin1String("outcome line")) {
+            told = outcomeLineText();
+        } else if (teller == QLatin1String("journal window")) {
+            QTRY_VERIFY(journalText()->toPlainText().mid(before.size()).contains(outcome));  // its next update
+            told = journalText()->toPlainText().mid(before.size());
+        } else if (teller == QLatin1String("journal file")) {
+            told = QString::fromUtf8(contentOf(path));
+            QVERIFY2(told.contains(outcome), qPrintable(told));
+        } else {
+            QVERIFY(m_boxes->titles.contains(kStatusTitle));
+            told = windowsShown.join(u'\n');
+        }
+        QVERIFY2(!told.contains(QString::fromLatin1(secret)), qPrintable(told));
+        QVERIFY2(!told.contains(QString::fromLatin1(secret.toHex(' ').toUpper())), qPrintable(told));
+        for (const QString& message : m_boxes->messages)
+            QVERIFY2(!message.contains(QString::fromLatin1(secret)), qPrintable(message));
+        m_form->journalWindow()->hide();
     }
 
     // fptool --journal FILE: the same lines appended to the file as they happen; made 0600, and what
@@ -352,10 +467,10 @@ private slots:
         const JournalFile journal(path);
         QCOMPARE(journal.problem(), QString());
         const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         const QByteArray afterTransfer = contentOf(path);
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         m_form->lineListeners().remove(key);
 
         QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено\n"), afterTransfer.constData());  // as it happened
