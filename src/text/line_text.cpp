@@ -283,8 +283,9 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
 {
     QStringList lines;
     if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Syn) {
-        if (m_synCount++ == 0)
+        if (m_synCount == 0)
             m_synFirstMs = event.atMs;
+        m_synCount += event.wire.count;
         m_synLastMs = event.atMs;
         return lines;
     }
