@@ -15,6 +15,7 @@
 #include "device/frame.h"
 #include "device/network_line.h"
 #include "device/operations.h"
+#include "flood_peer.h"
 #include "fpsim_fixture.h"
 #include "ser2net_fixture.h"
 #include "text/operation_text.h"
@@ -65,6 +66,23 @@ const QList<std::pair<const char*, Operation>>& operations()
          }},
     };
     return all;
+}
+
+// The most memory the process held at once since the last reset (peakMemoryReset), in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+bool peakMemoryReset()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 // A server of the test's own on the loopback that does what the row says with the first client.
@@ -256,6 +274,51 @@ private slots:
                 itemLine = FpsimProcess::requestData(request);
         QCOMPARE(itemLine.count('\xFF'), 1);
         QCOMPARE(itemLine.left(3), QByteArray("\xCC\xEE\xFF", 3));
+    }
+
+    // A server that answers the first frame with megabytes of SYN, then the reply: the reply is
+    // taken, every SYN reaches the listeners counted, and the memory the process holds meanwhile
+    // stays far below what keeping or copying the flood would take.
+    void floodOfSyn_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qsizetype>("syn");
+        QTest::newRow("X report, 4 MiB") << "X report" << qsizetype(4 << 20);
+        QTest::newRow("receipt, 64 KiB before the opening's reply") << "receipt" << qsizetype(64 << 10);
+        QTest::newRow("receipt, 4 MiB before the opening's reply") << "receipt" << qsizetype(4 << 20);
+        QTest::newRow("manual transfer, 4 MiB") << "manual transfer" << qsizetype(4 << 20);
+    }
+    void floodOfSyn()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qsizetype, syn);
+        FloodPeer peer(syn);
+        QVERIFY(peer.ok());
+        setSequenceFile(40);
+        Link link;
+        link.portName = peer.address();
+        link.listeners = std::make_shared<LineListeners>();
+        qsizetype synTold = 0;
+        int answers = 0;
+        link.listeners->add([&](const LineEvent& event) {
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Syn)
+                synTold += event.wire.count;
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Reply && event.wire.answer)
+                ++answers;
+        });
+        Operation run;
+        for (const auto& [name, op] : operations())
+            if (operation == QLatin1String(name))
+                run = op;
+        QVERIFY(peakMemoryReset());
+        const qint64 before = peakMemory();
+        const OperationResult result = run(link);
+        const qint64 held = peakMemory() - before;
+        QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
+        QCOMPARE(result.replies.size(), peer.frames());
+        QCOMPARE(answers, peer.frames());
+        QCOMPARE(synTold, syn);
+        QVERIFY2(held < 64 << 20, qPrintable(QStringLiteral("%1 MiB").arg(held >> 20)));
     }
 
     // What a network line that fails leaves behind: the kind, whether the frame may have run, the
