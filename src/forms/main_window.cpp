@@ -410,8 +410,9 @@ void MainWindow::setCurrentPort(const PortSettings& port)
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
     // a long name widens it). A raw network line has no speed of fptool's: its address alone.
-    m_currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
-                                                            : port.portName);
+    const QString shownPort = PrintableText(port.portName);
+    m_currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(shownPort).arg(port.baudRate)
+                                                            : shownPort);
 }
 
 void MainWindow::onExitClicked()

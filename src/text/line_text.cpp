@@ -298,7 +298,7 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
         m_afterNak = false;
         lines << QStringLiteral("%1  %2  %3")
                      .arg(event.startedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          event.port.isEmpty() ? LineText::tr("(без порт)") : event.port,
+                          event.port.isEmpty() ? LineText::tr("(без порт)") : PrintableText(event.port),
                           m_words.name(event.operation));
         break;
     case LineEvent::Kind::Wire:
