@@ -20,11 +20,7 @@ public:
         m_silence.setSingleShot(true);
         m_silence.setTimerType(Qt::PreciseTimer);
         m_limit.setSingleShot(true);
-        // Bytes the line holds are no silence, however long the program took to come to them.
-        QObject::connect(&m_silence, &QTimer::timeout, &m_loop, [this] {
-            take();
-            carryOut(m_rules.silence(m_clock.elapsed()));
-        });
+        QObject::connect(&m_silence, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.silence(m_clock.elapsed())); });
         QObject::connect(&m_limit, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.overallLimit()); });
         QObject::connect(&m_line, &DeviceLine::bytesArrived, &m_loop, [this] { take(); });
         QObject::connect(&m_line, &DeviceLine::failed, &m_loop,

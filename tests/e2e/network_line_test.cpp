@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -154,6 +156,9 @@ class NetworkLineTest : public QObject {
         QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
         seq.write(QByteArray::number(value) + "\r\n");
     }
+    // The two servers share fpsim's terminal: one that still holds it from its last client would
+    // read what the device answers the other's.
+    bool serversReleasedTheDevice() const { return m_raw.waitUntilDeviceReleased() && m_telnet.waitUntilDeviceReleased(); }
     // Reports and the other long work need not take a real device's seconds here.
     static void quickWork(FpsimProcess& sim)
     {
@@ -208,6 +213,7 @@ private slots:
         for (const auto& [name, op] : operations())
             if (operation == QLatin1String(name))
                 run = op;
+        QVERIFY(onTcp || serversReleasedTheDevice());
         const OperationResult result = run(link);
         QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
         QVERIFY(sim.waitForRequests(1));
@@ -261,6 +267,7 @@ private slots:
         setSequenceFile(m_seq);
         ReceiptInput input = twoLines();
         input.lines[0].name = QStringLiteral("Моя");
+        QVERIFY(serversReleasedTheDevice());
         const ReceiptResult receipt = PrintReceipt([this] {
             Link link;
             link.portName = m_telnet.address();
@@ -319,6 +326,36 @@ private slots:
         QCOMPARE(answers, peer.frames());
         QCOMPARE(synTold, syn);
         QVERIFY2(held < 64 << 20, qPrintable(QStringLiteral("%1 MiB").arg(held >> 20)));
+    }
+
+    // The program kept from running (a busy machine) from the moment its frame went out until the
+    // device had answered and the answer time had run out: the reply waiting on the line is taken,
+    // not the device's silence. On the serial line and on the network alike.
+    void replyWhileTheProgramWasKeptFromRunning_data()
+    {
+        QTest::addColumn<bool>("onTcp");
+        QTest::newRow("serial line (fpsim's terminal)") << false;
+        QTest::newRow("socket:// (fpsim on TCP)") << true;
+    }
+    void replyWhileTheProgramWasKeptFromRunning()
+    {
+        QFETCH(bool, onTcp);
+        FpsimProcess& sim = onTcp ? m_tcpSim : m_ptySim;
+        quickWork(sim);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        Link link;
+        link.portName = sim.portName();
+        link.listeners = std::make_shared<LineListeners>();
+        const int answerMs = link.minimumAnswerMs;
+        link.listeners->add([answerMs](const LineEvent& event) {
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::FrameSent)
+                QTimer::singleShot(0, [answerMs] { QThread::msleep(ulong(answerMs) * 3); });
+        });
+        QVERIFY(onTcp || serversReleasedTheDevice());
+        const OperationResult result = QueryStatus(link);
+        QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
+        QCOMPARE(sim.requests().size(), 1);
     }
 
     // What a network line that fails leaves behind: the kind, whether the frame may have run, the

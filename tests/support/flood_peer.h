@@ -52,7 +52,7 @@ public:
 
     bool ok() const { return m_thread.joinable(); }
     QString address() const { return QStringLiteral("socket://127.0.0.1:%1").arg(m_port); }
-    int frames() const { return m_frames; }  // the request frames answered
+    int frames() const { return m_frames; }  // the request frames received (and answered)
 
 private:
     // Whether `fd` becomes ready for `events` within 20 ms.
@@ -82,8 +82,8 @@ private:
             pending.append(buffer, n);
             for (QByteArray frame; !(frame = PeerFrames::takeFrame(pending)).isEmpty();) {
                 const QByteArray reply = PeerFrames::idleReply(frame);
-                send(client, m_frames == 0 ? QByteArray(m_synBefore, 0x16) + reply : reply);
-                ++m_frames;
+                const bool first = m_frames++ == 0;  // counted before the client can have its reply
+                send(client, first ? QByteArray(m_synBefore, 0x16) + reply : reply);
             }
         }
         if (client >= 0)
