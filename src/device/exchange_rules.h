@@ -52,10 +52,11 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
 void MaskSecretInReply(const QByteArray& secret, QByteArray* bytes, Reply* reply);
 
 // What crossed the line, as the exchange read it. Every byte received after a frame was written
-// appears in exactly one event, in order of arrival (a run of SYN as its `count`, without its bytes). `bytes` are shown as the trace may show them:
-// the secret of the frame masked in the frame, in its echo and in every run of bytes that repeats
-// it (ShownReceived); a well-formed reply is the device's own and shows as it came, but for the secret
-// where it repeats it (MaskSecretInReply).
+// appears in exactly one event, in order of arrival (a run of SYN as its `count`, without its
+// bytes). `bytes` are shown as the trace may show them: the secret of the frame masked in the
+// frame, in its echo and in every run of bytes that repeats it (ShownReceived); a well-formed reply
+// is the device's own and shows as it came, but for the secret where it repeats it
+// (MaskSecretInReply).
 struct WireEvent {
     enum class Kind {
         FrameSent,     // the frame written, again after a NAK: `sequence`, `command`, `data` (masked)

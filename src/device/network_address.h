@@ -18,7 +18,7 @@ struct NetworkAddress {
     bool operator==(const NetworkAddress&) const = default;
 };
 
-// What is wrong with a port name that begins with one of the schemes.
+// What is wrong with a port name that is an address (IsNetworkAddress).
 enum class AddressProblem {
     None,
     UnknownScheme,     // a scheme other than socket:// and rfc2217://: "tcp://host:4001"
