@@ -128,7 +128,7 @@ class ExportTest : public QObject {
         bool english = false;  // setup.ini asks for English captions
     };
 
-    // Clicks the export button (BitBtn3) of a main window set up as given; answers message boxes as
+    // Clicks the export button (exportButton) of a main window set up as given; answers message boxes as
     // they come.
     void runExport(const Export& e)
     {
@@ -149,9 +149,9 @@ class ExportTest : public QObject {
             QCOMPARE(answers.titles.size(), 1);
         }
         QVERIFY(ChoosePort(form, e.port.isEmpty() ? m_sim->portName() : e.port));
-        FindControl<QDateEdit>(form, "AdvDateTimePicker1")->setDate(e.start);
-        FindControl<QDateEdit>(form, "AdvDateTimePicker2")->setDate(e.end);
-        FindControl<QCheckBox>(form, "CheckBox1")->setChecked(e.wholePeriod);
+        FindControl<QDateEdit>(form, "periodStartPicker")->setDate(e.start);
+        FindControl<QDateEdit>(form, "periodEndPicker")->setDate(e.end);
+        FindControl<QCheckBox>(form, "shortReportCheck")->setChecked(e.wholePeriod);
 
         QTimer answerer;
         answerer.setInterval(10);
@@ -168,7 +168,7 @@ class ExportTest : public QObject {
             }
         });
         answerer.start();
-        FindControl<QAbstractButton>(form, "BitBtn3")->click();
+        FindControl<QAbstractButton>(form, "exportButton")->click();
         answerer.stop();
     }
 

@@ -65,9 +65,9 @@ class LineViewsTest : public QObject {
     // A receipt of one line, with the operator password in its first frame.
     void fillReceipt()
     {
-        FindControl<QLineEdit>(*m_form, "Edit1")->setText(QStringLiteral("Hleb"));
-        FindControl<QLineEdit>(*m_form, "Edit7")->setText(QStringLiteral("12.50"));
-        FindControl<QLineEdit>(*m_form, "Edit13")->setText(QStringLiteral("9582"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Price")->setText(QStringLiteral("12.50"));
+        FindControl<QLineEdit>(*m_form, "operatorPasswordEdit")->setText(QStringLiteral("9582"));
     }
     static void verifyNoSecret(const QByteArray& text)
     {
@@ -106,10 +106,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "✓ Контролен X: извршено";
-        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
-        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
-        QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00"
+        QTest::newRow("done") << "xReportButton" << "reset" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "zReportButton" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "statusQueryButton" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("the rates read") << "readTaxRatesButton" << "rates 18.00,5.00,0.00,0.00"
                                         << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
     }
     void outcomeLine()
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QString, injection);
         QFETCH(QString, says);
         QVERIFY(m_sim.control(injection));
-        if (button == QLatin1String("AdvGlowButton3")) {  // the Z report asks first
+        if (button == QLatin1String("zReportButton")) {  // the Z report asks first
             m_boxes->then([](QDialog* dialog) {
                 qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
             });
@@ -136,10 +136,10 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("bit 2 1 on")));
         bool paperLowTicked = false;
         m_boxes->then([&](QDialog* dialog) {
-            paperLowTicked = FindControl<QCheckBox>(*m_status, "b21")->isChecked();
+            paperLowTicked = FindControl<QCheckBox>(*m_status, "statusByte2Bit1")->isChecked();
             dialog->reject();
         });
-        click("AdvGlowButton6");
+        click("statusQueryButton");
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
         QVERIFY(paperLowTicked);
         QVERIFY2(outcomeLineText().endsWith(QStringLiteral("Статус на ФА: извршено – Малку хартија (клиентска)")),
@@ -181,7 +181,7 @@ private slots:
             shown = m_form->journalWindow()->isVisible();
             busy = busy && OperationGate::instance().busy();
         });
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         QVERIFY(busy);
         QVERIFY(shown);
         QVERIFY2(seenMeanwhile.contains(QStringLiteral("-> SEQ")) && seenMeanwhile.contains(QStringLiteral("CMD 173")) &&
@@ -198,7 +198,7 @@ private slots:
 
         // A receipt afterwards: the operator password is masked too, in a journal saved again.
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         QVERIFY(m_form->journalWindow()->saveTo(saved).isEmpty());
         const QByteArray all = contentOf(saved);
         verifyNoSecret(all);
@@ -227,10 +227,10 @@ private slots:
         const JournalFile journal(path);
         QCOMPARE(journal.problem(), QString());
         const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         const QByteArray afterTransfer = contentOf(path);
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         m_form->lineListeners().remove(key);
 
         QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено\n"), afterTransfer.constData());  // as it happened
