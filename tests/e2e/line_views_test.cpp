@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -63,11 +64,25 @@ class LineViewsTest : public QObject {
     QPlainTextEdit* journalText() const { return FindControl<QPlainTextEdit>(*m_form->journalWindow(), "journalText"); }
     void click(const char* name) { FindControl<QAbstractButton>(*m_form, name)->click(); }
     // A receipt of one line, with the operator password in its first frame.
-    void fillReceipt()
+    void fillReceipt(const QString& operatorPassword = QStringLiteral("9582"))
     {
         FindControl<QLineEdit>(*m_form, "receiptLine1Name")->setText(QStringLiteral("Hleb"));
         FindControl<QLineEdit>(*m_form, "receiptLine1Price")->setText(QStringLiteral("12.50"));
-        FindControl<QLineEdit>(*m_form, "operatorPasswordEdit")->setText(QStringLiteral("9582"));
+        FindControl<QLineEdit>(*m_form, "operatorPasswordEdit")->setText(operatorPassword);
+    }
+    // Every text a window shows: its labels, buttons, group titles and text boxes.
+    static QString allTextOf(const QWidget* window)
+    {
+        QStringList texts{window->windowTitle()};
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+            texts << edit->toPlainText();
+        return texts.join(u'\n');
     }
     static void verifyNoSecret(const QByteArray& text)
     {
@@ -97,7 +112,12 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
         m_boxes = std::make_unique<ModalAnswerer>();
     }
-    void cleanup() { m_boxes.reset(); }
+    void cleanup()
+    {
+        m_boxes.reset();
+        QString error;
+        QVERIFY2(m_settings->setTransferCode(QStringLiteral("8047"), &error), qPrintable(error));  // the device's
+    }
 
     // After every operation the outcome line says which one ended how, at what time, and screen
     // readers read the same.
@@ -203,6 +223,101 @@ private slots:
         const QByteArray all = contentOf(saved);
         verifyNoSecret(all);
         QVERIFY(all.contains("CMD 48 (отворање сметка) „01,****,1“"));
+        m_form->journalWindow()->hide();
+    }
+
+    // A device that answers a secret back: every teller of a reply's data in the windows (the outcome
+    // line, the journal window, the journal file, the status window and the boxes) shows it masked,
+    // for each secret, a code of one digit repeated too (a reply holding it more than once over).
+    void replyRepeatingASecret_data()
+    {
+        QTest::addColumn<bool>("receipt");          // else the manual transfer
+        QTest::addColumn<QString>("code");          // the transfer code set, or the operator password typed
+        QTest::addColumn<QString>("injection");     // the reply that repeats it
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QString>("shown");         // that reply's data as told
+        QTest::addColumn<QString>("teller");
+        struct Secret {
+            const char* name;
+            bool receipt;
+            QString code;
+            QByteArray reply, shown;
+        };
+        // The device knows its own codes only: it refuses the others, which opens the status window.
+        const QList<Secret> secrets{
+            {"transfer code", false, QStringLiteral("8047"), "8047", "****"},
+            {"transfer code of one digit", false, QStringLiteral("1111"), "x11111", "x*****"},
+            {"operator password", true, QStringLiteral("9582"), "1,9582", "1,****"},
+            {"operator password of one digit", true, QStringLiteral("1111"), "11111,1111", "*****,****"},
+        };
+        for (const Secret& s : secrets) {
+            for (const char* teller : {"outcome line", "journal window", "journal file", "status window"}) {
+                // An accepted receipt's status is shown only on a refusal, which would leave it open.
+                if (QLatin1String(teller) == QLatin1String("status window") && s.code == QLatin1String("9582"))
+                    continue;
+                QTest::addRow("%s, %s", s.name, teller)
+                    << s.receipt << s.code
+                    << QStringLiteral("reply %1 %2").arg(s.receipt ? 48 : 173).arg(QString::fromLatin1(s.reply.toHex()))
+                    << s.code.toLatin1() << QStringLiteral("„%1“").arg(QString::fromLatin1(s.shown))
+                    << QString::fromLatin1(teller);
+            }
+        }
+    }
+    void replyRepeatingASecret()
+    {
+        QFETCH(bool, receipt);
+        QFETCH(QString, code);
+        QFETCH(QString, injection);
+        QFETCH(QByteArray, secret);
+        QFETCH(QString, shown);
+        QFETCH(QString, teller);
+        QVERIFY(m_sim.control(injection));
+        QVERIFY(m_sim.control(QStringLiteral("work 173 50")));
+        const bool statusWindow = teller == QLatin1String("status window");
+        if (statusWindow && code == QLatin1String("8047"))
+            QVERIFY(m_sim.control(QStringLiteral("bit 1 1 on")));  // a refusal: the status window opens
+        QString error;
+        if (!receipt)
+            QVERIFY2(m_settings->setTransferCode(code, &error), qPrintable(error));
+        const QString path = m_work.filePath(QStringLiteral("journal-%1.txt").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        const JournalFile journal(path);
+        const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
+        m_form->journalWindow()->show();
+        const QString before = journalText()->toPlainText();
+        QStringList windowsShown;  // every dialog's text
+        for (int i = 0; i < 4; ++i) {
+            m_boxes->then([&](QDialog* dialog) {
+                windowsShown << allTextOf(dialog);
+                dialog->reject();
+            });
+        }
+        if (receipt) {
+            fillReceipt(code);
+            click("printReceiptButton");
+        } else {
+            click("manualTransferButton");
+        }
+        m_form->lineListeners().remove(key);
+        const QString outcome = outcomeLineText().mid(10);
+        QVERIFY2(outcome.contains(shown), qPrintable(outcome));
+
+        QString told;
+        if (teller == QLatin1String("outcome line")) {
+            told = outcomeLineText();
+        } else if (teller == QLatin1String("journal window")) {
+            QTRY_VERIFY(journalText()->toPlainText().mid(before.size()).contains(outcome));  // its next update
+            told = journalText()->toPlainText().mid(before.size());
+        } else if (teller == QLatin1String("journal file")) {
+            told = QString::fromUtf8(contentOf(path));
+            QVERIFY2(told.contains(outcome), qPrintable(told));
+        } else {
+            QVERIFY(m_boxes->titles.contains(kStatusTitle));
+            told = windowsShown.join(u'\n');
+        }
+        QVERIFY2(!told.contains(QString::fromLatin1(secret)), qPrintable(told));
+        QVERIFY2(!told.contains(QString::fromLatin1(secret.toHex(' ').toUpper())), qPrintable(told));
+        for (const QString& message : m_boxes->messages)
+            QVERIFY2(!message.contains(QString::fromLatin1(secret)), qPrintable(message));
         m_form->journalWindow()->hide();
     }
 

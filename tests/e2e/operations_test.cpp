@@ -1184,23 +1184,48 @@ private slots:
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 
+    // A sum in the device's form goes as it was typed, blanks around it too; any other is refused in a
+    // warning that names the field: nothing sent, no number used.
     void serviceSum_data()
     {
         QTest::addColumn<QString>("sum");
-        QTest::addColumn<QByteArray>("data");
-        QTest::newRow("amount") << "100.00" << QByteArray("100.00");
-        QTest::newRow("negative") << "-50.00" << QByteArray("-50.00");
-        QTest::newRow("spaces kept") << " 5.00 " << QByteArray(" 5.00 ");
-        QTest::newRow("empty") << "" << QByteArray();
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("amount") << "100.00" << true;
+        QTest::newRow("negative") << "-50.00" << true;
+        QTest::newRow("plus sign") << "+5" << true;
+        QTest::newRow("spaces kept") << " 5.00 " << true;
+        QTest::newRow("decimal comma") << "10,50" << false;
+        QTest::newRow("negative with a decimal comma") << "-10,50" << false;
+        QTest::newRow("two points") << "1.2.3" << false;
+        QTest::newRow("a letter") << "10a" << false;
+        QTest::newRow("a sign alone") << "-" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
     }
     void serviceSum()
     {
         QFETCH(QString, sum);
-        QFETCH(QByteArray, data);
+        QFETCH(bool, sent);
         edit("serviceSumEdit")->setText(sum);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        m_boxes->then([&](QDialog* dialog) {
+            icon = qobject_cast<QMessageBox*>(dialog)->icon();
+            dialog->reject();
+        });
         click("serviceSumButton");
-        QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, data, m_seq)});
         QCOMPARE(edit("serviceSumEdit")->text(), sum);
+        if (sent) {
+            QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, sum.toLatin1(), m_seq)});
+            QVERIFY(m_boxes->messages.isEmpty());
+            return;
+        }
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(QStringLiteral("„Сума“")) && message.contains(QStringLiteral("-10.50")),
+                 qPrintable(message));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 };
 
