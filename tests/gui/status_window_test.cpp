@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -257,8 +258,12 @@ private slots:
         for (int i = 0; i < groups.size(); ++i) {
             for (int j = i + 1; j < groups.size(); ++j)
                 QVERIFY(!groups[i].intersects(groups[j]));
-            QVERIFY(groups[i].bottom() < exitButton->y());
         }
+        // The groups scroll inside the area above "Излез", which they never cover.
+        const auto* scrollArea = FindControl<QScrollArea>(form, "statusScrollArea");
+        for (const QRect& group : groups)
+            QVERIFY(scrollArea->widget()->rect().contains(group));
+        QVERIFY(scrollArea->geometry().bottom() < exitButton->y());
         QVERIFY(form.rect().contains(exitButton->geometry()));
     }
 };
