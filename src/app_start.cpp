@@ -134,9 +134,12 @@ QString StartHelpText()
                "Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги\n"
                "читаат сите корисници. Портот и брзината избрани последни се чуваат во %3\n"
                "и се нудат при следното пуштање.\n")
-        .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder,
-             QDir::toNativeSeparators(InstallationSettings::defaultFilePath()),
-             QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/port")));
+               .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder,
+                    QDir::toNativeSeparators(InstallationSettings::defaultFilePath()),
+                    QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/port"))) +
+           AppStart::tr("Дневникот на секоја операција (без тајните) се додава во %1\n"
+                        "(%LOCALAPPDATA%\\fptool\\journal), една датотека на ден, само ваша.\n")
+               .arg(QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/journal")));
 #endif
     return AppStart::tr("Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
                "\n"
@@ -167,7 +170,9 @@ QString StartHelpText()
                "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n"
                "Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port\n"
                "(~/.local/state/fptool/port) и се нудат при следното пуштање.\n")
-        .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder);
+               .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder) +
+           AppStart::tr("Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal\n"
+                        "(~/.local/state/fptool/journal), една датотека на ден, само ваша.\n");
 }
 
 bool StartedFromOwnFolder(const QString& workingFolder, const QString& programFolder)

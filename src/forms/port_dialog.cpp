@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 // "port dialog shown" marks the first window a user sees without the login; the start-up
@@ -73,6 +74,11 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildSettingsGroup());
+    m_probeFoundLabel = new QLabel(this);
+    m_probeFoundLabel->setObjectName(QStringLiteral("probeFoundLabel"));
+    m_probeFoundLabel->setWordWrap(true);
+    m_probeFoundLabel->hide();
+    layout->addWidget(m_probeFoundLabel);
     layout->addLayout(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -269,6 +275,8 @@ void PortDialog::onFindDeviceClicked()
     Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
     base.listeners = m_lineListeners;
 
+    m_probeFound.clear();
+    m_probeFoundLabel->hide();
     QList<ProbeResult> results;
     bool cancelled = false;
     {
@@ -296,6 +304,10 @@ void PortDialog::onFindDeviceClicked()
             m_portList->setCurrentIndex(index);
         if (found->baudRate > 0)
             m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
+        m_probeFound = ProbeFoundText(*found);
+        m_probeFoundPort = found->port;
+        m_probeFoundLabel->setText(QStringLiteral("✓ ") + m_probeFound);
+        m_probeFoundLabel->show();
         return;
     }
     if (cancelled && results.isEmpty())

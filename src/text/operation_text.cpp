@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -316,9 +317,13 @@ QString ErrorLine(const DeviceFailure& failure)
     return QStringLiteral("Error: ") + FailureComponentText(failure);
 }
 
-QString FailureText(const DeviceFailure& f)
+QString FailureText(const DeviceFailure& failure)
 {
     using Kind = DeviceFailure::Kind;
+    // The port as typed may hold anything: shown with its control characters as "·".
+    DeviceFailure f = failure;
+    f.port = PrintableText(failure.port);
+    f.path = PrintableText(failure.path);
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
     if (IsNetworkAddress(f.port)) {
@@ -784,10 +789,32 @@ QString ProbeOutcomeText(const ProbeResult& result)
     return OperationText::tr("не одговори (%1)").arg(FailureShortText(result.failure));
 }
 
+QString TaxRateCaption(const QString& rate)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    QString shown = rate.trimmed();
+    if (shown.isEmpty())
+        return {};
+    if (number.match(shown).hasMatch() && shown.contains(u'.')) {
+        while (shown.endsWith(u'0'))
+            shown.chop(1);
+        if (shown.endsWith(u'.'))
+            shown.chop(1);
+    }
+    return PrintableDeviceText(shown) + u'%';
+}
+
+QString ProbeFoundText(const ProbeResult& found)
+{
+    if (found.baudRate <= 0)
+        return OperationText::tr("Уредот одговори на %1.").arg(found.port);
+    return OperationText::tr("Уредот одговори на портот %1 на %2 бауди.").arg(found.port).arg(found.baudRate);
+}
+
 QString ProbeListText(const QList<ProbeResult>& results)
 {
     QStringList lines;
     for (const ProbeResult& result : results)
-        lines << QStringLiteral("%1: %2").arg(result.port, ProbeOutcomeText(result));
+        lines << QStringLiteral("%1: %2").arg(PrintableText(result.port), ProbeOutcomeText(result));
     return lines.join(u'\n');
 }
