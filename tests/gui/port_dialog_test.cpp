@@ -16,7 +16,7 @@ class PortDialogTest : public QObject {
     Q_OBJECT
     TestFolder m_folder;
 
-    static QStringList listed() { return {QStringLiteral("ttyS0"), QStringLiteral("fpsim0")}; }
+    static QList<PortChoice> listed() { return {{QStringLiteral("ttyS0"), QString()}, {QStringLiteral("fpsim0"), QString()}}; }
 
 private slots:
     void initTestCase() { TestFolder::writeFile(QStringLiteral("seq.ini"), "32\r\n"); }
@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("no port") << "socket://kasa" << false << "" << "нема порт";
         QTest::newRow("port out of range") << "rfc2217://kasa:65536" << false << "" << "од 1 до 65535";
         QTest::newRow("empty host") << "socket://:4001" << false << "" << "нема име или IP-адреса";
+        QTest::newRow("another scheme") << "tcp://192.168.1.50:4001" << false << "" << "socket:// или rfc2217://";
+        QTest::newRow("telnet://") << "telnet://kasa:23" << false << "" << "socket:// или rfc2217://";
     }
     void typedPort()
     {
