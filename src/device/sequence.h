@@ -55,7 +55,7 @@ QByteArray SequenceFileText(int next);
 // own lock, taken while the counter's is held; a record that cannot be used is passed over.
 // Throws DeviceError (kind SequenceFile, fileStep saying what failed) when the file is missing,
 // unreadable, not a number (NotANumber, with the line read) or cannot be rewritten; the file is then
-// left as it was.
+// left as it was (but for a flush that fails after a write in place: the number is then used up).
 // `sentBefore` (when given) gets the port's entry as it was, for CorrectSentRecord.
 int NextSequenceNumber(const QString& path = QString::fromLatin1(kSequenceFile), int count = 1,
                        const SentRecordPlace& sent = {}, std::optional<SentRange>* sentBefore = nullptr);
