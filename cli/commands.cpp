@@ -10,6 +10,7 @@
 
 #include "device/frame.h"
 #include "device/network_address.h"
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "device/probe.h"
 #include "device/sequence.h"
@@ -37,6 +38,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -126,6 +128,10 @@ public:
 private:
     // The link to the device (made once per operation): the trace and the output watch it.
     Link link();
+    // Runs `work` with a new link() on the runner and returns its result once it has ended; what the
+    // operation tells (the trace, the output's watch, progress) is handled here meanwhile.
+    template <class Work>
+    std::invoke_result_t<Work, const OperationJob&> runNow(Work work);
     int refuse(const QString& text);  // before anything is sent
     int refuseField(const RefusedInput& refused);
     int fail(const DeviceFailure& failure);
@@ -156,7 +162,14 @@ private:
     CliOutput& m_out;
     const WireTrace& m_trace;
     QString m_workDir;
+    OperationRunner m_runner;
 };
+
+template <class Work>
+std::invoke_result_t<Work, const OperationJob&> CommandRun::runNow(Work work)
+{
+    return RunToEnd(m_runner, link(), work);
+}
 
 Link CommandRun::link()
 {
@@ -326,8 +339,7 @@ int CommandRun::ports()
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;
     }
-    Link base = link();
-    const QList<ProbeResult> results = ProbePorts(names, base);
+    const QList<ProbeResult> results = runNow([&](const OperationJob& job) { return ProbePorts(names, job.link()); });
     int code = CliExit::kNoAnswer;
     for (const ProbeResult& result : results) {
         QJsonObject entry{{QStringLiteral("name"), result.port},
@@ -361,7 +373,7 @@ int CommandRun::ports()
 
 int CommandRun::status()
 {
-    const OperationResult result = QueryStatus(link());
+    const OperationResult result = runNow([](const OperationJob& job) { return QueryStatus(job.link()); });
     const int code = finish(result);
     if (result.ok() && !result.replies.isEmpty())
         m_out.text(statusLines(DecodeReplyStatus(result.replies.last())));
@@ -370,7 +382,7 @@ int CommandRun::status()
 
 int CommandRun::report(ReportKind kind)
 {
-    return finish(PrintReport(link(), kind));
+    return finish(runNow([kind](const OperationJob& job) { return PrintReport(job.link(), kind); }));
 }
 
 int CommandRun::transfer()
@@ -378,7 +390,7 @@ int CommandRun::transfer()
     InstallationValues settings;
     if (const int code = settingsOr(&settings))
         return code;
-    return finish(StartManualTransfer(link(), settings.transferCode));
+    return finish(runNow([&](const OperationJob& job) { return StartManualTransfer(job.link(), settings.transferCode); }));
 }
 
 int CommandRun::clock()
@@ -389,14 +401,14 @@ int CommandRun::clock()
     if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
         return refuse(Cli::tr("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
     m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
-    return finish(SetDeviceClock(link(), date, time));
+    return finish(runNow([&](const OperationJob& job) { return SetDeviceClock(job.link(), date, time); }));
 }
 
 int CommandRun::rates()
 {
     static const char* const groups[4] = {"A", "B", "C", "D"};
     if (m_args.words.isEmpty()) {
-        const TaxRatesRead read = ReadTaxRates(link());
+        const TaxRatesRead read = runNow([](const OperationJob& job) { return ReadTaxRates(job.link()); });
         const int code = finish(read.result, false);
         if (!read.result.ok())
             return code;
@@ -413,7 +425,9 @@ int CommandRun::rates()
     if (pieces.size() != 4)
         return refuse(Cli::tr("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
                                      "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
-    const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
+    const TaxRatesWritten written = runNow([&](const OperationJob& job) {
+        return WriteTaxRates(job.link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
+    });
     int code = finish(written.result, false);
     if (!written.result.ok())
         return code;
@@ -442,12 +456,12 @@ int CommandRun::fmReport()
     if (const ExportPeriodProblem problem = CheckExportPeriod(from, to); problem != ExportPeriodProblem::None)
         return refuse(ExportPeriodProblemText(problem, {from, to}, Cli::tr("ОД"), Cli::tr("ДО"),
                                               [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }));
-    return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
+    return finish(runNow([&](const OperationJob& job) { return PrintFiscalMemoryReport(job.link(), from, to, !m_args.full); }));
 }
 
 int CommandRun::serviceSum()
 {
-    return finish(PrintServiceSum(link(), m_args.words.first()));
+    return finish(runNow([&](const OperationJob& job) { return PrintServiceSum(job.link(), m_args.words.first()); }));
 }
 
 std::optional<PaymentKind> CommandRun::payment() const
@@ -493,7 +507,7 @@ int CommandRun::receipt()
     m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
                            {QStringLiteral("payment"), PaymentKindName(input.payment)}});
-    return finishReceipt(PrintReceipt(link(), input));
+    return finishReceipt(runNow([&](const OperationJob& job) { return PrintReceipt(job.link(), input); }));
 }
 
 int CommandRun::closeReceipt()
@@ -502,7 +516,7 @@ int CommandRun::closeReceipt()
     if (!kind)
         return refuse(UnknownPaymentKindText(*m_args.payment));
     m_out.setResult(QJsonObject{{QStringLiteral("payment"), PaymentKindName(*kind)}});
-    return finishReceipt(CloseReceipt(link(), *kind));
+    return finishReceipt(runNow([&](const OperationJob& job) { return CloseReceipt(job.link(), *kind); }));
 }
 
 int CommandRun::finishReceipt(const ReceiptResult& receipt)
@@ -562,12 +576,16 @@ int CommandRun::exportFigures()
     // ends it at once and leaves no file.
     InterruptRequest interrupt;
     interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
-    const ExportOutcome read = ExportFigures(link(), request, [&](int k, int n, const ExportSpan& span) {
-        if (InterruptRequest::requested())
-            return false;
-        m_out.progress(progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
-        return true;
+    const QMetaObject::Connection shown = QObject::connect(
+        &m_runner, &OperationRunner::progressed, &m_runner, [this](int, int, const QString& text) { m_out.progress(text); });
+    const ExportOutcome read = runNow([&](const OperationJob& job) {
+        return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
+            if (InterruptRequest::requested())
+                return false;
+            return job.progress(k, n, progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
+        });
     });
+    QObject::disconnect(shown);
     m_out.progress(progressBar(read.requestsAsked, read.requests) +
                    QStringLiteral(" %1/%2\n").arg(read.requestsAsked).arg(read.requests));
 

@@ -35,7 +35,7 @@ QString captionOf(const QWidget* window, const char* name, const QString& fallba
 
 }  // namespace
 
-FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
+FigureExportOutcome ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
                                             const SpreadsheetDesktop& desktop, QWidget* parent)
 {
     FigureExportOutcome outcome;
@@ -63,14 +63,11 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         QProgressDialog progress(parent);
         PrepareProgressDialog(progress, ExportWindow::tr("Извоз во табела"));
         progress.show();
-        outcome.read = ExportFigures(link, request, [&](int k, int n, const ExportSpan& span) {
-            progress.setMaximum(n);
-            progress.setLabelText(ExportReadingText(k, n, span, request.wholePeriod, UserShortDate));
-            // A new value past the first runs the pending events (the dialog is modal), and with
-            // them a click on the cancel button; during a request's exchange the wait for the reply
-            // does the same.
-            progress.setValue(k - 1);
-            return !progress.wasCanceled();
+        FollowRunner(progress, runner);  // the figures are read on the runner's worker
+        outcome.read = RunToEnd(runner, link, [&request](const OperationJob& job) {
+            return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
+                return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, UserShortDate));
+            });
         });
         progress.setValue(progress.maximum());
         progress.close();

@@ -1,6 +1,7 @@
 #pragma once
 // The figures export: figures read from the device over a period (in one request, or day by day),
 // written into a new workbook that then opens for the user.
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "spreadsheet/workbook.h"
 
@@ -14,7 +15,7 @@ struct FigureExportOutcome {
 // Runs the whole export over `parent` (the main window): a period whose start lies after its end is
 // refused with a warning that names the date fields by the captions of parent's labels Label25 and
 // Label26, before anything is sent. Otherwise a modal progress dialog (with cancel) while the figures
-// are read; when some were read, the workbook is saved and opened on `desktop`. One closing message
+// are read on `runner`; when some were read, the workbook is saved and opened on `desktop`. One closing message
 // when something went wrong; none saying "saved" when no figures were read.
-FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
+FigureExportOutcome ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
                                             const SpreadsheetDesktop& desktop, QWidget* parent);

@@ -99,7 +99,8 @@ void useDateFormat(QDateEdit* picker)
 }  // namespace
 
 MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_statusWindow(statusWindow), m_settings(settings)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_runner(new OperationRunner(this)),
+      m_statusWindow(statusWindow), m_settings(settings)
 {
     // The port the dialog offers first: the one chosen in the last run, else the designed one.
     const RememberedPort remembered = ReadRememberedPort();

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "port_dialog.h"
 #include "spreadsheet/workbook.h"
@@ -16,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QCheckBox;
 class QDateEdit;
@@ -138,8 +140,10 @@ private:
     void showStatus(const Reply& reply, StatusWindowRule rule = StatusWindowRule::OnRefusal);
     // A receipt's outcome: as showOutcome, then what the device refused, if it refused a frame.
     void showReceiptOutcome(const ReceiptResult& receipt);
-    // For an operation of several frames: shows each reply's status before the next frame.
-    ReplyObserver statusAfterEachReply();
+    // Runs `work` (an operation on job.link(): the current port, the window's listeners) on the
+    // runner's worker and returns its result once it has ended.
+    template <class Work>
+    std::invoke_result_t<Work, const OperationJob&> onDevice(Work work);
     // The caption under which the user sees a field that was refused.
     QString fieldCaption(const RefusedInput& refused) const;
     // Shows an input refusal (nothing was sent).
@@ -151,6 +155,7 @@ private:
     bool confirm(const QString& question);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    OperationRunner* m_runner;  // the window's operations run on it, one at a time
     bool m_fitted = false;  // the first showing sized the window
     StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;

@@ -78,10 +78,10 @@ void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
     withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule, m_operationName); });
 }
 
-ReplyObserver MainWindow::statusAfterEachReply()
+template <class Work>
+std::invoke_result_t<Work, const OperationJob&> MainWindow::onDevice(Work work)
 {
-    // Each frame's status before the next frame goes out.
-    return [this](int, const Reply& reply) { showStatus(reply); };
+    return RunToEnd(*m_runner, link(), work);
 }
 
 void MainWindow::inform(const QString& text, bool warning)
@@ -149,7 +149,11 @@ void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLas
 
 void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 {
-    showOutcome(receipt.result, false);  // each reply's status was shown as it came
+    // Each reply's status, in order, now that the line is closed: the device stops a receipt at the
+    // first refusal, so the window opens for that one alone.
+    for (const Reply& reply : receipt.result.replies)
+        showStatus(reply);
+    showOutcome(receipt.result, false);
     // A storno receipt the device printed whole: the next receipt is a sale again, unless ticked anew.
     if (receipt.storno && receipt.completed())
         m_stornoCheck->setChecked(false);
@@ -162,12 +166,12 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 
 void MainWindow::onXReportClicked()
 {
-    operate(OperationKind::XReport, [this] { showOutcome(PrintReport(link(), ReportKind::X)); });
+    operate(OperationKind::XReport, [this] { showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); })); });
 }
 
 void MainWindow::onOperatorsReportClicked()
 {
-    operate(OperationKind::OperatorsReport, [this] { showOutcome(PrintReport(link(), ReportKind::Operators)); });
+    operate(OperationKind::OperatorsReport, [this] { showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Operators); })); });
 }
 
 void MainWindow::onZReportClicked()
@@ -175,7 +179,7 @@ void MainWindow::onZReportClicked()
     // It closes the fiscal day: only after a "yes".
     operate(OperationKind::ZReport, [this] {
         if (confirm(ZReportQuestion()))
-            showOutcome(PrintReport(link(), ReportKind::Z));
+            showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); }));
     });
 }
 
@@ -185,14 +189,15 @@ void MainWindow::onManualTransferClicked()
         const InstallationValues settings = m_settings.read();
         if (!settings.problem.isEmpty())
             return refuse(settings.problem);
-        showOutcome(StartManualTransfer(link(), settings.transferCode));
+        showOutcome(onDevice([&](const OperationJob& job) { return StartManualTransfer(job.link(), settings.transferCode); }));
     });
 }
 
 void MainWindow::onStatusQueryClicked()
 {
     // The status query's reply is the device's status: its window opens for every answer.
-    operate(OperationKind::StatusQuery, [this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
+    operate(OperationKind::StatusQuery, [this] { showOutcome(onDevice([](const OperationJob& job) { return QueryStatus(job.link()); }), true,
+                                                     StatusWindowRule::Always); });
 }
 
 // ---- receipt ----
@@ -215,14 +220,15 @@ void MainWindow::onPrintReceiptClicked()
             input.lines[i] = {line.nameEdit->text(), line.quantityEdit->text(), line.priceEdit->text(),
                               line.cyrillicCheck->isChecked()};
         }
-        showReceiptOutcome(PrintReceipt(link(), input, statusAfterEachReply()));
+        showReceiptOutcome(onDevice([&](const OperationJob& job) { return PrintReceipt(job.link(), input); }));
     });
 }
 
 void MainWindow::onCloseReceiptClicked()
 {
     operate(OperationKind::CloseReceipt, [this] {
-        showReceiptOutcome(CloseReceipt(link(), selectedPaymentKind(), statusAfterEachReply()));
+        const PaymentKind payment = selectedPaymentKind();
+        showReceiptOutcome(onDevice([payment](const OperationJob& job) { return CloseReceipt(job.link(), payment); }));
     });
 }
 
@@ -231,7 +237,7 @@ void MainWindow::onCloseReceiptClicked()
 void MainWindow::onReadTaxRatesClicked()
 {
     operate(OperationKind::ReadTaxRates, [this] {
-        const TaxRatesRead read = ReadTaxRates(link());
+        const TaxRatesRead read = onDevice([](const OperationJob& job) { return ReadTaxRates(job.link()); });
         showOutcome(read.result, false);
         if (!read.result.ok())
             return;
@@ -252,7 +258,7 @@ void MainWindow::onWriteTaxRatesClicked()
         // sent are refused first, without a question.
         if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
             return;
-        const TaxRatesWritten written = WriteTaxRates(link(), rates);
+        const TaxRatesWritten written = onDevice([&](const OperationJob& job) { return WriteTaxRates(job.link(), rates); });
         showOutcome(written.result, false);
         if (!written.result.ok())
             return;
@@ -274,7 +280,7 @@ void MainWindow::onSetClockClicked()
 {
     operate(OperationKind::SetClock, [this] {
         const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
-        showOutcome(SetDeviceClock(link(), chosen.date, chosen.time));
+        showOutcome(onDevice([&](const OperationJob& job) { return SetDeviceClock(job.link(), chosen.date, chosen.time); }));
     });
 }
 
@@ -283,7 +289,10 @@ void MainWindow::onFiscalMemoryReportClicked()
     operate(OperationKind::FiscalMemoryReport, [this] {
         const QDate from = m_periodStartPicker->date();
         const QDate to = m_periodEndPicker->date();
-        const OperationResult result = PrintFiscalMemoryReport(link(), from, to, m_shortReportCheck->isChecked());
+        const bool shortReport = m_shortReportCheck->isChecked();
+        const OperationResult result = onDevice([&](const OperationJob& job) {
+            return PrintFiscalMemoryReport(job.link(), from, to, shortReport);
+        });
         // A period backwards: which date to change, as the export says it.
         if (result.refused.field == InputField::Period)
             return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
@@ -294,7 +303,8 @@ void MainWindow::onFiscalMemoryReportClicked()
 
 void MainWindow::onServiceSumClicked()
 {
-    operate(OperationKind::ServiceSum, [this] { showOutcome(PrintServiceSum(link(), m_serviceSumEdit->text())); });
+    operate(OperationKind::ServiceSum, [this] { const QString amount = m_serviceSumEdit->text();
+        showOutcome(onDevice([&](const OperationJob& job) { return PrintServiceSum(job.link(), amount); }));; });
 }
 
 // ---- spreadsheet export ----
@@ -306,6 +316,6 @@ void MainWindow::onExportClicked()
         request.start = m_periodStartPicker->date();
         request.end = m_periodEndPicker->date();
         request.wholePeriod = m_shortReportCheck->isChecked();
-        ExportFiguresToWorkbook(link(), request, m_desktop, this);
+        ExportFiguresToWorkbook(*m_runner, link(), request, m_desktop, this);
     });
 }

@@ -268,15 +268,13 @@ void PortDialog::onFindDeviceClicked()
         PrepareProgressDialog(progress, title);
         progress.setMaximum(int(ports.size()));
         progress.show();
-        results = ProbePorts(ports, base, [&](int k, int n, const QString& port, qint32 baudRate) {
-            progress.setLabelText(tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
-            // A new value past the first runs the pending events (the dialog is modal), and with
-            // them a click on the cancel button; during a port's query the wait for the reply does
-            // the same.
-            progress.setValue(k - 1);
-            cancelled = progress.wasCanceled();
-            return !cancelled;
+        FollowRunner(progress, m_runner);  // the ports are asked on the runner's worker
+        results = RunToEnd(m_runner, base, [&ports](const OperationJob& job) {
+            return ProbePorts(ports, job.link(), [&job](int k, int n, const QString& port, qint32 baudRate) {
+                return job.progress(k, n, tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
+            });
         });
+        cancelled = progress.wasCanceled();
         progress.setValue(progress.maximum());
         progress.close();
     }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "device/operation_runner.h"
 #include "settings/device_link.h"
 
 #include <functional>
@@ -83,6 +84,7 @@ private:
     PortSettings m_current;
     PortLister m_listPorts;
     std::shared_ptr<LineListeners> m_lineListeners;
+    OperationRunner m_runner;  // the probe's queries run on it
 
     QComboBox* m_portList = nullptr;
     QComboBox* m_baudRateList = nullptr;

@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "device/operation_runner.h"
+
 #include <QScreen>
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
@@ -409,4 +412,21 @@ void PrepareProgressDialog(QProgressDialog& dialog, const QString& title)
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
     dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+void FollowRunner(QProgressDialog& dialog, OperationRunner& runner)
+{
+    QObject::connect(&runner, &OperationRunner::progressed, &dialog, [&dialog](int k, int n, const QString& text) {
+        dialog.setMaximum(n);
+        dialog.setLabelText(text);
+        dialog.setValue(k - 1);
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &runner, [&runner] { runner.cancel(); });
+    // cancel() called as a slot says nothing: its mark is looked at as the job goes on.
+    auto* watch = new QTimer(&dialog);
+    QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, &runner] {
+        if (dialog.wasCanceled())
+            runner.cancel();
+    });
+    watch->start(20);
 }

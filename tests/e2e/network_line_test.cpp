@@ -14,6 +14,7 @@
 
 #include "device/frame.h"
 #include "device/network_line.h"
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "fpsim_fixture.h"
 #include "ser2net_fixture.h"
@@ -305,7 +306,14 @@ private slots:
         link.portName = address;
         // A server that never answers is given up on sooner than the usual connect time.
         link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.portName, l.baudRate, 300); };
-        const OperationResult result = PrintReport(link, ReportKind::Z);
+        // On the runner's worker: the peer answers on this thread meanwhile.
+        OperationRunner runner;
+        std::optional<OperationResult> done;
+        QVERIFY(runner.run<OperationResult>(
+            link, [](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
+            [&done](const OperationResult& ended) { done = ended; }));
+        QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 30000);
+        const OperationResult result = *done;
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.failure.mayHaveRun, mayHaveRun);
         QCOMPARE(result.failure.port, address);
