@@ -13,10 +13,13 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -27,6 +30,33 @@ struct AppStart {
 
 }  // namespace
 
+
+ProgramEnd::ProgramEnd(const QList<QWidget*>& ownWindows)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    for (QWidget* window : ownWindows) {
+        m_windows << window;
+        window->installEventFilter(this);
+    }
+}
+
+bool ProgramEnd::eventFilter(QObject*, QEvent* event)
+{
+    // Looked at once the closing is over: the login window comes back when the main window goes.
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        QMetaObject::invokeMethod(this, &ProgramEnd::check, Qt::QueuedConnection);
+    return false;
+}
+
+void ProgramEnd::check()
+{
+    for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
+        if (window && window->isVisible())
+            return;
+    }
+    if (!std::exchange(m_ended, true))
+        emit ended();
+}
 
 FptoolWindows::~FptoolWindows() = default;
 
@@ -64,6 +94,8 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
                          if (login)
                              login->close();
                      });
+    windows->end = std::make_unique<ProgramEnd>(
+        QList<QWidget*>{windows->mainWindow.get()} << (login ? QList<QWidget*>{login} : QList<QWidget*>{}));
     return windows;
 }
 
@@ -175,6 +207,7 @@ int RunFptool(QApplication& app, const StartOptions& options)
     if (journal)
         main.lineListeners().add(journal->listener(main.operationWords()));
     main.lineListeners().add(WireLog(main.operationWords()));
+    QObject::connect(windows->end.get(), &ProgramEnd::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->applicationWindow()->show();
     return app.exec();
 }
