@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include "arguments.h"
 #include "cli.h"
@@ -168,7 +169,14 @@ private:
 template <class Work>
 std::invoke_result_t<Work, const OperationJob&> CommandRun::runNow(Work work)
 {
-    return RunToEnd(m_runner, link(), work);
+    using Result = std::invoke_result_t<Work, const OperationJob&>;
+    std::optional<Result> result;
+    m_runner.run<Result>(link(), work, [&result](const Result& done) { result = done; });
+    // The program's one event loop: the runner's reports (the trace, the output's watch, the
+    // progress) are handled here while the job runs, until its end.
+    while (m_runner.busy())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    return std::move(*result);
 }
 
 Link CommandRun::link()

@@ -13,8 +13,6 @@
 // frames through progress() or cancelRequested().
 #include "exchange.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
 #include <QObject>
 #include <QString>
 #include <QThread>
@@ -23,7 +21,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <type_traits>
 
 class OperationRunner;
 
@@ -93,18 +90,3 @@ private:
     std::atomic<bool> m_cancel{false};
 };
 
-// The synchronous call: runs `work` on the runner with `link` and returns its result once it has
-// ended, this thread's events (the runner's reports among them) handled meanwhile. For a program
-// whose thread has nothing else to do while the device works (fptool-cli). Waits for a job already
-// running to end first.
-template <class Work>
-std::invoke_result_t<Work, const OperationJob&> RunToEnd(OperationRunner& runner, const Link& link, Work work)
-{
-    using Result = std::invoke_result_t<Work, const OperationJob&>;
-    std::optional<Result> result;
-    while (!runner.run<Result>(link, work, [&result](const Result& done) { result = done; }))
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    while (runner.busy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    return std::move(*result);
-}

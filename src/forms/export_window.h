@@ -7,15 +7,13 @@
 
 class QWidget;
 
-struct FigureExportOutcome {
-    ExportOutcome read;    // what the device gave; periodProblem set: nothing was sent
-    QString workbookPath;  // empty when no workbook was saved
-};
-
 // Runs the whole export over `parent` (the main window): a period whose start lies after its end is
 // refused with a warning that names the date fields by the captions of parent's labels Label25 and
-// Label26, before anything is sent. Otherwise a modal progress dialog (with cancel) while the figures
-// are read on `runner`; when some were read, the workbook is saved and opened on `desktop`. One closing message
-// when something went wrong; none saying "saved" when no figures were read.
-FigureExportOutcome ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
-                                            const SpreadsheetDesktop& desktop, QWidget* parent);
+// Label26, before anything is sent. Otherwise the figures are read on `runner` (a job started here)
+// under a modal progress dialog with cancel; once the job has ended, and when some were read, the
+// workbook is saved and opened on `desktop` (SaveWorkbook). One closing message when something went
+// wrong; none saying "saved" when no figures were read.
+void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
+                             const SpreadsheetDesktop& desktop, QWidget* parent);
+// After the reading: the rows into `sheet`, saved and opened, and the closing message.
+void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent);

@@ -117,7 +117,13 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     connectHandlers();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // An operation still under way ends with the window: its job ends on the worker unseen (the
+    // runner waits for it), and the other windows take input again.
+    if (m_runner->busy())
+        OperationGate::instance().end();
+}
 
 void MainWindow::bindControls()
 {
@@ -300,6 +306,8 @@ void MainWindow::captionPaymentKinds()
 
 void MainWindow::connectHandlers()
 {
+    // An operation ends when its job's end has been shown.
+    connect(m_runner, &OperationRunner::ended, this, &MainWindow::operationEnded);
     connect(m_portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
     connect(m_exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
     connect(m_xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);

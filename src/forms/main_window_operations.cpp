@@ -45,20 +45,29 @@ QList<QWidget*> MainWindow::operationControls() const
             m_closeReceiptButton, m_readTaxRatesButton, m_writeTaxRatesButton};
 }
 
-void MainWindow::operate(const std::function<void()>& work)
+void MainWindow::operate(const std::function<void()>& prepare)
 {
     // A click, a key or an action that comes while an operation runs is dropped: one click, one
     // operation.
-    OperationGate::instance().run(work, operationControls());
+    if (!OperationGate::instance().begin(operationControls()))
+        return;
+    prepare();
+    if (!m_runner->busy())
+        operationEnded();  // nothing went to the device
 }
 
-void MainWindow::operate(OperationKind operation, const std::function<void()>& work)
+void MainWindow::operate(OperationKind operation, const std::function<void()>& prepare)
 {
     operate([&] {
         m_operationName = operationName(operation);
-        work();
-        m_operationName.clear();
+        prepare();
     });
+}
+
+void MainWindow::operationEnded()
+{
+    m_operationName.clear();
+    OperationGate::instance().end();
 }
 
 Link MainWindow::link() const
@@ -78,10 +87,11 @@ void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
     withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule, m_operationName); });
 }
 
-template <class Work>
-std::invoke_result_t<Work, const OperationJob&> MainWindow::onDevice(Work work)
+template <class Work, class Show>
+void MainWindow::onDevice(Work work, Show show)
 {
-    return RunToEnd(*m_runner, link(), work);
+    using Result = std::invoke_result_t<Work, const OperationJob&>;
+    m_runner->run<Result>(link(), work, show);  // the operation's end follows (ended)
 }
 
 void MainWindow::inform(const QString& text, bool warning)
@@ -166,12 +176,18 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 
 void MainWindow::onXReportClicked()
 {
-    operate(OperationKind::XReport, [this] { showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); })); });
+    operate(OperationKind::XReport, [this] {
+        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); },
+                 [this](const OperationResult& result) { showOutcome(result); });
+    });
 }
 
 void MainWindow::onOperatorsReportClicked()
 {
-    operate(OperationKind::OperatorsReport, [this] { showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Operators); })); });
+    operate(OperationKind::OperatorsReport, [this] {
+        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Operators); },
+                 [this](const OperationResult& result) { showOutcome(result); });
+    });
 }
 
 void MainWindow::onZReportClicked()
@@ -179,7 +195,8 @@ void MainWindow::onZReportClicked()
     // It closes the fiscal day: only after a "yes".
     operate(OperationKind::ZReport, [this] {
         if (confirm(ZReportQuestion()))
-            showOutcome(onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); }));
+            onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
+                     [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
@@ -189,15 +206,19 @@ void MainWindow::onManualTransferClicked()
         const InstallationValues settings = m_settings.read();
         if (!settings.problem.isEmpty())
             return refuse(settings.problem);
-        showOutcome(onDevice([&](const OperationJob& job) { return StartManualTransfer(job.link(), settings.transferCode); }));
+        const QString code = settings.transferCode;
+        onDevice([code](const OperationJob& job) { return StartManualTransfer(job.link(), code); },
+                 [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
 void MainWindow::onStatusQueryClicked()
 {
     // The status query's reply is the device's status: its window opens for every answer.
-    operate(OperationKind::StatusQuery, [this] { showOutcome(onDevice([](const OperationJob& job) { return QueryStatus(job.link()); }), true,
-                                                     StatusWindowRule::Always); });
+    operate(OperationKind::StatusQuery, [this] {
+        onDevice([](const OperationJob& job) { return QueryStatus(job.link()); },
+                 [this](const OperationResult& result) { showOutcome(result, true, StatusWindowRule::Always); });
+    });
 }
 
 // ---- receipt ----
@@ -220,7 +241,8 @@ void MainWindow::onPrintReceiptClicked()
             input.lines[i] = {line.nameEdit->text(), line.quantityEdit->text(), line.priceEdit->text(),
                               line.cyrillicCheck->isChecked()};
         }
-        showReceiptOutcome(onDevice([&](const OperationJob& job) { return PrintReceipt(job.link(), input); }));
+        onDevice([input](const OperationJob& job) { return PrintReceipt(job.link(), input); },
+                 [this](const ReceiptResult& receipt) { showReceiptOutcome(receipt); });
     });
 }
 
@@ -228,7 +250,8 @@ void MainWindow::onCloseReceiptClicked()
 {
     operate(OperationKind::CloseReceipt, [this] {
         const PaymentKind payment = selectedPaymentKind();
-        showReceiptOutcome(onDevice([payment](const OperationJob& job) { return CloseReceipt(job.link(), payment); }));
+        onDevice([payment](const OperationJob& job) { return CloseReceipt(job.link(), payment); },
+                 [this](const ReceiptResult& receipt) { showReceiptOutcome(receipt); });
     });
 }
 
@@ -237,15 +260,16 @@ void MainWindow::onCloseReceiptClicked()
 void MainWindow::onReadTaxRatesClicked()
 {
     operate(OperationKind::ReadTaxRates, [this] {
-        const TaxRatesRead read = onDevice([](const OperationJob& job) { return ReadTaxRates(job.link()); });
-        showOutcome(read.result, false);
-        if (!read.result.ok())
-            return;
-        for (size_t i = 0; i < read.rates.size(); ++i) {
-            if (read.rates[i])
-                m_taxRateEdits[i]->setText(*read.rates[i]);
-        }
-        showStatus(read.result.replies.last());
+        onDevice([](const OperationJob& job) { return ReadTaxRates(job.link()); }, [this](const TaxRatesRead& read) {
+            showOutcome(read.result, false);
+            if (!read.result.ok())
+                return;
+            for (size_t i = 0; i < read.rates.size(); ++i) {
+                if (read.rates[i])
+                    m_taxRateEdits[i]->setText(*read.rates[i]);
+            }
+            showStatus(read.result.replies.last());
+        });
     });
 }
 
@@ -258,20 +282,25 @@ void MainWindow::onWriteTaxRatesClicked()
         // sent are refused first, without a question.
         if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
             return;
-        const TaxRatesWritten written = onDevice([&](const OperationJob& job) { return WriteTaxRates(job.link(), rates); });
-        showOutcome(written.result, false);
-        if (!written.result.ok())
-            return;
-        // The device's verdict first, then its status; a refusal says why.
-        const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
-        const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
-                                             : QString();
-        if (written.verdict == 'P')
-            inform(TaxRatesVerdictText(written.verdict));
-        else if (written.verdict == 'F')
-            inform(TaxRatesVerdictText(written.verdict) + why, true);
-        showStatus(written.result.replies.last());
+        onDevice([rates](const OperationJob& job) { return WriteTaxRates(job.link(), rates); },
+                 [this](const TaxRatesWritten& written) { showRatesWritten(written); });
     });
+}
+
+void MainWindow::showRatesWritten(const TaxRatesWritten& written)
+{
+    showOutcome(written.result, false);
+    if (!written.result.ok())
+        return;
+    // The device's verdict first, then its status; a refusal says why.
+    const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
+    const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
+                                         : QString();
+    if (written.verdict == 'P')
+        inform(TaxRatesVerdictText(written.verdict));
+    else if (written.verdict == 'F')
+        inform(TaxRatesVerdictText(written.verdict) + why, true);
+    showStatus(written.result.replies.last());
 }
 
 // ---- clock, fiscal memory, service sums ----
@@ -280,7 +309,8 @@ void MainWindow::onSetClockClicked()
 {
     operate(OperationKind::SetClock, [this] {
         const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
-        showOutcome(onDevice([&](const OperationJob& job) { return SetDeviceClock(job.link(), chosen.date, chosen.time); }));
+        onDevice([chosen](const OperationJob& job) { return SetDeviceClock(job.link(), chosen.date, chosen.time); },
+                 [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
@@ -290,21 +320,23 @@ void MainWindow::onFiscalMemoryReportClicked()
         const QDate from = m_periodStartPicker->date();
         const QDate to = m_periodEndPicker->date();
         const bool shortReport = m_shortReportCheck->isChecked();
-        const OperationResult result = onDevice([&](const OperationJob& job) {
+        onDevice([from, to, shortReport](const OperationJob& job) {
             return PrintFiscalMemoryReport(job.link(), from, to, shortReport);
+        }, [this, from, to](const OperationResult& result) {
+            // A period backwards: which date to change, as the export says it.
+            if (result.refused.field == InputField::Period)
+                return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
+                                                      m_periodEndLabel->text(), UserShortDate));
+            showOutcome(result);
         });
-        // A period backwards: which date to change, as the export says it.
-        if (result.refused.field == InputField::Period)
-            return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
-                                                  m_periodEndLabel->text(), UserShortDate));
-        showOutcome(result);
     });
 }
 
 void MainWindow::onServiceSumClicked()
 {
     operate(OperationKind::ServiceSum, [this] { const QString amount = m_serviceSumEdit->text();
-        showOutcome(onDevice([&](const OperationJob& job) { return PrintServiceSum(job.link(), amount); }));; });
+        onDevice([amount](const OperationJob& job) { return PrintServiceSum(job.link(), amount); },
+                 [this](const OperationResult& result) { showOutcome(result); });; });
 }
 
 // ---- spreadsheet export ----

@@ -242,6 +242,8 @@ bool PortDialog::refusedAddress(const QString& title)
     return true;
 }
 
+PortDialog::~PortDialog() = default;
+
 void PortDialog::onOkClicked()
 {
     if (!refusedAddress(windowTitle()))
@@ -261,24 +263,30 @@ void PortDialog::onFindDeviceClicked()
     Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
     base.listeners = m_lineListeners;
 
-    QList<ProbeResult> results;
-    bool cancelled = false;
-    {
-        QProgressDialog progress(this);
-        PrepareProgressDialog(progress, title);
-        progress.setMaximum(int(ports.size()));
-        progress.show();
-        FollowRunner(progress, m_runner);  // the ports are asked on the runner's worker
-        results = RunToEnd(m_runner, base, [&ports](const OperationJob& job) {
+    // The ports are asked on the runner's worker while the progress dialog follows it; what they
+    // said is shown once the probe has ended.
+    m_probeProgress = std::make_unique<QProgressDialog>(this);
+    PrepareProgressDialog(*m_probeProgress, title);
+    m_probeProgress->setMaximum(int(ports.size()));
+    m_probeProgress->show();
+    FollowRunner(*m_probeProgress, m_runner);
+    m_runner.run<QList<ProbeResult>>(
+        base,
+        [ports](const OperationJob& job) {
             return ProbePorts(ports, job.link(), [&job](int k, int n, const QString& port, qint32 baudRate) {
                 return job.progress(k, n, tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
             });
+        },
+        [this, ports, title](const QList<ProbeResult>& results) {
+            const bool cancelled = m_probeProgress->wasCanceled();
+            m_probeProgress.reset();
+            showProbeResults(results, ports, cancelled, title);
         });
-        cancelled = progress.wasCanceled();
-        progress.setValue(progress.maximum());
-        progress.close();
-    }
+}
 
+void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QStringList& ports, bool cancelled,
+                                  const QString& title)
+{
     // The port and the speed it answered at are both selected (a raw network line has no speed).
     if (const ProbeResult* found = FirstAnswering(results)) {
         const int index = m_portList->findData(found->port, kPortNameRole);

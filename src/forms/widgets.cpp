@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
@@ -419,7 +420,10 @@ void FollowRunner(QProgressDialog& dialog, OperationRunner& runner)
     QObject::connect(&runner, &OperationRunner::progressed, &dialog, [&dialog](int k, int n, const QString& text) {
         dialog.setMaximum(n);
         dialog.setLabelText(text);
-        dialog.setValue(k - 1);
+        // On the bar itself: the modal dialog's setValue() would run the pending events, the job's
+        // end among them, which closes the dialog under it.
+        if (auto* bar = dialog.findChild<QProgressBar*>())
+            bar->setValue(k - 1);
     });
     QObject::connect(&dialog, &QProgressDialog::canceled, &runner, [&runner] { runner.cancel(); });
     // cancel() called as a slot says nothing: its mark is looked at as the job goes on.

@@ -24,6 +24,7 @@
 
 #include "translation.h"
 #include "find_control.h"
+#include "operation_wait.h"
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "forms/main_window.h"
@@ -169,6 +170,7 @@ class ExportTest : public QObject {
         });
         answerer.start();
         FindControl<QAbstractButton>(form, "BitBtn3")->click();
+        QVERIFY(WaitForOperation());
         answerer.stop();
     }
 

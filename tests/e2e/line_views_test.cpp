@@ -17,6 +17,7 @@
 #include <QTimer>
 
 #include "find_control.h"
+#include "operation_wait.h"
 #include "forms/journal_window.h"
 #include "forms/main_window.h"
 #include "forms/operation_gate.h"
@@ -61,7 +62,12 @@ class LineViewsTest : public QObject {
 
     QString outcomeLineText() const { return FindControl<QLabel>(*m_form, "outcomeLine")->text(); }
     QPlainTextEdit* journalText() const { return FindControl<QPlainTextEdit>(*m_form->journalWindow(), "journalText"); }
-    void click(const char* name) { FindControl<QAbstractButton>(*m_form, name)->click(); }
+    // Clicks the button and waits for the end of the operation it started, if any.
+    void click(const char* name)
+    {
+        FindControl<QAbstractButton>(*m_form, name)->click();
+        QVERIFY(WaitForOperation());
+    }
     // A receipt of one line, with the operator password in its first frame.
     void fillReceipt()
     {

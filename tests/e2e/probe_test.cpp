@@ -115,6 +115,7 @@ private slots:
                           [ports] { return ports; });
         dialog.show();
         FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
         QCOMPARE(FindControl<QComboBox>(dialog, "BaudRate")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
@@ -184,6 +185,7 @@ private slots:
         auto* findDevice = FindControl<QPushButton>(dialog, "ProbeButton");
         QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
         findDevice->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
         QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
@@ -232,6 +234,7 @@ private slots:
         });
         poll.start(5);
         FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QVERIFY(cancelClicked);
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
         QVERIFY(m_sim.requests().isEmpty());

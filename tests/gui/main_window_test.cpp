@@ -18,6 +18,7 @@
 #include <QWindow>
 
 #include "find_control.h"
+#include "operation_wait.h"
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
@@ -802,6 +803,7 @@ private slots:
             if (asks)
                 answers.then(answerYes);
             button->click();
+            QVERIFY(WaitForOperation());
             if (asks)
                 answers.messages.removeFirst();      // the question
             answers.messages.removeAll(QString());  // the export's progress dialog
