@@ -642,6 +642,7 @@ private slots:
         QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::keyClick(button, Qt::Key(key));  // what it starts is answered by the answerer's cancel
         QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(WaitForOperation());
     }
 
     // The main operations have mnemonics, unique in the window, in each language; Alt and the letter
@@ -688,6 +689,7 @@ private slots:
             const QString letter = QString(QChar(char32_t(alt.key()))).toLower();  // a Cyrillic one too
             QTest::sendKeyEvent(QTest::Click, &form, alt.key(), letter, alt.keyboardModifiers());
             QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 2000);
+            QVERIFY(WaitForOperation());  // the next key goes to a window that takes it
         }
     }
 
