@@ -8,7 +8,6 @@
 #include "widgets.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
@@ -23,12 +22,10 @@ class ExportWindow {
     Q_DECLARE_TR_FUNCTIONS(ExportWindow)
 };
 
-// The caption of the label `name` of the window, as the user reads it (without a closing colon);
-// `fallback` where there is no such label.
-QString captionOf(const QWidget* window, const char* name, const QString& fallback)
+// A caption as the user reads it (without a closing colon); `fallback` where there is none.
+QString captionOrElse(QString caption, const QString& fallback)
 {
-    const auto* label = window ? window->findChild<const QLabel*>(QLatin1String(name)) : nullptr;
-    QString caption = label ? label->text().trimmed() : QString();
+    caption = caption.trimmed();
     if (caption.endsWith(u':'))
         caption.chop(1);
     return caption.isEmpty() ? fallback : caption;
@@ -37,14 +34,14 @@ QString captionOf(const QWidget* window, const char* name, const QString& fallba
 }  // namespace
 
 void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
-                             const SpreadsheetDesktop& desktop, QWidget* parent)
+                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop, QWidget* parent)
 {
     if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
         problem != ExportPeriodProblem::None) {
         QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"),
                              ExportPeriodProblemText(problem, {request.start, request.end},
-                                                     captionOf(parent, "Label25", ExportWindow::tr("Од датум")),
-                                                     captionOf(parent, "Label26", ExportWindow::tr("До датум")),
+                                                     captionOrElse(captions.start, ExportWindow::tr("Од датум")),
+                                                     captionOrElse(captions.end, ExportWindow::tr("До датум")),
                                                      UserShortDate));
         return;
     }

@@ -7,15 +7,9 @@ void DisableCoreDumps()
 {
     // No crash dialog and no report with the process's memory: a crash ends the process quietly.
     ::SetErrorMode(::GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
-    // And Windows Error Reporting leaves this program out (wer.dll, where the system has it).
-    using Exclude = HRESULT(WINAPI*)(PCWSTR, BOOL);
-    if (HMODULE wer = ::LoadLibraryExW(L"wer.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
-        wchar_t path[MAX_PATH] = {};
-        const auto exclude = reinterpret_cast<Exclude>(reinterpret_cast<void*>(::GetProcAddress(wer, "WerAddExcludedApplication")));
-        if (exclude && ::GetModuleFileNameW(nullptr, path, MAX_PATH))
-            exclude(path, FALSE);
-        ::FreeLibrary(wer);
-    }
+    // Windows Error Reporting leaves the programs out by the values the installer writes under
+    // HKLM\...\Windows Error Reporting\ExcludedApplications (and its uninstaller removes): the
+    // program itself writes nothing into the registry.
 }
 
 void UseParentConsoleStreams()

@@ -114,10 +114,10 @@ private slots:
         PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
                           [ports] { return ports; });
         dialog.show();
-        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
-        QCOMPARE(FindControl<QComboBox>(dialog, "BaudRate")->currentText(), QStringLiteral("19200"));
+        QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
     }
 
@@ -182,11 +182,11 @@ private slots:
             }
         });
         poll.start(5);
-        auto* findDevice = FindControl<QPushButton>(dialog, "ProbeButton");
+        auto* findDevice = FindControl<QPushButton>(dialog, "findDeviceButton");
         QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
         findDevice->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
-        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
+        QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), selected);
         QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
         // The chosen speed first, then every other speed of the family (the terminal's idle speed is
@@ -233,12 +233,12 @@ private slots:
             }
         });
         poll.start(5);
-        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QVERIFY(cancelClicked);
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), QStringLiteral("mute0"));
+        QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), QStringLiteral("mute0"));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(QStringLiteral("(1 од 2)")), qPrintable(messages.first()));
     }

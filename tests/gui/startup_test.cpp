@@ -146,9 +146,9 @@ private slots:
             });
         });
         login->show();
-        auto* loginButton = FindControl<QAbstractButton>(login, "BitBtn2");
+        auto* loginButton = FindControl<QAbstractButton>(login, "loginButton");
         QCOMPARE(answers.titles.size(), 0);  // no error box
-        FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
+        FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
         loginButton->click();
         QTRY_VERIFY(mainShown && !main->isVisible());
         QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
@@ -221,8 +221,8 @@ private slots:
         answers.thenCancel();  // the port dialog of the main window's showing
         windows->applicationWindow()->show();
         if (loginWindow) {
-            FindControl<QLineEdit>(loginWindow, "Edit2")->setText(QStringLiteral("pw"));
-            FindControl<QAbstractButton>(loginWindow, "BitBtn2")->click();
+            FindControl<QLineEdit>(loginWindow, "passwordEdit")->setText(QStringLiteral("pw"));
+            FindControl<QAbstractButton>(loginWindow, "loginButton")->click();
         }
         QTRY_COMPARE(answers.titles.size(), 1);
         QVERIFY(main->isVisible());
@@ -239,7 +239,7 @@ private slots:
             FindControl<QAbstractButton>(main, "aboutButton")->click();
         } else if (closed == QLatin1String("port dialog")) {
             answers.thenCancel();
-            FindControl<QAbstractButton>(main, "AdvGlowButton5")->click();
+            FindControl<QAbstractButton>(main, "portChoiceButton")->click();
         } else if (closed == QLatin1String("message box")) {
             answers.then(closeBox);
             ShowMessage(main, QStringLiteral("?"));
@@ -254,7 +254,7 @@ private slots:
         } else {
             main->close();
             QTRY_VERIFY(loginWindow->isVisible());
-            FindControl<QAbstractButton>(loginWindow, "BitBtn1")->click();
+            FindControl<QAbstractButton>(loginWindow, "exitButton")->click();
         }
         QCOMPARE(answers.unanswered, 0);
         if (ends) {
@@ -319,7 +319,7 @@ private slots:
                     QFile::remove(QStringLiteral("setup.ini"));
                 else
                     TestFolder::writeSetup(atExit);
-                QTest::mouseClick(FindControl(main, "Image1"), Qt::LeftButton);
+                QTest::mouseClick(FindControl(main, "exitImage"), Qt::LeftButton);
                 loginAfter = login && login->isVisible();
                 mainAfter = main->isVisible();
                 main->hide();  // ends the modal showing where the command left it open
@@ -330,8 +330,8 @@ private slots:
 
         windows->applicationWindow()->show();
         if (login) {
-            FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
-            FindControl<QAbstractButton>(login, "BitBtn2")->click();
+            FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
+            FindControl<QAbstractButton>(login, "loginButton")->click();
             QTRY_VERIFY(!main->isVisible());
         } else {
             QTRY_VERIFY(!main->isVisible());

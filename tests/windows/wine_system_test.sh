@@ -8,8 +8,10 @@
 #   wine_system_test.sh window TEST FPSIM   the Windows build's window test TEST attached to fpsim
 #                                           on Linux over socket:// (FpsimProcess::attach)
 #   wine_system_test.sh installer SETUP     the installer installed silently, fptool-cli.exe
-#                                           --version from the installed folder, the uninstaller
-#                                           run, and nothing left behind
+#                                           --version from the installed folder; the installer and
+#                                           the uninstaller refused over a running fptool.exe; an
+#                                           upgrade over an older installation; the uninstaller
+#                                           run, and nothing left behind, in the registry neither
 # The Wine prefix is $WINEPREFIX (the build's own); every Wine call is bounded by a timeout.
 set -euo pipefail
 wine=${FPTOOL_WINE:-/usr/lib/wine/wine64}
@@ -176,26 +178,129 @@ window)
 installer)
   setup=$2
   drive_c=$WINEPREFIX/drive_c
-  run "$setup" /S || fail "the installer failed"
   installed="$drive_c/Program Files/fptool"
+  win_installed='C:\Program Files\fptool'
+  start_menu="$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/fptool.lnk"
+  uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\fptool'
+  wer_key='Software\Microsoft\Windows\Windows Error Reporting\ExcludedApplications'
+  # Where Wine's wer.dll writes what a program excludes (WerAddExcludedApplication).
+  wine_wer_key='Software\Microsoft\Windows Error Reporting\ExcludedApplications'
+  # The values naming fptool's programs in the user's Error Reporting keys.
+  user_wer_values() {
+    local key
+    for key in "HKCU\\$wer_key" "HKCU\\$wine_wer_key"; do
+      run reg query "$key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true
+    done
+  }
+  # The value of NAME in KEY as reg prints it ("" when there is none).
+  reg_value() { run reg query "$1" /v "$2" 2>/dev/null | tr -d '\r' | sed -n "s/^ *$2 *REG_[A-Z_]* *//p"; }
+  # Every file of the installation with its checksum: what a refused run must leave as it was.
+  snapshot() { (cd "$installed" && find . -type f -print0 | sort -z | xargs -0 sha256sum); }
+  # fptool.exe of the installation running (offscreen) until the test ends it, once Wine has
+  # mapped its program file; its process id in $running. It makes the user's working folder,
+  # which the test removes at its end when it was not there before.
+  user_folder=$(ls -d "$drive_c"/users/*/AppData/Local 2>/dev/null | grep -v /Public/ | head -n 1)/fptool
+  [ -e "$user_folder" ] || trap 'rm -rf "$user_folder"; cleanup' EXIT
+  start_fptool() {
+    "$wine" "$installed/fptool.exe" --user-folder >"$work/fptool.out" 2>&1 &
+    running=$!
+    pids+=("$running")
+    for _ in $(seq 300); do grep -q 'fptool/fptool\.exe$' "/proc/$running/maps" 2>/dev/null && return; sleep 0.1; done
+    fail "fptool.exe did not start: $(cat "$work/fptool.out")"
+  }
+  stop_fptool() { kill "$running"; wait "$running" 2>/dev/null || true; }
+  # The uninstaller run in place and waited for (`_?=`, which must follow a blank, unquoted: cmd
+  # passes the line as it is). Its exit code.
+  uninstall() { (cd "$installed" && run cmd /c "uninstall.exe /S _?=$win_installed"); }
+
+  # What a failed run of this test may have left: the installation and its registry keys.
+  rm -rf "$installed" "$drive_c/Program Files/outside.txt"
+  for key in "$uninstall_key" 'HKLM\Software\fptool'; do run reg delete "$key" /f >/dev/null 2>&1 || true; done
+
+  # A new installation: the files, the settings folder, the Start menu, the uninstall entry, the
+  # programs left out of Error Reporting for all users.
+  run "$setup" /S || fail "the installer failed"
   [ -x "$installed/fptool-cli.exe" ] || fail "nothing installed in $installed"
   [ -e "$installed/platforms/qwindows.dll" ] || fail "no platform plugin installed"
   [ -d "$drive_c/ProgramData/fptool" ] || fail "no settings folder under ProgramData"
-  [ -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/fptool.lnk" ] || fail "no Start-menu entry"
+  [ -e "$start_menu" ] || fail "no Start-menu entry"
   version=$(run "$installed/fptool-cli.exe" --version | tr -d '\r')
   [[ "$version" == "fptool-cli "* ]] || fail "fptool-cli.exe --version says $version"
-  run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\fptool' /v DisplayVersion >/dev/null \
-    || fail "no uninstall entry"
-  # The uninstaller copies itself away and returns at once: wait for the folder to go.
-  run "$installed/uninstall.exe" /S || fail "the uninstaller failed"
-  for _ in $(seq 100); do [ -e "$installed" ] || break; sleep 0.2; done
-  [ ! -e "$installed" ] || fail "left behind: $(find "$installed")"
+  [ "$(reg_value "$uninstall_key" DisplayVersion)" = "${version#fptool-cli }" ] \
+    || fail "the uninstall entry's version: $(run reg query "$uninstall_key" 2>&1)"
+  [ -n "$(reg_value "$uninstall_key" Publisher)" ] || fail "no Publisher in the uninstall entry"
+  size=$(reg_value "$uninstall_key" EstimatedSize)
+  (( size > 1024 )) || fail "the uninstall entry's estimated size is '$size' KB"
+  for program in fptool.exe fptool-cli.exe fptool-admin.exe; do
+    [ "$(reg_value "HKLM\\$wer_key" "$program")" = 0x1 ] || fail "$program not left out of Error Reporting"
+  done
+  (cd "$installed" && find . -type f ! -name uninstall.exe ! -name installed-files.txt | sed 's|^\./||' | tr / '\\' | sort) \
+    >"$work/shipped"
+  diff <(tr -d '\r' <"$installed/installed-files.txt" | sort) "$work/shipped" >&2 \
+    || fail "installed-files.txt does not list the installed files"
+
+  # What an older version installed and this one no longer ships, listed as it listed it; a file
+  # of the user's that no list names; list lines that name something outside the installation,
+  # several files, or the list itself. A shipped file changed, so that a refused run that
+  # replaced it shows.
+  mkdir -p "$installed/imageformats"
+  echo old >"$installed/old-tool.exe"
+  echo old >"$installed/imageformats/qold.dll"
+  echo mine >"$installed/notes.txt"
+  echo outside >"$drive_c/Program Files/outside.txt"
+  printf 'old-tool.exe\r\nimageformats\\qold.dll\r\n..\\outside.txt\r\n*.txt\r\nC:\\Program Files\\outside.txt\r\ninstalled-files.txt\r\n' \
+    >>"$installed/installed-files.txt"
+  echo old >"$installed/qt.conf"
+
+  # The installer and the uninstaller over a running fptool.exe: a non-zero exit, nothing changed.
+  start_fptool
+  before=$(snapshot)
+  set +e
+  run "$setup" /S; setup_code=$?
+  uninstall; uninstall_code=$?
+  set -e
+  stop_fptool
+  [ "$setup_code" != 0 ] || fail "the installer succeeded over a running fptool.exe"
+  [ "$uninstall_code" != 0 ] || fail "the uninstaller succeeded over a running fptool.exe"
+  [ "$(snapshot)" = "$before" ] || fail "changed over a running fptool.exe: $(diff <(echo "$before") <(snapshot))"
+  [ -e "$start_menu" ] && run reg query "$uninstall_key" >/dev/null 2>&1 \
+    || fail "the uninstaller over a running fptool.exe removed its entries"
+  # fptool-cli.exe ran (its first step used to write them): no Error Reporting value of its own.
+  values=$(user_wer_values)
+  [ -z "$values" ] || fail "the programs wrote the user's Error Reporting values: $values"
+  # The Error Reporting values an older version's programs wrote for the user who ran them.
+  for value in "$wer_key=fptool-cli.exe" "$wer_key=$win_installed\fptool.exe" "$wine_wer_key=fptool-admin.exe"; do
+    run reg add "HKCU\\${value%%=*}" /v "${value#*=}" /t REG_DWORD /d 1 /f >/dev/null || fail "reg add $value"
+  done
+
+  # The upgrade: what the older version listed is gone (its emptied folder too), the user's file
+  # and everything outside the installation stay, the shipped files are this version's.
+  run "$setup" /S || fail "the upgrade failed"
+  [ ! -e "$installed/old-tool.exe" ] && [ ! -e "$installed/imageformats" ] \
+    || fail "the upgrade left what the new version does not ship: $(ls -R "$installed")"
+  [ -e "$installed/notes.txt" ] || fail "the upgrade removed a file no list names"
+  [ -e "$drive_c/Program Files/outside.txt" ] || fail "the upgrade removed a file outside the installation"
+  [ "$(cat "$installed/qt.conf")" != old ] || fail "the upgrade did not replace qt.conf"
+  diff <(tr -d '\r' <"$installed/installed-files.txt" | sort) "$work/shipped" >&2 \
+    || fail "installed-files.txt after the upgrade"
+  rm "$drive_c/Program Files/outside.txt"
+  values=$(user_wer_values)
+  [ -z "$values" ] || fail "the upgrade left the user's Error Reporting values: $values"
+
+  # The uninstaller, waited for: it removes exactly the installed files (the user's stays), the
+  # settings folder left empty, the Start-menu entry, every registry value the installation wrote.
+  uninstall || fail "the uninstaller failed"
+  left=$(cd "$installed" && find . -mindepth 1 | sort | xargs)
+  [ "$left" = "./notes.txt ./uninstall.exe" ] || fail "left behind in the installation: $left"
+  rm "$installed/notes.txt" "$installed/uninstall.exe" && rmdir "$installed"
   [ ! -e "$drive_c/ProgramData/fptool" ] || fail "the empty settings folder left behind"
-  [ ! -e "$drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/fptool.lnk" ] || fail "the Start-menu entry left"
-  if run reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\fptool' >/dev/null 2>&1; then
-    fail "the uninstall entry left behind"
-  fi
-  echo "installed, $version, uninstalled: ok"
+  [ ! -e "$start_menu" ] || fail "the Start-menu entry left"
+  for key in "$uninstall_key" 'HKLM\Software\fptool'; do
+    if run reg query "$key" >/dev/null 2>&1; then fail "$key left behind"; fi
+  done
+  values="$(run reg query "HKLM\\$wer_key" 2>/dev/null | tr -d '\r' | grep -i 'fptool' || true)$(user_wer_values)"
+  [ -z "$values" ] || fail "Error Reporting values left: $values"
+  echo "installed, $version, refused over a running fptool.exe, upgraded, uninstalled: ok"
   ;;
 *)
   fail "give cli, serial, window or installer"
