@@ -62,7 +62,11 @@ public:
 
     LineWrite write(const QByteArray& frame) override
     {
-        readSocket();  // what came before the frame cannot answer it: dropped, never handed on
+        // What came before the frame cannot answer it: all that is there by now, also what the
+        // system holds and the socket has not read yet, is dropped, never handed on.
+        while (m_socket.state() == QAbstractSocket::ConnectedState && m_socket.waitForReadyRead(0))
+            readSocket();
+        readSocket();
         m_received.clear();
         if (m_lost)
             return m_lost.value();

@@ -8,9 +8,11 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "device/frame.h"
 #include "device/network_line.h"
@@ -76,6 +78,7 @@ public:
         DeclinesComPort,      // a Telnet server that will not do Com Port Control
         SaysNothing,          // takes the connection and never answers (a raw server behind rfc2217://)
         SetsAnotherSpeed,     // takes Com Port Control and confirms the speed as 4800
+        TalksFirst,           // sends a damaged frame at once, then answers each frame with an idle reply
     };
 
     explicit Peer(Does does) : m_does(does)
@@ -84,6 +87,8 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* client = m_server.nextPendingConnection();
             connect(client, &QTcpSocket::readyRead, this, [this, client] { answer(client); });
+            if (m_does == Does::TalksFirst)
+                client->write(QByteArray("\x01\x2B\x20\x4A\x04" "damaged\x05" "0000\x03", 17));
         });
     }
     quint16 port() const { return m_server.serverPort(); }
@@ -99,6 +104,15 @@ private:
             client->write(QByteArray::fromHex("fffe2c"));  // IAC DONT COM-PORT-OPTION
             break;
         case Does::SaysNothing: break;
+        case Does::TalksFirst:
+            if (m_received.endsWith('\x03')) {  // a whole frame: its number and command, idle
+                const QByteArray body = QByteArray(1, char(Frame::kReplyMinLen)) + m_received.at(2) + m_received.at(3) +
+                                        Frame::kStatusSeparator + QByteArray(Frame::kStatusBytes, char(0x80)) +
+                                        Frame::kDataEnd;
+                client->write(Frame::kStart + body + ChecksumBytes(body) + Frame::kEnd);
+                m_received.clear();
+            }
+            break;
         case Does::SetsAnotherSpeed:
             if (m_answered)
                 break;
@@ -257,6 +271,42 @@ private slots:
                 itemLine = FpsimProcess::requestData(request);
         QCOMPARE(itemLine.count('\xFF'), 1);
         QCOMPARE(itemLine.left(3), QByteArray("\xCC\xEE\xFF", 3));
+    }
+
+    // Bytes that came before a frame was written are no answer to it: the frame's own reply is taken,
+    // whatever came first (here a damaged frame, there before the frame went out).
+    void bytesBeforeTheFrameAreDropped()
+    {
+        // The line as the operation opens it, with time for the server's first bytes to come.
+        class LateLine : public DeviceLine {
+        public:
+            explicit LateLine(std::unique_ptr<DeviceLine> line) : m_line(std::move(line)) {}
+            void open() override
+            {
+                m_line->open();
+                QThread::msleep(300);
+            }
+            LineWrite write(const QByteArray& frame) override { return m_line->write(frame); }
+            QByteArray take() override { return m_line->take(); }
+            LineWait waitForInput(int ms) override { return m_line->waitForInput(ms); }
+
+        private:
+            std::unique_ptr<DeviceLine> m_line;
+        };
+        Peer server(Peer::Does::TalksFirst);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        Link link;
+        link.portName = QStringLiteral("socket://127.0.0.1:%1").arg(server.port());
+        link.makeLine = [](const Link& l) { return std::make_unique<LateLine>(NetworkDeviceLine(l.portName, l.baudRate)); };
+        OperationRunner runner;  // the server answers on this thread meanwhile
+        std::optional<OperationResult> done;
+        QVERIFY(runner.run<OperationResult>(
+            link, [](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); },
+            [&done](const OperationResult& ended) { done = ended; }));
+        QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 10000);
+        QVERIFY2(done->ok(), qPrintable(FailureText(done->failure)));
+        QCOMPARE(done->replies.size(), 1);
     }
 
     // What a network line that fails leaves behind: the kind, whether the frame may have run, the
