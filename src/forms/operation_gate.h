@@ -13,7 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 
-
 class QEvent;
 class QMouseEvent;
 
