@@ -356,7 +356,7 @@ int CommandRun::ports()
     QJsonArray list;
     if (!m_args.probe) {
         for (const QString& name : names) {
-            m_out.text(name + u'\n');
+            m_out.text(PrintableText(name) + u'\n');
             list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), DevicePathForPort(name)}});
         }
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
@@ -373,11 +373,11 @@ int CommandRun::ports()
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(Cli::tr("%1\t%2\t%3\t(грешка %4)\n")
-                           .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                           .arg(PrintableText(result.port), ProbeOutcomeText(result), ExtractStatusText(result.reply),
                                 StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port, ProbeOutcomeText(result)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(PrintableText(result.port), ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);
@@ -546,7 +546,7 @@ int CommandRun::finishReceipt(const ReceiptResult& receipt)
 {
     const int code = finish(receipt.result);
     if (const ReceiptFrame* refused = receipt.refusedFrame()) {
-        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.port.value_or(QString()))));
+        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(PrintableText(m_args.port.value_or(QString())))));
         static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
         QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
         if (refused->role == ReceiptFrame::Role::SaleLine) {

@@ -1284,6 +1284,14 @@ else Macedonian.
         <translation>The address &quot;%1&quot; has something after the port&apos;s number.</translation>
     </message>
     <message>
+        <source>Адресата „%1“ не почнува со socket:// или rfc2217://, единствените познати видови адреси.</source>
+        <translation>The address &quot;%1&quot; does not begin with socket:// or rfc2217://, the only kinds of address known.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има контролен знак (прикажан како ·): напишете ја повторно.</source>
+        <translation>The address &quot;%1&quot; holds a control character (shown as ·): type it again.</translation>
+    </message>
+    <message>
         <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
         <translation>The server &quot;%1&quot; of %2 was not found. Check the name (or write the server&apos;s IP address) and that the computer is on the network.</translation>
     </message>

@@ -1294,6 +1294,14 @@ përndryshe maqedonisht.
         <translation>Në adresën „%1“ ka diçka pas numrit të portës.</translation>
     </message>
     <message>
+        <source>Адресата „%1“ не почнува со socket:// или rfc2217://, единствените познати видови адреси.</source>
+        <translation>Adresa „%1“ nuk fillon me socket:// ose rfc2217://, llojet e vetme të njohura të adresave.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има контролен знак (прикажан како ·): напишете ја повторно.</source>
+        <translation>Në adresën „%1“ ka një shenjë kontrolli (e shfaqur si ·): shkruajeni përsëri.</translation>
+    </message>
+    <message>
         <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
         <translation>Serveri „%1“ i %2 nuk u gjet. Kontrolloni emrin (ose shkruani adresën IP të serverit) dhe nëse kompjuteri është në rrjet.</translation>
     </message>

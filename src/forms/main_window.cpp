@@ -374,10 +374,11 @@ void MainWindow::setCurrentPort(const PortSettings& port)
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
     // a long name elided in the middle, whole in its tooltip). A raw network line has no speed of
-    // fptool's: its address alone.
+    // fptool's: its address alone. A name as typed is shown with its control characters as "·".
+    const QString shownPort = PrintableText(port.portName);
     m_ui->currentPortLabel->setWholeText(LineHasSpeed(port.portName)
-                                             ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
-                                             : port.portName);
+                                             ? QStringLiteral("%1 · %2").arg(shownPort).arg(port.baudRate)
+                                             : shownPort);
 }
 
 void MainWindow::onExitClicked()

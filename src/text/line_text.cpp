@@ -292,8 +292,9 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
 {
     QStringList lines;
     if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Syn) {
-        if (m_synCount++ == 0)
+        if (m_synCount == 0)
             m_synFirstMs = event.atMs;
+        m_synCount += event.wire.count;
         m_synLastMs = event.atMs;
         return lines;
     }
@@ -306,7 +307,7 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
         m_afterNak = false;
         lines << QStringLiteral("%1  %2  %3")
                      .arg(event.startedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          event.port.isEmpty() ? LineText::tr("(без порт)") : event.port,
+                          event.port.isEmpty() ? LineText::tr("(без порт)") : PrintableText(event.port),
                           m_words.name(event.operation));
         break;
     case LineEvent::Kind::Wire:

@@ -81,7 +81,7 @@ private:
     qint64 m_startMs = 0;   // ... on the line's clock
     bool m_inOperation = false;
     bool m_afterNak = false;  // the next frame sent is the resend
-    int m_synCount = 0;       // the run of SYN under way
+    qint64 m_synCount = 0;    // the run of SYN under way
     qint64 m_synFirstMs = 0;
     qint64 m_synLastMs = 0;
 };

@@ -308,9 +308,13 @@ QString ErrorLine(const DeviceFailure& failure)
     return QStringLiteral("Error: ") + FailureComponentText(failure);
 }
 
-QString FailureText(const DeviceFailure& f)
+QString FailureText(const DeviceFailure& failure)
 {
     using Kind = DeviceFailure::Kind;
+    // The port as typed may hold anything: shown with its control characters as "·".
+    DeviceFailure f = failure;
+    f.port = PrintableText(failure.port);
+    f.path = PrintableText(failure.path);
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
     if (IsNetworkAddress(f.port)) {
@@ -780,6 +784,6 @@ QString ProbeListText(const QList<ProbeResult>& results)
 {
     QStringList lines;
     for (const ProbeResult& result : results)
-        lines << QStringLiteral("%1: %2").arg(result.port, ProbeOutcomeText(result));
+        lines << QStringLiteral("%1: %2").arg(PrintableText(result.port), ProbeOutcomeText(result));
     return lines.join(u'\n');
 }
