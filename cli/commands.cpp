@@ -186,11 +186,12 @@ std::invoke_result_t<Work, const OperationJob&> CommandRun::runNow(Work work)
 {
     using Result = std::invoke_result_t<Work, const OperationJob&>;
     std::optional<Result> result;
-    m_runner.run<Result>(link(), work, [&result](const Result& done) { result = done; });
     // The program's one event loop: the runner's reports (the trace, the output's watch, the
     // progress) are handled here while the job runs, until its end.
-    while (m_runner.busy())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QEventLoop loop;
+    QObject::connect(&m_runner, &OperationRunner::ended, &loop, &QEventLoop::quit);
+    m_runner.run<Result>(link(), work, [&result](const Result& done) { result = done; });
+    loop.exec();
     return std::move(*result);
 }
 
