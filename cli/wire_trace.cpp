@@ -1,6 +1,7 @@
 #include "wire_trace.h"
 
 #include "device/exchange.h"
+#include "platform/terminal.h"
 
 #include <cstdio>
 
@@ -27,7 +28,13 @@ OperationWords CliOperationWords()
             }};
 }
 
-WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace) {}
+WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace)
+{
+    m_journal.onProblem([](const QString& problem) {
+        std::fputs((problem + u'\n').toUtf8().constData(), stderr);
+        std::fflush(stderr);
+    });
+}
 
 void WireTrace::attach(Link& link) const
 {
@@ -35,9 +42,9 @@ void WireTrace::attach(Link& link) const
         link.listeners = std::make_shared<LineListeners>();
     if (m_writeTrace) {
         link.listeners->add(LineWriter(CliOperationWords(), [](const QString& line) {
-            std::fputs((line + u'\n').toUtf8().constData(), stderr);
-            std::fflush(stderr);
+            WriteText(stderr, line + u'\n');
         }));
     }
     link.listeners->add(WireLog(CliOperationWords()));
+    link.listeners->add(m_journal.listener(CliOperationWords()));
 }

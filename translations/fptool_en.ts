@@ -237,6 +237,88 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <source>(не се најде домашна папка)</source>
         <translation>(no home folder found)</translation>
     </message>
+    <message>
+        <source>Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]
+
+fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.
+
+Опции:
+  --user-folder  работи во личната папка на корисникот: %1
+                 (%LOCALAPPDATA%\fptool). Ако ја нема, ја прави достапна само за корисникот,
+                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се
+                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта
+                 менито Start.
+  --journal ДАТОТЕКА
+                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки
+                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја
+                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична
+                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува
+                 со излезен код 1.
+  -h, --help     ја печати оваа помош
+  --version      ја печати верзијата
+
+Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,
+Language:English ја дава целата програма на англиски, Language:Shqip на албански)
+и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната
+папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на
+fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку
+кажува каде ја барал setup.ini и завршува со излезен код 1.
+
+Поставките на инсталацијата (лозинки, код за трансфер) се во %2
+(%ProgramData%\fptool\settings.ini); ги поставува fptool-admin, пуштен како администратор.
+Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги
+читаат сите корисници. Портот и брзината избрани последни се чуваат во %3
+и се нудат при следното пуштање.
+</source>
+        <translation>Usage: fptool.exe [--user-folder] [--journal FILE] [Qt options]
+
+fptool tests and operates a fiscal device (fiscal cash register) over a serial port.
+
+Options:
+  --user-folder  works in the user&apos;s own folder: %1
+                 (%LOCALAPPDATA%\fptool). When it is missing, makes it for the user only,
+                 with a setup.ini without login and with Macedonian captions. A link or another
+                 user&apos;s folder is not used; when others may change it, closes it to them. The
+                 Start menu starts fptool so.
+  --journal FILE
+                 appends the journal of the line (every operation, its frames and how it
+                 ended; secrets hidden) to the end of FILE while it runs. When FILE is
+                 missing, makes it for the user only. A link, anything but a regular file,
+                 or another user&apos;s file is not used: fptool says why and ends with exit
+                 code 1.
+  -h, --help     prints this help
+  --version      prints the version
+
+Files in the working folder: setup.ini (settings: L:DA turns the login on,
+Language:English gives the whole program in English, Language:Shqip in Albanian)
+and seq.ini (the frame counter, made by the main window). Without --user-folder the working
+folder is the folder fptool was started from. When there is no setup.ini there and that is
+the folder of fptool.exe (a double click in the unpacked zip), fptool works in the user&apos;s own
+folder; otherwise it says where it looked for setup.ini and ends with exit code 1.
+
+The installation settings (passwords, transfer code) are in %2
+(%ProgramData%\fptool\settings.ini); fptool-admin, run as an administrator, sets them.
+Only administrators may change the folder and the file (Properties, Security); every user
+may read them. The port and speed chosen last are kept in %3
+and offered at the next start.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), една датотека на ден, само ваша.
+</source>
+        <translation>The journal of every operation (without the secrets) is added to $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), one file a day, yours alone.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во %1
+(%LOCALAPPDATA%\fptool\journal), една датотека на ден, само ваша.
+</source>
+        <translation>The journal of every operation (without the secrets) is added to %1
+(%LOCALAPPDATA%\fptool\journal), one file a day, yours alone.
+</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -409,6 +491,16 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <translation>--port NAME is missing (for example --port ttyUSB0 or --port socket://192.168.1.50:4001).</translation>
     </message>
     <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Уредот врати: %1
+</source>
+        <translation>The device returned: %1
+</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -417,7 +509,7 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
 сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
 (Telnet со контрола на сериската порта: серверот ја поставува својата линија на
 брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
-([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+([::1]:4001). --port е потребен за секоја наредба освен ports и report. Брзината е 9600
 бауди, освен ако --baud не каже друга.
 
 Наредби:
@@ -459,6 +551,12 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
                              постоечка датотека ја заменува со целата нова табела;
                              без прочитани податоци нема табела (излезен код не е 0);
                              Ctrl-C го запира извозот и ги зачувува прочитаните денови
+  report [--out ДАТОТЕКА]    извештај за уредот, за зачувување или праќање: програмата,
+                             папките и поставките (за тајните само дали се поставени),
+                             линијата и бројачот, уредот прашан само за статус и за
+                             ДДВ стапките (ништо не менува и не печати) и последните
+                             200 реда од дневникот; без --out на стандардниот излез,
+                             со --out во датотека само за вас; --port не е потребен
 
 Опции:
   --port ИМЕ                 портот на уредот, или неговата мрежна адреса
@@ -477,7 +575,7 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -504,6 +602,10 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
      export со ОД по ДО): ништо не е испратено
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
+Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
+во %2, една датотека
+на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
+
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
 на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
@@ -517,7 +619,7 @@ a network address: socket://HOST:PORT (the line&apos;s bytes unchanged over TCP,
 a serial device server in raw mode or a device with a network port) or rfc2217://HOST:PORT
 (Telnet with serial port control: the server sets its line to
 the speed and 8N1); HOST is a name, an IPv4 address or an IPv6 address in brackets
-([::1]:4001). --port is needed for every command but ports. The speed is 9600
+([::1]:4001). --port is needed for every command but ports and report. The speed is 9600
 baud unless --baud says another.
 
 Commands:
@@ -559,6 +661,13 @@ Commands:
                              replaces an existing file with the whole new workbook;
                              without figures read there is no workbook (exit code not 0);
                              Ctrl-C stops the export and saves the days read
+  report [--out FILE]        a report on the device, to keep or send: the program,
+                             its folders and settings (of the secrets only whether
+                             they are set), the line and the counter, the device
+                             asked for its status and VAT rates only (nothing
+                             changed or printed) and the last 200 journal lines;
+                             without --out on standard output, with --out in a
+                             file that only you may read; --port is not needed
 
 Options:
   --port NAME                the device&apos;s port, or its network address
@@ -577,7 +686,7 @@ Options:
                              it with its time, decoded and in hex, and how it ended
                              (secrets hidden; the line&apos;s echo marked)
   --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
+                             %1, the same
                              that fptool started from the menu uses, so both share
                              one counter; a missing seq.ini is made with 32.
                              The own folder is checked: a link or another user&apos;s is not
@@ -604,6 +713,10 @@ Exit codes:
      period with FROM after TO): nothing was sent
   128+N  export stopped by the signal N (130 for Ctrl-C)
 
+The journal of every operation (the same lines as --trace, without the secrets) is
+added to %2, one file
+a day, yours alone; days older than 90 and whatever passes 50 MB are removed.
+
 Messages go to standard error; results, the help and the version
 to standard output. The language is fptool&apos;s, from setup.ini in the folder of --work-dir
 (by default the own folder): Language:English English, Language:Shqip Albanian,
@@ -611,14 +724,278 @@ else Macedonian.
 </translation>
     </message>
     <message>
-        <source>Период</source>
-        <translation>Period</translation>
+        <source>Уредот го испечати контролниот X извештај.</source>
+        <translation>The device printed the X report.</translation>
     </message>
     <message>
-        <source>Уредот врати: %1
-</source>
-        <translation>The device returned: %1
-</translation>
+        <source>Уредот го испечати извештајот по оператори.</source>
+        <translation>The device printed the operators report.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.</source>
+        <translation>The device printed the daily Z report; the fiscal day is closed.</translation>
+    </message>
+    <message>
+        <source>Уредот го започна рачниот трансфер.</source>
+        <translation>The device started the manual transfer.</translation>
+    </message>
+    <message>
+        <source>Часовникот на уредот е поставен на %1.</source>
+        <translation>The device&apos;s clock is set to %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати целосниот извештај од фискалната меморија за %1.</source>
+        <translation>The device printed the full fiscal-memory report for %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати краткиот извештај од фискалната меморија за %1.</source>
+        <translation>The device printed the short fiscal-memory report for %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати службената сума %1.</source>
+        <translation>The device printed the service sum %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сторно сметката.</source>
+        <translation>The device printed the storno receipt.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сметката.</source>
+        <translation>The device printed the receipt.</translation>
+    </message>
+    <message>
+        <source>Уредот ја затвори сметката.</source>
+        <translation>The device closed the receipt.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceReportWords</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(не се најде)</source>
+        <translation>(not found)</translation>
+    </message>
+    <message>
+        <source>%1 (бајт %2, бит %3) [%4]</source>
+        <translation>%1 (byte %2, bit %3) [%4]</translation>
+    </message>
+    <message>
+        <source>Уредот сега</source>
+        <translation>The device now</translation>
+    </message>
+    <message>
+        <source>Не може да се достигне</source>
+        <translation>Cannot be reached</translation>
+    </message>
+    <message>
+        <source>Проверете: дали уредот е вклучен, кабелот до него, портот и брзината (со „Барај уред“ во изборот на порт или fptool-cli ports --probe).</source>
+        <translation>Check that the device is on, its cable, the port and the speed (with “Find the device” in the port choice or fptool-cli ports --probe).</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Одбивања и грешки</source>
+        <translation>Refusals and faults</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Предупредувања</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Отворена фискална сметка</source>
+        <translation>Fiscal receipt open</translation>
+    </message>
+    <message>
+        <source>Отворена нефискална сметка</source>
+        <translation>Non-fiscal receipt open</translation>
+    </message>
+    <message>
+        <source>Фискализиран (пуштен во експлоатација)</source>
+        <translation>Fiscalized (in service)</translation>
+    </message>
+    <message>
+        <source>Зададени даночни стапки</source>
+        <translation>Tax rates set</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <source>не се прочитани: %1</source>
+        <translation>not read: %1</translation>
+    </message>
+    <message>
+        <source>seq.ini го нема (главниот прозорец го прави)</source>
+        <translation>seq.ini is missing (the main window makes it)</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се прочита или не носи број</source>
+        <translation>seq.ini cannot be read or holds no number</translation>
+    </message>
+    <message>
+        <source>Извештајот за уредот е зачуван во „%1“.</source>
+        <translation>The device report is saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Извештајот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
+        <translation>The report cannot be saved in “%1”: %2. Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>Извештај за уредот [deviceReport]</source>
+        <translation>Device report [deviceReport]</translation>
+    </message>
+    <message>
+        <source>Направен</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Програмата</source>
+        <translation>The program</translation>
+    </message>
+    <message>
+        <source>Верзија</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Изградена</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>Систем</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>Јазик</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Каде работи</source>
+        <translation>Where it works</translation>
+    </message>
+    <message>
+        <source>Работна папка</source>
+        <translation>Working folder</translation>
+    </message>
+    <message>
+        <source>Папка на корисникот</source>
+        <translation>The user&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Најава (setup.ini L:)</source>
+        <translation>Login (setup.ini L:)</translation>
+    </message>
+    <message>
+        <source>вклучена</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>исклучена</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Јазик (setup.ini Language:)</source>
+        <translation>Language (setup.ini Language:)</translation>
+    </message>
+    <message>
+        <source>Поставки на инсталацијата</source>
+        <translation>Installation settings</translation>
+    </message>
+    <message>
+        <source>Поставките не може да се користат</source>
+        <translation>The settings cannot be used</translation>
+    </message>
+    <message>
+        <source>Најкусо време за одговор</source>
+        <translation>Least answer time</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Лозинка за најава</source>
+        <translation>Login password</translation>
+    </message>
+    <message>
+        <source>поставена</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>не е поставена</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Operator&apos;s password</translation>
+    </message>
+    <message>
+        <source>не е поставена (се зема основната)</source>
+        <translation>not set (the default is used)</translation>
+    </message>
+    <message>
+        <source>Код за трансфер</source>
+        <translation>Transfer code</translation>
+    </message>
+    <message>
+        <source>поставен</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>не е поставен (се зема основниот)</source>
+        <translation>not set (the default is used)</translation>
+    </message>
+    <message>
+        <source>Дневник</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Линијата</source>
+        <translation>The line</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>(не е избран)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Брзина</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Бројач</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Следен број</source>
+        <translation>Next number</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дневник: последните %n реда</source>
+        <translation>
+            <numerusform>Journal: the last %n line</numerusform>
+            <numerusform>Journal: the last %n lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -639,16 +1016,16 @@ else Macedonian.
 <context>
     <name>InstallationSettings</name>
     <message>
-        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
         <translation>Other users could read the settings file %1: its permissions were set to 600 (for you only).</translation>
     </message>
     <message>
         <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
         <translation>The settings were not written to %1: %2. The old settings stay as they were. Free some space on the disk or mend the folder&apos;s permissions, then try again.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „%3“. %2</source>
+        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;%3&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -674,28 +1051,12 @@ else Macedonian.
         <translation>Save the journal</translation>
     </message>
     <message>
-        <source>Текст (*.txt)</source>
-        <translation>Text (*.txt)</translation>
+        <source>Извештај за уредот</source>
+        <translation>Device report</translation>
     </message>
     <message>
-        <source>Папка:</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>Име на датотеката:</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Вид:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Зачувај</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Откажи</source>
-        <translation>Cancel</translation>
+        <source>Прашај го уредот за статус и стапки и покажи извештај за зачувување или праќање</source>
+        <translation>Ask the device for its status and rates and show a report to save or send</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1256,36 @@ else Macedonian.
         <translation>%1 %2: %3</translation>
     </message>
     <message>
+        <source>испратено %1</source>
+        <extracomment>The date and time the device&apos;s clock was set to: &quot;испратено 4 јануари 2027 14:02:00&quot;.</extracomment>
+        <translation>sent %1</translation>
+    </message>
+    <message>
+        <source>⊘ %1: не е испратено</source>
+        <extracomment>A question answered &quot;Не&quot;: nothing went to the device.</extracomment>
+        <translation>⊘ %1: not sent</translation>
+    </message>
+    <message>
+        <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
+        <translation>no home folder was found (set HOME or XDG_STATE_HOME)</translation>
+    </message>
+    <message>
+        <source>на тоа место стои симболична врска</source>
+        <translation>a symbolic link stands there</translation>
+    </message>
+    <message>
+        <source>тоа не е обична датотека</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>датотеката е на друг корисник</source>
+        <translation>the file is another user&apos;s</translation>
+    </message>
+    <message>
+        <source>Дневникот не се запишува во „%1“: %2. Операциите работат и без него.</source>
+        <translation>The journal is not written to “%1”: %2. The operations work without it.</translation>
+    </message>
+    <message>
         <source>неуспешно – уредот не врати ниту еден ред податоци</source>
         <translation>failed – the device returned not a single row of figures</translation>
     </message>
@@ -1066,7 +1457,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга ДДВ обврзници</source>
-        <translation>Product,service name - registered for VAT</translation>
+        <translation>Product, service name - registered for VAT</translation>
     </message>
     <message>
         <source>Количина</source>
@@ -1130,7 +1521,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга НЕ ДДВ обврзници</source>
-        <translation>Product,service name - NOT registered for VAT </translation>
+        <translation>Product, service name - NOT registered for VAT </translation>
     </message>
     <message>
         <source>Ставка 4 – име</source>
@@ -2011,6 +2402,22 @@ else Macedonian.
         <translation>did not answer at any of %1 speeds (%2)</translation>
     </message>
     <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>The frame counter %1 is open in another program. Close it there, then try again.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>There is no such port %1. Plug the device in or choose another port.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>The device answered on %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>The device answered on port %1 at %2 baud.</translation>
+    </message>
+    <message>
         <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
         <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits and at most one decimal point, with a + or - sign in front if needed, for example 10.50 or -10.50. Nothing was sent.</translation>
     </message>
@@ -2463,6 +2870,68 @@ Do you want to delete it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Извештај за уредот</source>
+        <translation>Device report</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот како текстуална датотека (само за вас)</source>
+        <translation>Save the report as a text file (for you alone)</translation>
+    </message>
+    <message>
+        <source>Копирај</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копирај го целиот извештај, за да го залепите во порака</source>
+        <translation>Copy the whole report, to paste it into a message</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Извештајот е копиран.</source>
+        <translation>The report is copied.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTextDialog</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.</source>
@@ -2521,16 +2990,8 @@ Do you want to delete it anyway?</translation>
         <translation>The settings folder %1 belongs to another user, so the settings are not used. Move the settings into a folder of your own. %2</translation>
     </message>
     <message>
-        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;chmod 700 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
         <translation>The settings file %1 belongs to another user, so it is not used. Delete it and set the settings again with fptool-admin. %2</translation>
-    </message>
-    <message>
-        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
@@ -2547,10 +3008,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се создаде папката %1.</source>
         <translation>The folder %1 cannot be made.</translation>
-    </message>
-    <message>
-        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
@@ -2591,10 +3048,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
         <translation>the folder %1 belongs to another user</translation>
-    </message>
-    <message>
-        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation>other users may change the folder %1 (mend it with &quot;chmod 700 %1&quot;)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
@@ -2653,10 +3106,6 @@ Do you want to delete it anyway?</translation>
         <translation>The working folder %1 cannot be made: %2. Check the permissions of the folders above it, or set XDG_DATA_HOME to a folder that can be written to.</translation>
     </message>
     <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;chmod 700 %1&quot;.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
         <translation>Other users could change the working folder %1: its permissions were set to 700 (for you only).</translation>
     </message>
@@ -2665,16 +3114,8 @@ Do you want to delete it anyway?</translation>
         <translation>%1 is not a folder, and fptool uses it as its working folder: rename or remove that file.</translation>
     </message>
     <message>
-        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;rm %1&quot;) and start fptool again: it makes the folder itself.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
         <translation>The working folder %1 belongs to another user. Rename or remove it, or set XDG_DATA_HOME to a folder of your own.</translation>
-    </message>
-    <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1. Set its permissions with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
@@ -2687,6 +3128,62 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>The working folder %1 cannot be entered: %2. Check its permissions.</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „%2“.</source>
+        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>сопственик не е групата Administrators</source>
+        <translation>its owner is not the Administrators group</translation>
+    </message>
+    <message>
+        <source>ги наследува правата од папката над неа</source>
+        <translation>it inherits the rights of the folder above it</translation>
+    </message>
+    <message>
+        <source>можат да ја менуваат и други корисници</source>
+        <translation>other users may change it</translation>
+    </message>
+    <message>
+        <source>можат да ја читаат сите (Everyone, гости)</source>
+        <translation>everybody may read it (Everyone, guests)</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките не се користат. Како администратор, во Properties, Security на папката дајте ѝ сопственик Administrators, Full control на SYSTEM и Administrators, Read &amp; execute на Users и ништо наследено; или со „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ и „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</source>
+        <translation>The settings folder %1 lacks the rights the installation gives it (%2), so the settings are not used. As an administrator, in the folder&apos;s Properties, Security give it the owner Administrators, Full control to SYSTEM and Administrators, Read &amp; execute to Users and nothing inherited; or use &quot;icacls &quot;%1&quot; /setowner *S-1-5-32-544&quot; and &quot;icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX&quot;. %3</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin, пуштен како администратор. %3</source>
+        <translation>The settings file %1 lacks the rights the installation gives it (%2), so it is not used. Delete it and set the settings again with fptool-admin, run as an administrator. %3</translation>
+    </message>
+    <message>
+        <source>Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.</source>
+        <translation>The folder %1 cannot be made: %2. Run fptool-admin as an administrator.</translation>
+    </message>
+    <message>
+        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
+        <translation>other users may change the folder %1 (mend it with &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „%3“.</source>
+        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
+        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;%2&quot;) and start fptool again: it makes the folder itself.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „%2“.</source>
+        <translation>Other users may change the working folder %1. Set its permissions with &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
@@ -3028,6 +3525,14 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>нема доволно мрежни ресурси</source>
         <translation>not enough network resources</translation>
+    </message>
+    <message>
+        <source>датотеката е отворена во друга програма: затворете ја таму</source>
+        <translation>the file is open in another program: close it there</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>the old file may be gone already, and the new one is whole beside it, ending in .new: rename it to the old one&apos;s name</translation>
     </message>
 </context>
 <context>

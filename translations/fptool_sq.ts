@@ -237,6 +237,88 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
         <source>(не се најде домашна папка)</source>
         <translation>(nuk u gjet dosja shtëpiake)</translation>
     </message>
+    <message>
+        <source>Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]
+
+fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.
+
+Опции:
+  --user-folder  работи во личната папка на корисникот: %1
+                 (%LOCALAPPDATA%\fptool). Ако ја нема, ја прави достапна само за корисникот,
+                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се
+                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта
+                 менито Start.
+  --journal ДАТОТЕКА
+                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки
+                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја
+                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична
+                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува
+                 со излезен код 1.
+  -h, --help     ја печати оваа помош
+  --version      ја печати верзијата
+
+Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,
+Language:English ја дава целата програма на англиски, Language:Shqip на албански)
+и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната
+папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на
+fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку
+кажува каде ја барал setup.ini и завршува со излезен код 1.
+
+Поставките на инсталацијата (лозинки, код за трансфер) се во %2
+(%ProgramData%\fptool\settings.ini); ги поставува fptool-admin, пуштен како администратор.
+Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги
+читаат сите корисници. Портот и брзината избрани последни се чуваат во %3
+и се нудат при следното пуштање.
+</source>
+        <translation>Përdorimi: fptool.exe [--user-folder] [--journal SKEDARI] [opsione të Qt]
+
+fptool teston dhe përdor një pajisje fiskale (arkë fiskale) përmes një porte serike.
+
+Opsionet:
+  --user-folder  punon në dosjen personale të përdoruesit: %1
+                 (%LOCALAPPDATA%\fptool). Kur mungon, e krijon vetëm për përdoruesin,
+                 me një setup.ini pa hyrje dhe me mbishkrime maqedonisht. Një lidhje ose dosje
+                 e një tjetri nuk përdoret; kur të tjerët mund ta ndryshojnë, ua mbyll atyre.
+                 Kështu e nis menyja Start.
+  --journal SKEDARI
+                 shton ditarin e komunikimit (çdo veprim, kornizat e tij
+                 dhe si përfundoi; të fshehtat të fshehura) në fund të SKEDARIT ndërsa punon. Kur
+                 mungon, e krijon vetëm për përdoruesin. Një lidhje, diçka që nuk është skedar
+                 i zakonshëm ose skedar i një tjetri nuk përdoret: fptool thotë pse dhe
+                 përfundon me kodin e daljes 1.
+  -h, --help     shtyp këtë ndihmë
+  --version      shtyp versionin
+
+Skedarët në dosjen e punës: setup.ini (cilësimet: L:DA e ndez hyrjen,
+Language:English e jep tërë programin në anglisht, Language:Shqip në shqip)
+dhe seq.ini (numëruesi i kornizave, e krijon dritarja kryesore). Pa --user-folder dosja e
+punës është dosja nga e cila u nis fptool. Kur aty nuk ka setup.ini dhe ajo është dosja e
+fptool.exe (klikim i dyfishtë në zip-in e shpaketuar), fptool punon në dosjen personale;
+përndryshe thotë ku e kërkoi setup.ini dhe përfundon me kodin e daljes 1.
+
+Cilësimet e instalimit (fjalëkalimet, kodi i transferimit) janë në %2
+(%ProgramData%\fptool\settings.ini); i cakton fptool-admin, i nisur si administrator.
+Dosjen dhe skedarin i ndryshojnë vetëm administratorët (Properties, Security), kurse i
+lexojnë të gjithë përdoruesit. Porta dhe shpejtësia e zgjedhur së fundi ruhen në %3
+dhe ofrohen në nisjen e ardhshme.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), една датотека на ден, само ваша.
+</source>
+        <translation>Ditari i çdo veprimi (pa të fshehtat) shtohet në $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), një skedar në ditë, vetëm juaji.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во %1
+(%LOCALAPPDATA%\fptool\journal), една датотека на ден, само ваша.
+</source>
+        <translation>Ditari i çdo veprimi (pa të fshehtat) shtohet në %1
+(%LOCALAPPDATA%\fptool\journal), një skedar në ditë, vetëm juaji.
+</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -410,6 +492,16 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
         <translation>Mungon --port EMRI (për shembull --port ttyUSB0 ose --port socket://192.168.1.50:4001).</translation>
     </message>
     <message>
+        <source>Период</source>
+        <translation>Periudha</translation>
+    </message>
+    <message>
+        <source>Уредот врати: %1
+</source>
+        <translation>Pajisja ktheu: %1
+</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -418,7 +510,7 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
 сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
 (Telnet со контрола на сериската порта: серверот ја поставува својата линија на
 брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
-([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+([::1]:4001). --port е потребен за секоја наредба освен ports и report. Брзината е 9600
 бауди, освен ако --baud не каже друга.
 
 Наредби:
@@ -460,6 +552,12 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
                              постоечка датотека ја заменува со целата нова табела;
                              без прочитани податоци нема табела (излезен код не е 0);
                              Ctrl-C го запира извозот и ги зачувува прочитаните денови
+  report [--out ДАТОТЕКА]    извештај за уредот, за зачувување или праќање: програмата,
+                             папките и поставките (за тајните само дали се поставени),
+                             линијата и бројачот, уредот прашан само за статус и за
+                             ДДВ стапките (ништо не менува и не печати) и последните
+                             200 реда од дневникот; без --out на стандардниот излез,
+                             со --out во датотека само за вас; --port не е потребен
 
 Опции:
   --port ИМЕ                 портот на уредот, или неговата мрежна адреса
@@ -478,7 +576,7 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -505,6 +603,10 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
      export со ОД по ДО): ништо не е испратено
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
+Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
+во %2, една датотека
+на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
+
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
 на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
@@ -518,7 +620,7 @@ një adresë rrjeti: socket://HOSTI:PORTA (bajtet e linjës të pandryshuara pë
 server pajisjesh serike në regjim raw ose pajisje me rrjet) ose rfc2217://HOSTI:PORTA
 (Telnet me kontroll të portës serike: serveri e cakton linjën e vet në
 shpejtësinë dhe 8N1); HOSTI është emër, adresë IPv4 ose adresë IPv6 në kllapa
-([::1]:4001). --port nevojitet për çdo komandë përveç ports. Shpejtësia është 9600
+([::1]:4001). --port nevojitet për çdo komandë përveç ports dhe report. Shpejtësia është 9600
 baud, përveç kur --baud thotë tjetër.
 
 Komandat:
@@ -560,6 +662,13 @@ Komandat:
                              e zëvendëson një skedar ekzistues me tërë tabelën e re;
                              pa të dhëna të lexuara nuk ka tabelë (kodi i daljes nuk është 0);
                              Ctrl-C e ndal eksportin dhe ruan ditët e lexuara
+  report [--out SKEDARI]     raport për pajisjen, për ta ruajtur ose dërguar: programi,
+                             dosjet dhe cilësimet (për të fshehtat vetëm nëse janë
+                             caktuar), linja dhe numëruesi, pajisja e pyetur vetëm
+                             për statusin dhe normat e TVSH-së (asgjë nuk ndryshon
+                             e nuk shtypet) dhe 200 rreshtat e fundit të ditarit;
+                             pa --out në daljen standarde, me --out në skedar
+                             vetëm për ju; --port nuk nevojitet
 
 Opsionet:
   --port EMRI                porta e pajisjes, ose adresa e saj në rrjet
@@ -578,7 +687,7 @@ Opsionet:
                              saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
                              (të fshehtat të fshehura; jehona e linjës shënohet)
   --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
+                             %1, e njëjta
                              që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
                              një numërues; seq.ini që mungon krijohet me 32.
                              Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
@@ -605,6 +714,10 @@ Kodet e daljes:
      periudha e export me NGA pas DERI): asgjë nuk u dërgua
   128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
 
+Ditari i çdo veprimi (të njëjtat rreshta si --trace, pa të fshehtat) shtohet
+në %2, një skedar
+në ditë, vetëm juaji; ditët më të vjetra se 90 dhe teprica mbi 50 MB fshihen.
+
 Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
 në daljen standarde. Gjuha është si në fptool, nga setup.ini në dosjen e --work-dir
 (standard dosja personale): Language:English anglisht, Language:Shqip shqip,
@@ -612,14 +725,278 @@ përndryshe maqedonisht.
 </translation>
     </message>
     <message>
-        <source>Период</source>
-        <translation>Periudha</translation>
+        <source>Уредот го испечати контролниот X извештај.</source>
+        <translation>Pajisja shtypi raportin kontrollues X.</translation>
     </message>
     <message>
-        <source>Уредот врати: %1
-</source>
-        <translation>Pajisja ktheu: %1
-</translation>
+        <source>Уредот го испечати извештајот по оператори.</source>
+        <translation>Pajisja shtypi raportin sipas operatorëve.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.</source>
+        <translation>Pajisja shtypi raportin ditor Z; dita fiskale është mbyllur.</translation>
+    </message>
+    <message>
+        <source>Уредот го започна рачниот трансфер.</source>
+        <translation>Pajisja nisi transferimin manual.</translation>
+    </message>
+    <message>
+        <source>Часовникот на уредот е поставен на %1.</source>
+        <translation>Ora e pajisjes u caktua në %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати целосниот извештај од фискалната меморија за %1.</source>
+        <translation>Pajisja shtypi raportin e plotë të memories fiskale për %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати краткиот извештај од фискалната меморија за %1.</source>
+        <translation>Pajisja shtypi raportin e shkurtër të memories fiskale për %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати службената сума %1.</source>
+        <translation>Pajisja shtypi shumën e shërbimit %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сторно сметката.</source>
+        <translation>Pajisja shtypi faturën storno.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сметката.</source>
+        <translation>Pajisja shtypi faturën.</translation>
+    </message>
+    <message>
+        <source>Уредот ја затвори сметката.</source>
+        <translation>Pajisja mbylli faturën.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceReportWords</name>
+    <message>
+        <source>да</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>jo</translation>
+    </message>
+    <message>
+        <source>(не се најде)</source>
+        <translation>(nuk u gjet)</translation>
+    </message>
+    <message>
+        <source>%1 (бајт %2, бит %3) [%4]</source>
+        <translation>%1 (bajti %2, biti %3) [%4]</translation>
+    </message>
+    <message>
+        <source>Уредот сега</source>
+        <translation>Pajisja tani</translation>
+    </message>
+    <message>
+        <source>Не може да се достигне</source>
+        <translation>Nuk mund të arrihet</translation>
+    </message>
+    <message>
+        <source>Проверете: дали уредот е вклучен, кабелот до него, портот и брзината (со „Барај уред“ во изборот на порт или fptool-cli ports --probe).</source>
+        <translation>Kontrolloni: a është e ndezur pajisja, kabllon e saj, portën dhe shpejtësinë (me “Kërko pajisjen” te zgjedhja e portës ose fptool-cli ports --probe).</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Statusi</translation>
+    </message>
+    <message>
+        <source>Одбивања и грешки</source>
+        <translation>Refuzime dhe defekte</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>asnjë</translation>
+    </message>
+    <message>
+        <source>Предупредувања</source>
+        <translation>Paralajmërime</translation>
+    </message>
+    <message>
+        <source>Отворена фискална сметка</source>
+        <translation>Faturë fiskale e hapur</translation>
+    </message>
+    <message>
+        <source>Отворена нефискална сметка</source>
+        <translation>Faturë jofiskale e hapur</translation>
+    </message>
+    <message>
+        <source>Фискализиран (пуштен во експлоатација)</source>
+        <translation>E fiskalizuar (në shfrytëzim)</translation>
+    </message>
+    <message>
+        <source>Зададени даночни стапки</source>
+        <translation>Normat tatimore të caktuara</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>Normat e TVSH-së</translation>
+    </message>
+    <message>
+        <source>не се прочитани: %1</source>
+        <translation>nuk u lexuan: %1</translation>
+    </message>
+    <message>
+        <source>seq.ini го нема (главниот прозорец го прави)</source>
+        <translation>seq.ini mungon (e bën dritarja kryesore)</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се прочита или не носи број</source>
+        <translation>seq.ini nuk lexohet ose nuk mban numër</translation>
+    </message>
+    <message>
+        <source>Извештајот за уредот е зачуван во „%1“.</source>
+        <translation>Raporti për pajisjen u ruajt në “%1”.</translation>
+    </message>
+    <message>
+        <source>Извештајот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
+        <translation>Raporti nuk mund të ruhet në “%1”: %2. Zgjidhni dosje tjetër ose emër tjetër.</translation>
+    </message>
+    <message>
+        <source>Извештај за уредот [deviceReport]</source>
+        <translation>Raport për pajisjen [deviceReport]</translation>
+    </message>
+    <message>
+        <source>Направен</source>
+        <translation>Bërë</translation>
+    </message>
+    <message>
+        <source>Програмата</source>
+        <translation>Programi</translation>
+    </message>
+    <message>
+        <source>Верзија</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Изградена</source>
+        <translation>Ndërtuar</translation>
+    </message>
+    <message>
+        <source>Систем</source>
+        <translation>Sistemi</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>Јазик</source>
+        <translation>Gjuha</translation>
+    </message>
+    <message>
+        <source>Каде работи</source>
+        <translation>Ku punon</translation>
+    </message>
+    <message>
+        <source>Работна папка</source>
+        <translation>Dosja e punës</translation>
+    </message>
+    <message>
+        <source>Папка на корисникот</source>
+        <translation>Dosja e përdoruesit</translation>
+    </message>
+    <message>
+        <source>Најава (setup.ini L:)</source>
+        <translation>Hyrja (setup.ini L:)</translation>
+    </message>
+    <message>
+        <source>вклучена</source>
+        <translation>e ndezur</translation>
+    </message>
+    <message>
+        <source>исклучена</source>
+        <translation>e fikur</translation>
+    </message>
+    <message>
+        <source>Јазик (setup.ini Language:)</source>
+        <translation>Gjuha (setup.ini Language:)</translation>
+    </message>
+    <message>
+        <source>Поставки на инсталацијата</source>
+        <translation>Cilësimet e instalimit</translation>
+    </message>
+    <message>
+        <source>Поставките не може да се користат</source>
+        <translation>Cilësimet nuk mund të përdoren</translation>
+    </message>
+    <message>
+        <source>Најкусо време за одговор</source>
+        <translation>Koha më e shkurtër e përgjigjes</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Лозинка за најава</source>
+        <translation>Fjalëkalimi i hyrjes</translation>
+    </message>
+    <message>
+        <source>поставена</source>
+        <translation>e caktuar</translation>
+    </message>
+    <message>
+        <source>не е поставена</source>
+        <translation>nuk është caktuar</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Fjalëkalimi i operatorit</translation>
+    </message>
+    <message>
+        <source>не е поставена (се зема основната)</source>
+        <translation>nuk është caktuar (merret ai bazë)</translation>
+    </message>
+    <message>
+        <source>Код за трансфер</source>
+        <translation>Kodi i transferimit</translation>
+    </message>
+    <message>
+        <source>поставен</source>
+        <translation>i caktuar</translation>
+    </message>
+    <message>
+        <source>не е поставен (се зема основниот)</source>
+        <translation>nuk është caktuar (merret ai bazë)</translation>
+    </message>
+    <message>
+        <source>Дневник</source>
+        <translation>Ditari</translation>
+    </message>
+    <message>
+        <source>Линијата</source>
+        <translation>Linja</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>(не е избран)</source>
+        <translation>(nuk është zgjedhur)</translation>
+    </message>
+    <message>
+        <source>Брзина</source>
+        <translation>Shpejtësia</translation>
+    </message>
+    <message>
+        <source>Бројач</source>
+        <translation>Numëruesi</translation>
+    </message>
+    <message>
+        <source>Следен број</source>
+        <translation>Numri i radhës</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дневник: последните %n реда</source>
+        <translation>
+            <numerusform>Ditari: rreshti i fundit %n</numerusform>
+            <numerusform>Ditari: %n rreshtat e fundit</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -640,16 +1017,16 @@ përndryshe maqedonisht.
 <context>
     <name>InstallationSettings</name>
     <message>
-        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Skedarin e cilësimeve %1 mund ta lexojnë edhe përdorues të tjerë, dhe të drejtat e tij nuk mund të caktohen në 600. Ndreqeni me „chmod 600 %1“. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
         <translation>Skedarin e cilësimeve %1 mund ta lexonin edhe përdorues të tjerë: të drejtat e tij u caktuan në 600 (vetëm për ju).</translation>
     </message>
     <message>
         <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
         <translation>Cilësimet nuk u shkruan në %1: %2. Cilësimet e vjetra mbeten siç ishin. Lironi hapësirë në disk ose ndreqni të drejtat e dosjes, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „%3“. %2</source>
+        <translation>Skedarin e cilësimeve %1 mund ta lexojnë edhe përdorues të tjerë, dhe të drejtat e tij nuk mund të caktohen në 600. Ndreqeni me „%3“. %2</translation>
     </message>
 </context>
 <context>
@@ -675,28 +1052,12 @@ përndryshe maqedonisht.
         <translation>Ruaje ditarin</translation>
     </message>
     <message>
-        <source>Текст (*.txt)</source>
-        <translation>Tekst (*.txt)</translation>
+        <source>Извештај за уредот</source>
+        <translation>Raport për pajisjen</translation>
     </message>
     <message>
-        <source>Папка:</source>
-        <translation>Dosja:</translation>
-    </message>
-    <message>
-        <source>Име на датотеката:</source>
-        <translation>Emri i skedarit:</translation>
-    </message>
-    <message>
-        <source>Вид:</source>
-        <translation>Lloji:</translation>
-    </message>
-    <message>
-        <source>Зачувај</source>
-        <translation>Ruaj</translation>
-    </message>
-    <message>
-        <source>Откажи</source>
-        <translation>Anulo</translation>
+        <source>Прашај го уредот за статус и стапки и покажи извештај за зачувување или праќање</source>
+        <translation>Pyet pajisjen për statusin dhe normat dhe trego një raport për ta ruajtur ose dërguar</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1256,36 @@ përndryshe maqedonisht.
         <source>%1 %2: %3</source>
         <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>испратено %1</source>
+        <extracomment>The date and time the device&apos;s clock was set to: &quot;испратено 4 јануари 2027 14:02:00&quot;.</extracomment>
+        <translation>dërguar %1</translation>
+    </message>
+    <message>
+        <source>⊘ %1: не е испратено</source>
+        <extracomment>A question answered &quot;Не&quot;: nothing went to the device.</extracomment>
+        <translation>⊘ %1: nuk u dërgua</translation>
+    </message>
+    <message>
+        <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
+        <translation>nuk u gjet dosja shtëpiake (caktoni HOME ose XDG_STATE_HOME)</translation>
+    </message>
+    <message>
+        <source>на тоа место стои симболична врска</source>
+        <translation>aty qëndron një lidhje simbolike</translation>
+    </message>
+    <message>
+        <source>тоа не е обична датотека</source>
+        <translation>nuk është skedar i zakonshëm</translation>
+    </message>
+    <message>
+        <source>датотеката е на друг корисник</source>
+        <translation>skedari është i një përdoruesi tjetër</translation>
+    </message>
+    <message>
+        <source>Дневникот не се запишува во „%1“: %2. Операциите работат и без него.</source>
+        <translation>Ditari nuk shkruhet në “%1”: %2. Veprimet punojnë edhe pa të.</translation>
     </message>
     <message>
         <source>неуспешно – уредот не врати ниту еден ред податоци</source>
@@ -2023,6 +2414,22 @@ përndryshe maqedonisht.
         <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
     </message>
     <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>Numëruesi i kornizave %1 është i hapur në një program tjetër. Mbylleni atje, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>Nuk ka portë të tillë %1. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>Pajisja u përgjigj në %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>Pajisja u përgjigj në portën %1 me %2 baud.</translation>
+    </message>
+    <message>
         <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
         <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni me shifra dhe më së shumti një pikë dhjetore, me shenjën + ose - përpara nëse duhet, për shembull 10.50 ose -10.50. Asgjë nuk u dërgua.</translation>
     </message>
@@ -2476,6 +2883,68 @@ Të fshihet sidoqoftë?</translation>
     </message>
 </context>
 <context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Извештај за уредот</source>
+        <translation>Raport për pajisjen</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Ruaj…</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот како текстуална датотека (само за вас)</source>
+        <translation>Ruaje raportin si skedar teksti (vetëm për ju)</translation>
+    </message>
+    <message>
+        <source>Копирај</source>
+        <translation>Kopjo</translation>
+    </message>
+    <message>
+        <source>Копирај го целиот извештај, за да го залепите во порака</source>
+        <translation>Kopjo të gjithë raportin, për ta ngjitur në një mesazh</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Mbyll</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот</source>
+        <translation>Ruaje raportin</translation>
+    </message>
+    <message>
+        <source>Извештајот е копиран.</source>
+        <translation>Raporti u kopjua.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTextDialog</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Tekst (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Dosja:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>Emri i skedarit:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Lloji:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Ruaj</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Anulo</translation>
+    </message>
+</context>
+<context>
     <name>Settings</name>
     <message>
         <source>Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.</source>
@@ -2534,16 +3003,8 @@ Të fshihet sidoqoftë?</translation>
         <translation>Dosja e cilësimeve %1 i përket një përdoruesi tjetër, prandaj cilësimet nuk përdoren. Zhvendosni cilësimet në një dosje tuajën. %2</translation>
     </message>
     <message>
-        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation>Dosjen e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj cilësimet nuk përdoren. Ndreqeni me „chmod 700 %1“. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
         <translation>Skedari i cilësimeve %1 i përket një përdoruesi tjetër, prandaj nuk përdoret. Fshijeni dhe caktoni cilësimet përsëri me fptool-admin. %2</translation>
-    </message>
-    <message>
-        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Skedarin e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj nuk përdoret. Ndreqeni me „chmod 600 %1“. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
@@ -2560,10 +3021,6 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Не може да се создаде папката %1.</source>
         <translation>Dosja %1 nuk mund të krijohet.</translation>
-    </message>
-    <message>
-        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
@@ -2604,10 +3061,6 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
         <translation>dosja %1 i përket një përdoruesi tjetër</translation>
-    </message>
-    <message>
-        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „chmod 700 %1“)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
@@ -2666,10 +3119,6 @@ Të fshihet sidoqoftë?</translation>
         <translation>Dosja e punës %1 nuk mund të krijohet: %2. Kontrolloni të drejtat e dosjeve mbi të, ose caktoni XDG_DATA_HOME në një dosje ku mund të shkruhet.</translation>
     </message>
     <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë, dhe të drejtat e saj nuk mund të caktohen në 700: %2. Caktojini me „chmod 700 %1“.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
         <translation>Dosjen e punës %1 mund ta ndryshonin edhe përdorues të tjerë: të drejtat e saj u caktuan në 700 (vetëm për ju).</translation>
     </message>
@@ -2678,16 +3127,8 @@ Të fshihet sidoqoftë?</translation>
         <translation>%1 nuk është dosje, kurse fptool e përdor si dosjen e vet të punës: riemërtoni ose hiqni atë skedar.</translation>
     </message>
     <message>
-        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation>Dosja e punës %1 është lidhje simbolike, kurse fptool punon vetëm në një dosje të vetën. Hiqni lidhjen („rm %1“) dhe nisni fptool përsëri: ai e krijon dosjen vetë.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
         <translation>Dosja e punës %1 i përket një përdoruesi tjetër. Riemërtojeni ose hiqeni, ose caktoni XDG_DATA_HOME në një dosje tuajën.</translation>
-    </message>
-    <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë. Caktoni të drejtat e saj me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
@@ -2700,6 +3141,62 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>Nuk mund të hyhet në dosjen e punës %1: %2. Kontrolloni të drejtat e saj.</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „%3“. %2</source>
+        <translation>Dosjen e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj cilësimet nuk përdoren. Ndreqeni me „%3“. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „%3“. %2</source>
+        <translation>Skedarin e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj nuk përdoret. Ndreqeni me „%3“. %2</translation>
+    </message>
+    <message>
+        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „%2“.</source>
+        <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „%2“.</translation>
+    </message>
+    <message>
+        <source>сопственик не е групата Administrators</source>
+        <translation>pronari i saj nuk është grupi Administrators</translation>
+    </message>
+    <message>
+        <source>ги наследува правата од папката над неа</source>
+        <translation>trashëgon të drejtat e dosjes sipër saj</translation>
+    </message>
+    <message>
+        <source>можат да ја менуваат и други корисници</source>
+        <translation>mund ta ndryshojnë edhe përdorues të tjerë</translation>
+    </message>
+    <message>
+        <source>можат да ја читаат сите (Everyone, гости)</source>
+        <translation>mund ta lexojnë të gjithë (Everyone, mysafirët)</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките не се користат. Како администратор, во Properties, Security на папката дајте ѝ сопственик Administrators, Full control на SYSTEM и Administrators, Read &amp; execute на Users и ништо наследено; или со „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ и „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</source>
+        <translation>Dosja e cilësimeve %1 nuk i ka të drejtat që i jep instalimi (%2), prandaj cilësimet nuk përdoren. Si administrator, te Properties, Security e dosjes jepini pronarin Administrators, Full control për SYSTEM dhe Administrators, Read &amp; execute për Users dhe asgjë të trashëguar; ose me „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ dhe „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin, пуштен како администратор. %3</source>
+        <translation>Skedari i cilësimeve %1 nuk i ka të drejtat që i jep instalimi (%2), prandaj nuk përdoret. Fshijeni dhe caktojini cilësimet përsëri me fptool-admin, të nisur si administrator. %3</translation>
+    </message>
+    <message>
+        <source>Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.</source>
+        <translation>Dosja %1 nuk mund të krijohet: %2. Niseni fptool-admin si administrator.</translation>
+    </message>
+    <message>
+        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
+        <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „%2“)</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „%3“.</source>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë, dhe të drejtat e saj nuk mund të caktohen në 700: %2. Caktojini me „%3“.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
+        <translation>Dosja e punës %1 është lidhje simbolike, kurse fptool punon vetëm në një dosje të vetën. Hiqni lidhjen („%2“) dhe nisni fptool përsëri: ai e krijon dosjen vetë.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „%2“.</source>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë. Caktoni të drejtat e saj me „%2“.</translation>
     </message>
     <message>
         <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
@@ -3043,6 +3540,14 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>нема доволно мрежни ресурси</source>
         <translation>nuk ka burime të mjaftueshme rrjeti</translation>
+    </message>
+    <message>
+        <source>датотеката е отворена во друга програма: затворете ја таму</source>
+        <translation>skedari është i hapur në një program tjetër: mbylleni atje</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>skedari i vjetër mund të mos jetë më, kurse i riu është i plotë pranë tij, me mbaresën .new: riemërtojeni me emrin e të vjetrit</translation>
     </message>
 </context>
 <context>

@@ -4,6 +4,7 @@
 
 #include "operation_gate.h"
 #include "text/operation_text.h"
+#include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
 #include "widgets.h"
 
@@ -42,7 +43,7 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
                              ExportPeriodProblemText(problem, {request.start, request.end},
                                                      captionOrElse(captions.start, ExportWindow::tr("Од датум")),
                                                      captionOrElse(captions.end, ExportWindow::tr("До датум")),
-                                                     UserShortDate));
+                                                     ProgramShortDate));
         return;
     }
 
@@ -63,7 +64,7 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
         link,
         [request](const OperationJob& job) {
             return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
-                return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, UserShortDate));
+                return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
             });
         },
         [progress, sheet, desktop, parent = QPointer<QWidget>(parent)](const ExportOutcome& read) {
@@ -75,7 +76,7 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
 void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent)
 {
     QStringList problems;
-    if (const QString text = ExportProblemsText(read, UserShortDate); !text.isEmpty())
+    if (const QString text = ExportProblemsText(read, ProgramShortDate); !text.isEmpty())
         problems << text;
     // What was read is kept, also after a cancel, a failed day or an item that is no figure; without
     // figures there is no workbook (the problems say so).

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 // "port dialog shown" marks the first window a user sees without the login; the start-up
@@ -44,6 +45,14 @@ QComboBox* addList(QFormLayout* form, const QString& caption, const QString& nam
     return box;
 }
 
+QStringList portNames(const QList<PortChoice>& ports)
+{
+    QStringList names;
+    for (const PortChoice& port : ports)
+        names += port.name;
+    return names;
+}
+
 }  // namespace
 
 QString DesignedPortName()
@@ -65,12 +74,17 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildSettingsGroup());
+    m_probeFoundLabel = new QLabel(this);
+    m_probeFoundLabel->setObjectName(QStringLiteral("probeFoundLabel"));
+    m_probeFoundLabel->setWordWrap(true);
+    m_probeFoundLabel->hide();
+    layout->addWidget(m_probeFoundLabel);
     layout->addLayout(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A network address is always one the user chose: offered as it is, never marked as absent.
-    const QStringList present = m_listPorts();
-    const bool listed = present.contains(current.portName) || absentPort == AbsentPort::Listed ||
+    const QList<PortChoice> present = m_listPorts();
+    const bool listed = portNames(present).contains(current.portName) || absentPort == AbsentPort::Listed ||
                         IsNetworkAddress(current.portName);
     fillPortList(present, listed ? current.portName : QString());
 
@@ -160,13 +174,13 @@ QHBoxLayout* PortDialog::buildButtons()
     return buttons;
 }
 
-void PortDialog::fillPortList(const QStringList& present, const QString& selected)
+void PortDialog::fillPortList(const QList<PortChoice>& present, const QString& selected)
 {
     const QSignalBlocker quiet(m_portList);
     m_portList->clear();
-    for (const QString& port : present)
-        m_portList->addItem(port, port);
-    if (!selected.isEmpty() && !present.contains(selected)) {
+    for (const PortChoice& port : present)
+        m_portList->addItem(PortLabel(port), port.name);
+    if (!selected.isEmpty() && !portNames(present).contains(selected)) {
         if (IsNetworkAddress(selected)) {
             m_portList->addItem(selected, selected);
             m_portList->setItemData(m_portList->count() - 1, true, kAddressRole);
@@ -187,10 +201,10 @@ void PortDialog::fillPortList(const QStringList& present, const QString& selecte
 void PortDialog::refreshPortList()
 {
     const QString selected = selectedPort();
-    const QStringList present = m_listPorts();
+    const QList<PortChoice> present = m_listPorts();
     const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
-    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected) && !IsNetworkAddress(selected);
-    if (present == presentPorts() && selectionMarkedAbsent == selectionAbsent)
+    const bool selectionAbsent = !selected.isEmpty() && !portNames(present).contains(selected) && !IsNetworkAddress(selected);
+    if (portNames(present) == presentPorts() && selectionMarkedAbsent == selectionAbsent)
         return;  // nothing came or went: an open list stays as it is
     const bool typed = !selected.isEmpty() && m_portList->findData(selected, kPortNameRole) < 0;
     fillPortList(present, typed && !IsNetworkAddress(selected) ? QString() : selected);
@@ -263,6 +277,8 @@ void PortDialog::onFindDeviceClicked()
     Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
     base.listeners = m_lineListeners;
 
+    m_probeFound.clear();
+    m_probeFoundLabel->hide();
     // The ports are asked on the runner's worker while the progress dialog follows it; what they
     // said is shown once the probe has ended.
     m_probeProgress = std::make_unique<QProgressDialog>(this);
@@ -294,6 +310,10 @@ void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QStri
             m_portList->setCurrentIndex(index);
         if (found->baudRate > 0)
             m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
+        m_probeFound = ProbeFoundText(*found);
+        m_probeFoundPort = found->port;
+        m_probeFoundLabel->setText(QStringLiteral("✓ ") + m_probeFound);
+        m_probeFoundLabel->show();
         return;
     }
     if (cancelled && results.isEmpty())

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -32,11 +33,12 @@ public:
         Unselected,  // it is not listed, and the list has no selection (a port nobody chose)
         Listed,      // it is listed, marked as not present, and selected (a port the user chose)
     };
-    // The ports present now; by default the system's serial ports and the virtual ports.
-    using PortLister = std::function<QStringList()>;
+    // The ports present now, in the list's order; by default the system's serial ports and the
+    // virtual ports. Each is shown by its label (PortLabel), and its name goes to the line.
+    using PortLister = std::function<QList<PortChoice>()>;
 
     explicit PortDialog(const PortSettings& current, QWidget* parent = nullptr,
-                        AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePortNames);
+                        AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePorts);
 
     // The component's settings with the selections applied ("Добро"): the selected port (also one
     // marked as not present) or the name typed (its blanks at the ends left out), empty when there is
@@ -45,6 +47,10 @@ public:
     ~PortDialog() override;
 
     PortSettings settings() const;
+
+    // What the last "Барај уред" found, in words ("Уредот одговори на портот ttyUSB0 на 9600 бауди."),
+    // when the port it found is the one chosen; empty otherwise.
+    QString probeFound() const { return settings().portName == m_probeFoundPort ? m_probeFound : QString(); }
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
     void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
@@ -88,7 +94,7 @@ private:
     QStringList presentPorts() const;
     // Fills the port list with `present`, and `selected` marked as not present unless it is among
     // them; selects `selected`.
-    void fillPortList(const QStringList& present, const QString& selected);
+    void fillPortList(const QList<PortChoice>& present, const QString& selected);
 
     PortSettings m_current;
     PortLister m_listPorts;
@@ -96,6 +102,9 @@ private:
     std::unique_ptr<QProgressDialog> m_probeProgress;  // while the probe runs
     OperationRunner m_runner;  // the probe's queries run on it
 
+    QString m_probeFound;      // the last probe's find, in words
+    QString m_probeFoundPort;  // the port it found
+    QLabel* m_probeFoundLabel = nullptr;  // shows it under the settings
     QComboBox* m_portList = nullptr;
     QComboBox* m_baudRateList = nullptr;
     QPushButton* m_findDeviceButton = nullptr;

@@ -2,6 +2,7 @@
 // "Барај уред" button that runs it over the listed ports.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -19,6 +20,19 @@
 #include "device/frame.h"
 #include "mute_port.h"
 #include "device/probe.h"
+
+namespace {
+
+// The dialog's list of these ports, as the system lists ports without descriptions.
+QList<PortChoice> withoutDescriptions(const QStringList& names)
+{
+    QList<PortChoice> ports;
+    for (const QString& name : names)
+        ports.append({name, QString()});
+    return ports;
+}
+
+}  // namespace
 
 class ProbeTest : public QObject {
     Q_OBJECT
@@ -112,13 +126,22 @@ private slots:
                             QStringLiteral("fast0")}));
         const QStringList ports{QStringLiteral("mute0"), fast.portName()};
         PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
         QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
+        // It says which port answered at which speed, in the dialog and for the main window's outcome.
+        const QString found = QStringLiteral("Уредот одговори на портот %1 на 19200 бауди.").arg(fast.portName());
+        auto* label = FindControl<QLabel>(dialog, "probeFoundLabel");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("✓ ") + found);
+        QCOMPARE(dialog.probeFound(), found);
+        // Another port chosen after it: the find is no longer the choice.
+        FindControl<QComboBox>(dialog, "portList")->setCurrentIndex(0);
+        QCOMPARE(dialog.probeFound(), QString());
     }
 
     void cancelStopsTheProbe()
@@ -160,7 +183,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, message);
         PortDialog dialog(PortSettings{ports.first(), baudRate}, nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         // Message boxes are read and closed; the progress dialog is left to run. The speeds of the
         // silent port are read while it is open, in order.
@@ -200,6 +223,7 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(messages, QStringList());
         } else {
+            QVERIFY(!FindControl<QLabel>(dialog, "probeFoundLabel")->isVisible());
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
         }
@@ -214,7 +238,7 @@ private slots:
     void dialogButtonCancelled()
     {
         const QStringList ports{QStringLiteral("mute0"), m_sim.portName()};
-        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return ports; });
+        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return withoutDescriptions(ports); });
         dialog.show();
         QStringList messages;
         bool cancelClicked = false;
