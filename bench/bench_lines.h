@@ -30,11 +30,7 @@ struct FirstFrameClock {
 // The line the link names, passing everything through, noting its first write.
 class TimedLine : public DeviceLine {
 public:
-    TimedLine(std::unique_ptr<DeviceLine> line, FirstFrameClock* clock) : m_line(std::move(line)), m_clock(clock)
-    {
-        connect(m_line.get(), &DeviceLine::bytesArrived, this, &DeviceLine::bytesArrived);
-        connect(m_line.get(), &DeviceLine::failed, this, &DeviceLine::failed);
-    }
+    TimedLine(std::unique_ptr<DeviceLine> line, FirstFrameClock* clock) : m_line(std::move(line)), m_clock(clock) {}
     void open() override { m_line->open(); }
     LineWrite write(const QByteArray& frame) override
     {
@@ -44,6 +40,7 @@ public:
     }
     QByteArray take() override { return m_line->take(); }
     QString devicePath() const override { return m_line->devicePath(); }
+    LineWait waitForInput(int ms) override { return m_line->waitForInput(ms); }
 
 private:
     std::unique_ptr<DeviceLine> m_line;

@@ -1,6 +1,7 @@
 #include "commands.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 
 #include "arguments.h"
 #include "cli.h"
@@ -10,6 +11,7 @@
 
 #include "device/frame.h"
 #include "device/network_address.h"
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "device/probe.h"
 #include "device/sequence.h"
@@ -40,6 +42,7 @@
 #include <algorithm>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 namespace {
 
@@ -144,6 +147,10 @@ public:
 private:
     // The link to the device (made once per operation): the trace and the output watch it.
     Link link();
+    // Runs `work` with a new link() on the runner and returns its result once it has ended; what the
+    // operation tells (the trace, the output's watch, progress) is handled here meanwhile.
+    template <class Work>
+    std::invoke_result_t<Work, const OperationJob&> runNow(Work work);
     int refuse(const QString& text);  // before anything is sent
     int refuseField(const RefusedInput& refused);
     int fail(const DeviceFailure& failure);
@@ -177,7 +184,22 @@ private:
     CliOutput& m_out;
     const WireTrace& m_trace;
     QString m_workDir;
+    OperationRunner m_runner;
 };
+
+template <class Work>
+std::invoke_result_t<Work, const OperationJob&> CommandRun::runNow(Work work)
+{
+    using Result = std::invoke_result_t<Work, const OperationJob&>;
+    std::optional<Result> result;
+    // The program's one event loop: the runner's reports (the trace, the output's watch, the
+    // progress) are handled here while the job runs, until its end.
+    QEventLoop loop;
+    QObject::connect(&m_runner, &OperationRunner::ended, &loop, &QEventLoop::quit);
+    m_runner.run<Result>(link(), work, [&result](const Result& done) { result = done; });
+    loop.exec();
+    return std::move(*result);
+}
 
 Link CommandRun::link()
 {
@@ -361,8 +383,7 @@ int CommandRun::ports()
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;
     }
-    Link base = link();
-    const QList<ProbeResult> results = ProbePorts(names, base);
+    const QList<ProbeResult> results = runNow([&](const OperationJob& job) { return ProbePorts(names, job.link()); });
     int code = CliExit::kNoAnswer;
     for (const ProbeResult& result : results) {
         QJsonObject entry{{QStringLiteral("name"), result.port},
@@ -396,7 +417,7 @@ int CommandRun::ports()
 
 int CommandRun::status()
 {
-    const OperationResult result = QueryStatus(link());
+    const OperationResult result = runNow([](const OperationJob& job) { return QueryStatus(job.link()); });
     const int code = finish(result);
     if (result.ok() && !result.replies.isEmpty())
         m_out.text(statusLines(DecodeReplyStatus(result.replies.last())));
@@ -405,7 +426,7 @@ int CommandRun::status()
 
 int CommandRun::report(ReportKind kind)
 {
-    const int code = finish(PrintReport(link(), kind));
+    const int code = finish(runNow([kind](const OperationJob& job) { return PrintReport(job.link(), kind); }));
     switch (kind) {
     case ReportKind::X: return saidDone(code, Cli::tr("Уредот го испечати контролниот X извештај."));
     case ReportKind::Operators: return saidDone(code, Cli::tr("Уредот го испечати извештајот по оператори."));
@@ -419,7 +440,8 @@ int CommandRun::transfer()
     InstallationValues settings;
     if (const int code = settingsOr(&settings))
         return code;
-    return saidDone(finish(StartManualTransfer(link(), settings.transferCode)), Cli::tr("Уредот го започна рачниот трансфер."));
+    return saidDone(finish(runNow([&](const OperationJob& job) { return StartManualTransfer(job.link(), settings.transferCode); })),
+                    Cli::tr("Уредот го започна рачниот трансфер."));
 }
 
 int CommandRun::clock()
@@ -430,7 +452,7 @@ int CommandRun::clock()
     if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
         return refuse(Cli::tr("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
     m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
-    return saidDone(finish(SetDeviceClock(link(), date, time)),
+    return saidDone(finish(runNow([&](const OperationJob& job) { return SetDeviceClock(job.link(), date, time); })),
                     Cli::tr("Часовникот на уредот е поставен на %1.").arg(ProgramDateTimeText(QDateTime(date, time))));
 }
 
@@ -438,7 +460,7 @@ int CommandRun::rates()
 {
     static const char* const groups[4] = {"A", "B", "C", "D"};
     if (m_args.words.isEmpty()) {
-        const TaxRatesRead read = ReadTaxRates(link());
+        const TaxRatesRead read = runNow([](const OperationJob& job) { return ReadTaxRates(job.link()); });
         const int code = finish(read.result, false);
         if (!read.result.ok())
             return code;
@@ -455,7 +477,9 @@ int CommandRun::rates()
     if (pieces.size() != 4)
         return refuse(Cli::tr("Стапките се пишуваат четири, одделени со запирка, а децималниот знак е точка: "
                                      "A,B,C,D (на пример 18.50,5.00,0.00,0.00)."));
-    const TaxRatesWritten written = WriteTaxRates(link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
+    const TaxRatesWritten written = runNow([&](const OperationJob& job) {
+        return WriteTaxRates(job.link(), {pieces[0], pieces[1], pieces[2], pieces[3]});
+    });
     int code = finish(written.result, false);
     if (!written.result.ok())
         return code;
@@ -485,14 +509,14 @@ int CommandRun::fmReport()
         return refuse(ExportPeriodProblemText(problem, {from, to}, Cli::tr("ОД"), Cli::tr("ДО"),
                                               [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }));
     const QString period = QStringLiteral("%1 – %2").arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
-    return saidDone(finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full)),
+    return saidDone(finish(runNow([&](const OperationJob& job) { return PrintFiscalMemoryReport(job.link(), from, to, !m_args.full); })),
                     m_args.full ? Cli::tr("Уредот го испечати целосниот извештај од фискалната меморија за %1.").arg(period)
                                 : Cli::tr("Уредот го испечати краткиот извештај од фискалната меморија за %1.").arg(period));
 }
 
 int CommandRun::serviceSum()
 {
-    return saidDone(finish(PrintServiceSum(link(), m_args.words.first())),
+    return saidDone(finish(runNow([&](const OperationJob& job) { return PrintServiceSum(job.link(), m_args.words.first()); })),
                     Cli::tr("Уредот ја испечати службената сума %1.").arg(PrintableText(m_args.words.first())));
 }
 
@@ -539,7 +563,7 @@ int CommandRun::receipt()
     m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
                            {QStringLiteral("payment"), PaymentKindName(input.payment)}});
-    return saidDone(finishReceipt(PrintReceipt(link(), input)),
+    return saidDone(finishReceipt(runNow([&](const OperationJob& job) { return PrintReceipt(job.link(), input); })),
                     input.storno ? Cli::tr("Уредот ја испечати сторно сметката.") : Cli::tr("Уредот ја испечати сметката."));
 }
 
@@ -549,7 +573,8 @@ int CommandRun::closeReceipt()
     if (!kind)
         return refuse(UnknownPaymentKindText(*m_args.payment));
     m_out.setResult(QJsonObject{{QStringLiteral("payment"), PaymentKindName(*kind)}});
-    return saidDone(finishReceipt(CloseReceipt(link(), *kind)), Cli::tr("Уредот ја затвори сметката."));
+    return saidDone(finishReceipt(runNow([&](const OperationJob& job) { return CloseReceipt(job.link(), *kind); })),
+                    Cli::tr("Уредот ја затвори сметката."));
 }
 
 int CommandRun::finishReceipt(const ReceiptResult& receipt)
@@ -609,12 +634,16 @@ int CommandRun::exportFigures()
     // ends it at once and leaves no file.
     InterruptRequest interrupt;
     interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
-    const ExportOutcome read = ExportFigures(link(), request, [&](int k, int n, const ExportSpan& span) {
-        if (InterruptRequest::requested())
-            return false;
-        m_out.progress(progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
-        return true;
+    const QMetaObject::Connection shown = QObject::connect(
+        &m_runner, &OperationRunner::progressed, &m_runner, [this](int, int, const QString& text) { m_out.progress(text); });
+    const ExportOutcome read = runNow([&](const OperationJob& job) {
+        return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
+            if (InterruptRequest::requested())
+                return false;
+            return job.progress(k, n, progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
+        });
     });
+    QObject::disconnect(shown);
     m_out.progress(progressBar(read.requestsAsked, read.requests) +
                    QStringLiteral(" %1/%2\n").arg(read.requestsAsked).arg(read.requests));
 

@@ -15,12 +15,15 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
+#include <QGuiApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <QTimer>
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -48,6 +51,33 @@ struct AppStart {
 
 }  // namespace
 
+
+ProgramEnd::ProgramEnd(const QList<QWidget*>& ownWindows)
+{
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    for (QWidget* window : ownWindows) {
+        m_windows << window;
+        window->installEventFilter(this);
+    }
+}
+
+bool ProgramEnd::eventFilter(QObject*, QEvent* event)
+{
+    // Looked at once the closing is over: the login window comes back when the main window goes.
+    if (event->type() == QEvent::Hide && !event->spontaneous())
+        QMetaObject::invokeMethod(this, &ProgramEnd::check, Qt::QueuedConnection);
+    return false;
+}
+
+void ProgramEnd::check()
+{
+    for (const QPointer<QWidget>& window : std::as_const(m_windows)) {
+        if (window && window->isVisible())
+            return;
+    }
+    if (!std::exchange(m_ended, true))
+        emit ended();
+}
 
 FptoolWindows::~FptoolWindows() = default;
 
@@ -85,6 +115,8 @@ std::unique_ptr<FptoolWindows> FptoolWindows::Create()
                          if (login)
                              login->close();
                      });
+    windows->end = std::make_unique<ProgramEnd>(
+        QList<QWidget*>{windows->mainWindow.get()} << (login ? QList<QWidget*>{login} : QList<QWidget*>{}));
     return windows;
 }
 
@@ -254,6 +286,7 @@ int RunFptool(QApplication& app, const StartOptions& options)
     FirstPaint firstPaint;
     if (lcStart().isDebugEnabled())
         app.installEventFilter(&firstPaint);
+    QObject::connect(windows->end.get(), &ProgramEnd::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     windows->applicationWindow()->show();
     return app.exec();
 }

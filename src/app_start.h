@@ -1,5 +1,8 @@
 #pragma once
 // The program's start: setup.ini first, then the windows, then the message loop.
+#include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -11,6 +14,31 @@ class InstallationSettings;
 class LoginWindow;
 class MainWindow;
 class StatusWindow;
+
+// Which window's closing ends the program, in one place: closing one of the program's own windows
+// (the login window when there is one, else the main window) ends it once none of them is on the
+// screen. The main window hides the login window while it is up and brings it back when it closes,
+// so with the login on the program ends when the login window is closed (its exit, or the exit
+// command); with the login off when the main window is closed. Every other window (the status
+// window, the journal, the About box, the port dialog, a message box, a progress dialog) closes
+// without ending anything: the application's "last window closed" rule is off.
+class ProgramEnd : public QObject {
+    Q_OBJECT
+public:
+    explicit ProgramEnd(const QList<QWidget*>& ownWindows);
+
+signals:
+    // The program is to end now (RunFptool quits its event loop).
+    void ended();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void check();
+    QList<QPointer<QWidget>> m_windows;
+    bool m_ended = false;
+};
 
 // The three windows of one run; they live until the program ends.
 class FptoolWindows {
@@ -31,6 +59,7 @@ public:
     std::unique_ptr<LoginWindow> loginWindow;  // may be empty
     std::unique_ptr<MainWindow> mainWindow;
     std::unique_ptr<StatusWindow> statusWindow;
+    std::unique_ptr<ProgramEnd> end;  // when the program ends
 };
 
 // fptool's own options. Everything else on the command line (-platform, -style ...) is Qt's.

@@ -9,7 +9,10 @@
 
 #include <QSerialPort>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
+#include <utility>
 
 namespace {
 
@@ -29,23 +32,22 @@ int systemCode(QSerialPort::SerialPortError error)
 // How long writing a frame may take before it counts as failed.
 constexpr int writeTimeoutMs(qsizetype frameSize) { return 100 * int(frameSize) + 1000; }
 
-// The device's line on a QSerialPort. While a frame is written (a wait of its own), bytes that come
-// stay in the port and a failure of the port is kept for the write's result.
+// The device's line on a QSerialPort, driven by the port's blocking waits. A failure of the port
+// during a write is kept for the write's result; one at another time for the next wait.
 class SerialLine : public DeviceLine {
 public:
     SerialLine(const QString& portName, qint32 baudRate)
         : m_portName(portName), m_port(CreateDevicePort(portName, baudRate))
     {
-        connect(m_port.get(), &QSerialPort::readyRead, this, [this] {
-            if (!m_writing)
-                emit bytesArrived();
-        });
-        connect(m_port.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-            portError(error);
-        });
+        QObject::connect(m_port.get(), &QSerialPort::errorOccurred, m_port.get(),
+                         [this](QSerialPort::SerialPortError error) { portError(error); });
     }
 
-    void open() override { OpenDevicePort(*m_port, m_portName); }
+    void open() override
+    {
+        OpenDevicePort(*m_port, m_portName);
+        m_open = true;  // what the opening met (modem lines a port has not) is the opening's own
+    }
 
     LineWrite write(const QByteArray& frame) override
     {
@@ -67,17 +69,27 @@ public:
     QByteArray take() override { return m_port->readAll(); }
     QString devicePath() const override { return m_port->portName(); }
 
+    LineWait waitForInput(int ms) override
+    {
+        if (!m_failure && m_port->bytesAvailable() == 0)
+            m_port->waitForReadyRead(std::max(ms, 0));
+        if (m_failure)
+            return *std::exchange(m_failure, std::nullopt);
+        return {};
+    }
+
 private:
     void portError(QSerialPort::SerialPortError error)
     {
-        if (error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
+        if (!m_open || error == QSerialPort::NoError || error == QSerialPort::TimeoutError)
             return;
         // The device is gone when the port says so, or when a read failed: the other end hung up,
         // as a pseudo-terminal does when its program ends (a read then finds the line's end).
         const bool gone = error == QSerialPort::ResourceError || error == QSerialPort::ReadError;
         const int code = systemCode(error);
         if (!m_writing) {
-            emit failed(gone, code);
+            if (!m_failure)
+                m_failure = LineWait{true, gone, code};
             return;
         }
         m_failedWhileWriting.outcome = LineWrite::Outcome::LineFailed;
@@ -87,8 +99,10 @@ private:
 
     const QString m_portName;
     const std::unique_ptr<QSerialPort> m_port;
+    bool m_open = false;
     bool m_writing = false;
-    LineWrite m_failedWhileWriting;  // Written unless the port failed during the write
+    LineWrite m_failedWhileWriting;    // Written unless the port failed during the write
+    std::optional<LineWait> m_failure; // the port failed outside a write: told by the next wait
 };
 
 #endif

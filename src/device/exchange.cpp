@@ -3,37 +3,47 @@
 #include "sequence.h"
 
 #include <QElapsedTimer>
-#include <QEventLoop>
-#include <QTimer>
+
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-// Carries one frame's exchange out on the operation's line: feeds FrameExchange the line's events,
-// its clock and its timers, and does what the rules say. A nested event loop runs until the frame is
-// answered or has failed.
+// Carries one frame's exchange out on the operation's line: feeds FrameExchange the line's bytes and
+// failures and the clock, and does what the rules say. Between them it waits on the line, each wait
+// bounded by the answer time running and the limit for the whole frame, so the frame ends by the
+// rules' own times. Runs on the thread that opened the line, blocking it until the frame is answered
+// or has failed.
 class FrameDriver {
 public:
     FrameDriver(DeviceLine& line, const FrameRequest& request, int sequence, const Link& link)
         : m_line(line), m_link(link), m_rules(request, sequence, link.minimumAnswerMs, link.overallLimitMs)
     {
         m_clock.start();
-        m_silence.setSingleShot(true);
-        m_silence.setTimerType(Qt::PreciseTimer);
-        m_limit.setSingleShot(true);
-        QObject::connect(&m_silence, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.silence(m_clock.elapsed())); });
-        QObject::connect(&m_limit, &QTimer::timeout, &m_loop, [this] { carryOut(m_rules.overallLimit()); });
-        QObject::connect(&m_line, &DeviceLine::bytesArrived, &m_loop, [this] { take(); });
-        QObject::connect(&m_line, &DeviceLine::failed, &m_loop,
-                         [this](bool gone, int code) { carryOut(m_rules.portFailed(gone, code)); });
     }
 
     // The reply, or DeviceError with the failure.
     Reply run()
     {
         carryOut(m_rules.start());
-        if (!m_rules.finished()) {
-            m_limit.start(m_link.overallLimitMs);
-            m_loop.exec();
+        const qint64 limitAt = m_clock.elapsed() + m_link.overallLimitMs;
+        while (!m_rules.finished()) {
+            const qint64 now = m_clock.elapsed();
+            if (now >= limitAt) {
+                carryOut(m_rules.overallLimit());
+                continue;
+            }
+            if (m_silenceAt && now >= *m_silenceAt) {
+                m_silenceAt.reset();
+                carryOut(m_rules.silence(now));
+                continue;
+            }
+            const qint64 until = m_silenceAt ? std::min(*m_silenceAt, limitAt) : limitAt;
+            const LineWait waited = m_line.waitForInput(int(until - now));
+            if (waited.failed)
+                carryOut(m_rules.portFailed(waited.gone, waited.systemCode));
+            else
+                take();
         }
         if (!m_failure.ok())
             throw DeviceError(m_failure);
@@ -57,16 +67,16 @@ private:
                 write(action.frame);
                 break;
             case ExchangeAction::Kind::RestartAnswerTime:
-                m_silence.start(action.ms);
+                m_silenceAt = m_clock.elapsed() + action.ms;
                 break;
             case ExchangeAction::Kind::Done:
                 m_reply = action.reply;
-                finish();
+                m_silenceAt.reset();
                 break;
             case ExchangeAction::Kind::Failed:
                 m_failure = action.failure;
                 m_failure.port = m_link.portName;
-                finish();
+                m_silenceAt.reset();
                 break;
             }
         }
@@ -92,20 +102,11 @@ private:
             carryOut(m_rules.bytesArrived(bytes, m_clock.elapsed()));
     }
 
-    void finish()
-    {
-        m_silence.stop();
-        m_limit.stop();
-        m_loop.quit();
-    }
-
     DeviceLine& m_line;
     const Link& m_link;
     FrameExchange m_rules;
     QElapsedTimer m_clock;
-    QEventLoop m_loop;
-    QTimer m_silence;
-    QTimer m_limit;
+    std::optional<qint64> m_silenceAt;  // when the answer time running ends, on m_clock
     DeviceFailure m_failure;
     Reply m_reply;
 };

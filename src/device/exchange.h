@@ -50,8 +50,8 @@ using ReplyObserver = std::function<void(int frameIndex, const Reply& reply)>;
 // Runs the whole conversation by the rules of OperationExchange: opens the line (a line that cannot
 // be opened uses no number), reserves the numbers of all its frames in link.sequenceFile, sends the
 // frames in order (the observer sees each reply before the next frame goes out), closes the line.
-// Each frame waits for its reply by the rules of FrameExchange; the event loop runs meanwhile, so
-// windows keep painting. The listeners of the link see every WireEvent (not the operation's start
+// Each frame waits for its reply by the rules of FrameExchange, blocking the calling thread (the
+// runner's worker, operation_runner.h, so that windows keep painting). The listeners of the link see every WireEvent (not the operation's start
 // and end: the operations of operations.h tell those). The first failure ends it: the remaining
 // frames are not sent; so does a refused reply with AfterRefusal::Stop. Never throws.
 ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& frames,

@@ -83,8 +83,9 @@ struct LineEvent {
 qint64 LineClockMs();
 
 // Whoever listens to the events of a link. Listeners are called in the order they were added, on the
-// thread of the exchange, while it waits: a listener must return promptly and must not run an event
-// loop of its own (a modal box). A listener that throws is dropped from then on; its exception goes
+// thread that tells the events: the exchange's, or, for an operation on the runner, the thread that
+// started it (operation_runner.h), as the events come in; a listener must return promptly and must
+// not run an event loop of its own (a modal box). A listener that throws is dropped from then on; its exception goes
 // no further. Listeners may be added or removed from within a listener: the change counts from the
 // next event.
 class LineListeners {

@@ -4,9 +4,8 @@
 #include "network_address.h"
 #include "telnet_com_port.h"
 
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QTcpSocket>
-#include <QTimer>
 
 #include <cerrno>
 #include <optional>
@@ -30,25 +29,18 @@ int systemCodeOf(QAbstractSocket::SocketError error)
     }
 }
 
+// The line on a QTcpSocket, driven by the socket's blocking waits (each bounded, its deadline measured
+// on one clock). The socket's bytes are read only here: write() reads and drops what came before the
+// frame, waitForInput() reads what came since, the server's Telnet commands answered on the way.
 class NetworkLine : public DeviceLine {
 public:
     NetworkLine(const QString& portName, qint32 baudRate, int connectTimeoutMs)
         : m_portName(portName), m_baudRate(baudRate), m_connectTimeoutMs(connectTimeoutMs)
     {
-        connect(&m_socket, &QTcpSocket::readyRead, this, [this] { readSocket(); });
-        connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
-            if (m_connected)
-                lineFailed(error == QAbstractSocket::RemoteHostClosedError, systemCodeOf(error));
-        });
-        connect(&m_socket, &QTcpSocket::disconnected, this, [this] {
-            if (m_connected)
-                lineFailed(true, ECONNRESET);
-        });
     }
 
     ~NetworkLine() override
     {
-        m_connected = false;  // what the socket says from now on concerns nobody
         m_socket.disconnectFromHost();
     }
 
@@ -70,24 +62,33 @@ public:
 
     LineWrite write(const QByteArray& frame) override
     {
-        readSocket();  // what came before the frame cannot answer it
+        // What came before the frame cannot answer it: all that is there by now, also what the
+        // system holds and the socket has not read yet, is dropped, never handed on.
+        while (m_socket.state() == QAbstractSocket::ConnectedState && m_socket.waitForReadyRead(0))
+            readSocket();
+        readSocket();
         m_received.clear();
         if (m_lost)
             return m_lost.value();
-        m_writing = true;
-        m_failedWhileWriting = {};
         const QByteArray bytes = m_telnet ? m_telnet->encode(frame) : frame;
         bool written = m_socket.write(bytes) == bytes.size();
-        if (written)
-            written = waitUntil([this] { return m_socket.bytesToWrite() == 0; }, writeTimeoutMs(frame.size()));
-        m_writing = false;
-        if (m_failedWhileWriting.outcome != LineWrite::Outcome::Written)
-            return m_failedWhileWriting;
+        QElapsedTimer clock;
+        clock.start();
+        const int timeoutMs = writeTimeoutMs(frame.size());
+        while (written && !m_lost && m_socket.bytesToWrite() > 0) {
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0 || (!m_socket.waitForBytesWritten(int(left)) && !noteFailure()))
+                written = m_socket.bytesToWrite() == 0;  // the time passed
+        }
+        if (m_lost)
+            return m_lost.value();
         if (!written) {
             LineWrite failed;
             failed.outcome = LineWrite::Outcome::NotWritten;
-            failed.systemCode = m_socket.error() == QAbstractSocket::UnknownSocketError ? ETIMEDOUT
-                                                                                      : systemCodeOf(m_socket.error());
+            failed.systemCode = m_socket.error() == QAbstractSocket::UnknownSocketError ||
+                                        m_socket.error() == QAbstractSocket::SocketTimeoutError
+                                    ? ETIMEDOUT
+                                    : systemCodeOf(m_socket.error());
             return failed;
         }
         return {};
@@ -98,6 +99,26 @@ public:
         QByteArray bytes;
         bytes.swap(m_received);
         return bytes;
+    }
+
+    LineWait waitForInput(int ms) override
+    {
+        QElapsedTimer clock;
+        clock.start();
+        readSocket();
+        while (m_received.isEmpty() && !m_lost) {
+            const qint64 left = ms - clock.elapsed();
+            if (left <= 0)
+                break;
+            if (m_socket.waitForReadyRead(int(left)))
+                readSocket();
+            else if (!noteFailure())
+                break;  // the time passed
+        }
+        if (!m_received.isEmpty() || !m_lost || m_lostTold)
+            return {};
+        m_lostTold = true;
+        return LineWait{true, m_lost->gone, m_lost->systemCode};
     }
 
 private:
@@ -113,35 +134,23 @@ private:
         return failure;
     }
 
-    // Runs the event loop until `done` holds, the socket fails or `timeoutMs` pass: whether it held.
-    template <typename Done>
-    bool waitUntil(Done done, int timeoutMs)
+    // After a wait of the socket that came back empty: whether the connection failed (then m_lost
+    // says how); false when the time passed.
+    bool noteFailure()
     {
-        if (done())
-            return true;
-        QEventLoop loop;
-        QTimer timer;
-        timer.setSingleShot(true);
-        const auto check = [&] {
-            if (done() || m_lost || m_failedWhileWriting.outcome != LineWrite::Outcome::Written ||
-                m_socket.state() == QAbstractSocket::UnconnectedState)
-                loop.quit();
-        };
-        connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
-        connect(&m_socket, &QTcpSocket::connected, &loop, check);
-        connect(&m_socket, &QTcpSocket::bytesWritten, &loop, check);
-        connect(&m_socket, &QTcpSocket::readyRead, &loop, check);
-        connect(&m_socket, &QTcpSocket::errorOccurred, &loop, check);
-        connect(&m_socket, &QTcpSocket::disconnected, &loop, check);
-        timer.start(timeoutMs);
-        loop.exec();
-        return done();
+        const QAbstractSocket::SocketError error = m_socket.error();
+        const bool timedOut = error == QAbstractSocket::SocketTimeoutError || error == QAbstractSocket::UnknownSocketError;
+        if (!timedOut)
+            lineFailed(error == QAbstractSocket::RemoteHostClosedError, systemCodeOf(error));
+        else if (m_socket.state() != QAbstractSocket::ConnectedState)
+            lineFailed(true, ECONNRESET);
+        return m_lost.has_value();
     }
 
     void connectToServer()
     {
         m_socket.connectToHost(m_address.host, m_address.port);
-        if (waitUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, m_connectTimeoutMs))
+        if (m_socket.waitForConnected(m_connectTimeoutMs))
             return;
         const QAbstractSocket::SocketError error = m_socket.error();
         const bool timedOut = m_socket.state() != QAbstractSocket::UnconnectedState ||
@@ -163,7 +172,18 @@ private:
         m_telnet.emplace(m_baudRate);
         m_socket.write(m_telnet->start());
         using State = TelnetComPort::State;
-        const bool settled = waitUntil([this] { return m_telnet->state() != State::Negotiating; }, m_connectTimeoutMs);
+        QElapsedTimer clock;
+        clock.start();
+        while (m_telnet->state() == State::Negotiating && !m_lost) {
+            const qint64 left = m_connectTimeoutMs - clock.elapsed();
+            if (left <= 0)
+                break;
+            if (m_socket.bytesToWrite() > 0 ? m_socket.waitForBytesWritten(int(left)) : m_socket.waitForReadyRead(int(left)))
+                readSocket();
+            else if (!noteFailure())
+                break;
+        }
+        const bool settled = m_telnet->state() != State::Negotiating;
         if (m_lost)  // the server hung up before the line was set: nothing went to the device
             throw DeviceError(failureOf(DeviceFailure::Kind::PortOpen, ECONNRESET));
         if (!settled || m_telnet->state() == State::OptionRefused)
@@ -185,27 +205,18 @@ private:
                 m_socket.write(in.answer);
             data = in.data;
         }
-        if (data.isEmpty())
-            return;
         m_received += data;
-        if (m_connected && !m_writing && !m_lost)
-            emit bytesArrived();
     }
 
     void lineFailed(bool gone, int code)
     {
-        if (m_lost)
+        if (m_lost || !m_connected)
             return;
         LineWrite failure;
         failure.outcome = LineWrite::Outcome::LineFailed;
         failure.gone = gone;
         failure.systemCode = code;
         m_lost = failure;
-        if (m_writing) {
-            m_failedWhileWriting = failure;
-            return;
-        }
-        emit failed(gone, code);
     }
 
     const QString m_portName;
@@ -216,9 +227,8 @@ private:
     std::optional<TelnetComPort> m_telnet;  // rfc2217:// only
     QByteArray m_received;                  // the device's bytes not taken yet
     bool m_connected = false;               // open() connected; failures from now on are the line's
-    bool m_writing = false;
     std::optional<LineWrite> m_lost;        // the connection failed: how
-    LineWrite m_failedWhileWriting;         // Written unless the connection failed during the write
+    bool m_lostTold = false;                // a wait has told the failure
 };
 
 }  // namespace

@@ -8,7 +8,6 @@
 
 #include <QDeadlineTimer>
 #include <QFile>
-#include <QSocketNotifier>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -93,8 +92,6 @@ public:
             if (::ioctl(m_fd, TIOCMBIS, &lines) != 0)
                 failClosing(DeviceFailure::Kind::PortSetup, errno);
         }
-        m_notifier = std::make_unique<QSocketNotifier>(m_fd, QSocketNotifier::Read);
-        connect(m_notifier.get(), &QSocketNotifier::activated, this, [this] { readInput(); });
     }
 
     LineWrite write(const QByteArray& frame) override
@@ -136,6 +133,23 @@ public:
     QByteArray take() override { return std::exchange(m_received, {}); }
     QString devicePath() const override { return m_path; }
 
+    LineWait waitForInput(int ms) override
+    {
+        if (m_received.isEmpty() && !m_failure) {
+            pollfd readable{m_fd, POLLIN, 0};
+            const QDeadlineTimer deadline(std::max(ms, 0));
+            int ready = 0;
+            do {
+                ready = ::poll(&readable, 1, int(qMax<qint64>(0, deadline.remainingTime())));
+            } while (ready < 0 && errno == EINTR);
+            if (ready > 0)
+                readInput();
+        }
+        if (m_failure)
+            return *std::exchange(m_failure, std::nullopt);
+        return {};
+    }
+
 private:
     [[noreturn]] void fail(DeviceFailure::Kind kind, int code) const
     {
@@ -153,7 +167,8 @@ private:
     }
 
     // Called when the descriptor is readable: a read that then finds nothing is the line's end (the
-    // other end hung up, as a pseudo-terminal does when its program ends; its reads give EIO or 0).
+    // other end hung up, as a pseudo-terminal does when its program ends; its reads give EIO or 0),
+    // told once by the next wait.
     void readInput()
     {
         const qsizetype before = m_received.size();
@@ -168,17 +183,13 @@ private:
                 continue;
             if ((n < 0 && errno == EAGAIN) || (n == 0 && m_received.size() > before))
                 break;  // all there is for now
-            const int code = n < 0 ? errno : EIO;
-            m_notifier->setEnabled(false);
-            emit failed(true, code);
+            m_failure = LineWait{true, true, n < 0 ? errno : EIO};
             return;
         }
-        emit bytesArrived();
     }
 
     void close()
     {
-        m_notifier.reset();
         if (m_fd >= 0) {
             if (m_exclusive)
                 ::ioctl(m_fd, TIOCNXCL);  // the exclusive use ends with this program's
@@ -195,8 +206,8 @@ private:
     int m_fd = -1;
     bool m_exclusive = false;
     std::optional<PortLock> m_lock;
-    std::unique_ptr<QSocketNotifier> m_notifier;
     QByteArray m_received;
+    std::optional<LineWait> m_failure;  // the line's end, not told yet
 };
 
 }  // namespace

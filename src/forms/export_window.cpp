@@ -10,6 +10,7 @@
 
 #include <QCoreApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
 
@@ -33,59 +34,58 @@ QString captionOrElse(QString caption, const QString& fallback)
 
 }  // namespace
 
-FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
-                                            const ExportPeriodCaptions& captions,
-                                            const SpreadsheetDesktop& desktop, QWidget* parent)
+void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
+                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop, QWidget* parent)
 {
-    FigureExportOutcome outcome;
     if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
         problem != ExportPeriodProblem::None) {
-        outcome.read.periodProblem = problem;
-        outcome.read.period = {request.start, request.end};
         QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"),
-                             ExportPeriodProblemText(problem, outcome.read.period,
+                             ExportPeriodProblemText(problem, {request.start, request.end},
                                                      captionOrElse(captions.start, ExportWindow::tr("Од датум")),
                                                      captionOrElse(captions.end, ExportWindow::tr("До датум")),
                                                      ProgramShortDate));
-        return outcome;
+        return;
     }
 
-    std::unique_ptr<Spreadsheet> sheet;
+    std::shared_ptr<Spreadsheet> sheet;
     try {
         sheet = NewFigureWorkbook(desktop.folder, DefaultWorkbookName(request));
     } catch (const SpreadsheetError& e) {
         QMessageBox::critical(parent, ExportWindow::tr("Извоз во табела"), e.message());
-        return outcome;
+        return;
     }
 
-    {
-        QProgressDialog progress(parent);
-        PrepareProgressDialog(progress, ExportWindow::tr("Извоз во табела"));
-        progress.show();
-        outcome.read = ExportFigures(link, request, [&](int k, int n, const ExportSpan& span) {
-            progress.setMaximum(n);
-            progress.setLabelText(ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
-            // A new value past the first runs the pending events (the dialog is modal), and with
-            // them a click on the cancel button; during a request's exchange the wait for the reply
-            // does the same.
-            progress.setValue(k - 1);
-            return !progress.wasCanceled();
+    // The figures are read on the runner's worker while the progress dialog follows it.
+    auto* progress = new QProgressDialog(parent);
+    PrepareProgressDialog(*progress, ExportWindow::tr("Извоз во табела"));
+    progress->show();
+    FollowRunner(*progress, runner);
+    runner.run<ExportOutcome>(
+        link,
+        [request](const OperationJob& job) {
+            return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
+                return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
+            });
+        },
+        [progress, sheet, desktop, parent = QPointer<QWidget>(parent)](const ExportOutcome& read) {
+            delete progress;
+            SaveWorkbook(read, *sheet, desktop, parent);
         });
-        progress.setValue(progress.maximum());
-        progress.close();
-    }
+}
 
-    const ExportOutcome& read = outcome.read;
+void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent)
+{
     QStringList problems;
     if (const QString text = ExportProblemsText(read, ProgramShortDate); !text.isEmpty())
         problems << text;
     // What was read is kept, also after a cancel, a failed day or an item that is no figure; without
     // figures there is no workbook (the problems say so).
+    QString workbookPath;
     if (read.keepsWorkbook()) {
         try {
-            WriteFigureRows(*sheet, read.rows);
-            sheet->save();
-            outcome.workbookPath = sheet->path();
+            WriteFigureRows(sheet, read.rows);
+            sheet.save();
+            workbookPath = sheet.path();
         } catch (const SpreadsheetError& e) {
             problems << e.message();
         }
@@ -93,7 +93,6 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
     if (!problems.isEmpty())
         QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"), problems.join(QStringLiteral("\n\n")));
 
-    if (!outcome.workbookPath.isEmpty() && !(desktop.open && desktop.open(outcome.workbookPath)))
-        QMessageBox::information(parent, ExportWindow::tr("Извоз во табела"), WorkbookNotOpenedText(outcome.workbookPath));
-    return outcome;
+    if (!workbookPath.isEmpty() && !(desktop.open && desktop.open(workbookPath)))
+        QMessageBox::information(parent, ExportWindow::tr("Извоз во табела"), WorkbookNotOpenedText(workbookPath));
 }

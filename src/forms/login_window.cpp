@@ -7,18 +7,14 @@
 #include "widgets.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QShowEvent>
 #include <QToolButton>
 
 #include <algorithm>
-#include <functional>
-#include <utility>
 
 LoginWindow::LoginWindow(const InstallationSettings& settings, QWidget* parent)
     : QWidget(parent), m_ui(std::make_unique<Ui::LoginWindow>()), m_settings(settings)
@@ -77,6 +73,10 @@ void LoginWindow::changeEvent(QEvent* event)
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    // The main window closed (not minimised): this window comes back at once, before anything else
+    // runs, unless it was closed meanwhile (the exit command).
+    if (watched == m_mainWindow && event->type() == QEvent::Hide && !event->spontaneous())
+        mainWindowClosed();
     if (watched == m_ui->passwordEdit && event->type() == QEvent::KeyPress)
         return onPasswordKeyPressed(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
@@ -109,60 +109,34 @@ void LoginWindow::onLoginClicked()
     handOverToMainWindow();
 }
 
-namespace {
-
-// Runs `hidden` when the watched window is hidden (closed).
-class HideWatcher : public QObject {
-public:
-    HideWatcher(QWidget* window, std::function<void()> hidden) : m_hidden(std::move(hidden))
-    {
-        window->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Hide && m_hidden)
-            std::exchange(m_hidden, nullptr)();
-        return false;
-    }
-
-private:
-    std::function<void()> m_hidden;
-};
-
-}  // namespace
+void LoginWindow::setMainWindow(MainWindow* mainWindow)
+{
+    if (m_mainWindow)
+        m_mainWindow->removeEventFilter(this);
+    m_mainWindow = mainWindow;
+    if (m_mainWindow)
+        m_mainWindow->installEventFilter(this);
+}
 
 void LoginWindow::handOverToMainWindow()
 {
     if (!m_mainWindow)
         return;
-    QPointer<MainWindow> window = m_mainWindow;
-    // While this window is hidden, the main window's closing must not end the program: this window
-    // comes back then. Its own closing (the exit command) ends it.
-    const bool quitOnClose = window->testAttribute(Qt::WA_QuitOnClose);
-    window->setAttribute(Qt::WA_QuitOnClose, false);
     m_handedOver = true;
     m_closed = false;
     hide();
-    window->show();
-    if (window->isVisible()) {
-        QEventLoop loop;
-        // Back at once when the main window goes, before anything else runs.
-        HideWatcher watcher(window, [this, &loop] {
-            if (!m_closed)
-                show();
-            loop.quit();
-        });
-        loop.exec(QEventLoop::DialogExec);
-    } else if (!m_closed) {
-        show();
-    }
+    m_mainWindow->show();
+    if (!m_mainWindow->isVisible())  // it did not come up: back at once
+        mainWindowClosed();
+}
+
+void LoginWindow::mainWindowClosed()
+{
+    if (!m_handedOver)
+        return;
+    if (!m_closed)
+        show();  // handed over still: shown as it was left
     m_handedOver = false;
-    if (window)
-        window->setAttribute(Qt::WA_QuitOnClose, quitOnClose);
-    if (m_closed)
-        QCoreApplication::quit();  // a hidden window's closing does not end the program by itself
 }
 
 void LoginWindow::closeEvent(QCloseEvent* event)

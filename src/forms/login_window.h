@@ -17,8 +17,8 @@ public:
     explicit LoginWindow(const InstallationSettings& settings, QWidget* parent = nullptr);
     ~LoginWindow() override;
 
-    // The main window that a correct password shows.
-    void setMainWindow(MainWindow* mainWindow) { m_mainWindow = mainWindow; }
+    // The main window that a correct password shows; when it is closed, this window comes back.
+    void setMainWindow(MainWindow* mainWindow);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -36,15 +36,15 @@ private:
     // Enter in the password field logs in as the login button does; other keys go to the field.
     // Returns whether the key was taken.
     bool onPasswordKeyPressed(int key);
-    // After a correct password: this window hides and the main window is the only one on the screen;
-    // returns when the main window is closed. This window then comes back (without its show steps:
-    // it was not closed, only out of the way), unless it was closed meanwhile (the exit command):
-    // then the program ends.
+    // After a correct password: this window hides and the main window is the only one on the screen.
     void handOverToMainWindow();
+    // The main window was closed: this window comes back (without its show steps: it was not closed,
+    // only out of the way), unless it was closed meanwhile (the exit command).
+    void mainWindowClosed();
 
     std::unique_ptr<Ui::LoginWindow> m_ui;
     const InstallationSettings& m_settings;
     MainWindow* m_mainWindow = nullptr;
     bool m_handedOver = false;  // the main window is on the screen in this window's place
-    bool m_closed = false;      // closed while the main window was: the program ends with it
+    bool m_closed = false;      // closed while the main window was up: it does not come back
 };

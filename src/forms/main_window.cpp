@@ -96,7 +96,8 @@ void styleGlyphButton(QPushButton* button, Glyph glyph)
 }  // namespace
 
 MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_statusWindow(statusWindow), m_settings(settings)
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_runner(new OperationRunner(this)),
+      m_statusWindow(statusWindow), m_settings(settings)
 {
     // The port the dialog offers first: the one chosen in the last run, else the designed one.
     const RememberedPort remembered = ReadRememberedPort();
@@ -113,7 +114,13 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     connectHandlers();
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // An operation still under way ends with the window: its job ends on the worker unseen (the
+    // runner waits for it), and the other windows take input again.
+    if (m_runner->busy())
+        OperationGate::instance().end();
+}
 
 void MainWindow::groupControls()
 {
@@ -249,6 +256,8 @@ void MainWindow::captionPaymentKinds()
 
 void MainWindow::connectHandlers()
 {
+    // An operation ends when its job's end has been shown.
+    connect(m_runner, &OperationRunner::ended, this, &MainWindow::operationEnded);
     connect(m_ui->portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
     connect(m_ui->exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
     connect(m_ui->xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);

@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "port_dialog.h"
 #include "spreadsheet/workbook.h"
@@ -17,6 +18,7 @@
 #include <optional>
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 class QCheckBox;
 class QLabel;
@@ -129,9 +131,14 @@ private:
 
     // Runs a handler's work as one operation: never inside another one, and a second click while one
     // runs does nothing (see OperationGate); the controls of operationControls() look busy meanwhile.
-    void operate(const std::function<void()>& work);
+    // `prepare` runs now: it reads the controls, may ask its question, and may start the job on the
+    // device (onDevice). The operation ends when `prepare` returns without a job, or once the job's
+    // end has been shown.
+    void operate(const std::function<void()>& prepare);
     // The same for the named operation: the status window says whose reply it shows.
-    void operate(OperationKind operation, const std::function<void()>& work);
+    void operate(OperationKind operation, const std::function<void()>& prepare);
+    // The end of the operation under way (operate).
+    void operationEnded();
     // The controls that start operations: the buttons and the exit picture.
     QList<QWidget*> operationControls() const;
     // The current port at its speed, and the installation's answer time.
@@ -142,8 +149,13 @@ private:
     void showStatus(const Reply& reply, StatusWindowRule rule = StatusWindowRule::OnRefusal);
     // A receipt's outcome: as showOutcome, then what the device refused, if it refused a frame.
     void showReceiptOutcome(const ReceiptResult& receipt);
-    // For an operation of several frames: shows each reply's status before the next frame.
-    ReplyObserver statusAfterEachReply();
+    // The rates written: the device's verdict, then its status.
+    void showRatesWritten(const TaxRatesWritten& written, const std::array<QString, 4>& rates);
+    // Starts `work` (an operation on job.link(): the current port, the window's listeners) on the
+    // runner's worker; `show` gets its result on this thread once it has ended and the line is
+    // closed: every window and message of the operation opens there.
+    template <class Work, class Show>
+    void onDevice(Work work, Show show);
     // The caption under which the user sees a field that was refused.
     QString fieldCaption(const RefusedInput& refused) const;
     // Shows an input refusal (nothing was sent).
@@ -160,6 +172,7 @@ private:
     void showDeclined(OperationKind operation);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    OperationRunner* m_runner;  // the window's operations run on it, one at a time
     bool m_fitted = false;  // the first showing sized the window
     StatusWindow* m_statusWindow;
     const InstallationSettings& m_settings;

@@ -49,20 +49,29 @@ QList<QWidget*> MainWindow::operationControls() const
             m_journalWindow->reportButton()};
 }
 
-void MainWindow::operate(const std::function<void()>& work)
+void MainWindow::operate(const std::function<void()>& prepare)
 {
     // A click, a key or an action that comes while an operation runs is dropped: one click, one
     // operation.
-    OperationGate::instance().run(work, operationControls());
+    if (!OperationGate::instance().begin(operationControls()))
+        return;
+    prepare();
+    if (!m_runner->busy())
+        operationEnded();  // nothing went to the device
 }
 
-void MainWindow::operate(OperationKind operation, const std::function<void()>& work)
+void MainWindow::operate(OperationKind operation, const std::function<void()>& prepare)
 {
     operate([&] {
         m_operationName = operationName(operation);
-        work();
-        m_operationName.clear();
+        prepare();
     });
+}
+
+void MainWindow::operationEnded()
+{
+    m_operationName.clear();
+    OperationGate::instance().end();
 }
 
 Link MainWindow::link() const
@@ -82,10 +91,11 @@ void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
     withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule, m_operationName); });
 }
 
-ReplyObserver MainWindow::statusAfterEachReply()
+template <class Work, class Show>
+void MainWindow::onDevice(Work work, Show show)
 {
-    // Each frame's status before the next frame goes out.
-    return [this](int, const Reply& reply) { showStatus(reply); };
+    using Result = std::invoke_result_t<Work, const OperationJob&>;
+    m_runner->run<Result>(link(), work, show);  // the operation's end follows (ended)
 }
 
 void MainWindow::inform(const QString& text, bool warning)
@@ -167,7 +177,11 @@ void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLas
 
 void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 {
-    showOutcome(receipt.result, false);  // each reply's status was shown as it came
+    // Each reply's status, in order, now that the line is closed: the device stops a receipt at the
+    // first refusal, so the window opens for that one alone.
+    for (const Reply& reply : receipt.result.replies)
+        showStatus(reply);
+    showOutcome(receipt.result, false);
     // A storno receipt the device printed whole: the next receipt is a sale again, unless ticked anew.
     if (receipt.storno && receipt.completed())
         m_ui->stornoCheck->setChecked(false);
@@ -180,12 +194,18 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
 
 void MainWindow::onXReportClicked()
 {
-    operate(OperationKind::XReport, [this] { showOutcome(PrintReport(link(), ReportKind::X)); });
+    operate(OperationKind::XReport, [this] {
+        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); },
+                 [this](const OperationResult& result) { showOutcome(result); });
+    });
 }
 
 void MainWindow::onOperatorsReportClicked()
 {
-    operate(OperationKind::OperatorsReport, [this] { showOutcome(PrintReport(link(), ReportKind::Operators)); });
+    operate(OperationKind::OperatorsReport, [this] {
+        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Operators); },
+                 [this](const OperationResult& result) { showOutcome(result); });
+    });
 }
 
 void MainWindow::onZReportClicked()
@@ -194,7 +214,8 @@ void MainWindow::onZReportClicked()
     operate(OperationKind::ZReport, [this] {
         if (!confirm(ZReportQuestion()))
             return showDeclined(OperationKind::ZReport);
-        showOutcome(PrintReport(link(), ReportKind::Z));
+        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
+                 [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
@@ -204,14 +225,19 @@ void MainWindow::onManualTransferClicked()
         const InstallationValues settings = m_settings.read();
         if (!settings.problem.isEmpty())
             return refuse(settings.problem);
-        showOutcome(StartManualTransfer(link(), settings.transferCode));
+        const QString code = settings.transferCode;
+        onDevice([code](const OperationJob& job) { return StartManualTransfer(job.link(), code); },
+                 [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
 void MainWindow::onStatusQueryClicked()
 {
     // The status query's reply is the device's status: its window opens for every answer.
-    operate(OperationKind::StatusQuery, [this] { showOutcome(QueryStatus(link()), true, StatusWindowRule::Always); });
+    operate(OperationKind::StatusQuery, [this] {
+        onDevice([](const OperationJob& job) { return QueryStatus(job.link()); },
+                 [this](const OperationResult& result) { showOutcome(result, true, StatusWindowRule::Always); });
+    });
 }
 
 // ---- receipt ----
@@ -234,14 +260,17 @@ void MainWindow::onPrintReceiptClicked()
             input.lines[i] = {line.nameEdit->text(), line.quantityEdit->text(), line.priceEdit->text(),
                               line.cyrillicCheck->isChecked()};
         }
-        showReceiptOutcome(PrintReceipt(link(), input, statusAfterEachReply()));
+        onDevice([input](const OperationJob& job) { return PrintReceipt(job.link(), input); },
+                 [this](const ReceiptResult& receipt) { showReceiptOutcome(receipt); });
     });
 }
 
 void MainWindow::onCloseReceiptClicked()
 {
     operate(OperationKind::CloseReceipt, [this] {
-        showReceiptOutcome(CloseReceipt(link(), selectedPaymentKind(), statusAfterEachReply()));
+        const PaymentKind payment = selectedPaymentKind();
+        onDevice([payment](const OperationJob& job) { return CloseReceipt(job.link(), payment); },
+                 [this](const ReceiptResult& receipt) { showReceiptOutcome(receipt); });
     });
 }
 
@@ -250,16 +279,17 @@ void MainWindow::onCloseReceiptClicked()
 void MainWindow::onReadTaxRatesClicked()
 {
     operate(OperationKind::ReadTaxRates, [this] {
-        const TaxRatesRead read = ReadTaxRates(link());
-        showOutcome(read.result, false);
-        if (!read.result.ok())
-            return;
-        for (size_t i = 0; i < read.rates.size(); ++i) {
-            if (read.rates[i])
-                m_taxRateEdits[i]->setText(*read.rates[i]);
-        }
-        showDeviceRates(read.rates);
-        showStatus(read.result.replies.last());
+        onDevice([](const OperationJob& job) { return ReadTaxRates(job.link()); }, [this](const TaxRatesRead& read) {
+            showOutcome(read.result, false);
+            if (!read.result.ok())
+                return;
+            for (size_t i = 0; i < read.rates.size(); ++i) {
+                if (read.rates[i])
+                    m_taxRateEdits[i]->setText(*read.rates[i]);
+            }
+            showDeviceRates(read.rates);
+            showStatus(read.result.replies.last());
+        });
     });
 }
 
@@ -272,22 +302,27 @@ void MainWindow::onWriteTaxRatesClicked()
         // sent are refused first, without a question.
         if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
             return showDeclined(OperationKind::WriteTaxRates);
-        const TaxRatesWritten written = WriteTaxRates(link(), rates);
-        showOutcome(written.result, false);
-        if (!written.result.ok())
-            return;
-        // The device's verdict first, then its status; a refusal says why.
-        const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
-        const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
-                                             : QString();
-        if (written.verdict == 'P') {
-            showDeviceRates({rates[0], rates[1], rates[2], rates[3]});
-            inform(TaxRatesVerdictText(written.verdict));
-        }
-        else if (written.verdict == 'F')
-            inform(TaxRatesVerdictText(written.verdict) + why, true);
-        showStatus(written.result.replies.last());
+        onDevice([rates](const OperationJob& job) { return WriteTaxRates(job.link(), rates); },
+                 [this, rates](const TaxRatesWritten& written) { showRatesWritten(written, rates); });
     });
+}
+
+void MainWindow::showRatesWritten(const TaxRatesWritten& written, const std::array<QString, 4>& rates)
+{
+    showOutcome(written.result, false);
+    if (!written.result.ok())
+        return;
+    // The device's verdict first, then its status; a refusal says why.
+    const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
+    const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
+                                         : QString();
+    if (written.verdict == 'P') {
+        showDeviceRates({rates[0], rates[1], rates[2], rates[3]});
+        inform(TaxRatesVerdictText(written.verdict));
+    } else if (written.verdict == 'F') {
+        inform(TaxRatesVerdictText(written.verdict) + why, true);
+    }
+    showStatus(written.result.replies.last());
 }
 
 // ---- clock, fiscal memory, service sums ----
@@ -296,7 +331,8 @@ void MainWindow::onSetClockClicked()
 {
     operate(OperationKind::SetClock, [this] {
         const ClockPickers::Chosen chosen = m_clockPickers->chosen();  // now, unless the user changed them
-        showOutcome(SetDeviceClock(link(), chosen.date, chosen.time));
+        onDevice([chosen](const OperationJob& job) { return SetDeviceClock(job.link(), chosen.date, chosen.time); },
+                 [this](const OperationResult& result) { showOutcome(result); });
     });
 }
 
@@ -305,18 +341,24 @@ void MainWindow::onFiscalMemoryReportClicked()
     operate(OperationKind::FiscalMemoryReport, [this] {
         const QDate from = m_ui->periodStartPicker->date();
         const QDate to = m_ui->periodEndPicker->date();
-        const OperationResult result = PrintFiscalMemoryReport(link(), from, to, m_ui->shortReportCheck->isChecked());
-        // A period backwards: which date to change, as the export says it.
-        if (result.refused.field == InputField::Period)
-            return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_ui->periodStartLabel->text(),
-                                                  m_ui->periodEndLabel->text(), ProgramShortDate));
-        showOutcome(result);
+        const bool shortReport = m_ui->shortReportCheck->isChecked();
+        onDevice([from, to, shortReport](const OperationJob& job) {
+            return PrintFiscalMemoryReport(job.link(), from, to, shortReport);
+        }, [this, from, to](const OperationResult& result) {
+            // A period backwards: which date to change, as the export says it.
+            if (result.refused.field == InputField::Period)
+                return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_ui->periodStartLabel->text(),
+                                                      m_ui->periodEndLabel->text(), ProgramShortDate));
+            showOutcome(result);
+        });
     });
 }
 
 void MainWindow::onServiceSumClicked()
 {
-    operate(OperationKind::ServiceSum, [this] { showOutcome(PrintServiceSum(link(), m_ui->serviceSumEdit->text())); });
+    operate(OperationKind::ServiceSum, [this] { const QString amount = m_ui->serviceSumEdit->text();
+        onDevice([amount](const OperationJob& job) { return PrintServiceSum(job.link(), amount); },
+                 [this](const OperationResult& result) { showOutcome(result); });; });
 }
 
 // ---- spreadsheet export ----
@@ -328,7 +370,7 @@ void MainWindow::onExportClicked()
         request.start = m_ui->periodStartPicker->date();
         request.end = m_ui->periodEndPicker->date();
         request.wholePeriod = m_ui->shortReportCheck->isChecked();
-        ExportFiguresToWorkbook(link(), request, {m_ui->periodStartLabel->text(), m_ui->periodEndLabel->text()},
-                                m_desktop, this);
+        ExportFiguresToWorkbook(*m_runner, link(), request,
+                                {m_ui->periodStartLabel->text(), m_ui->periodEndLabel->text()}, m_desktop, this);
     });
 }

@@ -55,7 +55,7 @@ OperationGate& OperationGate::instance()
     return *gate;
 }
 
-bool OperationGate::run(const std::function<void()>& operation, const QList<QWidget*>& busyControls)
+bool OperationGate::begin(const QList<QWidget*>& busyControls)
 {
     if (m_busy)
         return false;  // a second click, key or action while one runs: dropped
@@ -63,67 +63,59 @@ bool OperationGate::run(const std::function<void()>& operation, const QList<QWid
     m_frozen.clear();
     m_closeAsked.clear();
     m_passing = false;
+    m_disabled.clear();
+    m_focused.clear();
     for (QWindow* window : QGuiApplication::topLevelWindows()) {
         if (window->isVisible() && !isExempt(widgetOf(window)))
             m_frozen.append(window);
     }
     // Each frozen window's focus, also in a window that is not active: a control disabled meanwhile
     // passes it on, and a window that comes back to the front gives it to its first enabled control.
-    struct Focus {
-        QPointer<QWidget> window;
-        QPointer<QWidget> widget;  // none: no control had it
-    };
-    QList<Focus> focused;
     QList<QWidget*> windows;
     for (QWindow* window : std::as_const(m_frozen))
         windows << widgetOf(window);
     for (QWidget* control : busyControls)
         windows << (control ? control->window() : nullptr);  // a hidden window's focus moves too
     for (QWidget* top : std::as_const(windows)) {
-        const bool known = std::any_of(focused.begin(), focused.end(), [top](const Focus& f) { return f.window == top; });
+        const bool known = std::any_of(m_focused.begin(), m_focused.end(), [top](const Focus& f) { return f.window == top; });
         if (top && !known)
-            focused.append(Focus{top, top->focusWidget()});
+            m_focused.append(Focus{top, top->focusWidget()});
     }
-    QList<QPointer<QWidget>> disabled;
     for (QWidget* control : busyControls) {
         if (control && control->isEnabled()) {
             control->setEnabled(false);
-            disabled << control;
+            m_disabled << control;
         }
     }
     qApp->installEventFilter(this);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct End {
-        OperationGate* gate;
-        const QList<QPointer<QWidget>>& disabled;
-        const QList<Focus>& focused;
-        ~End()
-        {
-            for (const QPointer<QWidget>& control : disabled) {
-                if (control)
-                    control->setEnabled(true);
-            }
-            // The focus comes back where it was.
-            for (const Focus& before : focused) {
-                if (!before.window)
-                    continue;
-                if (before.widget && before.widget->isEnabled())
-                    before.widget->setFocus(Qt::OtherFocusReason);
-                else if (!before.widget && before.window->focusWidget())
-                    before.window->focusWidget()->clearFocus();
-            }
-            QApplication::restoreOverrideCursor();
-            qApp->removeEventFilter(gate);
-            gate->m_frozen.clear();
-            gate->m_busy = false;
-        }
-    };
-    {
-        const End end{this, disabled, focused};
-        operation();
-    }
-    closeWhatWasClosed();
     return true;
+}
+
+void OperationGate::end()
+{
+    if (!m_busy)
+        return;
+    for (const QPointer<QWidget>& control : std::as_const(m_disabled)) {
+        if (control)
+            control->setEnabled(true);
+    }
+    // The focus comes back where it was.
+    for (const Focus& before : std::as_const(m_focused)) {
+        if (!before.window)
+            continue;
+        if (before.widget && before.widget->isEnabled())
+            before.widget->setFocus(Qt::OtherFocusReason);
+        else if (!before.widget && before.window->focusWidget())
+            before.window->focusWidget()->clearFocus();
+    }
+    m_disabled.clear();
+    m_focused.clear();
+    QApplication::restoreOverrideCursor();
+    qApp->removeEventFilter(this);
+    m_frozen.clear();
+    m_busy = false;
+    closeWhatWasClosed();
 }
 
 void OperationGate::closeWhatWasClosed()

@@ -13,8 +13,6 @@
 #include <QWidget>
 #include <QWindow>
 
-#include <functional>
-
 class QEvent;
 class QMouseEvent;
 
@@ -25,10 +23,12 @@ public:
 
     bool busy() const { return m_busy; }
 
-    // Runs the operation now, with `busyControls` (the controls that start operations) disabled
-    // until it ends; the focus goes back where it was. While another operation runs, does nothing
-    // and returns false.
-    bool run(const std::function<void()>& operation, const QList<QWidget*>& busyControls = {});
+    // An operation begins: `busyControls` (the controls that start operations) are disabled until
+    // end(). While another operation runs, does nothing and returns false.
+    bool begin(const QList<QWidget*>& busyControls = {});
+    // The operation has ended: the controls come back, the focus goes back where it was, and the
+    // windows whose close box was used meanwhile close now.
+    void end();
 
     // A window that takes input during an operation as at any other time, with the windows it opens
     // (the journal, its file dialog); or a control whose clicks do (the journal's button). What they
@@ -53,4 +53,10 @@ private:
     QList<QPointer<QWidget>> m_exempt;
     QList<QPointer<QWindow>> m_closeAsked;
     bool m_passing = false;  // a press on an exempt control went through: its moves and release do too
+    struct Focus {
+        QPointer<QWidget> window;
+        QPointer<QWidget> widget;  // none: no control had it
+    };
+    QList<Focus> m_focused;             // each frozen window's focus when the operation began
+    QList<QPointer<QWidget>> m_disabled; // the controls begin() disabled
 };

@@ -256,6 +256,8 @@ bool PortDialog::refusedAddress(const QString& title)
     return true;
 }
 
+PortDialog::~PortDialog() = default;
+
 void PortDialog::onOkClicked()
 {
     if (!refusedAddress(windowTitle()))
@@ -277,26 +279,30 @@ void PortDialog::onFindDeviceClicked()
 
     m_probeFound.clear();
     m_probeFoundLabel->hide();
-    QList<ProbeResult> results;
-    bool cancelled = false;
-    {
-        QProgressDialog progress(this);
-        PrepareProgressDialog(progress, title);
-        progress.setMaximum(int(ports.size()));
-        progress.show();
-        results = ProbePorts(ports, base, [&](int k, int n, const QString& port, qint32 baudRate) {
-            progress.setLabelText(tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
-            // A new value past the first runs the pending events (the dialog is modal), and with
-            // them a click on the cancel button; during a port's query the wait for the reply does
-            // the same.
-            progress.setValue(k - 1);
-            cancelled = progress.wasCanceled();
-            return !cancelled;
+    // The ports are asked on the runner's worker while the progress dialog follows it; what they
+    // said is shown once the probe has ended.
+    m_probeProgress = std::make_unique<QProgressDialog>(this);
+    PrepareProgressDialog(*m_probeProgress, title);
+    m_probeProgress->setMaximum(int(ports.size()));
+    m_probeProgress->show();
+    FollowRunner(*m_probeProgress, m_runner);
+    m_runner.run<QList<ProbeResult>>(
+        base,
+        [ports](const OperationJob& job) {
+            return ProbePorts(ports, job.link(), [&job](int k, int n, const QString& port, qint32 baudRate) {
+                return job.progress(k, n, tr("Се прашува портот %1 на %2 бауди (%3 од %4)").arg(port).arg(baudRate).arg(k).arg(n));
+            });
+        },
+        [this, ports, title](const QList<ProbeResult>& results) {
+            const bool cancelled = m_probeProgress->wasCanceled();
+            m_probeProgress.reset();
+            showProbeResults(results, ports, cancelled, title);
         });
-        progress.setValue(progress.maximum());
-        progress.close();
-    }
+}
 
+void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QStringList& ports, bool cancelled,
+                                  const QString& title)
+{
     // The port and the speed it answered at are both selected (a raw network line has no speed).
     if (const ProbeResult* found = FirstAnswering(results)) {
         const int index = m_portList->findData(found->port, kPortNameRole);

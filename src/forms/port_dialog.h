@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include "device/operation_runner.h"
+#include "device/probe.h"
 #include "settings/device_link.h"
 
 #include <functional>
@@ -17,6 +19,7 @@ class QLabel;
 class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
+class QProgressDialog;
 class QPushButton;
 
 // The port component's port name before any choice: "COM1" on Windows, the first serial port elsewhere.
@@ -41,6 +44,8 @@ public:
     // marked as not present) or the name typed (its blanks at the ends left out), empty when there is
     // none; the selected speed. "Добро" on a malformed network address shows why in a warning and
     // keeps the dialog open.
+    ~PortDialog() override;
+
     PortSettings settings() const;
 
     // What the last "Барај уред" found, in words ("Уредот одговори на портот ttyUSB0 на 9600 бауди."),
@@ -49,6 +54,8 @@ public:
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
     void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
+    // "Барај уред" is asking the ports; its result is shown when it ends.
+    bool probing() const { return m_runner.busy(); }
 
     // Lists the ports present now, and the selected port marked as not present when it is gone;
     // the selection stays. Runs by itself while the dialog is open whenever ports come or go.
@@ -80,6 +87,9 @@ private:
     // A network address in the port field that is malformed: warns and says true.
     bool refusedAddress(const QString& title);
     void updateFindDeviceButton();
+    // What the probe found: the port (and speed) that answered selected, or a warning of what each said.
+    void showProbeResults(const QList<ProbeResult>& results, const QStringList& ports, bool cancelled,
+                          const QString& title);
     // The ports of the list that are present, in order.
     QStringList presentPorts() const;
     // Fills the port list with `present`, and `selected` marked as not present unless it is among
@@ -89,6 +99,8 @@ private:
     PortSettings m_current;
     PortLister m_listPorts;
     std::shared_ptr<LineListeners> m_lineListeners;
+    std::unique_ptr<QProgressDialog> m_probeProgress;  // while the probe runs
+    OperationRunner m_runner;  // the probe's queries run on it
 
     QString m_probeFound;      // the last probe's find, in words
     QString m_probeFoundPort;  // the port it found

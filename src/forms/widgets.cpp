@@ -1,5 +1,7 @@
 #include "widgets.h"
 
+#include "device/operation_runner.h"
+
 #include <QScreen>
 
 #include <QApplication>
@@ -10,10 +12,12 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -488,4 +492,24 @@ void PrepareProgressDialog(QProgressDialog& dialog, const QString& title)
     dialog.setAutoReset(false);
     dialog.setMinimumDuration(0);
     dialog.setWindowModality(Qt::ApplicationModal);
+}
+
+void FollowRunner(QProgressDialog& dialog, OperationRunner& runner)
+{
+    QObject::connect(&runner, &OperationRunner::progressed, &dialog, [&dialog](int k, int n, const QString& text) {
+        dialog.setMaximum(n);
+        dialog.setLabelText(text);
+        // On the bar itself: the modal dialog's setValue() would run the pending events, the job's
+        // end among them, which closes the dialog under it.
+        if (auto* bar = dialog.findChild<QProgressBar*>())
+            bar->setValue(k - 1);
+    });
+    QObject::connect(&dialog, &QProgressDialog::canceled, &runner, [&runner] { runner.cancel(); });
+    // cancel() called as a slot says nothing: its mark is looked at as the job goes on.
+    auto* watch = new QTimer(&dialog);
+    QObject::connect(watch, &QTimer::timeout, &dialog, [&dialog, &runner] {
+        if (dialog.wasCanceled())
+            runner.cancel();
+    });
+    watch->start(20);
 }

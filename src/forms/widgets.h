@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QToolButton>
 
+class OperationRunner;
 class QApplication;
 class QButtonGroup;
 class QProgressDialog;
@@ -124,6 +125,10 @@ void KeepWindowsOnScreen(QApplication& app);
 // A modal progress dialog for long work (the export, the port probe): a cancel button "Откажи",
 // shown at once, kept open until closed.
 void PrepareProgressDialog(QProgressDialog& dialog, const QString& title);
+// While it lives, the dialog follows the runner's job: each progressed() step sets its maximum, label
+// and value ("k of n" shows k - 1 done) without running any pending event; its cancel (the button,
+// Escape or cancel()) asks the runner to stop. The job's end may delete it.
+void FollowRunner(QProgressDialog& dialog, OperationRunner& runner);
 
 // A plain message box with the program's title; returns when it is closed.
 void ShowMessage(QWidget* parent, const QString& text);

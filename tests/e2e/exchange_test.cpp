@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "device/exchange.h"
+#include "device/operation_runner.h"
 #include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
@@ -414,11 +415,17 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("work 69 3000")));
         FrameRequest z = frame(Cmd::kReport, "1", 0, Wait::kZReportMs);
         z.effect = FrameEffect::ClosesDay;
+        // The exchange on the runner's worker, so that the device can go away meanwhile.
+        OperationRunner runner;
+        std::optional<ExchangeResult> result;
+        QVERIFY(runner.run<ExchangeResult>(
+            link(), [z](const OperationJob& job) { return ExchangeWithDevice(job.link(), {z}); },
+            [&result](const ExchangeResult& done) { result = done; }));
         QTimer::singleShot(300, [this] { m_sim.stop(); });
-        const ExchangeResult result = ExchangeWithDevice(link(), {z});
-        QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortGone);
-        QVERIFY(result.failure.mayHaveRun);
-        QCOMPARE(result.failure.effect, FrameEffect::ClosesDay);
+        QTRY_VERIFY_WITH_TIMEOUT(result.has_value(), 10000);
+        QCOMPARE(result->failure.kind, DeviceFailure::Kind::PortGone);
+        QVERIFY(result->failure.mayHaveRun);
+        QCOMPARE(result->failure.effect, FrameEffect::ClosesDay);
         QVERIFY(m_sim.start());
     }
 

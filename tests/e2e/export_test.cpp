@@ -24,6 +24,7 @@
 
 #include "translation.h"
 #include "find_control.h"
+#include "operation_wait.h"
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "forms/main_window.h"
@@ -186,6 +187,7 @@ class ExportTest : public QObject {
         });
         answerer.start();
         FindControl<QAbstractButton>(form, "exportButton")->click();
+        QVERIFY(WaitForOperation());
         answerer.stop();
         m_outcome = FindControl<QLabel>(form, "outcomeLine")->text();
     }

@@ -22,6 +22,7 @@
 #include <QTimer>
 
 #include "find_control.h"
+#include "operation_wait.h"
 #include "forms/journal_window.h"
 #include "forms/main_window.h"
 #include "forms/operation_gate.h"
@@ -67,7 +68,12 @@ class LineViewsTest : public QObject {
 
     QString outcomeLineText() const { return FindControl<QLabel>(*m_form, "outcomeLine")->text(); }
     QPlainTextEdit* journalText() const { return FindControl<QPlainTextEdit>(*m_form->journalWindow(), "journalText"); }
-    void click(const char* name) { FindControl<QAbstractButton>(*m_form, name)->click(); }
+    // Clicks the button and waits for the end of the operation it started, if any.
+    void click(const char* name)
+    {
+        FindControl<QAbstractButton>(*m_form, name)->click();
+        QVERIFY(WaitForOperation());
+    }
     // A receipt of one line, with the operator password in its first frame.
     void fillReceipt(const QString& operatorPassword = QStringLiteral("9582"))
     {
@@ -343,10 +349,12 @@ private slots:
         m_sim.clearTrace();
         auto outcome = [&form] { return FindControl<QLabel>(form, "outcomeLine")->text(); };
         FindControl<QAbstractButton>(form, "xReportButton")->click();
+        QVERIFY(WaitForOperation());
         QVERIFY2(outcome().contains(QStringLiteral("✓ Контролен X: извршено  Дневникот не се запишува во „%1").arg(blocked)),
                  qPrintable(outcome()));
         QVERIFY(outcome().endsWith(QStringLiteral("Операциите работат и без него.")));
         FindControl<QAbstractButton>(form, "xReportButton")->click();
+        QVERIFY(WaitForOperation());
         QVERIFY2(outcome().endsWith(QStringLiteral("✓ Контролен X: извршено")), qPrintable(outcome()));
         QCOMPARE(m_sim.requests().size(), 2);
     }

@@ -13,9 +13,11 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "device/frame.h"
 #include "device/network_line.h"
+#include "device/operation_runner.h"
 #include "device/operations.h"
 #include "flood_peer.h"
 #include "fpsim_fixture.h"
@@ -95,6 +97,7 @@ public:
         DeclinesComPort,      // a Telnet server that will not do Com Port Control
         SaysNothing,          // takes the connection and never answers (a raw server behind rfc2217://)
         SetsAnotherSpeed,     // takes Com Port Control and confirms the speed as 4800
+        TalksFirst,           // sends a damaged frame at once, then answers each frame with an idle reply
     };
 
     explicit Peer(Does does) : m_does(does)
@@ -103,6 +106,8 @@ public:
         connect(&m_server, &QTcpServer::newConnection, this, [this] {
             QTcpSocket* client = m_server.nextPendingConnection();
             connect(client, &QTcpSocket::readyRead, this, [this, client] { answer(client); });
+            if (m_does == Does::TalksFirst)
+                client->write(QByteArray("\x01\x2B\x20\x4A\x04" "damaged\x05" "0000\x03", 17));
         });
     }
     quint16 port() const { return m_server.serverPort(); }
@@ -118,6 +123,15 @@ private:
             client->write(QByteArray::fromHex("fffe2c"));  // IAC DONT COM-PORT-OPTION
             break;
         case Does::SaysNothing: break;
+        case Does::TalksFirst:
+            if (m_received.endsWith('\x03')) {  // a whole frame: its number and command, idle
+                const QByteArray body = QByteArray(1, char(Frame::kReplyMinLen)) + m_received.at(2) + m_received.at(3) +
+                                        Frame::kStatusSeparator + QByteArray(Frame::kStatusBytes, char(0x80)) +
+                                        Frame::kDataEnd;
+                client->write(Frame::kStart + body + ChecksumBytes(body) + Frame::kEnd);
+                m_received.clear();
+            }
+            break;
         case Does::SetsAnotherSpeed:
             if (m_answered)
                 break;
@@ -283,6 +297,42 @@ private slots:
         QCOMPARE(itemLine.left(3), QByteArray("\xCC\xEE\xFF", 3));
     }
 
+    // Bytes that came before a frame was written are no answer to it: the frame's own reply is taken,
+    // whatever came first (here a damaged frame, there before the frame went out).
+    void bytesBeforeTheFrameAreDropped()
+    {
+        // The line as the operation opens it, with time for the server's first bytes to come.
+        class LateLine : public DeviceLine {
+        public:
+            explicit LateLine(std::unique_ptr<DeviceLine> line) : m_line(std::move(line)) {}
+            void open() override
+            {
+                m_line->open();
+                QThread::msleep(300);
+            }
+            LineWrite write(const QByteArray& frame) override { return m_line->write(frame); }
+            QByteArray take() override { return m_line->take(); }
+            LineWait waitForInput(int ms) override { return m_line->waitForInput(ms); }
+
+        private:
+            std::unique_ptr<DeviceLine> m_line;
+        };
+        Peer server(Peer::Does::TalksFirst);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        Link link;
+        link.portName = QStringLiteral("socket://127.0.0.1:%1").arg(server.port());
+        link.makeLine = [](const Link& l) { return std::make_unique<LateLine>(NetworkDeviceLine(l.portName, l.baudRate)); };
+        OperationRunner runner;  // the server answers on this thread meanwhile
+        std::optional<OperationResult> done;
+        QVERIFY(runner.run<OperationResult>(
+            link, [](const OperationJob& job) { return PrintReport(job.link(), ReportKind::X); },
+            [&done](const OperationResult& ended) { done = ended; }));
+        QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 10000);
+        QVERIFY2(done->ok(), qPrintable(FailureText(done->failure)));
+        QCOMPARE(done->replies.size(), 1);
+    }
+
     // A server that answers the first frame with megabytes of SYN, then the reply: the reply is
     // taken, every SYN reaches the listeners counted, and the memory the process holds meanwhile
     // stays far below what keeping or copying the flood would take.
@@ -405,7 +455,14 @@ private slots:
         link.portName = address;
         // A server that never answers is given up on sooner than the usual connect time.
         link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.portName, l.baudRate, 300); };
-        const OperationResult result = PrintReport(link, ReportKind::Z);
+        // On the runner's worker: the peer answers on this thread meanwhile.
+        OperationRunner runner;
+        std::optional<OperationResult> done;
+        QVERIFY(runner.run<OperationResult>(
+            link, [](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
+            [&done](const OperationResult& ended) { done = ended; }));
+        QTRY_VERIFY_WITH_TIMEOUT(done.has_value(), 30000);
+        const OperationResult result = *done;
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.failure.mayHaveRun, mayHaveRun);
         QCOMPARE(result.failure.port, address);

@@ -27,6 +27,7 @@
 #include "device/frame.h"
 #include "device/sequence.h"
 #include "find_control.h"
+#include "operation_wait.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
 #include "forms/widgets.h"
@@ -273,6 +274,8 @@ class NetworkWindowTest : public QObject {
             qWarning("%s takes no click", buttonName);
         answerer.start();
         button->click();
+        if (!WaitForOperation())
+            qWarning("%s: the operation did not end", buttonName);
         answerer.stop();
         return shown;
     }

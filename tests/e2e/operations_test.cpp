@@ -32,6 +32,7 @@
 #include "forms/widgets.h"
 #include "fpsim_fixture.h"
 #include "modal_answerer.h"
+#include "operation_wait.h"
 #include "mute_port.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
@@ -91,7 +92,12 @@ class OperationsTest : public QObject {
         m_boxes = std::make_unique<ModalAnswerer>();
     }
     QAbstractButton* button(const QString& name) const { return FindControl<QAbstractButton>(*m_form, name); }
-    void click(const QString& buttonName) { button(buttonName)->click(); }
+    // Clicks the button and waits for the end of what it started.
+    void click(const QString& buttonName)
+    {
+        button(buttonName)->click();
+        QVERIFY(WaitForOperation());
+    }
     // The daily Z report, its question answered "Да"; the question is not kept among the boxes seen.
     void clickZReport(Qt::ConnectionType connection = Qt::DirectConnection)
     {
@@ -99,6 +105,8 @@ class OperationsTest : public QObject {
         const qsizetype seenBefore = m_boxes->titles.size();
         QMetaObject::invokeMethod(button("zReportButton"), &QAbstractButton::click, connection);
         QTRY_VERIFY(m_boxes->messages.size() > seenBefore);
+        if (connection == Qt::DirectConnection)
+            QVERIFY(WaitForOperation());
         QCOMPARE(m_boxes->messages.takeAt(seenBefore), kZQuestion);
         m_boxes->titles.removeAt(seenBefore);
     }
@@ -355,6 +363,7 @@ private slots:
         QVERIFY(ChoosePort(form, port, QStringLiteral("9600")));
         m_boxes = std::make_unique<ModalAnswerer>();
         FindControl<QAbstractButton>(form, "statusQueryButton")->click();
+        QVERIFY(WaitForOperation());
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(QStringLiteral("не одговори")) &&
@@ -367,6 +376,7 @@ private slots:
         QVERIFY(ChoosePort(form, port, QStringLiteral("19200")));
         m_boxes = std::make_unique<ModalAnswerer>();
         FindControl<QAbstractButton>(form, "statusQueryButton")->click();
+        QVERIFY(WaitForOperation());
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});  // the status it asked for
         QCOMPARE(fast.requests(), Frames{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
         QCOMPARE(fast.status().value(QStringLiteral("client-baud")), QStringLiteral("19200"));
@@ -455,6 +465,7 @@ private slots:
             delay += 100;
         }
         QTest::mouseClick(button(first), Qt::LeftButton);
+        QVERIFY(WaitForOperation());
         QCOMPARE(done, int(during.split(u',').size()));
         QVERIFY(busyLooked);
         QTest::qWait(300);  // nothing comes after it either

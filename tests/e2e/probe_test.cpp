@@ -130,6 +130,7 @@ private slots:
                           [ports] { return withoutDescriptions(ports); });
         dialog.show();
         FindControl<QPushButton>(dialog, "findDeviceButton")->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
         QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
@@ -208,6 +209,7 @@ private slots:
         auto* findDevice = FindControl<QPushButton>(dialog, "findDeviceButton");
         QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
         findDevice->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), selected);
         QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
         QVERIFY(progressShown);
@@ -257,6 +259,7 @@ private slots:
         });
         poll.start(5);
         FindControl<QPushButton>(dialog, "findDeviceButton")->click();
+        QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QVERIFY(cancelClicked);
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
         QVERIFY(m_sim.requests().isEmpty());

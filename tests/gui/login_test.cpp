@@ -59,16 +59,19 @@ class LoginTest : public QObject {
     // login window hidden), records it and closes it.
     bool login(LoginWindow& form, MainWindow& main, ModalAnswerer& answers)
     {
-        bool shown = false;
+        bool shown = false, closed = false;
         QObject watcher;
         answers.then([&](QDialog* portDialog) {
             portDialog->reject();
             QTimer::singleShot(0, &watcher, [&] {
                 shown = main.isVisible() && !form.isVisible();
                 main.close();
+                closed = true;
             });
         });
         FindControl<QAbstractButton>(form, "loginButton")->click();
+        if (main.isVisible())
+            [&] { QTRY_VERIFY(closed); }();
         return shown;
     }
 
@@ -164,7 +167,8 @@ private slots:
                 main.close();
             });
         });
-        QTest::keyClick(password, Qt::Key_Return);  // returns when the main window or the box is closed
+        QTest::keyClick(password, Qt::Key_Return);  // returns when the box is closed, or the main window is up
+        QTRY_VERIFY(!main.isVisible());
         QCOMPARE(answers.unanswered, 0);
         QCOMPARE(mainShown, accepted);
         if (!accepted) {

@@ -20,6 +20,7 @@
 
 #include "find_control.h"
 #include "forms/login_window.h"
+#include "operation_wait.h"
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
@@ -730,6 +731,7 @@ private slots:
         QSignalSpy clicked(button, &QAbstractButton::clicked);
         QTest::keyClick(button, Qt::Key(key));  // what it starts is answered by the answerer's cancel
         QTRY_COMPARE(clicked.count(), 1);
+        QVERIFY(WaitForOperation());
     }
 
     // The main operations have mnemonics, unique in the window, in each language; Alt and the letter
@@ -776,6 +778,7 @@ private slots:
             const QString letter = QString(QChar(char32_t(alt.key()))).toLower();  // a Cyrillic one too
             QTest::sendKeyEvent(QTest::Click, &form, alt.key(), letter, alt.keyboardModifiers());
             QTRY_COMPARE_WITH_TIMEOUT(clicked.count(), 1, 2000);
+            QVERIFY(WaitForOperation());  // the next key goes to a window that takes it
         }
     }
 
@@ -892,6 +895,7 @@ private slots:
             if (asks)
                 answers.then(answerYes);
             button->click();
+            QVERIFY(WaitForOperation());
             if (asks)
                 answers.messages.removeFirst();      // the question
             answers.messages.removeAll(QString());  // the export's progress dialog

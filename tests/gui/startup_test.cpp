@@ -1,13 +1,17 @@
 // The program's start (setup.ini, which windows exist) and the exit command of the main window.
 #include <QLineEdit>
+#include <QProgressDialog>
+#include <QSignalSpy>
 #include <QToolButton>
 
 #include "find_control.h"
 #include "app_start.h"
+#include "forms/journal_window.h"
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
 #include "forms/widgets.h"
+#include "device/status.h"
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
@@ -145,8 +149,8 @@ private slots:
         auto* loginButton = FindControl<QAbstractButton>(login, "loginButton");
         QCOMPARE(answers.titles.size(), 0);  // no error box
         FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
-        loginButton->click();  // returns when the main window is closed
-        QVERIFY(mainShown);
+        loginButton->click();
+        QTRY_VERIFY(mainShown && !main->isVisible());
         QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
 
         answers.then(closeBox);  // the next showing reads the file, which is gone
@@ -182,6 +186,91 @@ private slots:
                                                      : static_cast<QWidget*>(windows->mainWindow.get()));
         QVERIFY(!windows->statusWindow->isVisible());
         QVERIFY(!windows->mainWindow->isVisible());
+    }
+
+    // Which window's closing ends the program: with the login on and off, closing any other window
+    // leaves it running with its window up; closing the main window ends it without the login and
+    // goes back to the login window with it, whose exit then ends it.
+    void whichClosingEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("login");
+        QTest::addColumn<QString>("closed");
+        QTest::addColumn<bool>("ends");
+        for (const bool login : {false, true}) {
+            const char* on = login ? "login on" : "login off";
+            for (const char* window : {"status window", "journal", "About box", "port dialog", "message box",
+                                       "export progress"})
+                QTest::addRow("%s, %s", on, window) << login << QString::fromLatin1(window) << false;
+            QTest::addRow("%s, main window", on) << login << QStringLiteral("main window") << !login;
+        }
+        QTest::newRow("login on, login window's exit") << true << QStringLiteral("login window") << true;
+    }
+    void whichClosingEndsTheProgram()
+    {
+        QFETCH(bool, login);
+        QFETCH(QString, closed);
+        QFETCH(bool, ends);
+        TestFolder::writeSetup(login ? "L:DA\r\n" : "");
+        const auto windows = FptoolWindows::Create();
+        QVERIFY(windows);
+        MainWindow* main = windows->mainWindow.get();
+        LoginWindow* loginWindow = windows->loginWindow.get();
+        QSignalSpy ended(windows->end.get(), &ProgramEnd::ended);
+        QVERIFY(!QGuiApplication::quitOnLastWindowClosed());  // nothing else ends the program
+        ModalAnswerer answers;
+        answers.thenCancel();  // the port dialog of the main window's showing
+        windows->applicationWindow()->show();
+        if (loginWindow) {
+            FindControl<QLineEdit>(loginWindow, "passwordEdit")->setText(QStringLiteral("pw"));
+            FindControl<QAbstractButton>(loginWindow, "loginButton")->click();
+        }
+        QTRY_COMPARE(answers.titles.size(), 1);
+        QVERIFY(main->isVisible());
+
+        if (closed == QLatin1String("status window")) {
+            answers.thenCancel();
+            windows->statusWindow->ShowDeviceStatus(DecodedStatus{}, StatusWindowRule::Always, QString());
+        } else if (closed == QLatin1String("journal")) {
+            FindControl<QAbstractButton>(main, "journalButton")->click();
+            QTRY_VERIFY(main->journalWindow()->isVisible());
+            main->journalWindow()->close();
+        } else if (closed == QLatin1String("About box")) {
+            answers.then(closeBox);
+            FindControl<QAbstractButton>(main, "aboutButton")->click();
+        } else if (closed == QLatin1String("port dialog")) {
+            answers.thenCancel();
+            FindControl<QAbstractButton>(main, "portChoiceButton")->click();
+        } else if (closed == QLatin1String("message box")) {
+            answers.then(closeBox);
+            ShowMessage(main, QStringLiteral("?"));
+        } else if (closed == QLatin1String("export progress")) {
+            QProgressDialog progress(main);
+            PrepareProgressDialog(progress, QStringLiteral("?"));
+            progress.show();
+            QTRY_VERIFY(progress.isVisible());
+            progress.close();
+        } else if (closed == QLatin1String("main window")) {
+            main->close();
+        } else {
+            main->close();
+            QTRY_VERIFY(loginWindow->isVisible());
+            FindControl<QAbstractButton>(loginWindow, "exitButton")->click();
+        }
+        QCOMPARE(answers.unanswered, 0);
+        if (ends) {
+            QTRY_COMPARE(ended.size(), 1);
+            QVERIFY(!main->isVisible() && !(loginWindow && loginWindow->isVisible()));
+            return;
+        }
+        QTest::qWait(50);  // what the closing set off has run
+        QCOMPARE(ended.size(), 0);
+        // The program's window is still up: the main window, or the login window it went back to.
+        QVERIFY(closed == QLatin1String("main window") ? loginWindow->isVisible() && !main->isVisible()
+                                                       : main->isVisible());
+        main->close();
+        if (loginWindow)
+            loginWindow->close();
+        QTRY_COMPARE(ended.size(), 1);
     }
 
     void exitCommand_data()
@@ -242,7 +331,8 @@ private slots:
         windows->applicationWindow()->show();
         if (login) {
             FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
-            FindControl<QAbstractButton>(login, "loginButton")->click();  // returns when the main window is closed
+            FindControl<QAbstractButton>(login, "loginButton")->click();
+            QTRY_VERIFY(!main->isVisible());
         } else {
             QTRY_VERIFY(!main->isVisible());
         }

@@ -4,6 +4,7 @@
 // not offered for a plain retry.
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include "device/device_line.h"
 #include "device/exchange.h"
@@ -58,6 +59,13 @@ public:
     }
 
     QByteArray take() override { return std::exchange(m_pending, {}); }
+
+    LineWait waitForInput(int ms) override
+    {
+        if (m_pending.isEmpty())
+            QThread::msleep(ulong(ms));  // nothing more comes: the answer time passes
+        return {};
+    }
 
 private:
     static QByteArray idleReply(char sequence, char command)
