@@ -417,11 +417,11 @@ int CommandRun::rates()
     int code = finish(written.result, false);
     if (!written.result.ok())
         return code;
-    const QString verdict = written.verdict == 'P' ? QStringLiteral("accepted")
-                            : written.verdict == 'F' ? QStringLiteral("refused")
-                                                     : QString();
-    m_out.setResult(QJsonObject{{QStringLiteral("verdict"), verdict.isEmpty() ? QJsonValue::Null : QJsonValue(verdict)}});
-    if (written.verdict == 'P') {
+    const QJsonValue verdict = written.verdict == RatesVerdict::Accepted ? QJsonValue(QStringLiteral("accepted"))
+                               : written.verdict == RatesVerdict::Refused ? QJsonValue(QStringLiteral("refused"))
+                                                                          : QJsonValue(QJsonValue::Null);
+    m_out.setResult(QJsonObject{{QStringLiteral("verdict"), verdict}});
+    if (written.verdict == RatesVerdict::Accepted) {
         m_out.text(TaxRatesVerdictText(written.verdict) + u'\n');
     } else {
         m_out.message(TaxRatesVerdictText(written.verdict));

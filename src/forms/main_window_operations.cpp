@@ -260,9 +260,9 @@ void MainWindow::onWriteTaxRatesClicked()
         const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
         const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
                                              : QString();
-        if (written.verdict == 'P')
+        if (written.verdict == RatesVerdict::Accepted)
             inform(TaxRatesVerdictText(written.verdict));
-        else if (written.verdict == 'F')
+        else if (written.verdict == RatesVerdict::Refused)
             inform(TaxRatesVerdictText(written.verdict) + why, true);
         showStatus(written.result.replies.last());
     });

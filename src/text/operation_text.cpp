@@ -729,13 +729,14 @@ QString ExportSheetName()
     return OperationText::tr("Фискални податоци");
 }
 
-QString TaxRatesVerdictText(char verdict)
+QString TaxRatesVerdictText(RatesVerdict verdict)
 {
     switch (verdict) {
-    case 'P': return OperationText::tr("Успешна промена!");
-    case 'F': return OperationText::tr("Неуспешна промена!");
-    default: return OperationText::tr("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).");
+    case RatesVerdict::Accepted: return OperationText::tr("Успешна промена!");
+    case RatesVerdict::Refused: return OperationText::tr("Неуспешна промена!");
+    case RatesVerdict::None: break;
     }
+    return OperationText::tr("Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).");
 }
 
 QString NoPortAnsweredText(int asked, int listed, bool everySpeed)

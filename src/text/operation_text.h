@@ -142,9 +142,9 @@ QString ExportSheetName();
 
 // ---- tax rates and the port probe ----
 
-// The device's verdict on the rates written: "Успешна промена!" ('P'), "Неуспешна промена!" ('F'),
-// and for no verdict that the device did not say (the window shows nothing then).
-QString TaxRatesVerdictText(char verdict);
+// The device's verdict on the rates written: "Успешна промена!" (accepted), "Неуспешна промена!"
+// (refused), and for no verdict that the device did not say (the window shows nothing then).
+QString TaxRatesVerdictText(RatesVerdict verdict);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
 // cancel), at every speed of the device family (`everySpeed`; not a raw network line alone, which has

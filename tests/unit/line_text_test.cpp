@@ -320,7 +320,7 @@ private slots:
         QTest::newRow("rates read") << OperationKind::ReadTaxRates << rates << mk
                                     << "✓ N: извршено – А 18.00, Б 5.00, В –, Г 0.00";
         OperationOutcome notTaken = outcome(K::Done);
-        notTaken.verdict = 'F';
+        notTaken.verdict = RatesVerdict::Refused;
         QTest::newRow("rates not accepted") << OperationKind::WriteTaxRates << notTaken << en
                                             << "⊘ N: refused – the device did not accept the rates";
         OperationOutcome rows = failed(DeviceFailure::Kind::NoAnswer);
