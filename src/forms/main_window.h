@@ -10,6 +10,7 @@
 
 #include "device/operations.h"
 #include "port_dialog.h"
+#include "status_window.h"
 #include "spreadsheet/workbook.h"
 #include "text/line_text.h"
 

@@ -224,6 +224,11 @@ void StatusWindow::showBit(int byte, int bit, bool set)
     box->setToolTip(caption + u'\n' + hint);
 }
 
+bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
+{
+    return rule == StatusWindowRule::Always || status.refused();
+}
+
 void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule, const QString& operation,
                                     const QTime& at)
 {
