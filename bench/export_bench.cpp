@@ -60,7 +60,7 @@ int main(int argc, char** argv)
     if (!sim.start({QStringLiteral("--seed-days"), QString::number(kDays + 1)}))
         return 1;
     Link link;
-    link.portName = sim.portName();
+    link.address = ParseLineAddress(sim.portName());
     JournalMode journal;
 
     double fixed = 0;

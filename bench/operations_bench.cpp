@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     if (!sim.start({QStringLiteral("--seed-days"), QStringLiteral("10")}))
         return 1;
     Link link;
-    link.portName = sim.portName();
+    link.address = ParseLineAddress(sim.portName());
 
     const QDate today = QDate::currentDate();
     const Operation operations[] = {
@@ -137,7 +137,7 @@ int main(int argc, char** argv)
     if (!tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--seed-days"), QStringLiteral("10")}))
         return 1;
     Link network;
-    network.portName = tcpSim.portName();  // socket://127.0.0.1:PORT
+    network.address = ParseLineAddress(tcpSim.portName());  // socket://127.0.0.1:PORT
     const int overTcp = measure(tcpSim, network, operations, runs, "socket:// without listeners");
     if (plain < 0 || withJournal < 0 || overTcp < 0)
         return 1;

@@ -88,6 +88,9 @@ QString fieldCaption(const RefusedInput& refused)
     return {};
 }
 
+// What a port's name opens: a network address as it is, a serial port's device path.
+QString pathOf(const LineAddress& port) { return port.isNetwork() ? port.name : DevicePathForPort(port.name); }
+
 // The export's progress drawn over the line before: "\r[#####.........]", done parts of all.
 QString progressBar(int done, int all)
 {
@@ -160,7 +163,8 @@ private:
 
 Link CommandRun::link()
 {
-    Link link = DeviceLink({m_args.port.value_or(QString()), m_args.baudRate}, InstallationSettings(), m_workDir);
+    Link link = DeviceLink(m_args.port.value_or(ParseLineAddress(QString(), m_args.baudRate)), InstallationSettings(),
+                           m_workDir);
     // A new working folder gets its counter as the main window makes it. When that fails, the
     // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
@@ -314,35 +318,36 @@ int CommandRun::ports()
 {
     // With --probe, the port of --port or the ports named after it, or else every port listed (never
     // an address: the probe does not look for devices on the network).
-    const QStringList names = m_args.port            ? QStringList{*m_args.port}
-                              : m_args.words.isEmpty() ? AvailablePortNames()
-                                                       : m_args.words;
+    const QList<LineAddress> ports = m_args.port            ? QList<LineAddress>{*m_args.port}
+                                     : m_args.words.isEmpty() ? LineAddresses(AvailablePortNames(), m_args.baudRate)
+                                                              : m_args.portsNamed;
     QJsonArray list;
     if (!m_args.probe) {
-        for (const QString& name : names) {
+        for (const LineAddress& port : ports) {
+            const QString& name = port.name;
             m_out.text(name + u'\n');
-            list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), DevicePathForPort(name)}});
+            list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), pathOf(port)}});
         }
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;
     }
     Link base = link();
-    const QList<ProbeResult> results = ProbePorts(names, base);
+    const QList<ProbeResult> results = ProbePorts(ports, base);
     int code = CliExit::kNoAnswer;
     for (const ProbeResult& result : results) {
-        QJsonObject entry{{QStringLiteral("name"), result.port},
-                          {QStringLiteral("path"), DevicePathForPort(result.port)},
+        QJsonObject entry{{QStringLiteral("name"), result.port.name},
+                          {QStringLiteral("path"), pathOf(result.port)},
                           {QStringLiteral("answered"), result.answered},
                           {QStringLiteral("baud"), result.answered ? QJsonValue(result.baudRate) : QJsonValue::Null},
                           {QStringLiteral("speedsAsked"), result.speedsAsked}};
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(Cli::tr("%1\t%2\t%3\t(грешка %4)\n")
-                           .arg(result.port, ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                           .arg(result.port.name, ProbeOutcomeText(result), ExtractStatusText(result.reply),
                                 StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port, ProbeOutcomeText(result)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port.name, ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);
@@ -353,8 +358,8 @@ int CommandRun::ports()
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
         // A socket:// server's line runs at its own speed: no speed was tried on it.
-        const bool everySpeed = std::any_of(names.begin(), names.end(), [](const QString& port) { return LineHasSpeed(port); });
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), everySpeed));
+        const bool everySpeed = std::any_of(ports.begin(), ports.end(), [](const LineAddress& port) { return port.hasSpeed(); });
+        m_out.message(NoPortAnsweredText(int(results.size()), int(ports.size()), everySpeed));
     }
     return code;
 }
@@ -509,7 +514,7 @@ int CommandRun::finishReceipt(const ReceiptResult& receipt)
 {
     const int code = finish(receipt.result);
     if (const ReceiptFrame* refused = receipt.refusedFrame()) {
-        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.port.value_or(QString()))));
+        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.port ? m_args.port->name : QString())));
         static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
         QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
         if (refused->role == ReceiptFrame::Role::SaleLine) {

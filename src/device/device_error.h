@@ -4,7 +4,7 @@
 // library words nothing; the text layer (text/operation_text.h) turns a failure into the user's
 // words and into the "Error: " line.
 #include "frame.h"
-#include "network_address.h"
+#include "line_address.h"
 
 #include <QString>
 
@@ -25,7 +25,7 @@ struct DeviceFailure {
         Refused,       // the device answered the frame and both resends with NAK
         NotExecuted,   // a reply with the frame's number but another command: taken for a repeat
         // A device on the network (socket://, rfc2217://), when its line is opened:
-        BadAddress,         // the address is malformed (addressProblem); nothing was tried
+        BadAddress,         // the address is malformed (address.problem); nothing was tried
         HostNotFound,       // the host name is not known
         ConnectionRefused,  // nothing listens on that port, or the host turns the connection away
         ConnectTimeout,     // no connection within the connect time
@@ -45,7 +45,7 @@ struct DeviceFailure {
         Link,        // a symbolic link that is not followed: another user's, or in a folder others may write
     };
     Kind kind = Kind::None;
-    QString port;        // the port name as chosen
+    LineAddress address;  // the port or network address as chosen, at the line's speed
     QString path;        // the device path, or the file concerned (absolute); a network line: HOST:PORT
     int systemCode = 0;  // errno, where there is one (ETIMEDOUT, EBADMSG, EPROTO for the device's own)
     FileStep fileStep = FileStep::None;
@@ -58,10 +58,8 @@ struct DeviceFailure {
     // one, the port lost while waiting): with a frame that changes the device, it may have.
     bool mayHaveRun = false;
     int answerMs = 0;    // NoAnswer: the answer time that went by in silence
-    qint32 baudRate = 0;  // the line speed of the failed exchange (0: set by no exchange)
     bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
     bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
-    AddressProblem addressProblem = AddressProblem::None;  // BadAddress: what is wrong with it
 
     bool ok() const { return kind == Kind::None; }
 };

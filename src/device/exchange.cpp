@@ -65,7 +65,7 @@ private:
                 break;
             case ExchangeAction::Kind::Failed:
                 m_failure = action.failure;
-                m_failure.port = m_link.portName;
+                m_failure.address = m_link.address;
                 finish();
                 break;
             }
@@ -124,7 +124,7 @@ void Link::tell(LineEvent event) const
 {
     if (!listeners)
         return;
-    event.port = portName;
+    event.port = address.name;
     event.atMs = LineClockMs();
     listeners->tell(event);
 }
@@ -135,7 +135,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     ExchangeResult result;
     OperationExchange rules(frames, afterRefusal);
     const std::unique_ptr<DeviceLine> line = link.makeLine ? link.makeLine(link)
-                                                           : DeviceLineFor(link.portName, link.baudRate);
+                                                           : DeviceLineFor(link.address);
     for (OperationStep step = rules.start(); step.kind != OperationStep::Kind::Finish;) {
         try {
             switch (step.kind) {
@@ -158,8 +158,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
             }
         } catch (DeviceError& error) {
             result.failure = error.failure();
-            result.failure.port = link.portName;
-            result.failure.baudRate = link.baudRate;
+            result.failure.address = link.address;
             step = rules.failed();
             result.failure.frame = rules.failedFrame();
         }

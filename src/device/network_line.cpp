@@ -32,8 +32,8 @@ int systemCodeOf(QAbstractSocket::SocketError error)
 
 class NetworkLine : public DeviceLine {
 public:
-    NetworkLine(const QString& portName, qint32 baudRate, int connectTimeoutMs)
-        : m_portName(portName), m_baudRate(baudRate), m_connectTimeoutMs(connectTimeoutMs)
+    NetworkLine(const LineAddress& address, int connectTimeoutMs)
+        : m_line(address), m_connectTimeoutMs(connectTimeoutMs)
     {
         connect(&m_socket, &QTcpSocket::readyRead, this, [this] { readSocket(); });
         connect(&m_socket, &QTcpSocket::errorOccurred, this, [this](QAbstractSocket::SocketError error) {
@@ -54,13 +54,8 @@ public:
 
     void open() override
     {
-        const AddressParse parse = ParseNetworkAddress(m_portName);
-        if (!parse.ok()) {
-            DeviceFailure failure = failureOf(DeviceFailure::Kind::BadAddress, 0);
-            failure.addressProblem = parse.problem;
-            throw DeviceError(failure);
-        }
-        m_address = parse.address;
+        if (m_line.refused())
+            throw DeviceError(failureOf(DeviceFailure::Kind::BadAddress, 0));  // the address says what is wrong
         connectToServer();
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_connected = true;
@@ -105,7 +100,7 @@ private:
     {
         DeviceFailure failure;
         failure.kind = kind;
-        failure.port = m_portName;
+        failure.address = m_line;
         if (m_address.port)
             failure.path = m_address.host.contains(u':') ? QStringLiteral("[%1]:%2").arg(m_address.host).arg(m_address.port)
                                                          : QStringLiteral("%1:%2").arg(m_address.host).arg(m_address.port);
@@ -160,7 +155,7 @@ private:
     // rfc2217://: the server's serial line set as the device needs it, before any frame goes.
     void setServerLine()
     {
-        m_telnet.emplace(m_baudRate);
+        m_telnet.emplace(m_line.baudRate);
         m_socket.write(m_telnet->start());
         using State = TelnetComPort::State;
         const bool settled = waitUntil([this] { return m_telnet->state() != State::Negotiating; }, m_connectTimeoutMs);
@@ -208,10 +203,9 @@ private:
         emit failed(gone, code);
     }
 
-    const QString m_portName;
-    const qint32 m_baudRate;
+    const LineAddress m_line;
     const int m_connectTimeoutMs;
-    NetworkAddress m_address;
+    const NetworkAddress& m_address = m_line.network;
     QTcpSocket m_socket;
     std::optional<TelnetComPort> m_telnet;  // rfc2217:// only
     QByteArray m_received;                  // the device's bytes not taken yet
@@ -223,7 +217,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DeviceLine> NetworkDeviceLine(const QString& portName, qint32 baudRate, int connectTimeoutMs)
+std::unique_ptr<DeviceLine> NetworkDeviceLine(const LineAddress& address, int connectTimeoutMs)
 {
-    return std::make_unique<NetworkLine>(portName, baudRate, connectTimeoutMs);
+    return std::make_unique<NetworkLine>(address, connectTimeoutMs);
 }

@@ -106,7 +106,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     if (!remembered.problem.isEmpty())
         tellOnStandardError(remembered.problem);
     m_portChosen = remembered.port.has_value();
-    m_portSettings = remembered.port.value_or(PortSettings{DesignedPortName()});
+    m_portSettings = remembered.port.value_or(ParseLineAddress(DesignedPortName()));
 
     m_ui->setupUi(this);
     bindControls();
@@ -391,7 +391,7 @@ void MainWindow::onPortChoiceClicked()
         QApplication::restoreOverrideCursor();
         if (accepted)
             m_portSettings = dialog.settings();
-        if (m_portSettings.portName.isEmpty()) {
+        if (m_portSettings.name.isEmpty()) {
             ShowMessage(this, tr("Нема избрано порт!"));
             return;
         }
@@ -405,13 +405,12 @@ void MainWindow::onPortChoiceClicked()
     });
 }
 
-void MainWindow::setCurrentPort(const PortSettings& port)
+void MainWindow::setCurrentPort(const LineAddress& port)
 {
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
     // a long name widens it). A raw network line has no speed of fptool's: its address alone.
-    m_currentPortLabel->setText(LineHasSpeed(port.portName) ? QStringLiteral("%1 · %2").arg(port.portName).arg(port.baudRate)
-                                                            : port.portName);
+    m_currentPortLabel->setText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(port.name).arg(port.baudRate) : port.name);
 }
 
 void MainWindow::onExitClicked()

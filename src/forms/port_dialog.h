@@ -32,14 +32,14 @@ public:
     // The ports present now; by default the system's serial ports and the virtual ports.
     using PortLister = std::function<QStringList()>;
 
-    explicit PortDialog(const PortSettings& current, QWidget* parent = nullptr,
+    explicit PortDialog(const LineAddress& current, QWidget* parent = nullptr,
                         AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePortNames);
 
     // The component's settings with the selections applied ("Добро"): the selected port (also one
     // marked as not present) or the name typed (its blanks at the ends left out), empty when there is
     // none; the selected speed. "Добро" on a malformed network address shows why in a warning and
     // keeps the dialog open.
-    PortSettings settings() const;
+    LineAddress settings() const;
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
     void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
@@ -80,7 +80,7 @@ private:
     // them; selects `selected`.
     void fillPortList(const QStringList& present, const QString& selected);
 
-    PortSettings m_current;
+    LineAddress m_current;
     PortLister m_listPorts;
     std::shared_ptr<LineListeners> m_lineListeners;
 

@@ -11,7 +11,7 @@
 // Why the address cannot be used and how to write it: "Адресата „socket://kasa“ нема порт: ...".
 QString AddressProblemText(AddressProblem problem, const QString& address);
 
-// The explanation of a failure on a network line (port IsNetworkAddress), or empty when the failure's
+// The explanation of a failure on a network line (LineAddress::isNetwork), or empty when the failure's
 // kind has no words of its own there (no answer, a damaged reply, ...: those of any line).
 // `command` names the frame that failed ("„статус“ (наредба 74)"), `unclear` is the sentence that
 // follows when the frame may have been carried out (empty otherwise).

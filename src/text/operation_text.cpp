@@ -128,15 +128,11 @@ QString speedHint(qint32 baudRate)
 }
 
 // A socket:// line: its speed is the server's own setting, not fptool's.
-bool rawNetworkLine(const DeviceFailure& f)
-{
-    const AddressParse parse = ParseNetworkAddress(f.port);
-    return parse.ok() && parse.address.kind == NetworkAddress::Kind::Raw;
-}
+bool rawNetworkLine(const DeviceFailure& f) { return !f.address.hasSpeed(); }
 
 QString openText(const DeviceFailure& f)
 {
-    if (f.port.isEmpty())
+    if (f.address.name.isEmpty())
         return OperationText::tr("Не е избран порт. Изберете порт со „Избери порт“.");
     if (f.systemCode == EACCES) {
         const QString group = accessGroup(f.path);
@@ -146,8 +142,8 @@ QString openText(const DeviceFailure& f)
     }
     if (f.systemCode == EBUSY)
         return OperationText::tr("Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.")
-            .arg(f.port);
-    return because(OperationText::tr("Портата %1 (%2) не може да се отвори").arg(f.port, f.path), f.systemCode) +
+            .arg(f.address.name);
+    return because(OperationText::tr("Портата %1 (%2) не може да се отвори").arg(f.address.name, f.path), f.systemCode) +
            QStringLiteral(" ") + OperationText::tr("Проверете го уредот и кабелот или изберете друга порта.");
 }
 
@@ -313,7 +309,7 @@ QString FailureText(const DeviceFailure& f)
     using Kind = DeviceFailure::Kind;
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
-    if (IsNetworkAddress(f.port)) {
+    if (f.address.isNetwork()) {
         if (const QString network = NetworkFailureText(f, command(f), unclear); !network.isEmpty())
             return network;
     }
@@ -327,53 +323,53 @@ QString FailureText(const DeviceFailure& f)
     case Kind::NoSuchPort:
         return OperationText::tr("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
                               "порта постои само додека работи програмата што ја објавува.")
-            .arg(f.port, f.path);
+            .arg(f.address.name, f.path);
     case Kind::PortGone:
         return OperationText::tr("Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.")
-                   .arg(f.port, command(f)) +
+                   .arg(f.address.name, command(f)) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете го кабелот и дали уредот е вклучен.");
     case Kind::PortSetup:
-        return because(OperationText::tr("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.port), f.systemCode) +
+        return because(OperationText::tr("Линиите DTR и RTS на портата %1 не можат да се подигнат").arg(f.address.name), f.systemCode) +
                QStringLiteral(" ") + OperationText::tr("Проверете дали тоа е вистинската сериска порта и адаптерот.");
     case Kind::PortWrite:
-        return because(OperationText::tr("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.port),
+        return because(OperationText::tr("Наредбата %1 не може да се испрати на портата %2").arg(command(f), f.address.name),
                        f.systemCode) +
                QStringLiteral(" ") + OperationText::tr("Проверете го кабелот.");
     case Kind::PortRead:
-        return because(OperationText::tr("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.port, command(f)),
+        return because(OperationText::tr("Портата %1 откажа додека се чекаше одговорот на %2").arg(f.address.name, command(f)),
                        f.systemCode) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете го кабелот и уредот.");
     case Kind::NoAnswer:
         if (f.onlyEcho)
             return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на "
                                   "линијата (испратената рамка, вратена назад).")
-                       .arg(f.port, command(f))
+                       .arg(f.address.name, command(f))
                        .arg(f.answerMs) +
                    unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан зад адаптерот.");
         if (f.overallLimit)
             return OperationText::tr("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.")
-                       .arg(f.port, command(f))
+                       .arg(f.address.name, command(f))
                        .arg(f.answerMs / 1000) +
                    unclear + QStringLiteral(" ") + OperationText::tr("Проверете го уредот (хартија, грешка на печатачот).");
         return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди.")
-                   .arg(f.port, command(f))
+                   .arg(f.address.name, command(f))
                    .arg(f.answerMs) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан на оваа порта.") +
-               (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.baudRate));
+               (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.address.baudRate));
     case Kind::Damaged:
         return OperationText::tr("Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).")
-                   .arg(f.port, command(f), ReplyProblemText(f.replyProblem)) +
+                   .arg(f.address.name, command(f), ReplyProblemText(f.replyProblem)) +
                (unclear.isEmpty() ? QStringLiteral(" ") + OperationText::tr("Обидете се повторно; ако се повторува, проверете го кабелот.")
                                   : unclear + QStringLiteral(" ") + OperationText::tr("Ако се повторува, проверете го кабелот."));
     case Kind::Refused:
         return OperationText::tr("Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. "
                               "Проверете го кабелот.")
-            .arg(f.port, command(f));
+            .arg(f.address.name, command(f));
     case Kind::NotExecuted:
         return OperationText::tr("Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја "
                               "изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната "
                               "операција добива нов број.")
-            .arg(f.port, command(f));
+            .arg(f.address.name, command(f));
     case Kind::BadAddress:
     case Kind::HostNotFound:
     case Kind::ConnectionRefused:
@@ -386,7 +382,7 @@ QString FailureText(const DeviceFailure& f)
 QString FailureShortText(const DeviceFailure& f)
 {
     using Kind = DeviceFailure::Kind;
-    QString what = IsNetworkAddress(f.port) ? NetworkFailureShortText(f) : QString();
+    QString what = f.address.isNetwork() ? NetworkFailureShortText(f) : QString();
     switch (what.isEmpty() ? f.kind : Kind::None) {
     case Kind::None: break;
     case Kind::SequenceFile:
@@ -394,7 +390,7 @@ QString FailureShortText(const DeviceFailure& f)
                                                                  : OperationText::tr("seq.ini не може да се користи");
         break;
     case Kind::PortOpen:
-        what = f.port.isEmpty()         ? OperationText::tr("не е избрана порта")
+        what = f.address.name.isEmpty()         ? OperationText::tr("не е избрана порта")
                : f.systemCode == EACCES ? OperationText::tr("нема дозвола за портата")
                : f.systemCode == EBUSY  ? OperationText::tr("портата ја користи друга програма")
                                         : OperationText::tr("портата не може да се отвори");
@@ -776,6 +772,6 @@ QString ProbeListText(const QList<ProbeResult>& results)
 {
     QStringList lines;
     for (const ProbeResult& result : results)
-        lines << QStringLiteral("%1: %2").arg(result.port, ProbeOutcomeText(result));
+        lines << QStringLiteral("%1: %2").arg(result.port.name, ProbeOutcomeText(result));
     return lines.join(u'\n');
 }

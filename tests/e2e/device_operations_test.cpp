@@ -50,7 +50,7 @@ class DeviceOperationsTest : public QObject {
     Link link() const
     {
         Link l;
-        l.portName = m_sim.portName();
+        l.address = ParseLineAddress(m_sim.portName());
         return l;
     }
 
@@ -339,7 +339,7 @@ private slots:
     void exportStopsWhenThePortIsNotThere()
     {
         Link gone = link();
-        gone.portName = QStringLiteral("fptool-no-such-port");
+        gone.address = ParseLineAddress(QStringLiteral("fptool-no-such-port"));
         const QDate first(2016, 3, 1);
         const ExportOutcome outcome = ExportFigures(gone, {first, first.addDays(4), false});
         QCOMPARE(outcome.stoppedBy.kind, DeviceFailure::Kind::NoSuchPort);

@@ -99,7 +99,7 @@ class ExchangeTest : public QObject {
     Link link(const QString& port = {}) const
     {
         Link l;
-        l.portName = port.isEmpty() ? m_sim.portName() : port;
+        l.address = ParseLineAddress(port.isEmpty() ? m_sim.portName() : port);
         return l;
     }
 
@@ -183,7 +183,7 @@ private slots:
             QCOMPARE(ExtractStatusText(result.replies.last()), status);
         } else {
             QVERIFY(result.replies.isEmpty());  // nothing of a bad reply is used
-            QCOMPARE(result.failure.port, m_sim.portName());
+            QCOMPARE(result.failure.address.name, m_sim.portName());
             QCOMPARE(result.failure.command, int(Cmd::kStatus));
             QVERIFY(!FailureText(result.failure).isEmpty());
         }

@@ -185,7 +185,7 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;  // never the number the device saw last
         setSequenceFile(m_seq);
         Link link;
-        link.portName = onTcp ? m_tcpSim.portName() : line.endsWith(QLatin1String("raw")) ? m_raw.address() : m_telnet.address();
+        link.address = ParseLineAddress(onTcp ? m_tcpSim.portName() : line.endsWith(QLatin1String("raw")) ? m_raw.address() : m_telnet.address());
         Operation run;
         for (const auto& [name, op] : operations())
             if (operation == QLatin1String(name))
@@ -223,8 +223,7 @@ private slots:
         Ser2netProcess server;
         QVERIFY(server.start(sim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
         Link link;
-        link.portName = server.address();
-        link.baudRate = baudRate;
+        link.address = ParseLineAddress(server.address(), baudRate);
         const OperationResult result = QueryStatus(link);
         QCOMPARE(result.ok(), answered);
         QCOMPARE(sim.requests().size(), answered ? 1 : 0);
@@ -245,7 +244,7 @@ private slots:
         input.lines[0].name = QStringLiteral("Моя");
         const ReceiptResult receipt = PrintReceipt([this] {
             Link link;
-            link.portName = m_telnet.address();
+            link.address = ParseLineAddress(m_telnet.address());
             return link;
         }(), input);
         QVERIFY2(receipt.result.ok(), qPrintable(FailureText(receipt.result.failure)));
@@ -302,13 +301,13 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;
         setSequenceFile(m_seq);
         Link link;
-        link.portName = address;
+        link.address = ParseLineAddress(address);
         // A server that never answers is given up on sooner than the usual connect time.
-        link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.portName, l.baudRate, 300); };
+        link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.address, 300); };
         const OperationResult result = PrintReport(link, ReportKind::Z);
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.failure.mayHaveRun, mayHaveRun);
-        QCOMPARE(result.failure.port, address);
+        QCOMPARE(result.failure.address.name, address);
         QCOMPARE(sequenceFile(), m_seq + (numberUsed ? 1 : 0));
         QVERIFY(!FailureText(result.failure).isEmpty());
         QVERIFY(FailureText(result.failure).contains(address));

@@ -477,7 +477,7 @@ private slots:
     void portDialogLineSettings()
     {
         const auto lister = [] { return QStringList{QStringLiteral("ttyS0"), QStringLiteral("fpsim0")}; };
-        PortDialog dialog(PortSettings{QStringLiteral("fpsim0")}, nullptr, PortDialog::AbsentPort::Unselected, lister);
+        PortDialog dialog(ParseLineAddress(QStringLiteral("fpsim0")), nullptr, PortDialog::AbsentPort::Unselected, lister);
         const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
         QStringList rates;
@@ -502,7 +502,7 @@ private slots:
         QCOMPARE(FindControl<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Отказ"));
 
         list("BaudRate")->setCurrentIndex(list("BaudRate")->findText(QStringLiteral("115200")));
-        QCOMPARE(dialog.settings(), (PortSettings{QStringLiteral("fpsim0"), 115200}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(QStringLiteral("fpsim0"), 115200)));
         PortDialog again(dialog.settings(), nullptr, PortDialog::AbsentPort::Unselected, lister);
         QCOMPARE(FindControl<QComboBox>(again, "BaudRate")->currentText(), QStringLiteral("115200"));
     }
@@ -522,13 +522,13 @@ private slots:
         QFETCH(bool, chosen);
         QFETCH(QString, shown);
         QFETCH(QString, port);
-        PortDialog dialog(PortSettings{QStringLiteral("ttyUSB7"), 19200}, nullptr,
+        PortDialog dialog(ParseLineAddress(QStringLiteral("ttyUSB7"), 19200), nullptr,
                           chosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected,
                           [] { return QStringList{QStringLiteral("fpsim0")}; });
         auto* list = FindControl<QComboBox>(dialog, "Port");
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(list->count(), chosen ? 2 : 1);
-        QCOMPARE(dialog.settings(), (PortSettings{port, 19200}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(port, 19200)));
     }
 
     // Virtual ports published or removed while the dialog is open come and go in its list; the
@@ -539,7 +539,7 @@ private slots:
         QSKIP("virtual ports are links to pseudo-terminals: Linux's");
 #endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
-        PortDialog dialog(PortSettings{QStringLiteral("fptool-test0")});
+        PortDialog dialog(ParseLineAddress(QStringLiteral("fptool-test0")));
         dialog.show();
         auto* list = FindControl<QComboBox>(dialog, "Port");
         QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
@@ -550,7 +550,7 @@ private slots:
 
         m_folder.removeVirtualPort(QStringLiteral("fptool-test0"));
         QTRY_COMPARE(list->currentText(), QStringLiteral("fptool-test0 (го нема)"));
-        QCOMPARE(dialog.settings().portName, QStringLiteral("fptool-test0"));
+        QCOMPARE(dialog.settings().name, QStringLiteral("fptool-test0"));
 
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         m_folder.removeVirtualPort(QStringLiteral("fptool-test1"));

@@ -137,7 +137,7 @@ private slots:
         }
         QList<QByteArray> written;
         Link link;
-        link.portName = QStringLiteral("fake0");
+        link.address = ParseLineAddress(QStringLiteral("fake0"));
         link.sequenceFile = seqPath();
         link.minimumAnswerMs = 0;  // a silent frame waits for the operation's own wait only
         const LineScript script{openError, echo, silentAt};
@@ -205,7 +205,7 @@ private slots:
         }
         QList<QByteArray> written;
         Link link;
-        link.portName = QStringLiteral("fake0");
+        link.address = ParseLineAddress(QStringLiteral("fake0"));
         link.sequenceFile = seqPath();
         link.minimumAnswerMs = 0;
         const LineScript script{0, false, 0};

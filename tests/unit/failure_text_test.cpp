@@ -28,10 +28,9 @@ DeviceFailure onPort(Kind kind, int systemCode)
 {
     DeviceFailure f;
     f.kind = kind;
-    f.port = kPort;
+    f.address = ParseLineAddress(kPort, 9600);
     f.path = kDevice;
     f.systemCode = systemCode;
-    f.baudRate = 9600;
     return f;
 }
 
@@ -69,10 +68,9 @@ DeviceFailure onNetwork(Kind kind, int systemCode, const QString& address = QStr
 {
     DeviceFailure f;
     f.kind = kind;
-    f.port = address;
+    f.address = ParseLineAddress(address, 9600);
     f.path = address.section(QStringLiteral("://"), 1);
     f.systemCode = systemCode;
-    f.baudRate = 9600;
     return f;
 }
 
@@ -91,7 +89,7 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 // Z report).
 QStringList latinWordsOf(QString text, const DeviceFailure& f)
 {
-    QStringList names{f.path, f.port, QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
+    QStringList names{f.path, f.address.name, QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
                       QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
                       QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z"),
@@ -145,7 +143,7 @@ private slots:
         QTest::newRow("a code without words") << onPort(Kind::PortOpen, 1234) << "не може да се отвори: системска грешка 1234."
                                               << "портата не може да се отвори" << openLine(1234) << false;
         DeviceFailure none = onPort(Kind::PortOpen, ENOENT);
-        none.port.clear();
+        none.address = ParseLineAddress(QString());
         none.path.clear();
         QTest::newRow("no port chosen") << none << "Не е избран порт" << "не е избрана порта" << openLine(ENOENT) << false;
         QTest::newRow("no such port") << onPort(Kind::NoSuchPort, ENOENT)
@@ -196,18 +194,18 @@ private slots:
                                                    << "серверот не ја постави линијата"
                                                    << "Error: Unable to set the server's serial line" << false;
         DeviceFailure lost = afterFrame(Kind::PortGone, ECONNRESET, Cmd::kReport, FrameEffect::ClosesDay);
-        lost.port = QStringLiteral("rfc2217://10.0.0.5:4001");
+        lost.address = ParseLineAddress(QStringLiteral("rfc2217://10.0.0.5:4001"));
         QTest::newRow("connection lost during the Z report")
             << lost << "Врската со rfc2217://10.0.0.5:4001 се прекина за време на „дневен Z извештај“"
             << "врската се прекина; уредот можеби ја извршил наредбата"
             << QStringLiteral("Error: Connection lost (Error: %1)").arg(ECONNRESET) << true;
         DeviceFailure malformed = onNetwork(Kind::BadAddress, 0, QStringLiteral("socket://kasa"));
         malformed.path.clear();
-        malformed.addressProblem = AddressProblem::NoPort;
+        QCOMPARE(malformed.address.problem, AddressProblem::NoPort);
         QTest::newRow("malformed address") << malformed << "Во адресата „socket://kasa“ нема порт" << "погрешна адреса"
                                            << "Error: Invalid address" << false;
         DeviceFailure rawSilence = noAnswer();
-        rawSilence.port = QStringLiteral("socket://10.0.0.5:4001");
+        rawSilence.address = ParseLineAddress(QStringLiteral("socket://10.0.0.5:4001"));
         QTest::newRow("no answer on socket://: the server's speed")
             << rawSilence << "Брзината на линијата ја одредува серверот" << "нема одговор"
             << QStringLiteral("Error: Device timeout (Error: %1)").arg(ETIMEDOUT) << false;
@@ -247,7 +245,7 @@ private slots:
         QTest::newRow("no answer") << noAnswer() << "не одговори на „статус“ (наредба 74) за 500 милисекунди"
                                    << "нема одговор" << timeoutLine << false;
         DeviceFailure otherSpeed = noAnswer();
-        otherSpeed.baudRate = 19200;
+        otherSpeed.address.baudRate = 19200;
         QTest::newRow("no answer at another speed") << otherSpeed << "проверете дали и уредот е поставен на 19200 бауди"
                                                     << "нема одговор" << timeoutLine << false;
         DeviceFailure echo = noAnswer();
@@ -379,16 +377,16 @@ private slots:
     void probeOutcomes()
     {
         ProbeResult answered;
-        answered.port = QStringLiteral("fpsim0");
+        answered.port = ParseLineAddress(QStringLiteral("fpsim0"));
         answered.answered = true;
         answered.baudRate = 19200;
         answered.speedsAsked = 2;
         ProbeResult silent;
-        silent.port = QStringLiteral("mute0");
+        silent.port = ParseLineAddress(QStringLiteral("mute0"));
         silent.failure = noAnswer();
         silent.speedsAsked = 8;
         ProbeResult missing;
-        missing.port = QStringLiteral("nosuch0");
+        missing.port = ParseLineAddress(QStringLiteral("nosuch0"));
         missing.failure = onPort(Kind::NoSuchPort, ENOENT);
         QCOMPARE(ProbeListText({silent, missing, answered}),
                  QStringLiteral("mute0: не одговори на ниту една од 8 брзини (нема одговор)\nnosuch0: не одговори (нема таква "
