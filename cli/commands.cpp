@@ -68,6 +68,21 @@ int exitCodeFor(DeviceFailure::Kind kind)
     }
 }
 
+// The exit code of an operation's verdict, the one its outcome line shows.
+int exitCodeOf(const OperationOutcome& verdict)
+{
+    using Kind = OperationOutcome::Kind;
+    switch (verdict.kind) {
+    case Kind::Done: return CliExit::kDone;
+    case Kind::Refused: return CliExit::kDeviceError;
+    case Kind::Failed: return exitCodeFor(verdict.failure.kind);
+    case Kind::InputRefused: return CliExit::kRefused;
+    case Kind::Cancelled: return InterruptRequest::exitCode();
+    case Kind::Unusable: return verdict.notANumber.isNull() ? CliExit::kDeviceError : CliExit::kNoAnswer;
+    }
+    return CliExit::kDeviceError;
+}
+
 // The refused field as the user knows it from the command line.
 QString fieldCaption(const RefusedInput& refused)
 {
@@ -605,36 +620,26 @@ int CommandRun::exportFigures()
                            {QStringLiteral("daysWithoutFigures"), dayList(read.daysWithoutFigures)},
                            {QStringLiteral("cancelled"), read.cancelled}});
 
-    int code = deviceVerdict(false);  // a refused day is told below, with the other failed days
+    deviceVerdict(false);  // the device's warnings, and a refused day's error; its words come below
     if (const QString problems = ExportProblemsText(read, isoDay); !problems.isEmpty())
         m_out.message(problems);
-    if (read.cancelled) {
-        code = InterruptRequest::exitCode();
+    // The exit code is that of the verdict the outcome line shows.
+    const OperationOutcome verdict = ExportVerdict(read);
+    int code = exitCodeOf(verdict);
+    using Kind = OperationOutcome::Kind;
+    if (verdict.kind == Kind::Cancelled) {
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("Cancelled")},
                                    {QStringLiteral("text"), ExportCancelledText(read)}});
-    } else if (!read.stoppedBy.ok()) {
-        m_out.setError(FailureJson(read.stoppedBy));
-        code = exitCodeFor(read.stoppedBy.kind);
-    } else {
-        for (const FailedDay& day : read.failedDays) {
-            if (day.why == FailedDay::Why::Failed) {
-                m_out.setError(FailureJson(day.failure));
-                code = exitCodeFor(day.failure.kind);
-                break;
-            }
-        }
-    }
-    if (code == CliExit::kDone && !read.notANumber.isNull()) {
+    } else if (verdict.kind == Kind::Failed) {
+        m_out.setError(FailureJson(verdict.failure));
+    } else if (verdict.kind == Kind::Unusable && !verdict.notANumber.isNull()) {
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NotANumber")},
                               {QStringLiteral("text"), Cli::tr("Одговорот за %1 носи „%2“ наместо број.")
                                                            .arg(SpanText(read.notANumberSpan, isoDay), PrintableDeviceText(read.notANumber))}});
-        code = CliExit::kNoAnswer;
-    }
-    // No figures, no file: never "done" then, also when every reply said only that it had none.
-    if (code == CliExit::kDone && !read.keepsWorkbook()) {
+    } else if (verdict.kind == Kind::Unusable) {
+        // No figures, no file: never "done" then, also when every reply said only that it had none.
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NoFigures")},
                                    {QStringLiteral("text"), ExportProblemsText(read, isoDay)}});
-        code = CliExit::kDeviceError;
     }
     // The requests went out and their figures were read: a workbook that cannot be saved is no input
     // refused before sending (4), but a result that did not come about.

@@ -894,6 +894,14 @@ else Macedonian.
         <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>неуспешно – уредот не врати ниту еден ред податоци</source>
+        <translation>failed – the device returned not a single row of figures</translation>
+    </message>
+    <message>
+        <source>неуспешно – одговорот носи „%1“ наместо број</source>
+        <translation>failed – the reply holds „%1“ instead of a number</translation>
+    </message>
 </context>
 <context>
     <name>LoginWindow</name>
@@ -1994,6 +2002,10 @@ else Macedonian.
         <source>не одговори на ниту една од %1 брзини (%2)</source>
         <translation>did not answer at any of %1 speeds (%2)</translation>
     </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
+        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits and at most one decimal point, with a + or - sign in front if needed, for example 10.50 or -10.50. Nothing was sent.</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -2667,6 +2679,14 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>The working folder %1 cannot be entered: %2. Check its permissions.</translation>
+    </message>
+    <message>
+        <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
+        <translation>Another program is changing the settings in %1, so nothing was written. Try again.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.</source>
+        <translation>The settings file %1 cannot be locked: %2. Nothing was written.</translation>
     </message>
 </context>
 <context>

@@ -896,6 +896,14 @@ përndryshe maqedonisht.
         <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
         <translation>%1 %2: %3</translation>
     </message>
+    <message>
+        <source>неуспешно – уредот не врати ниту еден ред податоци</source>
+        <translation>dështoi – pajisja nuk ktheu asnjë rresht të dhënash</translation>
+    </message>
+    <message>
+        <source>неуспешно – одговорот носи „%1“ наместо број</source>
+        <translation>dështoi – përgjigjja mban „%1“ në vend të një numri</translation>
+    </message>
 </context>
 <context>
     <name>LoginWindow</name>
@@ -2006,6 +2014,10 @@ përndryshe maqedonisht.
         <source>не одговори на ниту една од %1 брзини (%2)</source>
         <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
     </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
+        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni me shifra dhe më së shumti një pikë dhjetore, me shenjën + ose - përpara nëse duhet, për shembull 10.50 ose -10.50. Asgjë nuk u dërgua.</translation>
+    </message>
 </context>
 <context>
     <name>PaymentKindText</name>
@@ -2680,6 +2692,14 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>Nuk mund të hyhet në dosjen e punës %1: %2. Kontrolloni të drejtat e saj.</translation>
+    </message>
+    <message>
+        <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
+        <translation>Cilësimet në %1 po i ndryshon një program tjetër, prandaj asgjë nuk u shkrua. Provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.</source>
+        <translation>Skedari i cilësimeve %1 nuk mund të kyçet: %2. Asgjë nuk u shkrua.</translation>
     </message>
 </context>
 <context>

@@ -223,7 +223,7 @@ QList<ExchangeAction> FrameExchange::readInput()
                 event.kind = WireEvent::Kind::Reply;
                 if (verdict == Verdict::None) {
                     verdict = Verdict::Done;
-                    answer = scan.reply;
+                    answer = event.reply;  // as the trace shows it: whoever tells its data shows no secret
                     event.answer = true;
                 }
             }

@@ -46,6 +46,9 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
 // secret (a device that answers the transfer code or the password back), those bytes are '*' in the
 // reply's bytes and in its data, and so are the reply's four checksum bytes, which would give the
 // secret's digit sum away. A reply that does not repeat it, or an empty secret, is left as it came.
+// The one masking of a reply: the frame's answer is the reply so masked, so that every teller of a
+// reply's data (the outcome line, the journal, fptool-cli's result and JSON, the status window)
+// shows what the trace shows. No operation reads anything but the status from a frame with a secret.
 void MaskSecretInReply(const QByteArray& secret, QByteArray* bytes, Reply* reply);
 
 // What crossed the line, as the exchange read it. Every byte received after a frame was written
@@ -82,7 +85,7 @@ struct ExchangeAction {
         Wire,               // hand `wire` to the watchers
         Write,              // drop what the port holds unread, write `frame`, then feed written() or writeFailed()
         RestartAnswerTime,  // feed silence() when `ms` pass without a byte (a running wait is replaced)
-        Done,               // the frame is answered by `reply`
+        Done,               // the frame is answered by `reply` (the secret masked: MaskSecretInReply)
         Failed,             // the frame's exchange failed: `failure` (all but the port name)
     };
     Kind kind = Kind::Wire;

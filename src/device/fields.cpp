@@ -49,17 +49,20 @@ InputProblem CheckNoComma(const QByteArray& bytes)
     return problem;
 }
 
-InputProblem CheckDeviceNumber(const QByteArray& bytes)
+InputProblem CheckDeviceNumber(const QByteArray& bytes, NumberSign sign)
 {
     const auto isDigits = [](const QByteArray& part) {
         return !part.isEmpty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
     };
-    const qsizetype point = bytes.indexOf('.');
-    const bool number = point < 0 ? isDigits(bytes) : isDigits(bytes.left(point)) && isDigits(bytes.mid(point + 1));
+    const bool hasSign = sign == NumberSign::Allowed && (bytes.startsWith('+') || bytes.startsWith('-'));
+    const QByteArray figures = hasSign ? bytes.mid(1) : bytes;
+    const qsizetype point = figures.indexOf('.');
+    const bool number = point < 0 ? isDigits(figures) : isDigits(figures.left(point)) && isDigits(figures.mid(point + 1));
     InputProblem problem;
     if (!number) {
         problem.kind = InputProblem::Kind::NotANumber;
         problem.text = DecodeFromDevice(bytes);
+        problem.signAllowed = sign == NumberSign::Allowed;
     }
     return problem;
 }

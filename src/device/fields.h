@@ -25,7 +25,8 @@ struct InputProblem {
     Kind kind = Kind::None;
     QChar character;  // Character, Control: the first one refused
     int bytes = 0;    // TooLong: the size of the data field
-    QString text;     // NotANumber: the text as it would be sent
+    QString text;     // NotANumber: the text as it would be sent ...
+    bool signAllowed = false;  // ... and whether the form asked for may have a sign
     bool ok() const { return kind == Kind::None; }
 };
 
@@ -48,11 +49,16 @@ InputProblem CheckNoControlBytes(const QByteArray& bytes);
 // "18,5" would turn the four rates into five. The decimal sign the device reads is the point.
 InputProblem CheckNoComma(const QByteArray& bytes);
 
-// NotANumber unless the bytes are a number in the form the device reads in a sale line: digits, and
-// at most one decimal point with digits on both sides ("55.50", "2", "0.5"); no sign, no blank, no comma
-// (the decimal sign is the point: "55,50" is refused, as the device would refuse it after the
-// receipt's opening, leaving a receipt open that can only be printed).
-InputProblem CheckDeviceNumber(const QByteArray& bytes);
+// Whether a number may carry a sign ('+' or '-') in front: a service sum does (money paid in or out),
+// a price or a quantity does not.
+enum class NumberSign { Refused, Allowed };
+
+// NotANumber unless the bytes are a number in the form the device reads: digits, and at most one
+// decimal point with digits on both sides ("55.50", "2", "0.5"), a sign in front only where `sign`
+// allows it; no blank, no comma (the decimal sign is the point: "55,50" is refused, as the device
+// would refuse it after a receipt's opening, leaving a receipt open that can only be printed, or
+// answer a service sum with a syntax error). The problem's signAllowed tells which form was asked.
+InputProblem CheckDeviceNumber(const QByteArray& bytes, NumberSign sign = NumberSign::Refused);
 
 // ---- requests ----
 

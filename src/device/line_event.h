@@ -43,6 +43,9 @@ struct OperationOutcome {
         Failed,        // the exchange failed: `failure`
         InputRefused,  // a field typed by the user cannot be sent: nothing was sent, no number used
         Cancelled,     // the user stopped it (the export)
+        Unusable,      // every frame answered, nothing refused, yet the replies carried nothing the
+                       // operation reads: an export without a single row of figures, or one whose
+                       // reply held an item that is no figure (`notANumber`; the rows before it kept)
     };
     Kind kind = Kind::Done;
     bool answered = false;  // `status` comes from a reply
@@ -53,6 +56,7 @@ struct OperationOutcome {
     std::optional<std::array<std::optional<QString>, 4>> rates;  // ReadTaxRates: groups А..Г, empty where none came
     RatesVerdict verdict = RatesVerdict::None;  // WriteTaxRates: the device's verdict
     int rows = -1;     // ExportFigures: the rows read (also when it failed or was cancelled)
+    QByteArray notANumber;  // Unusable: the item that is no figure; null when no figures came at all
     QList<QByteArray> replyData;  // the data field of each reply answered, in order (empty ones too)
     bool storno = false;          // PrintReceipt: a storno receipt
 };

@@ -316,6 +316,10 @@ static OperationResult printServiceSum(const Link& link, const QString& amount)
     QByteArray sum;
     if (!encode(amount, InputField::ServiceSum, 0, &sum, &refused, Controls::Anywhere))
         return refused;
+    // A sum the device cannot read is answered with a syntax error: refused before it is sent. The
+    // blanks around it are sent as they were typed.
+    if (const InputProblem p = CheckDeviceNumber(TrimControlAndBlank(sum), NumberSign::Allowed); !p.ok())
+        return refuse(InputField::ServiceSum, 0, p);
     return exchange(link, {changing(FrameEffect::ServiceSum, frame(Cmd::kServiceSum, sum))});
 }
 
@@ -434,8 +438,9 @@ OperationOutcome receiptOutcome(const ReceiptResult& receipt)
     return outcome;
 }
 
-// A day that failed names the export's failure; a refused day its refusal; the rows read stand beside.
-OperationOutcome exportOutcome(const ExportOutcome& read)
+}  // namespace
+
+OperationOutcome ExportVerdict(const ExportOutcome& read)
 {
     OperationOutcome outcome;
     outcome.rows = int(read.rows.size());
@@ -462,10 +467,13 @@ OperationOutcome exportOutcome(const ExportOutcome& read)
             }
         }
     }
+    // Answered and not refused, but no workbook or a reply that could not be read: not done.
+    if (outcome.kind == OperationOutcome::Kind::Done && (!read.notANumber.isNull() || !read.keepsWorkbook())) {
+        outcome.kind = OperationOutcome::Kind::Unusable;
+        outcome.notANumber = read.notANumber;
+    }
     return outcome;
 }
-
-}  // namespace
 
 OperationResult PrintReport(const Link& link, ReportKind kind)
 {
@@ -540,5 +548,5 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount)
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
 {
     return reported(link, OperationKind::ExportFigures, [&] { return exportFigures(link, request, progress); },
-                    exportOutcome);
+                    ExportVerdict);
 }

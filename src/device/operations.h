@@ -124,6 +124,9 @@ OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime&
 // A period whose first day is after its last is refused (Period, StartAfterEnd): nothing is sent, no
 // number used, as the export refuses it (CheckExportPeriod).
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport);
+// The amount is sent as typed, blanks around it too; one that is no number in the device's form (a
+// sign, digits, at most one decimal point: CheckDeviceNumber) is refused (ServiceSum, NotANumber):
+// nothing is sent, no number used.
 OperationResult PrintServiceSum(const Link& link, const QString& amount);
 
 // ---- the figures export ----
@@ -173,5 +176,11 @@ struct ExportOutcome {
 };
 // Before each request: request k (1..n) of n and the days it reads; false stops the export (cancel).
 using ExportProgress = std::function<bool(int k, int n, const ExportSpan& span)>;
-// A period that CheckExportPeriod refuses sends nothing: periodProblem says why.
+// A period that CheckExportPeriod refuses sends nothing: periodProblem says why. The end of its events
+// carries ExportVerdict of what it read.
 ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {});
+// The one verdict of an export, which its outcome line and fptool-cli's exit code both show: refused
+// input, cancelled, failed (the device unreachable, or the first day that failed), refused (the first
+// day refused), Unusable (no row of figures at all, or an item that is no figure), else done. The rows
+// read stand beside it.
+OperationOutcome ExportVerdict(const ExportOutcome& read);

@@ -8,7 +8,6 @@
 #include "widgets.h"
 
 #include <QCoreApplication>
-#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QStringList>
@@ -22,12 +21,10 @@ class ExportWindow {
     Q_DECLARE_TR_FUNCTIONS(ExportWindow)
 };
 
-// The caption of the label `name` of the window, as the user reads it (without a closing colon);
-// `fallback` where there is no such label.
-QString captionOf(const QWidget* window, const char* name, const QString& fallback)
+// A caption as the user reads it (without a closing colon); `fallback` where there is none.
+QString captionOrElse(QString caption, const QString& fallback)
 {
-    const auto* label = window ? window->findChild<const QLabel*>(QLatin1String(name)) : nullptr;
-    QString caption = label ? label->text().trimmed() : QString();
+    caption = caption.trimmed();
     if (caption.endsWith(u':'))
         caption.chop(1);
     return caption.isEmpty() ? fallback : caption;
@@ -36,6 +33,7 @@ QString captionOf(const QWidget* window, const char* name, const QString& fallba
 }  // namespace
 
 FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportRequest& request,
+                                            const ExportPeriodCaptions& captions,
                                             const SpreadsheetDesktop& desktop, QWidget* parent)
 {
     FigureExportOutcome outcome;
@@ -45,8 +43,8 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         outcome.read.period = {request.start, request.end};
         QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"),
                              ExportPeriodProblemText(problem, outcome.read.period,
-                                                     captionOf(parent, "Label25", ExportWindow::tr("Од датум")),
-                                                     captionOf(parent, "Label26", ExportWindow::tr("До датум")),
+                                                     captionOrElse(captions.start, ExportWindow::tr("Од датум")),
+                                                     captionOrElse(captions.end, ExportWindow::tr("До датум")),
                                                      UserShortDate));
         return outcome;
     }

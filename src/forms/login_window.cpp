@@ -27,20 +27,20 @@ LoginWindow::LoginWindow(const InstallationSettings& settings, QWidget* parent)
     setWindowIcon(DrawAppIcon());
     UseFormFont(this);
 
-    m_ui->Label22->setFont(FormFont(16, true));
-    QPalette navy = m_ui->Label22->palette();
+    m_ui->passwordLabel->setFont(FormFont(16, true));
+    QPalette navy = m_ui->passwordLabel->palette();
     navy.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
-    m_ui->Label22->setPalette(navy);
-    m_ui->Edit2->setFont(FormFont(16, true));
-    m_ui->Edit2->setMinimumWidth(145);
-    m_ui->Edit2->installEventFilter(this);
-    m_ui->BitBtn2->setIcon(DrawGlyph(Glyph::Enter));
-    m_ui->BitBtn1->setIcon(DrawGlyph(Glyph::Exit));
-    for (QToolButton* button : {m_ui->BitBtn2, m_ui->BitBtn1})
+    m_ui->passwordLabel->setPalette(navy);
+    m_ui->passwordEdit->setFont(FormFont(16, true));
+    m_ui->passwordEdit->setMinimumWidth(145);
+    m_ui->passwordEdit->installEventFilter(this);
+    m_ui->loginButton->setIcon(DrawGlyph(Glyph::Enter));
+    m_ui->exitButton->setIcon(DrawGlyph(Glyph::Exit));
+    for (QToolButton* button : {m_ui->loginButton, m_ui->exitButton})
         button->setFixedSize(89, 57);
 
-    connect(m_ui->BitBtn2, &QToolButton::clicked, this, &LoginWindow::onLoginClicked);
-    connect(m_ui->BitBtn1, &QToolButton::clicked, this, &LoginWindow::onCloseClicked);
+    connect(m_ui->loginButton, &QToolButton::clicked, this, &LoginWindow::onLoginClicked);
+    connect(m_ui->exitButton, &QToolButton::clicked, this, &LoginWindow::onCloseClicked);
 }
 
 LoginWindow::~LoginWindow() = default;
@@ -49,7 +49,7 @@ void LoginWindow::showEvent(QShowEvent* event)
 {
     if (m_handedOver) {
         // Back after the main window: where it was, as it was, the focus in the field again.
-        m_ui->Edit2->setFocus();
+        m_ui->passwordEdit->setFocus();
     } else if (!event->spontaneous()) {
         CenterOnScreen(this);
         onShown();
@@ -65,7 +65,7 @@ void LoginWindow::onShown()
         ShowError(this, error.message());
         return;
     }
-    m_ui->Edit2->setFocus();
+    m_ui->passwordEdit->setFocus();
 }
 
 void LoginWindow::changeEvent(QEvent* event)
@@ -77,7 +77,7 @@ void LoginWindow::changeEvent(QEvent* event)
 
 bool LoginWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_ui->Edit2 && event->type() == QEvent::KeyPress)
+    if (watched == m_ui->passwordEdit && event->type() == QEvent::KeyPress)
         return onPasswordKeyPressed(static_cast<QKeyEvent*>(event)->key());
     return QWidget::eventFilter(watched, event);
 }
@@ -92,7 +92,7 @@ bool LoginWindow::onPasswordKeyPressed(int key)
 
 void LoginWindow::onLoginClicked()
 {
-    QString typed = m_ui->Edit2->text();
+    QString typed = m_ui->passwordEdit->text();
     QString problem;
     if (!m_settings.checkLoginPassword(typed, &problem)) {
         if (problem.isEmpty())
@@ -103,7 +103,7 @@ void LoginWindow::onLoginClicked()
     }
     // The password has done its work: out of the field, and this copy overwritten (once the field
     // has let go of it, this is the only holder of the buffer).
-    m_ui->Edit2->clear();
+    m_ui->passwordEdit->clear();
     if (!typed.isEmpty())
         std::fill(typed.begin(), typed.end(), QChar(u'\0'));
     handOverToMainWindow();

@@ -1,6 +1,6 @@
 #pragma once
-// The login window: a password in front of the main window. Its controls, with the names of the
-// window's design as objectName, are in login_window.ui.
+// The login window: a password in front of the main window. Its controls, named by what they are for
+// (passwordEdit, loginButton, exitButton), are in login_window.ui.
 #include <QWidget>
 
 #include <memory>

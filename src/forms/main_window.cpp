@@ -28,6 +28,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QTimeEdit>
@@ -109,7 +110,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     m_portSettings = remembered.port.value_or(ParseLineAddress(DesignedPortName()));
 
     m_ui->setupUi(this);
-    bindControls();
+    groupControls();
     styleControls();
     fillControls();
     buildLineViews();
@@ -118,65 +119,19 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::bindControls()
+void MainWindow::groupControls()
 {
-    Ui::MainWindow& ui = *m_ui;
-    m_currentPortTitle = ui.Label10;
-    m_currentPortLabel = ui.Label9;
-    m_portChoiceButton = ui.AdvGlowButton5;
-    m_xReportButton = ui.AdvGlowButton1;
-    m_operatorsReportButton = ui.AdvGlowButton2;
-    m_zReportButton = ui.AdvGlowButton3;
-    m_manualTransferButton = ui.AdvGlowButton4;
-    m_statusQueryButton = ui.AdvGlowButton6;
-    m_exitImage = ui.Image1;
-
-    m_clockGroup = ui.AdvGroupBox3;
-    m_clockDateLabel = ui.Label11;
-    m_clockDatePicker = ui.AdvDateTimePicker3;
-    m_clockTimeLabel = ui.Label18;
-    m_clockTimePicker = ui.AdvDateTimePicker4;
-    m_setClockButton = ui.BitBtn4;
-
-    m_fiscalMemoryGroup = ui.AdvGroupBox1;
-    m_periodStartLabel = ui.Label25;
-    m_periodStartPicker = ui.AdvDateTimePicker1;
-    m_periodEndLabel = ui.Label26;
-    m_periodEndPicker = ui.AdvDateTimePicker2;
-    m_shortReportCheck = ui.CheckBox1;
-    m_fiscalMemoryReportButton = ui.BitBtn10;
-    m_exportButton = ui.BitBtn3;
-
-    m_serviceSumGroup = ui.AdvGroupBox2;
-    m_serviceSumLabel = ui.Label28;
-    m_serviceSumEdit = ui.Edit22;
-    m_serviceSumButton = ui.BitBtn13;
-
-    m_receiptGroup = ui.AdvGroupBox4;
-    m_vatItemsTitle = ui.Label4;
-    m_quantityTitle = ui.Label5;
-    m_priceTitle = ui.Label6;
-    m_nonVatItemsTitle = ui.Label8;
-    m_receiptLines = {{{ui.Label1, ui.Edit1, ui.Edit4, ui.Edit7, ui.CheckBox3},
-                       {ui.Label2, ui.Edit2, ui.Edit5, ui.Edit8, ui.CheckBox4},
-                       {ui.Label3, ui.Edit3, ui.Edit6, ui.Edit9, ui.CheckBox5},
-                       {ui.Label7, ui.Edit10, ui.Edit11, ui.Edit12, ui.CheckBox6}}};
-    m_paymentGroup = ui.RadioGroup2;
-    m_stornoCheck = ui.CheckBox2;
-    m_operatorPasswordLabel = ui.Label12;
-    m_operatorPasswordEdit = ui.Edit13;
-    m_printReceiptButton = ui.BitBtn1;
-    m_closeReceiptButton = ui.BitBtn6;
-
-    m_taxRatesGroup = ui.AdvGroupBox6;
-    m_readTaxRatesButton = ui.BitBtn5;
-    m_taxRateLabels = {ui.Label15, ui.Label16, ui.Label17, ui.Label19};
-    m_taxRateEdits = {ui.Edit14, ui.Edit15, ui.Edit16, ui.Edit17};
-    m_writeTaxRatesButton = ui.BitBtn2;
-
-    m_outcomeLine = ui.outcomeLine;
-    m_journalButton = ui.journalButton;
-    m_aboutButton = ui.aboutButton;
+    const Ui::MainWindow& ui = *m_ui;
+    m_receiptLines = {{{ui.receiptLine1Rate, ui.receiptLine1Name, ui.receiptLine1Quantity, ui.receiptLine1Price,
+                        ui.receiptLine1Cyrillic},
+                       {ui.receiptLine2Rate, ui.receiptLine2Name, ui.receiptLine2Quantity, ui.receiptLine2Price,
+                        ui.receiptLine2Cyrillic},
+                       {ui.receiptLine3Rate, ui.receiptLine3Name, ui.receiptLine3Quantity, ui.receiptLine3Price,
+                        ui.receiptLine3Cyrillic},
+                       {ui.receiptLine4Rate, ui.receiptLine4Name, ui.receiptLine4Quantity, ui.receiptLine4Price,
+                        ui.receiptLine4Cyrillic}}};
+    m_taxRateLabels = {ui.taxRateALabel, ui.taxRateBLabel, ui.taxRateCLabel, ui.taxRateDLabel};
+    m_taxRateEdits = {ui.taxRateAEdit, ui.taxRateBEdit, ui.taxRateCEdit, ui.taxRateDEdit};
 }
 
 void MainWindow::styleControls()
@@ -192,30 +147,30 @@ void MainWindow::styleControls()
     m_ui->scrollArea->viewport()->setAutoFillBackground(false);
     m_ui->content->setAutoFillBackground(false);
 
-    m_currentPortLabel->setFont(FormFont(16, true));
-    m_currentPortLabel->setMinimumWidth(72);
-    for (QPushButton* button : {m_portChoiceButton, m_xReportButton, m_operatorsReportButton, m_zReportButton,
-                                m_manualTransferButton, m_statusQueryButton}) {
+    m_ui->currentPortLabel->setFont(FormFont(16, true));
+    m_ui->currentPortLabel->setMinimumWidth(72);
+    for (QPushButton* button : {m_ui->portChoiceButton, m_ui->xReportButton, m_ui->operatorsReportButton, m_ui->zReportButton,
+                                m_ui->manualTransferButton, m_ui->statusQueryButton}) {
         button->setProperty("fptoolGlow", true);
         button->setFixedSize(177, 50);
         button->setFont(FormFont(13, true));
         button->setCursor(Qt::PointingHandCursor);
     }
-    for (QGroupBox* group : {m_clockGroup, m_fiscalMemoryGroup, m_serviceSumGroup, m_receiptGroup,
-                             static_cast<QGroupBox*>(m_paymentGroup), m_taxRatesGroup})
+    for (QGroupBox* group : {m_ui->clockGroup, m_ui->fiscalMemoryGroup, m_ui->serviceSumGroup, m_ui->receiptGroup,
+                             static_cast<QGroupBox*>(m_ui->paymentGroup), m_ui->taxRatesGroup})
         group->setProperty("fptoolGroup", true);
 
-    m_exitImage->setPixmap(DrawExitPicture(50));
-    styleGlyphButton(m_setClockButton, Glyph::Clock);
-    styleGlyphButton(m_fiscalMemoryReportButton, Glyph::Print);
-    styleGlyphButton(m_exportButton, Glyph::Sheet);
-    styleGlyphButton(m_serviceSumButton, Glyph::Money);
+    m_ui->exitImage->setPixmap(DrawExitPicture(50));
+    styleGlyphButton(m_ui->setClockButton, Glyph::Clock);
+    styleGlyphButton(m_ui->fiscalMemoryReportButton, Glyph::Print);
+    styleGlyphButton(m_ui->exportButton, Glyph::Sheet);
+    styleGlyphButton(m_ui->serviceSumButton, Glyph::Money);
 
-    useDateFormat(m_clockDatePicker);
-    useDateFormat(m_periodStartPicker);
-    useDateFormat(m_periodEndPicker);
-    m_clockTimePicker->setDisplayFormat(systemTimeFormat());
-    m_clockTimePicker->setMinimumWidth(108);
+    useDateFormat(m_ui->clockDatePicker);
+    useDateFormat(m_ui->periodStartPicker);
+    useDateFormat(m_ui->periodEndPicker);
+    m_ui->clockTimePicker->setDisplayFormat(systemTimeFormat());
+    m_ui->clockTimePicker->setMinimumWidth(108);
 
     for (const ReceiptLine& line : m_receiptLines) {
         line.taxLabel->setMinimumWidth(32);
@@ -226,33 +181,33 @@ void MainWindow::styleControls()
         line.priceEdit->setFixedWidth(80);
     }
     m_ui->receiptLinesLayout->setColumnStretch(1, 1);
-    m_operatorPasswordEdit->setFont(FormFont(16, true));
-    m_operatorPasswordEdit->setFixedWidth(95);
-    m_printReceiptButton->setFont(FormFont(13, true));
-    m_printReceiptButton->setIcon(DrawGlyph(Glyph::Receipt, 20));
-    m_printReceiptButton->setIconSize(QSize(20, 20));
-    m_printReceiptButton->setMinimumHeight(44);
-    m_closeReceiptButton->setIcon(DrawGlyph(Glyph::Exit, 16));
-    m_closeReceiptButton->setMinimumHeight(36);
+    m_ui->operatorPasswordEdit->setFont(FormFont(16, true));
+    m_ui->operatorPasswordEdit->setFixedWidth(95);
+    m_ui->printReceiptButton->setFont(FormFont(13, true));
+    m_ui->printReceiptButton->setIcon(DrawGlyph(Glyph::Receipt, 20));
+    m_ui->printReceiptButton->setIconSize(QSize(20, 20));
+    m_ui->printReceiptButton->setMinimumHeight(44);
+    m_ui->closeReceiptButton->setIcon(DrawGlyph(Glyph::Exit, 16));
+    m_ui->closeReceiptButton->setMinimumHeight(36);
     for (QLineEdit* rate : m_taxRateEdits)
         rate->setFixedWidth(70);
-    for (QPushButton* button : {m_readTaxRatesButton, m_writeTaxRatesButton})
+    for (QPushButton* button : {m_ui->readTaxRatesButton, m_ui->writeTaxRatesButton})
         button->setMinimumWidth(80);
 
     // The outcome of the last operation, where the original window had a decorative banner: a light
     // panel, its text as large as the buttons' captions.
-    QFrame* panel = m_ui->Panel1;
+    QFrame* panel = m_ui->outcomePanel;
     QPalette light = panel->palette();
     light.setColor(QPalette::Window, QColor(0xf0, 0xf0, 0xf0));
     light.setColor(QPalette::WindowText, QColor(0x1f, 0x3a, 0x5c));
     panel->setPalette(light);
     panel->setAutoFillBackground(true);
-    m_outcomeLine->setFont(FormFont(13, true));
-    m_outcomeLine->setWordWrap(true);
+    m_ui->outcomeLine->setFont(FormFont(13, true));
+    m_ui->outcomeLine->setWordWrap(true);
     // Two lines, whatever it says: a long outcome neither widens the window nor moves the controls.
-    m_outcomeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_ui->outcomeLine->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     const QMargins margins = panel->layout()->contentsMargins();
-    panel->setMinimumHeight(2 * QFontMetrics(m_outcomeLine->font()).lineSpacing() + margins.top() + margins.bottom() +
+    panel->setMinimumHeight(2 * QFontMetrics(m_ui->outcomeLine->font()).lineSpacing() + margins.top() + margins.bottom() +
                             2 * panel->frameWidth());
 
     // Enter presses the focused button, as Space does (a window that is not a dialog has no
@@ -265,23 +220,23 @@ void MainWindow::styleControls()
 
 void MainWindow::fillControls()
 {
-    m_clockDatePicker->setDate(QDate::currentDate());
-    m_clockTimePicker->setTime(QTime::currentTime());
-    m_periodStartPicker->setDate(QDate::currentDate());
-    m_periodEndPicker->setDate(QDate::currentDate());
-    m_clockPickers = new ClockPickers(m_clockDatePicker, m_clockTimePicker, this);
+    m_ui->clockDatePicker->setDate(QDate::currentDate());
+    m_ui->clockTimePicker->setTime(QTime::currentTime());
+    m_ui->periodStartPicker->setDate(QDate::currentDate());
+    m_ui->periodEndPicker->setDate(QDate::currentDate());
+    m_clockPickers = new ClockPickers(m_ui->clockDatePicker, m_ui->clockTimePicker, this);
 
     captionPaymentKinds();
-    m_paymentGroup->setItemIndex(0);
+    m_ui->paymentGroup->setItemIndex(0);
     // The payment kinds in the tab order where they stand: after the receipt's lines.
     QWidget* before = m_receiptLines.back().cyrillicCheck;
-    for (int i = 0; i < m_paymentGroup->count(); ++i) {
-        setTabOrder(before, m_paymentGroup->item(i));
-        before = m_paymentGroup->item(i);
+    for (int i = 0; i < m_ui->paymentGroup->count(); ++i) {
+        setTabOrder(before, m_ui->paymentGroup->item(i));
+        before = m_ui->paymentGroup->item(i);
     }
-    setTabOrder(before, m_stornoCheck);
+    setTabOrder(before, m_ui->stornoCheck);
     const InstallationValues installation = m_settings.read();  // a file that cannot be used fills in nothing
-    m_operatorPasswordEdit->setText(installation.problem.isEmpty() ? installation.operatorPassword : QString());
+    m_ui->operatorPasswordEdit->setText(installation.problem.isEmpty() ? installation.operatorPassword : QString());
 }
 
 void MainWindow::captionPaymentKinds()
@@ -289,32 +244,32 @@ void MainWindow::captionPaymentKinds()
     QStringList payments;
     for (const PaymentKindWords& kind : PaymentKinds())
         payments << PaymentKindCaption(kind);
-    if (m_paymentGroup->count() == 0) {
-        m_paymentGroup->setItems(payments);
+    if (m_ui->paymentGroup->count() == 0) {
+        m_ui->paymentGroup->setItems(payments);
         return;
     }
     for (int i = 0; i < payments.size(); ++i)
-        m_paymentGroup->setItemCaption(i, payments[i]);
+        m_ui->paymentGroup->setItemCaption(i, payments[i]);
 }
 
 void MainWindow::connectHandlers()
 {
-    connect(m_portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
-    connect(m_exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
-    connect(m_xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);
-    connect(m_operatorsReportButton, &QPushButton::clicked, this, &MainWindow::onOperatorsReportClicked);
-    connect(m_zReportButton, &QPushButton::clicked, this, &MainWindow::onZReportClicked);
-    connect(m_manualTransferButton, &QPushButton::clicked, this, &MainWindow::onManualTransferClicked);
-    connect(m_statusQueryButton, &QPushButton::clicked, this, &MainWindow::onStatusQueryClicked);
-    connect(m_printReceiptButton, &QPushButton::clicked, this, &MainWindow::onPrintReceiptClicked);
-    connect(m_closeReceiptButton, &QPushButton::clicked, this, &MainWindow::onCloseReceiptClicked);
-    connect(m_readTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onReadTaxRatesClicked);
-    connect(m_writeTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onWriteTaxRatesClicked);
-    connect(m_setClockButton, &QPushButton::clicked, this, &MainWindow::onSetClockClicked);
-    connect(m_fiscalMemoryReportButton, &QPushButton::clicked, this, &MainWindow::onFiscalMemoryReportClicked);
-    connect(m_serviceSumButton, &QPushButton::clicked, this, &MainWindow::onServiceSumClicked);
-    connect(m_exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
-    connect(m_aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
+    connect(m_ui->portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
+    connect(m_ui->exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
+    connect(m_ui->xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);
+    connect(m_ui->operatorsReportButton, &QPushButton::clicked, this, &MainWindow::onOperatorsReportClicked);
+    connect(m_ui->zReportButton, &QPushButton::clicked, this, &MainWindow::onZReportClicked);
+    connect(m_ui->manualTransferButton, &QPushButton::clicked, this, &MainWindow::onManualTransferClicked);
+    connect(m_ui->statusQueryButton, &QPushButton::clicked, this, &MainWindow::onStatusQueryClicked);
+    connect(m_ui->printReceiptButton, &QPushButton::clicked, this, &MainWindow::onPrintReceiptClicked);
+    connect(m_ui->closeReceiptButton, &QPushButton::clicked, this, &MainWindow::onCloseReceiptClicked);
+    connect(m_ui->readTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onReadTaxRatesClicked);
+    connect(m_ui->writeTaxRatesButton, &QPushButton::clicked, this, &MainWindow::onWriteTaxRatesClicked);
+    connect(m_ui->setClockButton, &QPushButton::clicked, this, &MainWindow::onSetClockClicked);
+    connect(m_ui->fiscalMemoryReportButton, &QPushButton::clicked, this, &MainWindow::onFiscalMemoryReportClicked);
+    connect(m_ui->serviceSumButton, &QPushButton::clicked, this, &MainWindow::onServiceSumClicked);
+    connect(m_ui->exportButton, &QPushButton::clicked, this, &MainWindow::onExportClicked);
+    connect(m_ui->aboutButton, &QPushButton::clicked, this, &MainWindow::onAboutClicked);
     auto* help = new QShortcut(QKeySequence(Qt::Key_F1), this);
     connect(help, &QShortcut::activated, this, &MainWindow::onAboutClicked);
 }
@@ -342,7 +297,7 @@ void MainWindow::fitToScreen()
     ensurePolished();  // the style sheet's margins count
     m_ui->content->layout()->activate();
     const QSize natural = m_ui->content->sizeHint();
-    resize(natural.boundedTo(screen->availableGeometry().size() - frame));
+    resize(FittedWindowSize(natural, WindowRoom(this, frame), m_ui->scrollArea->verticalScrollBar()->sizeHint().width()));
 }
 
 void MainWindow::changeEvent(QEvent* event)
@@ -369,8 +324,8 @@ void MainWindow::onShown()
         return;
     }
     onPortChoiceClicked();
-    m_periodStartPicker->setDate(QDate::currentDate());
-    m_periodEndPicker->setDate(QDate::currentDate());
+    m_ui->periodStartPicker->setDate(QDate::currentDate());
+    m_ui->periodEndPicker->setDate(QDate::currentDate());
     m_clockPickers->follow();
 }
 
@@ -409,8 +364,10 @@ void MainWindow::setCurrentPort(const LineAddress& port)
 {
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
-    // a long name widens it). A raw network line has no speed of fptool's: its address alone.
-    m_currentPortLabel->setText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(port.name).arg(port.baudRate) : port.name);
+    // a long name elided in the middle, whole in its tooltip). A raw network line has no speed of
+    // fptool's: its address alone.
+    m_ui->currentPortLabel->setWholeText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(port.name).arg(port.baudRate)
+                                                         : port.name);
 }
 
 void MainWindow::onExitClicked()

@@ -1,10 +1,10 @@
 #pragma once
-// The main window: every device operation starts here. Its controls, their names (the names of the
-// window's design, as objectName), captions, hints, accessible names, groups and tab order are in
-// main_window.ui; this class styles them, fills in what the program knows (the port, the dates, the
-// default password) and runs the operations. The window is resizable: its content scrolls where the
-// screen is too small for it (a large scale factor), and it opens at its natural size, bounded by the
-// screen's available area.
+// The main window: every device operation starts here. Its controls, their names (objectName, saying
+// what each is for: xReportButton, receiptLine1Price), captions, hints, accessible names, groups and
+// tab order are in main_window.ui; this class styles them, fills in what the program knows (the port,
+// the dates, the default password) and runs the operations. The window is resizable: its content
+// scrolls where the screen is too small for it (a large scale factor), and it opens at its natural
+// size, bounded by the screen's available area.
 #include <QDateTime>
 #include <QWidget>
 
@@ -19,19 +19,13 @@
 #include <memory>
 
 class QCheckBox;
-class QDateEdit;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
-class QPushButton;
-class QTimeEdit;
 class StatusWindow;
-class ClickableImage;
 namespace Ui {
 class MainWindow;
 }
 class ClockPickers;
-class RadioGroup;
 class InstallationSettings;
 class JournalWindow;
 
@@ -94,9 +88,9 @@ private slots:
     void onExportClicked();
 
 private:
-    // The constructor's steps: the controls of the form, their look, what the program fills in, then
-    // their handlers.
-    void bindControls();
+    // The constructor's steps: the form's receipt lines and tax rates as rows, the controls' look, what
+    // the program fills in, then their handlers.
+    void groupControls();
     void styleControls();
     void fillControls();
     // The outcome line in the bottom panel, the journal and its button (main_window_line.cpp).
@@ -165,66 +159,10 @@ private:
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
     QString m_operationName;  // of the operation under way, for the status window; empty outside one
 
-    // The current port and the large buttons.
-    QLabel* m_currentPortTitle = nullptr;
-    QLabel* m_currentPortLabel = nullptr;  // shows the current port
-    QPushButton* m_portChoiceButton = nullptr;
-    QPushButton* m_xReportButton = nullptr;
-    QPushButton* m_operatorsReportButton = nullptr;
-    QPushButton* m_zReportButton = nullptr;
-    QPushButton* m_manualTransferButton = nullptr;
-    QPushButton* m_statusQueryButton = nullptr;
-    ClickableImage* m_exitImage = nullptr;  // the exit command
-
-    // The device clock.
-    QGroupBox* m_clockGroup = nullptr;
-    QLabel* m_clockDateLabel = nullptr;
-    QDateEdit* m_clockDatePicker = nullptr;
-    QLabel* m_clockTimeLabel = nullptr;
-    QTimeEdit* m_clockTimePicker = nullptr;
-    ClockPickers* m_clockPickers = nullptr;  // both follow the clock until the user changes them
-    QPushButton* m_setClockButton = nullptr;
-
-    // The fiscal-memory period: its report and the spreadsheet export.
-    QGroupBox* m_fiscalMemoryGroup = nullptr;
-    QLabel* m_periodStartLabel = nullptr;
-    QDateEdit* m_periodStartPicker = nullptr;
-    QLabel* m_periodEndLabel = nullptr;
-    QDateEdit* m_periodEndPicker = nullptr;
-    QCheckBox* m_shortReportCheck = nullptr;  // short report; the export's whole-period requests
-    QPushButton* m_fiscalMemoryReportButton = nullptr;
-    QPushButton* m_exportButton = nullptr;
-
-    // Service sums.
-    QGroupBox* m_serviceSumGroup = nullptr;
-    QLabel* m_serviceSumLabel = nullptr;
-    QLineEdit* m_serviceSumEdit = nullptr;
-    QPushButton* m_serviceSumButton = nullptr;
-
-    // The receipt.
-    QGroupBox* m_receiptGroup = nullptr;
-    QLabel* m_vatItemsTitle = nullptr;     // over the names of lines 1 to 3
-    QLabel* m_quantityTitle = nullptr;
-    QLabel* m_priceTitle = nullptr;
-    QLabel* m_nonVatItemsTitle = nullptr;  // over the name of line 4
-    std::array<ReceiptLine, 4> m_receiptLines{};
-    RadioGroup* m_paymentGroup = nullptr;  // the payment kinds, in the order of PaymentKinds()
-    QCheckBox* m_stornoCheck = nullptr;
-    QLabel* m_operatorPasswordLabel = nullptr;
-    QLineEdit* m_operatorPasswordEdit = nullptr;  // masked
-    QPushButton* m_printReceiptButton = nullptr;
-    QPushButton* m_closeReceiptButton = nullptr;
-
-    // Tax rates.
-    QGroupBox* m_taxRatesGroup = nullptr;
-    QPushButton* m_readTaxRatesButton = nullptr;
-    std::array<QLabel*, 4> m_taxRateLabels{};  // groups А, Б, В, Г
+    // The form's controls (main_window.ui), used by their names there: m_ui->xReportButton.
+    ClockPickers* m_clockPickers = nullptr;  // the clock's pickers follow the clock until the user changes them
+    std::array<ReceiptLine, 4> m_receiptLines{};  // the receipt's lines 1 to 4 (4: not VAT-liable)
+    std::array<QLabel*, 4> m_taxRateLabels{};     // groups А, Б, В, Г
     std::array<QLineEdit*, 4> m_taxRateEdits{};
-    QPushButton* m_writeTaxRatesButton = nullptr;
-
-    // What the device did: the last operation's outcome, and the journal of the line.
-    QLabel* m_outcomeLine = nullptr;  // in the bottom panel Panel1
-    QPushButton* m_journalButton = nullptr;
-    QPushButton* m_aboutButton = nullptr;
     JournalWindow* m_journalWindow = nullptr;
 };

@@ -5,6 +5,7 @@
 #include "journal_window.h"
 #include "about_box.h"
 #include "operation_gate.h"
+#include "ui_main_window.h"
 
 #include <QGroupBox>
 #include <QHideEvent>
@@ -36,8 +37,8 @@ void MainWindow::buildLineViews()
 
     // The journal takes input while an operation runs, and its button opens it then.
     OperationGate::instance().exempt(m_journalWindow);
-    OperationGate::instance().exempt(m_journalButton);
-    connect(m_journalButton, &QPushButton::clicked, this, &MainWindow::onJournalClicked);
+    OperationGate::instance().exempt(m_ui->journalButton);
+    connect(m_ui->journalButton, &QPushButton::clicked, this, &MainWindow::onJournalClicked);
 }
 
 OperationWords MainWindow::operationWords() const
@@ -48,29 +49,29 @@ OperationWords MainWindow::operationWords() const
 QString MainWindow::operationName(OperationKind operation) const
 {
     switch (operation) {
-    case OperationKind::XReport: return captionOf(m_xReportButton);
-    case OperationKind::OperatorsReport: return captionOf(m_operatorsReportButton);
-    case OperationKind::ZReport: return captionOf(m_zReportButton);
-    case OperationKind::ManualTransfer: return captionOf(m_manualTransferButton);
-    case OperationKind::StatusQuery: return captionOf(m_statusQueryButton);
+    case OperationKind::XReport: return captionOf(m_ui->xReportButton);
+    case OperationKind::OperatorsReport: return captionOf(m_ui->operatorsReportButton);
+    case OperationKind::ZReport: return captionOf(m_ui->zReportButton);
+    case OperationKind::ManualTransfer: return captionOf(m_ui->manualTransferButton);
+    case OperationKind::StatusQuery: return captionOf(m_ui->statusQueryButton);
     case OperationKind::PortProbe: return tr("Барај уред");
-    case OperationKind::PrintReceipt: return captionOf(m_printReceiptButton);
-    case OperationKind::CloseReceipt: return captionOf(m_closeReceiptButton);
+    case OperationKind::PrintReceipt: return captionOf(m_ui->printReceiptButton);
+    case OperationKind::CloseReceipt: return captionOf(m_ui->closeReceiptButton);
     case OperationKind::ReadTaxRates: return tr("ДДВ стапки – Од");
     case OperationKind::WriteTaxRates: return tr("ДДВ стапки – Во");
-    case OperationKind::SetClock: return m_setClockButton->toolTip();
-    case OperationKind::FiscalMemoryReport: return m_fiscalMemoryReportButton->toolTip();
-    case OperationKind::ServiceSum: return m_serviceSumButton->toolTip();
-    case OperationKind::ExportFigures: return m_exportButton->toolTip();
+    case OperationKind::SetClock: return m_ui->setClockButton->toolTip();
+    case OperationKind::FiscalMemoryReport: return m_ui->fiscalMemoryReportButton->toolTip();
+    case OperationKind::ServiceSum: return m_ui->serviceSumButton->toolTip();
+    case OperationKind::ExportFigures: return m_ui->exportButton->toolTip();
     }
     return {};
 }
 
 void MainWindow::showOutcomeLine(const QString& text)
 {
-    m_outcomeLine->setText(text);
-    m_outcomeLine->setToolTip(text);
-    m_outcomeLine->setAccessibleName(text);
+    m_ui->outcomeLine->setText(text);
+    m_ui->outcomeLine->setToolTip(text);
+    m_ui->outcomeLine->setAccessibleName(text);
 }
 
 void MainWindow::onJournalClicked()

@@ -11,6 +11,7 @@
 #include "text/payment_kinds.h"
 #include "settings/installation_settings.h"
 #include "status_window.h"
+#include "ui_main_window.h"
 #include "widgets.h"
 
 #include <QApplication>
@@ -39,10 +40,10 @@ void withArrowCursor(Show show)
 
 QList<QWidget*> MainWindow::operationControls() const
 {
-    return {m_portChoiceButton, m_xReportButton, m_operatorsReportButton, m_zReportButton,
-            m_manualTransferButton, m_statusQueryButton, m_exitImage, m_setClockButton,
-            m_fiscalMemoryReportButton, m_exportButton, m_serviceSumButton, m_printReceiptButton,
-            m_closeReceiptButton, m_readTaxRatesButton, m_writeTaxRatesButton};
+    return {m_ui->portChoiceButton, m_ui->xReportButton, m_ui->operatorsReportButton, m_ui->zReportButton,
+            m_ui->manualTransferButton, m_ui->statusQueryButton, m_ui->exitImage, m_ui->setClockButton,
+            m_ui->fiscalMemoryReportButton, m_ui->exportButton, m_ui->serviceSumButton, m_ui->printReceiptButton,
+            m_ui->closeReceiptButton, m_ui->readTaxRatesButton, m_ui->writeTaxRatesButton};
 }
 
 void MainWindow::operate(const std::function<void()>& work)
@@ -70,7 +71,7 @@ Link MainWindow::link() const
 
 PaymentKind MainWindow::selectedPaymentKind() const
 {
-    return PaymentKindAt(m_paymentGroup->itemIndex());
+    return PaymentKindAt(m_ui->paymentGroup->itemIndex());
 }
 
 void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
@@ -117,16 +118,16 @@ QString MainWindow::fieldCaption(const RefusedInput& refused) const
         return tr("%1 (ред %2)").arg(title->text().trimmed()).arg(refused.line);
     };
     switch (refused.field) {
-    case InputField::OperatorPassword: return m_operatorPasswordLabel->text();
+    case InputField::OperatorPassword: return m_ui->operatorPasswordLabel->text();
     case InputField::ItemName:
-    case InputField::SaleLine: return inLine(refused.line == 4 ? m_nonVatItemsTitle : m_vatItemsTitle);
-    case InputField::SaleLines: return m_receiptGroup->title();
-    case InputField::Quantity: return inLine(m_quantityTitle);
-    case InputField::Price: return inLine(m_priceTitle);
+    case InputField::SaleLine: return inLine(refused.line == 4 ? m_ui->nonVatItemsTitle : m_ui->vatItemsTitle);
+    case InputField::SaleLines: return m_ui->receiptGroup->title();
+    case InputField::Quantity: return inLine(m_ui->quantityTitle);
+    case InputField::Price: return inLine(m_ui->priceTitle);
     case InputField::TaxRate: return m_taxRateLabels[qBound(1, refused.line, 4) - 1]->text();
-    case InputField::TaxRates: return m_taxRatesGroup->title();
-    case InputField::ServiceSum: return m_serviceSumLabel->text();
-    case InputField::Period: return m_fiscalMemoryGroup->title();
+    case InputField::TaxRates: return m_ui->taxRatesGroup->title();
+    case InputField::ServiceSum: return m_ui->serviceSumLabel->text();
+    case InputField::Period: return m_ui->fiscalMemoryGroup->title();
     case InputField::None: break;
     }
     return {};
@@ -152,8 +153,8 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
     showOutcome(receipt.result, false);  // each reply's status was shown as it came
     // A storno receipt the device printed whole: the next receipt is a sale again, unless ticked anew.
     if (receipt.storno && receipt.completed())
-        m_stornoCheck->setChecked(false);
-    const QString refusal = ReceiptRefusalText(receipt, tr("„%1“").arg(m_closeReceiptButton->text().remove(u'&')));
+        m_ui->stornoCheck->setChecked(false);
+    const QString refusal = ReceiptRefusalText(receipt, tr("„%1“").arg(m_ui->closeReceiptButton->text().remove(u'&')));
     if (!refusal.isEmpty())
         inform(refusal, true);
 }
@@ -201,14 +202,14 @@ void MainWindow::onPrintReceiptClicked()
 {
     operate(OperationKind::PrintReceipt, [this] {
         ReceiptInput input;
-        input.operatorPassword = m_operatorPasswordEdit->text();
+        input.operatorPassword = m_ui->operatorPasswordEdit->text();
         if (input.operatorPassword.isEmpty()) {
             const InstallationValues settings = m_settings.read();
             if (!settings.problem.isEmpty())
                 return refuse(settings.problem);
             input.operatorPassword = settings.operatorPassword;
         }
-        input.storno = m_stornoCheck->isChecked();
+        input.storno = m_ui->stornoCheck->isChecked();
         input.payment = selectedPaymentKind();
         for (size_t i = 0; i < m_receiptLines.size(); ++i) {
             const ReceiptLine& line = m_receiptLines[i];
@@ -281,20 +282,20 @@ void MainWindow::onSetClockClicked()
 void MainWindow::onFiscalMemoryReportClicked()
 {
     operate(OperationKind::FiscalMemoryReport, [this] {
-        const QDate from = m_periodStartPicker->date();
-        const QDate to = m_periodEndPicker->date();
-        const OperationResult result = PrintFiscalMemoryReport(link(), from, to, m_shortReportCheck->isChecked());
+        const QDate from = m_ui->periodStartPicker->date();
+        const QDate to = m_ui->periodEndPicker->date();
+        const OperationResult result = PrintFiscalMemoryReport(link(), from, to, m_ui->shortReportCheck->isChecked());
         // A period backwards: which date to change, as the export says it.
         if (result.refused.field == InputField::Period)
-            return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_periodStartLabel->text(),
-                                                  m_periodEndLabel->text(), UserShortDate));
+            return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_ui->periodStartLabel->text(),
+                                                  m_ui->periodEndLabel->text(), UserShortDate));
         showOutcome(result);
     });
 }
 
 void MainWindow::onServiceSumClicked()
 {
-    operate(OperationKind::ServiceSum, [this] { showOutcome(PrintServiceSum(link(), m_serviceSumEdit->text())); });
+    operate(OperationKind::ServiceSum, [this] { showOutcome(PrintServiceSum(link(), m_ui->serviceSumEdit->text())); });
 }
 
 // ---- spreadsheet export ----
@@ -303,9 +304,10 @@ void MainWindow::onExportClicked()
 {
     operate(OperationKind::ExportFigures, [this] {
         ExportRequest request;
-        request.start = m_periodStartPicker->date();
-        request.end = m_periodEndPicker->date();
-        request.wholePeriod = m_shortReportCheck->isChecked();
-        ExportFiguresToWorkbook(link(), request, m_desktop, this);
+        request.start = m_ui->periodStartPicker->date();
+        request.end = m_ui->periodEndPicker->date();
+        request.wholePeriod = m_ui->shortReportCheck->isChecked();
+        ExportFiguresToWorkbook(link(), request, {m_ui->periodStartLabel->text(), m_ui->periodEndLabel->text()},
+                                m_desktop, this);
     });
 }

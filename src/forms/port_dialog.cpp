@@ -82,7 +82,7 @@ PortDialog::PortDialog(const LineAddress& current, QWidget* parent, AbsentPort a
 QGroupBox* PortDialog::buildSettingsGroup()
 {
     auto* group = new QGroupBox(tr("Сетирање"));
-    group->setObjectName(QStringLiteral("SettingsGroup"));
+    group->setObjectName(QStringLiteral("settingsGroup"));
     auto* form = new QFormLayout(group);
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     buildPortList(form);
@@ -93,7 +93,7 @@ QGroupBox* PortDialog::buildSettingsGroup()
 
 void PortDialog::buildPortList(QFormLayout* form)
 {
-    m_portList = addList(form, tr("Порта:"), QStringLiteral("Port"));
+    m_portList = addList(form, tr("Порта:"), QStringLiteral("portList"));
     // A port that is not listed, or a device on the network, is typed in.
     m_portList->setEditable(true);
     m_portList->setInsertPolicy(QComboBox::NoInsert);
@@ -107,7 +107,7 @@ void PortDialog::buildPortList(QFormLayout* form)
 
 void PortDialog::buildBaudRateList(QFormLayout* form)
 {
-    m_baudRateList = addList(form, tr("Брзина:"), QStringLiteral("BaudRate"));
+    m_baudRateList = addList(form, tr("Брзина:"), QStringLiteral("baudRateList"));
     for (const qint32 rate : kDeviceBaudRates)
         m_baudRateList->addItem(QString::number(rate), rate);
     // A speed that is not the device family's (none comes from anywhere) selects the usual one.
@@ -127,26 +127,26 @@ void PortDialog::buildFixedLineSettings(QFormLayout* form)
         box->setEnabled(false);
         box->setToolTip(fixedBy);
     };
-    fixedList(tr("Податочни битови:"), QStringLiteral("DataBits"), QStringLiteral("8"));
-    fixedList(tr("Стоп-битови:"), QStringLiteral("StopBits"), QStringLiteral("1"));
-    fixedList(tr("Парност:"), QStringLiteral("Parity"), tr("нема"));
-    fixedList(tr("Контрола на тек:"), QStringLiteral("FlowControl"), tr("нема"));
+    fixedList(tr("Податочни битови:"), QStringLiteral("dataBitsList"), QStringLiteral("8"));
+    fixedList(tr("Стоп-битови:"), QStringLiteral("stopBitsList"), QStringLiteral("1"));
+    fixedList(tr("Парност:"), QStringLiteral("parityList"), tr("нема"));
+    fixedList(tr("Контрола на тек:"), QStringLiteral("flowControlList"), tr("нема"));
 }
 
 QHBoxLayout* PortDialog::buildButtons()
 {
     m_okButton = new QPushButton(tr("Добро"));
-    m_okButton->setObjectName(QStringLiteral("OkButton"));
+    m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setIcon(DrawGlyph(Glyph::Enter, 16));
     m_okButton->setDefault(true);
     m_cancelButton = new QPushButton(tr("Отказ"));
-    m_cancelButton->setObjectName(QStringLiteral("CancelButton"));
+    m_cancelButton->setObjectName(QStringLiteral("cancelButton"));
     m_cancelButton->setIcon(DrawGlyph(Glyph::Exit, 16));
     connect(m_okButton, &QPushButton::clicked, this, &PortDialog::onOkClicked);
     connect(m_cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 
     m_findDeviceButton = new QPushButton(tr("Барај уред"));
-    m_findDeviceButton->setObjectName(QStringLiteral("ProbeButton"));
+    m_findDeviceButton->setObjectName(QStringLiteral("findDeviceButton"));
     m_findDeviceButton->setToolTip(tr("Го прашува секој порт за статус и го избира првиот на кој уредот одговори; "
                                       "напишана мрежна адреса ја прашува само неа"));
     connect(m_findDeviceButton, &QPushButton::clicked, this, &PortDialog::onFindDeviceClicked);

@@ -11,6 +11,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShowEvent>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QTextDocument>
@@ -19,6 +22,7 @@
 namespace {
 
 constexpr int kBitRow = 16;  // the least height of a bit's row
+const QSize kDesignedSize(706, 385);  // the least size of the window where its screen has room
 
 // The colours of a bit's caption; each goes with a mark or a weight, so none is told by colour alone.
 const QColor kRefusalColour(0xb0, 0x00, 0x20);
@@ -26,10 +30,18 @@ const QColor kWarningColour(0x8a, 0x53, 0x00);
 const QColor kQuietColour(0x80, 0x80, 0x80);  // reserved and unused bits: they say nothing
 
 // A check box whose caption wraps onto further lines when it does not fit the box's width; the
-// indicator stays beside the first line.
+// indicator stays beside the first line. A narrow window (a small screen) may make it narrower than
+// its caption, down to its least width.
 class WrappingCheckBox : public QCheckBox {
 public:
-    using QCheckBox::QCheckBox;
+    WrappingCheckBox(const QString& text, QWidget* parent) : QCheckBox(text, parent)
+    {
+        // As tall as its caption needs at the width it gets (heightForWidth), not one row at most.
+        QSizePolicy policy = sizePolicy();
+        policy.setHorizontalPolicy(QSizePolicy::Preferred);
+        policy.setVerticalPolicy(QSizePolicy::Preferred);
+        setSizePolicy(policy);
+    }
 
     bool hasHeightForWidth() const override { return true; }
     int heightForWidth(int width) const override
@@ -111,18 +123,28 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     UseFormFont(this);
     setModal(true);
 
+    // The first line, the summary and the bytes scroll inside the window where its screen is too small
+    // for them (a large scale factor); the exit button stays below them, always in view.
     auto* layout = new QVBoxLayout(this);
-    m_origin = new QLabel(this);
+    m_scrollArea = new QScrollArea(this);
+    m_scrollArea->setObjectName(QStringLiteral("statusScrollArea"));
+    m_scrollArea->setFrameShape(QFrame::NoFrame);
+    m_scrollArea->setWidgetResizable(true);
+    m_content = new QWidget;
+    m_content->setObjectName(QStringLiteral("statusContent"));
+    auto* contentLayout = new QVBoxLayout(m_content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    m_origin = new QLabel(m_content);
     m_origin->setObjectName(QStringLiteral("originLine"));
     m_origin->setFont(FormFont(13, true));
     m_origin->setTextFormat(Qt::PlainText);
-    layout->addWidget(m_origin);
-    m_summary = new QLabel(this);
+    contentLayout->addWidget(m_origin);
+    m_summary = new QLabel(m_content);
     m_summary->setObjectName(QStringLiteral("summaryLine"));
     m_summary->setTextFormat(Qt::PlainText);
     m_summary->setWordWrap(true);
     m_summary->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    layout->addWidget(m_summary);
+    contentLayout->addWidget(m_summary);
 
     // Disabled groups: the bits cannot be changed, but they stay as readable as enabled ones.
     QPalette readable = palette();
@@ -132,8 +154,8 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
 
     auto* grid = new QGridLayout;
     for (int byte = 0; byte < 6; ++byte) {
-        auto* group = new QGroupBox(tr("Бајт %1").arg(byte), this);
-        group->setObjectName(QStringLiteral("GroupBox%1").arg(byte + 1));
+        auto* group = new QGroupBox(tr("Бајт %1").arg(byte), m_content);
+        group->setObjectName(QStringLiteral("statusByte%1Group").arg(byte));
         group->setPalette(readable);
         auto* bits = new QVBoxLayout(group);
         bits->setSpacing(0);
@@ -143,7 +165,7 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
             continue;
         for (int bit = 7; bit >= 0; --bit) {
             auto* box = new WrappingCheckBox(numberedCaption(byte, bit), group);
-            box->setObjectName(QStringLiteral("b%1%2").arg(byte).arg(bit));
+            box->setObjectName(QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit));
             bits->addWidget(box);
             m_bits[byte][bit] = box;
             showBit(byte, bit, false);
@@ -156,10 +178,10 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     QGroupBox* errorGroup = m_groups[3];
     auto* errorLayout = static_cast<QVBoxLayout*>(errorGroup->layout());
     auto* errorNumberTitle = new QLabel(StatusErrorNumberCaption(), errorGroup);
-    errorNumberTitle->setObjectName(QStringLiteral("Label1"));
+    errorNumberTitle->setObjectName(QStringLiteral("errorNumberTitle"));
     errorLayout->addWidget(errorNumberTitle);
     m_errorNumberText = new QPlainTextEdit(errorGroup);
-    m_errorNumberText->setObjectName(QStringLiteral("b3"));
+    m_errorNumberText->setObjectName(QStringLiteral("errorNumberText"));
     m_errorNumberText->setFont(FormFont(13, true));
     m_errorNumberText->setReadOnly(true);
     m_errorNumberText->setMinimumSize(154, 71);
@@ -169,28 +191,65 @@ StatusWindow::StatusWindow(QWidget* parent) : QDialog(parent)
     m_errorNumberText->document()->setDocumentMargin(2);
     errorLayout->addWidget(m_errorNumberText);
     auto* instructionsNote = new QLabel(tr("(види инструкција за експлоатација)"), errorGroup);
-    instructionsNote->setObjectName(QStringLiteral("Label2"));
+    instructionsNote->setObjectName(QStringLiteral("instructionsNote"));
     instructionsNote->setWordWrap(true);
     errorLayout->addWidget(instructionsNote);
     errorLayout->addStretch();
-    layout->addLayout(grid);
+    contentLayout->addLayout(grid);
+    m_scrollArea->setWidget(m_content);
+    m_scrollArea->viewport()->setAutoFillBackground(false);
+    m_content->setAutoFillBackground(false);
+    layout->addWidget(m_scrollArea);
 
     for (QGroupBox* group : m_groups)
         group->setEnabled(false);
 
     m_exitButton = new QPushButton(tr("Излез"), this);
-    m_exitButton->setObjectName(QStringLiteral("BitBtn1"));
+    m_exitButton->setObjectName(QStringLiteral("exitButton"));
     m_exitButton->setIcon(DrawGlyph(Glyph::Exit, 16));
     m_exitButton->setDefault(true);
     m_exitButton->setMinimumSize(89, 25);
     connect(m_exitButton, &QPushButton::clicked, this, &StatusWindow::onExitClicked);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(m_exitButton);
-    buttons->addStretch();
-    layout->addLayout(buttons);
+    m_buttons = new QHBoxLayout;
+    m_buttons->addStretch();
+    m_buttons->addWidget(m_exitButton);
+    m_buttons->addStretch();
+    layout->addLayout(m_buttons);
     setMaximumSize(1024, 768);
-    resize(minimumSizeHint().expandedTo(QSize(706, 385)));
+    resize(kDesignedSize);
+}
+
+void StatusWindow::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous()) {
+        fitToScreen();
+        CenterOnScreen(this);
+    }
+    QDialog::showEvent(event);
+}
+
+void StatusWindow::fitToScreen()
+{
+    QLayout* outer = layout();
+    m_content->layout()->activate();
+    outer->activate();
+    const QMargins margins = outer->contentsMargins();
+    const QSize chrome(margins.left() + margins.right(),
+                       margins.top() + margins.bottom() + outer->spacing() + m_buttons->sizeHint().height());
+    const int scrollBar = m_scrollArea->verticalScrollBar()->sizeHint().width();
+    const QSize frame = frameGeometry().size() - size();
+    const QSize room = WindowRoom(this, frame).boundedTo(maximumSize());
+    if (room.isEmpty())
+        return;
+    // The content's natural width where the room allows it; in a narrower window the captions wrap,
+    // and the content is as tall as it then needs (down to its least width, past which it scrolls
+    // across).
+    const QSize content = m_content->sizeHint();
+    const int width = qMax(qMin(content.width(), room.width() - chrome.width()), m_content->minimumSizeHint().width());
+    const int height = m_content->hasHeightForWidth() ? qMax(m_content->heightForWidth(width), content.height())
+                                                      : content.height();
+    const QSize natural = QSize(qMax(content.width(), m_buttons->sizeHint().width()), height) + chrome;
+    resize(FittedWindowSize(natural.expandedTo(kDesignedSize), room, scrollBar));
 }
 
 void StatusWindow::showBit(int byte, int bit, bool set)
@@ -253,8 +312,8 @@ void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRul
     m_summary->setText(summary.join(u'\n'));
 
     if (StatusWindowOpens(status, rule)) {
-        adjustSize();
-        CenterOnScreen(this);
+        if (isVisible())
+            fitToScreen();  // shown already: the new content fitted (a hidden window is fitted as it shows)
         exec();
     }
 }
@@ -275,7 +334,8 @@ void StatusWindow::changeEvent(QEvent* event)
                 box->setFont(font);
             }
         }
-        adjustSize();
+        if (isVisible())
+            fitToScreen();
     }
 }
 

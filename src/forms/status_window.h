@@ -4,8 +4,8 @@
 // names the refusals and faults, and the warnings, that are set. Each bit's caption carries its byte
 // and bit ("2.0 Нема хартија (клиентска)"); a refusal or fault that is set is bold, red and marked
 // "✗", a warning that is set is marked "⚠" (the marks do not rely on colour); the reserved and unused
-// bits are grey, as bits that say nothing. Each control keeps the name it has in the window's design
-// as its objectName.
+// bits are grey, as bits that say nothing. Each control's objectName says what it shows
+// (statusByte2Bit0, errorNumberText, exitButton).
 #include <QDialog>
 #include <QTime>
 
@@ -20,6 +20,8 @@ bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule);
 
 class QCheckBox;
 class QGroupBox;
+class QHBoxLayout;
+class QScrollArea;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -42,13 +44,21 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    // Each showing: the window fitted to its screen, in the middle of it.
+    void showEvent(QShowEvent* event) override;
 
 private slots:
     void onExitClicked();
 
 private:
     void showBit(int byte, int bit, bool set);
+    // The natural size, at least the designed 706 x 385, where the screen's available area has room
+    // for it; else as large as the area allows, the content scrolling inside (FittedWindowSize).
+    void fitToScreen();
 
+    QScrollArea* m_scrollArea = nullptr;  // holds m_content: everything but the exit button
+    QWidget* m_content = nullptr;
+    QHBoxLayout* m_buttons = nullptr;     // the exit button's row
     QLabel* m_origin = nullptr;   // "Статус по „Контролен X“, 14:02:11"
     QLabel* m_summary = nullptr;  // the refusals and warnings that are set, in words
     std::array<QGroupBox*, 6> m_groups{};                // one per status byte

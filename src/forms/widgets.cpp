@@ -16,6 +16,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace {
 
 constexpr int kFocusFrame = 3;  // room around the exit picture for its focus frame
@@ -387,6 +389,83 @@ void CenterOnScreen(QWidget* window)
     // known yet and the frame geometry is the window's own.
     if (const QScreen* screen = window->screen())
         window->move(PlaceInArea(window->frameGeometry().size(), screen->availableGeometry()));
+}
+
+ElidedLabel::ElidedLabel(QWidget* parent) : QLabel(parent)
+{
+    setTextFormat(Qt::PlainText);
+}
+
+void ElidedLabel::setWholeText(const QString& text)
+{
+    setText(text);
+    setToolTip(text);
+    setAccessibleDescription(text);
+}
+
+QString ElidedLabel::shownText() const
+{
+    return fontMetrics().elidedText(text(), Qt::ElideMiddle, contentsRect().width());
+}
+
+QSize ElidedLabel::sizeHint() const
+{
+    return minimumSizeHint();
+}
+
+QSize ElidedLabel::minimumSizeHint() const
+{
+    // The height of one line; the width of the ellipsis alone (a minimum width set on it counts).
+    const QSize line = QLabel::minimumSizeHint();
+    const QMargins margins = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("…")) + margins.left() + margins.right(), line.height()};
+}
+
+void ElidedLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
+                          isEnabled(), shownText(), foregroundRole());
+}
+
+QSize FittedWindowSize(const QSize& natural, const QSize& room, int scrollBarExtent)
+{
+    QSize size = natural;
+    const bool across = size.width() > room.width();
+    if (across)
+        size.rheight() += scrollBarExtent;
+    if (size.height() > room.height()) {
+        size.rwidth() += scrollBarExtent;
+        if (!across && size.width() > room.width())
+            size.rheight() += scrollBarExtent;  // the width taken by the bar down makes it scroll across too
+    }
+    return size.boundedTo(room);
+}
+
+int LengthWithinScreen(int screenLength, qreal scale)
+{
+    if (scale <= 0 || screenLength <= 0)
+        return qMax(0, screenLength);
+    // The fewest device pixels that the screen may have for this length (the length is their number
+    // divided by the scale, rounded), then the longest window that is drawn within them.
+    int pixels = qMax(0, int(std::ceil((screenLength - 0.5) * scale)));
+    while (qRound(pixels / scale) < screenLength)
+        ++pixels;
+    int length = screenLength;
+    while (length > 0 && qRound(length * scale) > pixels)
+        --length;
+    return length;
+}
+
+QSize WindowRoom(const QWidget* window, const QSize& frame)
+{
+    const QScreen* screen = window->screen();
+    if (!screen)
+        return {};
+    const QSize area = screen->availableGeometry().size();
+    const qreal scale = screen->devicePixelRatio();
+    return QSize(qMax(0, LengthWithinScreen(area.width(), scale) - frame.width()),
+                 qMax(0, LengthWithinScreen(area.height(), scale) - frame.height()));
 }
 
 void ShowMessage(QWidget* parent, const QString& text)

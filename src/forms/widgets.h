@@ -2,6 +2,7 @@
 // Small widgets and pictures shared by the windows.
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QLabel>
 #include <QIcon>
 #include <QList>
 #include <QPixmap>
@@ -28,6 +29,26 @@ protected:
 
 private:
     QPixmap m_pixmap;
+};
+
+// A label of one line that shows its whole text where it has the room, and else the text elided in
+// the middle ("rfc2217://fisc…local:2217 · 9600"), anew at each width it is given; text() stays
+// the whole text, which its tooltip and accessible description carry too. It asks for no more width
+// than its least, so that a long text takes the width its place has instead of widening the window.
+class ElidedLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit ElidedLabel(QWidget* parent = nullptr);
+
+    // The whole text, also as the tooltip and the accessible description.
+    void setWholeText(const QString& text);
+    // What the label shows at its present width.
+    QString shownText() const;
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A titled group of radio items; the selected item is known by its index.
@@ -83,6 +104,18 @@ QPoint PlaceInArea(const QSize& frameSize, const QRect& area);
 QPoint KeepInArea(const QRect& frame, const QRect& area);
 // Moves a window to PlaceInArea() of its screen's available area; its size stays.
 void CenterOnScreen(QWidget* window);
+// The size a window whose content scrolls opens at: its natural size where `room` allows; else as
+// large as the room allows, with room for the scroll bars that its content then needs (a window too
+// wide for the room is made taller by a scroll bar, one too tall wider by one), never past the room.
+QSize FittedWindowSize(const QSize& natural, const QSize& room, int scrollBarExtent);
+// The largest length of a window, in the program's pixels, that stays within `screenLength` of the
+// program's pixels at the scale factor `scale`: at a fractional scale a screen's length in the
+// program's pixels is rounded, and a window of that length may reach a pixel past the screen's edge.
+int LengthWithinScreen(int screenLength, qreal scale);
+// The room a window has on its screen: the available area less the window's frame, in lengths that
+// stay within the screen's edges (LengthWithinScreen at the screen's pixel ratio). Empty without a
+// screen.
+QSize WindowRoom(const QWidget* window, const QSize& frame);
 // From now on every window of the application (windows and dialogs, not popups) is kept inside its
 // screen's available area when it is shown (KeepInArea), also those that Qt places itself, such as a
 // dialog centred over a parent larger than the screen. Sizes stay. Called once by the program's start.

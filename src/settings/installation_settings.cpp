@@ -1,6 +1,7 @@
 #include "installation_settings.h"
 
 #include "platform/account.h"
+#include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/operation_text.h"
@@ -15,6 +16,9 @@
 #include <QStandardPaths>
 
 #include <sodium.h>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -169,14 +173,14 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     const auto damagedLine = [&](int lineNumber, const QString& what) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
                                           "избришете го тој ред. %4")
-                               .arg(path).arg(lineNumber).arg(what, defaultsOnly()));
+                               .arg(path, QString::number(lineNumber), what, defaultsOnly()));
     };
     const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
         loaded->badKeys.insert(key);
         if (loaded->values.problem.isEmpty())
             loaded->values.problem = Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
                                                     "поставката повторно со „%4“. %5")
-                                         .arg(path).arg(lineNumber).arg(what, fixCommand(key), defaultsOnly());
+                                         .arg(path, QString::number(lineNumber), what, fixCommand(key), defaultsOnly());
     };
 
     // Views into the one buffer that the caller wipes; the only copy of a value is wiped here.
@@ -354,6 +358,107 @@ bool usableFor(const Loaded& loaded, const char* key, QString* error)
     return false;
 }
 
+// A change waits this long for another program's change of the file to end.
+constexpr int kLockWaitMs = 5000;
+
+// The file a change reads and replaces: the settings path, or the file a link there names (the
+// folder is the user's own, so a link is written through to the file it names).
+QString changedFile(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.isSymLink() ? info.symLinkTarget() : path;
+}
+
+QString notWritten(const QString& target, int code)
+{
+    return QCoreApplication::translate("InstallationSettings",
+                                       "Поставките не се запишани во %1: %2. Старите поставки остануваат "
+                                       "какви што беа. Ослободете место на дискот или поправете ги правата "
+                                       "на папката, па обидете се повторно.")
+        .arg(target, SystemErrorWords(code));
+}
+
+// Makes the settings folder ready to be written into, or says why it cannot be. A folder that the
+// reading would refuse would be written into only to be refused: it is checked first, by the same
+// rule. A folder that is there is not changed before it passes; then it (or the new one) becomes
+// owner-only.
+QString prepareFolder(const QString& dirPath)
+{
+    const bool existed = QFileInfo(dirPath).isDir();
+    if (!existed && !QDir().mkpath(dirPath))
+        return Settings::tr("Не може да се создаде папката %1.").arg(dirPath);
+    QString problem = existed ? folderProblem(dirPath) : QString();
+    QFile folder(dirPath);
+    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
+                                 "поставете ги со „chmod 700 %1“.")
+                      .arg(dirPath);
+    if (problem.isEmpty())
+        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
+    return problem;
+}
+
+// The lock that changes of the settings file `path` take turns on: <path>.lock beside it, in the
+// settings folder (never beside a file a link names), made empty and owner-only in the folder made
+// ready by the first change and left there. Each change reads, changes and replaces the file while
+// it holds the lock, as the frame counter's users do; the lock is on a file of its own because
+// Windows cannot rename a file over one that is held open. Null when it cannot be taken: *problem
+// says why.
+std::unique_ptr<LockedFile> lockForChange(const QString& path, QString* problem)
+{
+    const QString lockPath = path + QStringLiteral(".lock");
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        auto locked = std::make_unique<LockedFile>(lockPath, kLockWaitMs);
+        if (locked->isLocked())
+            return locked;
+        if (locked->failure() == LockedFile::Failure::Lock && locked->error() == EWOULDBLOCK) {
+            *problem = Settings::tr("Поставките во %1 ги менува друга програма, па ништо не е запишано. "
+                                    "Обидете се повторно.")
+                           .arg(path);
+            return nullptr;
+        }
+        *problem = Settings::tr("Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.")
+                       .arg(path, SystemErrorWords(locked->error()));
+        if (locked->failure() == LockedFile::Failure::Lock || locked->error() != ENOENT)
+            return nullptr;
+        if (*problem = prepareFolder(QFileInfo(path).absolutePath()); !problem->isEmpty())
+            return nullptr;
+        const NewFile made = WriteNewFile(lockPath, {});
+        if (made.outcome == NewFile::Outcome::NotCreated || made.outcome == NewFile::Outcome::NotWritten) {
+            *problem = notWritten(path, made.error);
+            return nullptr;
+        }
+    }
+    return nullptr;  // removed again each time it was made: *problem says it is missing
+}
+
+// Writes the values as the whole new file in place of `target`, in the folder of `path` made ready.
+bool save(const QString& path, const QString& target, const InstallationValues& values, QString* error)
+{
+    if (const QString problem = prepareFolder(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
+        setError(error, problem);
+        return false;
+    }
+
+    QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
+    if (!values.loginHash.isEmpty())
+        content += QByteArray(kLoginHashKey) + '=' + values.loginHash + '\n';
+    if (values.operatorPasswordSet)
+        content += QByteArray(kOperatorPasswordKey) + '=' + values.operatorPassword.toLatin1() + '\n';
+    if (values.transferCodeSet)
+        content += QByteArray(kTransferCodeKey) + '=' + values.transferCode.toLatin1() + '\n';
+    if (values.minimumAnswerSet)
+        content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
+
+    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
+    // renamed over it: a full disk leaves the old file whole.
+    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
+    wipe(content);
+    if (!saved.ok())
+        setError(error, notWritten(target, saved.error));
+    return saved.ok();
+}
+
 }  // namespace
 
 InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath) {}
@@ -374,54 +479,20 @@ InstallationValues InstallationSettings::read() const
     return refused;
 }
 
-bool InstallationSettings::save(const InstallationValues& values, QString* error) const
+bool InstallationSettings::change(const char* key, const std::function<void(InstallationValues&)>& apply,
+                                  QString* error)
 {
-    // A file in a folder that the reading would refuse would be written only to be refused: the
-    // folder is checked first, by the same rule. A folder that is there is not changed before it
-    // passes; then it (or the new one) becomes owner-only.
-    const QString dirPath = QFileInfo(m_filePath).absolutePath();
-    const bool existed = QFileInfo(dirPath).isDir();
-    if (!existed && !QDir().mkpath(dirPath)) {
-        setError(error, Settings::tr("Не може да се создаде папката %1.").arg(dirPath));
+    QString lockProblem;
+    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, &lockProblem);
+    Loaded loaded = load(m_filePath);
+    if (!usableFor(loaded, key, error))
+        return false;  // a file that cannot be used is refused as its reading says, locked or not
+    if (!locked) {
+        setError(error, lockProblem);
         return false;
     }
-    QString problem = existed ? folderProblem(dirPath) : QString();
-    QFile folder(dirPath);
-    if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
-                                 "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath);
-    if (problem.isEmpty())
-        problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
-    if (!problem.isEmpty()) {
-        setError(error, problem);
-        return false;
-    }
-
-    QByteArray content = "# fptool installation settings (written by fptool-admin)\n";
-    if (!values.loginHash.isEmpty())
-        content += QByteArray(kLoginHashKey) + '=' + values.loginHash + '\n';
-    if (values.operatorPasswordSet)
-        content += QByteArray(kOperatorPasswordKey) + '=' + values.operatorPassword.toLatin1() + '\n';
-    if (values.transferCodeSet)
-        content += QByteArray(kTransferCodeKey) + '=' + values.transferCode.toLatin1() + '\n';
-    if (values.minimumAnswerSet)
-        content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
-
-    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
-    // renamed over it: a full disk leaves the old file whole. A link is written through, to the file
-    // it names, as before: the folder is the user's own.
-    const QFileInfo info(m_filePath);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : m_filePath;
-    const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
-    wipe(content);
-    if (!saved.ok())
-        setError(error, QCoreApplication::translate("InstallationSettings",
-                                                    "Поставките не се запишани во %1: %2. Старите поставки остануваат "
-                                                    "какви што беа. Ослободете место на дискот или поправете ги правата "
-                                                    "на папката, па обидете се повторно.")
-                            .arg(target, SystemErrorWords(saved.error)));
-    return saved.ok();
+    apply(loaded.values);
+    return save(m_filePath, changedFile(m_filePath), loaded.values, error);
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const
@@ -455,9 +526,6 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, Settings::tr("Лозинката не смее да биде празна."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kLoginHashKey, error))
-        return false;
     if (!sodiumReady()) {
         setError(error, Settings::tr("Библиотеката libsodium не може да се иницијализира."));
         return false;
@@ -472,8 +540,9 @@ bool InstallationSettings::setLoginPassword(const QString& password, QString* er
         setError(error, Settings::tr("Нема доволно меморија за пресметка на лозинката."));
         return false;
     }
-    loaded.values.loginHash = QByteArray(hash);
-    return save(loaded.values, error);
+    // Worked out before the file is locked: it takes a while, and the file's content plays no part.
+    const QByteArray hashed(hash);
+    return change(kLoginHashKey, [&](InstallationValues& values) { values.loginHash = hashed; }, error);
 }
 
 bool InstallationSettings::isDeviceCode(const QString& code)
@@ -493,12 +562,10 @@ bool InstallationSettings::setDefaultOperatorPassword(const QString& password, Q
         setError(error, Settings::tr("Лозинката на операторот мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kOperatorPasswordKey, error))
-        return false;
-    loaded.values.operatorPassword = password;
-    loaded.values.operatorPasswordSet = true;
-    return save(loaded.values, error);
+    return change(kOperatorPasswordKey, [&](InstallationValues& values) {
+        values.operatorPassword = password;
+        values.operatorPasswordSet = true;
+    }, error);
 }
 
 bool InstallationSettings::setTransferCode(const QString& code, QString* error)
@@ -507,12 +574,10 @@ bool InstallationSettings::setTransferCode(const QString& code, QString* error)
         setError(error, Settings::tr("Кодот за рачен трансфер мора да има точно четири цифри."));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kTransferCodeKey, error))
-        return false;
-    loaded.values.transferCode = code;
-    loaded.values.transferCodeSet = true;
-    return save(loaded.values, error);
+    return change(kTransferCodeKey, [&](InstallationValues& values) {
+        values.transferCode = code;
+        values.transferCodeSet = true;
+    }, error);
 }
 
 bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
@@ -523,12 +588,10 @@ bool InstallationSettings::setMinimumAnswerMs(int ms, QString* error)
                             .arg(kMinimumAnswerHighest));
         return false;
     }
-    Loaded loaded = load(m_filePath);
-    if (!usableFor(loaded, kMinimumAnswerKey, error))
-        return false;
-    loaded.values.minimumAnswerMs = ms;
-    loaded.values.minimumAnswerSet = true;
-    return save(loaded.values, error);
+    return change(kMinimumAnswerKey, [&](InstallationValues& values) {
+        values.minimumAnswerMs = ms;
+        values.minimumAnswerSet = true;
+    }, error);
 }
 
 int InstallationValues::usableMinimumAnswerMs() const

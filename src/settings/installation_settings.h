@@ -7,6 +7,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
+
 // What one read of the settings file gives.
 struct InstallationValues {
     // Not empty when the file could not be used (unreadable, damaged, a hash with parameters out of
@@ -50,8 +52,10 @@ public:
     // used; then *problem (when given) says why in Macedonian. A wrong password leaves it empty.
     bool checkLoginPassword(const QString& password, QString* problem = nullptr) const;
 
-    // Each rewrites the file with the one setting changed; a file that cannot be used is left as it
-    // is, and *error says why. The folder is made owner-only (mode 700) before the file is written;
+    // Each rewrites the file with the one setting changed, reading it, changing it and replacing it
+    // under one lock of the file, so that changes made at once by several programs all stay; a file
+    // that cannot be used is left as it is, and *error says why (so does a lock that another program
+    // holds for seconds). The folder is made owner-only (mode 700) before the file is written;
     // a folder that the reading would refuse (another user's, or one that others can write) is not
     // written into, and *error is the reading's message.
     bool setLoginPassword(const QString& password, QString* error);
@@ -63,7 +67,9 @@ public:
     static bool isDeviceCode(const QString& code);
 
 private:
-    bool save(const InstallationValues& values, QString* error) const;
+    // Takes the file's lock (<file>.lock beside it), reads the file, hands its values to `apply` when
+    // they may be changed by the setter of `key`, and replaces the file with them.
+    bool change(const char* key, const std::function<void(InstallationValues&)>& apply, QString* error);
 
     QString m_filePath;
 };

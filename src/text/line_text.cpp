@@ -117,6 +117,7 @@ QString OutcomeSign(const OperationOutcome& outcome)
         return outcome.failure.mayHaveRun && outcome.failure.effect != FrameEffect::Reads ? QStringLiteral("⚠")
                                                                                         : QStringLiteral("✗");
     case Kind::Cancelled: return QStringLiteral("■");
+    case Kind::Unusable: return QStringLiteral("✗");
     }
     return {};
 }
@@ -173,6 +174,14 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
     case Kind::Cancelled:
         verdict = LineText::tr("откажано");
         if (outcome.rows >= 0)
+            carried << rowsText(outcome.rows);
+        break;
+    case Kind::Unusable:
+        verdict = outcome.notANumber.isNull()
+                      ? LineText::tr("неуспешно – уредот не врати ниту еден ред податоци")
+                      //: An item of a reply that is no figure: "неуспешно – одговорот носи „12x4“ наместо број".
+                      : LineText::tr("неуспешно – одговорот носи „%1“ наместо број").arg(PrintableDeviceText(outcome.notANumber));
+        if (outcome.rows > 0)
             carried << rowsText(outcome.rows);
         break;
     }

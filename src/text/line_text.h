@@ -26,7 +26,8 @@ struct OperationWords {
 };
 
 // The sign of how an operation ended, that does not rely on colour: "✓" done, "⊘" refused (by the
-// device, or its input before anything was sent), "✗" failed, "⚠" unclear (a frame that changes the
+// device, or its input before anything was sent), "✗" failed (an export that read nothing usable
+// too), "⚠" unclear (a frame that changes the
 // device went out and no reply said whether it was carried out), "■" cancelled.
 QString OutcomeSign(const OperationOutcome& outcome);
 

@@ -442,6 +442,11 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
         return OperationText::tr("Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, "
                               "на пример 18.50.")
             .arg(caption);
+    if (problem.kind == InputProblem::Kind::NotANumber && problem.signAllowed)
+        return OperationText::tr("„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една "
+                                 "децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. "
+                                 "Ништо не е испратено.")
+            .arg(PrintableDeviceText(problem.text), caption);
     if (problem.kind == InputProblem::Kind::NotANumber)
         return QCoreApplication::translate("OperationText",
                                            "„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и "

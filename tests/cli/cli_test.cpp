@@ -292,6 +292,13 @@ private slots:
         // A control character or a decimal comma would change the frame's shape.
         QTest::newRow("service sum with 03 in it") << QStringList{"service-sum", "1\x03" "0"} << true << none << QList<int>{}
                                                    << any << QString() << QStringLiteral("U+0003") << 4;
+        QTest::newRow("service sum with a decimal comma") << QStringList{"service-sum", "10,50"} << true << none
+                                                          << QList<int>{} << any << QString()
+                                                          << QStringLiteral("„10,50“ не е број што уредот го чита во „Сума“")
+                                                          << 4;
+        QTest::newRow("negative service sum with a decimal comma") << QStringList{"service-sum", "--", "-10,50"} << true
+                                                                   << none << QList<int>{} << any << QString()
+                                                                   << QStringLiteral("„-10,50“") << 4;
         QTest::newRow("service sum with a tab") << QStringList{"service-sum", "\t10.00"} << true << none << QList<int>{}
                                                 << any << QString() << QStringLiteral("U+0009") << 4;
         QTest::newRow("a rate with 01 in it") << QStringList{"rates", "18.00,5\x01" ".00,0.00,0.00"} << true << none
@@ -429,6 +436,7 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("err");
         QTest::addColumn<bool>("file");
+        QTest::addColumn<QString>("sign");  // of the outcome line in the trace: the verdict the exit code is
         const QDate today = QDate::currentDate();
         auto iso = [&](int ago) { return today.addDays(-ago).toString(Qt::ISODate); };
         auto field = [&](int from, int to) {
@@ -441,34 +449,39 @@ private slots:
         QTest::newRow("whole period: one request, one row") << QStringList{iso(3), iso(1)} << none
                                                             << QStringList{field(3, 1)} << 0
                                                             << QStringLiteral("Запишан е 1 ред, за периодот %1 – %2.\n").arg(iso(3), iso(1))
-                                                            << QString() << true;
+                                                            << QString() << true << QStringLiteral("✓");
         QTest::newRow("whole period of one day") << QStringList{iso(2), iso(2)} << none << QStringList{field(2, 2)} << 0
                                                  << QStringLiteral("Запишан е 1 ред, за периодот %1.\n").arg(iso(2)) << QString()
-                                                 << true;
+                                                 << true << QStringLiteral("✓");
         QTest::newRow("day by day") << QStringList{iso(3), iso(1), "--daily"} << none
                                     << QStringList{field(3, 2), field(2, 1), field(1, 0)} << 0
-                                    << QStringLiteral("Запишани редови: 3 од 3 дена.\n") << QString() << true;
+                                    << QStringLiteral("Запишани редови: 3 од 3 дена.\n") << QString() << true << QStringLiteral("✓");
         QTest::newRow("start after end: nothing sent") << QStringList{iso(1), iso(3)} << none << QStringList{} << 4 << QString()
                                                        << QStringLiteral("„ОД“ (%1) е по „ДО“ (%2). Поставете „ОД“ на %2 или порано, "
                                                                          "или „ДО“ на %1 или подоцна.").arg(iso(1), iso(3))
-                                                       << false;
+                                                       << false << QString();
         QTest::newRow("no figures for the period") << QStringList{iso(40), iso(30)} << none << QStringList{field(40, 30)} << 1
                                                    << QString()
                                                    << noWorkbook + QStringLiteral(": уредот нема податоци за периодот %1 – %2.")
                                                                        .arg(iso(40), iso(30))
-                                                   << false;
+                                                   << false << QStringLiteral("✗");
         QTest::newRow("no figures for any day") << QStringList{iso(31), iso(30), "--daily"} << none
                                                 << QStringList{field(31, 30), field(30, 29)} << 1 << QString()
                                                 << noWorkbook + QStringLiteral(": уредот нема податоци за %1 – %2.").arg(iso(31), iso(30))
-                                                << false;
+                                                << false << QStringLiteral("✗");
         QTest::newRow("every day refused") << QStringList{iso(2), iso(1), "--daily"} << QStringList{"bit 2 0 on"}
                                            << QStringList{field(2, 1), field(1, 0)} << 1 << QString()
-                                           << QStringLiteral("Нема хартија (клиентска)") << false;
+                                           << QStringLiteral("Нема хартија (клиентска)") << false << QStringLiteral("⊘");
         QTest::newRow("no answer to the period") << QStringList{iso(3), iso(1)} << QStringList{"silent on"}
                                                  << QStringList{field(3, 1)} << 2 << QString()
-                                                 << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false;
+                                                 << QStringLiteral("Периодот %1 – %2 не беше прочитан.").arg(iso(3), iso(1)) << false << QStringLiteral("✗");
         QTest::newRow("port gone") << QStringList{iso(3), iso(1), "--port", "nosuch0"} << none << QStringList{} << 3
-                                   << QString() << QStringLiteral("Нема таква порта nosuch0") << false;
+                                   << QString() << QStringLiteral("Нема таква порта nosuch0") << false << QStringLiteral("✗");
+        const QByteArray noFigure("1,100,200,300,400,12x4,600,700,800,900,1000,1100,1200,1300,1400,1500,1600");
+        QTest::newRow("an item that is no figure") << QStringList{iso(3), iso(1)}
+                                                   << QStringList{QStringLiteral("reply 146 ") + QString::fromLatin1(noFigure.toHex())}
+                                                   << QStringList{field(3, 1)} << 2 << QString()
+                                                   << QStringLiteral("„12x4“ наместо број") << false << QStringLiteral("✗");
     }
     void exportPeriod()
     {
@@ -479,17 +492,25 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, err);
         QFETCH(bool, file);
+        QFETCH(QString, sign);
         applyControls(controls);
         QTemporaryDir folder;
         const QString path = folder.filePath(QStringLiteral("figures.xlsx"));
 
-        const QStringList line = QStringList{"export"} + args + QStringList{"--out", path};
+        const QStringList line = QStringList{"--trace", "export"} + args + QStringList{"--out", path};
         const CliRun result = run(args.contains(QStringLiteral("--port")) ? line : withPort(line));
         QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1\nstdout: %2\nstderr: %3")
                                                      .arg(result.exit)
                                                      .arg(result.out, result.err)));
         QCOMPARE(result.out, file ? path + QLatin1Char('\n') + out : QString());
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
+        // The outcome line says what the exit code says: done only with exit 0.
+        QCOMPARE(sign == QStringLiteral("✓"), exit == 0);
+        if (!sign.isEmpty()) {
+            QVERIFY2(result.err.contains(QStringLiteral("  %1 export: ").arg(sign)), qPrintable(result.err));
+        } else {
+            QVERIFY2(!result.err.contains(QStringLiteral(" export: ")), qPrintable(result.err));
+        }
 
         QStringList received;
         for (const QByteArray& request : m_sim.requests()) {
@@ -833,6 +854,89 @@ private slots:
         QVERIFY(result.err.contains(QStringLiteral("****")));
         QVERIFY2(!result.err.contains(QString::fromLatin1(secret)), qPrintable(result.err));
         QVERIFY(!result.err.contains(QString::fromLatin1(secret.toHex(' ').toUpper())));
+    }
+
+    // A device that answers a secret back: every teller of the reply's data (the result line, the
+    // JSON's "data", the trace) shows it masked, for each secret, a code of one digit repeated too
+    // (a reply holding it more than once over).
+    void replyRepeatingASecret_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("transferCode");      // set in the settings; empty: the default
+        QTest::addColumn<QString>("operatorPassword");  // the same
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QByteArray>("shownData");  // the first reply's data as told
+        QTest::addColumn<QString>("teller");
+        QTest::addColumn<int>("exit");
+        const QStringList receipt{"receipt", "receipt.csv"};
+        const auto replyOf = [](int command, const QByteArray& data) {
+            return QStringList{QStringLiteral("reply %1 %2").arg(command).arg(QString::fromLatin1(data.toHex()))};
+        };
+        struct Secret {
+            const char* name;
+            QStringList args;
+            int command;
+            QString transferCode, operatorPassword;
+            QByteArray secret, reply, shown;
+            int exit;  // the device knows the default codes only: it refuses others
+        };
+        const QList<Secret> secrets{
+            {"transfer code", {"transfer"}, 173, {}, {}, "8047", "8047", "****", 0},
+            {"transfer code of one digit", {"transfer"}, 173, "1111", {}, "1111", "x11111", "x*****", 1},
+            {"operator password", receipt, 48, {}, {}, "9582", "1,9582", "1,****", 0},
+            {"operator password of one digit", receipt, 48, {}, "1111", "1111", "11111,1111", "*****,****", 1},
+        };
+        for (const Secret& s : secrets) {
+            for (const char* teller : {"result line", "json", "trace"}) {
+                QStringList args = s.args;
+                if (QLatin1String(teller) == QLatin1String("json"))
+                    args.prepend(QStringLiteral("--json"));
+                if (QLatin1String(teller) == QLatin1String("trace"))
+                    args.prepend(QStringLiteral("--trace"));
+                QTest::addRow("%s, %s", s.name, teller) << args << replyOf(s.command, s.reply) << s.transferCode
+                                                         << s.operatorPassword << s.secret << s.shown
+                                                         << QString::fromLatin1(teller) << s.exit;
+            }
+        }
+    }
+    void replyRepeatingASecret()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, transferCode);
+        QFETCH(QString, operatorPassword);
+        QFETCH(QByteArray, secret);
+        QFETCH(QByteArray, shownData);
+        QFETCH(QString, teller);
+        QFETCH(int, exit);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        InstallationSettings settings(config.filePath(QStringLiteral("fptool/settings.ini")));
+        QString error;
+        if (!transferCode.isEmpty())
+            QVERIFY2(settings.setTransferCode(transferCode, &error), qPrintable(error));
+        if (!operatorPassword.isEmpty())
+            QVERIFY2(settings.setDefaultOperatorPassword(operatorPassword, &error), qPrintable(error));
+        applyControls(controls);
+
+        const CliRun result = run(withPort(args));
+        QVERIFY2(result.exit == exit, qPrintable(result.err));
+        QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
+        const QString shown = QStringLiteral("„%1“").arg(QString::fromLatin1(shownData));
+        if (teller == QLatin1String("result line")) {
+            QVERIFY2(result.out.contains(QStringLiteral("Уредот врати: ") + shown), qPrintable(result.out));
+        } else if (teller == QLatin1String("json")) {
+            const QJsonArray frames = QJsonDocument::fromJson(result.out.toUtf8()).object().value("frames").toArray();
+            QVERIFY2(!frames.isEmpty(), qPrintable(result.out));
+            QCOMPARE(frames.first().toObject().value("data").toString(), QString::fromLatin1(shownData));
+        } else {
+            QVERIFY2(result.err.contains(shown), qPrintable(result.err));
+        }
+        for (const QString& told : {result.out, result.err}) {
+            QVERIFY2(!told.contains(QString::fromLatin1(secret)), qPrintable(told));
+            QVERIFY2(!told.contains(QString::fromLatin1(secret.toHex(' ').toUpper())), qPrintable(told));
+        }
     }
 
     // The device codes come from the installation settings; settings that cannot be used send nothing.

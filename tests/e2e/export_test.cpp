@@ -80,6 +80,15 @@ QJsonArray sheetRow(const QList<double>& values, const QDate& day)
 {
     return sheetRow(values, userDate(day));
 }
+// A sheet's rows, each an array of its own: a braced list of one row would be read by some
+// compilers as a copy of that row instead.
+QJsonArray sheetRows(const QList<QJsonArray>& rows)
+{
+    QJsonArray sheet;
+    for (const QJsonArray& row : rows)
+        sheet.append(row);
+    return sheet;
+}
 
 QList<double> hundredths(const QList<qint64>& figures)
 {
@@ -116,6 +125,7 @@ class ExportTest : public QObject {
     QString m_documents;
     QStringList m_opened;
     QStringList m_messages;  // message boxes of the export, in order; "status window" when it opened
+    QString m_outcome;  // the main window's outcome line after the export
     bool m_openSucceeds = true;
 
     struct Export {
@@ -128,7 +138,7 @@ class ExportTest : public QObject {
         bool english = false;  // setup.ini asks for English captions
     };
 
-    // Clicks the export button (BitBtn3) of a main window set up as given; answers message boxes as
+    // Clicks the export button (exportButton) of a main window set up as given; answers message boxes as
     // they come.
     void runExport(const Export& e)
     {
@@ -149,9 +159,9 @@ class ExportTest : public QObject {
             QCOMPARE(answers.titles.size(), 1);
         }
         QVERIFY(ChoosePort(form, e.port.isEmpty() ? m_sim->portName() : e.port));
-        FindControl<QDateEdit>(form, "AdvDateTimePicker1")->setDate(e.start);
-        FindControl<QDateEdit>(form, "AdvDateTimePicker2")->setDate(e.end);
-        FindControl<QCheckBox>(form, "CheckBox1")->setChecked(e.wholePeriod);
+        FindControl<QDateEdit>(form, "periodStartPicker")->setDate(e.start);
+        FindControl<QDateEdit>(form, "periodEndPicker")->setDate(e.end);
+        FindControl<QCheckBox>(form, "shortReportCheck")->setChecked(e.wholePeriod);
 
         QTimer answerer;
         answerer.setInterval(10);
@@ -168,8 +178,9 @@ class ExportTest : public QObject {
             }
         });
         answerer.start();
-        FindControl<QAbstractButton>(form, "BitBtn3")->click();
+        FindControl<QAbstractButton>(form, "exportButton")->click();
         answerer.stop();
+        m_outcome = FindControl<QLabel>(form, "outcomeLine")->text();
     }
 
     // The first sheet as the reader gives it: its name, its rows and the number formats of the
@@ -344,12 +355,12 @@ private slots:
 
         QTest::newRow("figures in hundredths, a day without figures keeps later dates")
             << QStringList{record(kMarch1, first), record(march3, third)} << march3 << false
-            << QJsonArray{sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(third), march3)};
+            << sheetRows({sheetRow(hundredths(first), kMarch1), sheetRow(hundredths(third), march3)});
         QTest::newRow("whole period: one row, labelled with the period")
             << QStringList{record(kMarch1, first), record(march2, third)} << march3 << true
-            << QJsonArray{sheetRow(hundredths(added(first, third)), periodLabel(kMarch1, march3))};
+            << sheetRows({sheetRow(hundredths(added(first, third)), periodLabel(kMarch1, march3))});
         QTest::newRow("whole period of one day: its date")
-            << QStringList{record(kMarch1, first)} << kMarch1 << true << QJsonArray{sheetRow(hundredths(first), kMarch1)};
+            << QStringList{record(kMarch1, first)} << kMarch1 << true << sheetRows({sheetRow(hundredths(first), kMarch1)});
 
         QList<qint64> eighteen = figuresFrom(100);
         eighteen << 77777 << 88888;
@@ -358,7 +369,7 @@ private slots:
             longReply += ',' + QByteArray::number(v);
         QTest::newRow("no more than sixteen figures")
             << QStringList{replyWith(longReply)} << kMarch1 << false
-            << QJsonArray{sheetRow(hundredths(eighteen), kMarch1)};
+            << sheetRows({sheetRow(hundredths(eighteen), kMarch1)});
         QTest::newRow("short replies: no row, no workbook")
             << QStringList{replyWith("1,100,200,300")} << march2 << false << QJsonArray{};
         QTest::newRow("empty fourth item: no row, no workbook")
@@ -366,7 +377,7 @@ private slots:
             << march2 << false << QJsonArray{};
         QTest::newRow("a warning of the device keeps the row")
             << QStringList{QStringLiteral("bit 2 1 on"), record(kMarch1, first)} << kMarch1 << false
-            << QJsonArray{sheetRow(hundredths(first), kMarch1)};
+            << sheetRows({sheetRow(hundredths(first), kMarch1)});
     }
 
     void workbook()
@@ -385,8 +396,13 @@ private slots:
             QCOMPARE(m_messages.size(), 1);
             QVERIFY2(m_messages[0].startsWith(kNoWorkbook), qPrintable(m_messages[0]));
             QVERIFY(noWorkbook());
+            // Nothing saved is no success.
+            QVERIFY2(m_outcome.endsWith(QStringLiteral("неуспешно – уредот не врати ниту еден ред податоци")),
+                     qPrintable(m_outcome));
+            QVERIFY2(m_outcome.contains(QStringLiteral("✗ ")), qPrintable(m_outcome));
             return;
         }
+        QVERIFY2(m_outcome.contains(QStringLiteral("✓ ")), qPrintable(m_outcome));
         QCOMPARE(m_messages, QStringList());  // a day without figures beside others is not said
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
@@ -420,7 +436,7 @@ private slots:
         const QString path = workbookPath(kMarch1, kMarch1.addDays(2));
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),
-                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1)}));
+                 compact(sheetRows({sheetRow(hundredths(figuresFrom(100)), kMarch1)})));
     }
 
     // Every request failing gives one message at the end, not one per day, and no workbook.
@@ -519,8 +535,8 @@ private slots:
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),
-                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1),
-                                    sheetRow(hundredths(figuresFrom(200)), kMarch1.addDays(1))}));
+                 compact(sheetRows({sheetRow(hundredths(figuresFrom(100)), kMarch1),
+                                    sheetRow(hundredths(figuresFrom(200)), kMarch1.addDays(1))})));
     }
 
     // Cancelled before any row: nothing to keep, so no workbook, and the message says so.
@@ -567,7 +583,7 @@ private slots:
         const QString path = workbookPath(kMarch1, kMarch1, QStringLiteral("-2"));
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),
-                 compact(QJsonArray{sheetRow(hundredths(figuresFrom(100)), kMarch1)}));
+                 compact(sheetRows({sheetRow(hundredths(figuresFrom(100)), kMarch1)})));
         QVERIFY(old.open(QIODevice::ReadOnly));
         QCOMPARE(old.readAll(), QByteArray("keep"));
     }

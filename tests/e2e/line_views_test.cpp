@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QLineEdit>
@@ -63,11 +64,25 @@ class LineViewsTest : public QObject {
     QPlainTextEdit* journalText() const { return FindControl<QPlainTextEdit>(*m_form->journalWindow(), "journalText"); }
     void click(const char* name) { FindControl<QAbstractButton>(*m_form, name)->click(); }
     // A receipt of one line, with the operator password in its first frame.
-    void fillReceipt()
+    void fillReceipt(const QString& operatorPassword = QStringLiteral("9582"))
     {
-        FindControl<QLineEdit>(*m_form, "Edit1")->setText(QStringLiteral("Hleb"));
-        FindControl<QLineEdit>(*m_form, "Edit7")->setText(QStringLiteral("12.50"));
-        FindControl<QLineEdit>(*m_form, "Edit13")->setText(QStringLiteral("9582"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        FindControl<QLineEdit>(*m_form, "receiptLine1Price")->setText(QStringLiteral("12.50"));
+        FindControl<QLineEdit>(*m_form, "operatorPasswordEdit")->setText(operatorPassword);
+    }
+    // Every text a window shows: its labels, buttons, group titles and text boxes.
+    static QString allTextOf(const QWidget* window)
+    {
+        QStringList texts{window->windowTitle()};
+        for (const QLabel* label : window->findChildren<QLabel*>())
+            texts << label->text();
+        for (const QAbstractButton* button : window->findChildren<QAbstractButton*>())
+            texts << button->text();
+        for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+            texts << group->title();
+        for (const QPlainTextEdit* edit : window->findChildren<QPlainTextEdit*>())
+            texts << edit->toPlainText();
+        return texts.join(u'\n');
     }
     static void verifyNoSecret(const QByteArray& text)
     {
@@ -97,7 +112,12 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("work 69 50")));
         m_boxes = std::make_unique<ModalAnswerer>();
     }
-    void cleanup() { m_boxes.reset(); }
+    void cleanup()
+    {
+        m_boxes.reset();
+        QString error;
+        QVERIFY2(m_settings->setTransferCode(QStringLiteral("8047"), &error), qPrintable(error));  // the device's
+    }
 
     // After every operation the outcome line says which one ended how, at what time, and screen
     // readers read the same.
@@ -106,10 +126,10 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "AdvGlowButton1" << "reset" << "✓ Контролен X: извршено";
-        QTest::newRow("refused") << "AdvGlowButton3" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
-        QTest::newRow("failed: silent") << "AdvGlowButton6" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
-        QTest::newRow("the rates read") << "BitBtn5" << "rates 18.00,5.00,0.00,0.00"
+        QTest::newRow("done") << "xReportButton" << "reset" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "zReportButton" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "statusQueryButton" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("the rates read") << "readTaxRatesButton" << "rates 18.00,5.00,0.00,0.00"
                                         << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
     }
     void outcomeLine()
@@ -118,7 +138,7 @@ private slots:
         QFETCH(QString, injection);
         QFETCH(QString, says);
         QVERIFY(m_sim.control(injection));
-        if (button == QLatin1String("AdvGlowButton3")) {  // the Z report asks first
+        if (button == QLatin1String("zReportButton")) {  // the Z report asks first
             m_boxes->then([](QDialog* dialog) {
                 qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
             });
@@ -136,10 +156,10 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("bit 2 1 on")));
         bool paperLowTicked = false;
         m_boxes->then([&](QDialog* dialog) {
-            paperLowTicked = FindControl<QCheckBox>(*m_status, "b21")->isChecked();
+            paperLowTicked = FindControl<QCheckBox>(*m_status, "statusByte2Bit1")->isChecked();
             dialog->reject();
         });
-        click("AdvGlowButton6");
+        click("statusQueryButton");
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
         QVERIFY(paperLowTicked);
         QVERIFY2(outcomeLineText().endsWith(QStringLiteral("Статус на ФА: извршено – Малку хартија (клиентска)")),
@@ -181,7 +201,7 @@ private slots:
             shown = m_form->journalWindow()->isVisible();
             busy = busy && OperationGate::instance().busy();
         });
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         QVERIFY(busy);
         QVERIFY(shown);
         QVERIFY2(seenMeanwhile.contains(QStringLiteral("-> SEQ")) && seenMeanwhile.contains(QStringLiteral("CMD 173")) &&
@@ -198,11 +218,106 @@ private slots:
 
         // A receipt afterwards: the operator password is masked too, in a journal saved again.
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         QVERIFY(m_form->journalWindow()->saveTo(saved).isEmpty());
         const QByteArray all = contentOf(saved);
         verifyNoSecret(all);
         QVERIFY(all.contains("CMD 48 (отворање сметка) „01,****,1“"));
+        m_form->journalWindow()->hide();
+    }
+
+    // A device that answers a secret back: every teller of a reply's data in the windows (the outcome
+    // line, the journal window, the journal file, the status window and the boxes) shows it masked,
+    // for each secret, a code of one digit repeated too (a reply holding it more than once over).
+    void replyRepeatingASecret_data()
+    {
+        QTest::addColumn<bool>("receipt");          // else the manual transfer
+        QTest::addColumn<QString>("code");          // the transfer code set, or the operator password typed
+        QTest::addColumn<QString>("injection");     // the reply that repeats it
+        QTest::addColumn<QByteArray>("secret");
+        QTest::addColumn<QString>("shown");         // that reply's data as told
+        QTest::addColumn<QString>("teller");
+        struct Secret {
+            const char* name;
+            bool receipt;
+            QString code;
+            QByteArray reply, shown;
+        };
+        // The device knows its own codes only: it refuses the others, which opens the status window.
+        const QList<Secret> secrets{
+            {"transfer code", false, QStringLiteral("8047"), "8047", "****"},
+            {"transfer code of one digit", false, QStringLiteral("1111"), "x11111", "x*****"},
+            {"operator password", true, QStringLiteral("9582"), "1,9582", "1,****"},
+            {"operator password of one digit", true, QStringLiteral("1111"), "11111,1111", "*****,****"},
+        };
+        for (const Secret& s : secrets) {
+            for (const char* teller : {"outcome line", "journal window", "journal file", "status window"}) {
+                // An accepted receipt's status is shown only on a refusal, which would leave it open.
+                if (QLatin1String(teller) == QLatin1String("status window") && s.code == QLatin1String("9582"))
+                    continue;
+                QTest::addRow("%s, %s", s.name, teller)
+                    << s.receipt << s.code
+                    << QStringLiteral("reply %1 %2").arg(s.receipt ? 48 : 173).arg(QString::fromLatin1(s.reply.toHex()))
+                    << s.code.toLatin1() << QStringLiteral("„%1“").arg(QString::fromLatin1(s.shown))
+                    << QString::fromLatin1(teller);
+            }
+        }
+    }
+    void replyRepeatingASecret()
+    {
+        QFETCH(bool, receipt);
+        QFETCH(QString, code);
+        QFETCH(QString, injection);
+        QFETCH(QByteArray, secret);
+        QFETCH(QString, shown);
+        QFETCH(QString, teller);
+        QVERIFY(m_sim.control(injection));
+        QVERIFY(m_sim.control(QStringLiteral("work 173 50")));
+        const bool statusWindow = teller == QLatin1String("status window");
+        if (statusWindow && code == QLatin1String("8047"))
+            QVERIFY(m_sim.control(QStringLiteral("bit 1 1 on")));  // a refusal: the status window opens
+        QString error;
+        if (!receipt)
+            QVERIFY2(m_settings->setTransferCode(code, &error), qPrintable(error));
+        const QString path = m_work.filePath(QStringLiteral("journal-%1.txt").arg(QTest::currentDataTag()).replace(u' ', u'-'));
+        const JournalFile journal(path);
+        const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
+        m_form->journalWindow()->show();
+        const QString before = journalText()->toPlainText();
+        QStringList windowsShown;  // every dialog's text
+        for (int i = 0; i < 4; ++i) {
+            m_boxes->then([&](QDialog* dialog) {
+                windowsShown << allTextOf(dialog);
+                dialog->reject();
+            });
+        }
+        if (receipt) {
+            fillReceipt(code);
+            click("printReceiptButton");
+        } else {
+            click("manualTransferButton");
+        }
+        m_form->lineListeners().remove(key);
+        const QString outcome = outcomeLineText().mid(10);
+        QVERIFY2(outcome.contains(shown), qPrintable(outcome));
+
+        QString told;
+        if (teller == QLatin1String("outcome line")) {
+            told = outcomeLineText();
+        } else if (teller == QLatin1String("journal window")) {
+            QTRY_VERIFY(journalText()->toPlainText().mid(before.size()).contains(outcome));  // its next update
+            told = journalText()->toPlainText().mid(before.size());
+        } else if (teller == QLatin1String("journal file")) {
+            told = QString::fromUtf8(contentOf(path));
+            QVERIFY2(told.contains(outcome), qPrintable(told));
+        } else {
+            QVERIFY(m_boxes->titles.contains(kStatusTitle));
+            told = windowsShown.join(u'\n');
+        }
+        QVERIFY2(!told.contains(QString::fromLatin1(secret)), qPrintable(told));
+        QVERIFY2(!told.contains(QString::fromLatin1(secret.toHex(' ').toUpper())), qPrintable(told));
+        for (const QString& message : m_boxes->messages)
+            QVERIFY2(!message.contains(QString::fromLatin1(secret)), qPrintable(message));
         m_form->journalWindow()->hide();
     }
 
@@ -227,10 +342,10 @@ private slots:
         const JournalFile journal(path);
         QCOMPARE(journal.problem(), QString());
         const int key = m_form->lineListeners().add(journal.listener(m_form->operationWords()));
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         const QByteArray afterTransfer = contentOf(path);
         fillReceipt();
-        click("BitBtn1");
+        click("printReceiptButton");
         m_form->lineListeners().remove(key);
 
         QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено\n"), afterTransfer.constData());  // as it happened

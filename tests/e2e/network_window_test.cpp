@@ -72,23 +72,23 @@ T* control(QWidget& window, const char* name)
 
 void fillReceipt(QWidget& w, bool storno)
 {
-    const char* names[] = {"Edit1", "Edit2", "Edit3", "Edit10"};
+    const char* names[] = {"receiptLine1Name", "receiptLine2Name", "receiptLine3Name", "receiptLine4Name"};
     for (const char* name : names)
         control<QLineEdit>(w, name)->clear();
-    control<QLineEdit>(w, "Edit1")->setText(QStringLiteral("Моя"));  // я is FF on the line: doubled by Telnet
-    control<QLineEdit>(w, "Edit4")->setText(QStringLiteral("1.00"));
-    control<QLineEdit>(w, "Edit7")->setText(QStringLiteral("12.50"));
-    control<QLineEdit>(w, "Edit13")->setText(QStringLiteral("9582"));
-    control<QCheckBox>(w, "CheckBox3")->setChecked(false);
-    control<QCheckBox>(w, "CheckBox2")->setChecked(storno);
-    control<RadioGroup>(w, "RadioGroup2")->setItemIndex(0);  // cash
+    control<QLineEdit>(w, "receiptLine1Name")->setText(QStringLiteral("Моя"));  // я is FF on the line: doubled by Telnet
+    control<QLineEdit>(w, "receiptLine1Quantity")->setText(QStringLiteral("1.00"));
+    control<QLineEdit>(w, "receiptLine1Price")->setText(QStringLiteral("12.50"));
+    control<QLineEdit>(w, "operatorPasswordEdit")->setText(QStringLiteral("9582"));
+    control<QCheckBox>(w, "receiptLine1Cyrillic")->setChecked(false);
+    control<QCheckBox>(w, "stornoCheck")->setChecked(storno);
+    control<RadioGroup>(w, "paymentGroup")->setItemIndex(0);  // cash
 }
 
 void fillPeriod(QWidget& w, bool shortReport)
 {
-    control<QDateEdit>(w, "AdvDateTimePicker1")->setDate(QDate(2016, 2, 1));
-    control<QDateEdit>(w, "AdvDateTimePicker2")->setDate(QDate(2016, 2, 2));
-    control<QCheckBox>(w, "CheckBox1")->setChecked(shortReport);
+    control<QDateEdit>(w, "periodStartPicker")->setDate(QDate(2016, 2, 1));
+    control<QDateEdit>(w, "periodEndPicker")->setDate(QDate(2016, 2, 2));
+    control<QCheckBox>(w, "shortReportCheck")->setChecked(shortReport);
 }
 
 const QList<WindowOperation>& windowOperations()
@@ -96,53 +96,53 @@ const QList<WindowOperation>& windowOperations()
     const auto nothing = [](QWidget&) {};
     const QByteArray saleLine = QByteArray("\xCC\xEE\xFF") + "\n\tA12.50*1.00";
     static const QList<WindowOperation> all{
-        {"X report", "AdvGlowButton1", OperationKind::XReport, nothing,
+        {"X report", "xReportButton", OperationKind::XReport, nothing,
          [](int s) { return numbered(s, {{69, "3"}}); }, 1, {}, ""},
-        {"operators report", "AdvGlowButton2", OperationKind::OperatorsReport, nothing,
+        {"operators report", "operatorsReportButton", OperationKind::OperatorsReport, nothing,
          [](int s) { return numbered(s, {{105, "3"}}); }, 1, {}, ""},
-        {"Z report", "AdvGlowButton3", OperationKind::ZReport, nothing,
+        {"Z report", "zReportButton", OperationKind::ZReport, nothing,
          [](int s) { return numbered(s, {{69, "1"}}); }, 1, {}, ""},
-        {"manual transfer", "AdvGlowButton4", OperationKind::ManualTransfer, nothing,
+        {"manual transfer", "manualTransferButton", OperationKind::ManualTransfer, nothing,
          [](int s) { return numbered(s, {{173, "8047"}}); }, 1, {}, ""},
-        {"status", "AdvGlowButton6", OperationKind::StatusQuery, nothing,
+        {"status", "statusQueryButton", OperationKind::StatusQuery, nothing,
          [](int s) { return numbered(s, {{74, ""}}); }, 1, {kStatusWindow}, ""},
-        {"clock", "BitBtn4", OperationKind::SetClock,
+        {"clock", "setClockButton", OperationKind::SetClock,
          [](QWidget& w) {
-             control<QDateEdit>(w, "AdvDateTimePicker3")->setDate(QDate(2015, 3, 5));
-             control<QTimeEdit>(w, "AdvDateTimePicker4")->setTime(QTime(9, 7, 3));
+             control<QDateEdit>(w, "clockDatePicker")->setDate(QDate(2015, 3, 5));
+             control<QTimeEdit>(w, "clockTimePicker")->setTime(QTime(9, 7, 3));
          },
          [](int s) { return numbered(s, {{61, "05-03-15 09:07:03"}}); }, 1, {}, ""},
-        {"fiscal-memory report", "BitBtn10", OperationKind::FiscalMemoryReport, [](QWidget& w) { fillPeriod(w, true); },
+        {"fiscal-memory report", "fiscalMemoryReportButton", OperationKind::FiscalMemoryReport, [](QWidget& w) { fillPeriod(w, true); },
          [](int s) { return numbered(s, {{79, "010216,020216"}}); }, 1, {}, ""},
-        {"service sum", "BitBtn13", OperationKind::ServiceSum,
-         [](QWidget& w) { control<QLineEdit>(w, "Edit22")->setText(QStringLiteral("10.00")); },
+        {"service sum", "serviceSumButton", OperationKind::ServiceSum,
+         [](QWidget& w) { control<QLineEdit>(w, "serviceSumEdit")->setText(QStringLiteral("10.00")); },
          [](int s) { return numbered(s, {{70, "10.00"}}); }, 1, {}, ""},
-        {"read rates", "BitBtn5", OperationKind::ReadTaxRates,
+        {"read rates", "readTaxRatesButton", OperationKind::ReadTaxRates,
          [](QWidget& w) {
-             for (const char* rate : {"Edit14", "Edit15", "Edit16", "Edit17"})
+             for (const char* rate : {"taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit"})
                  control<QLineEdit>(w, rate)->clear();
          },
          [](int s) { return numbered(s, {{97, ""}}); }, 1, {}, "А 18.00, Б 5.00, В 0.00, Г 0.00"},
-        {"write rates", "BitBtn2", OperationKind::WriteTaxRates,
+        {"write rates", "writeTaxRatesButton", OperationKind::WriteTaxRates,
          [](QWidget& w) {
-             const char* rates[] = {"Edit14", "Edit15", "Edit16", "Edit17"};
+             const char* rates[] = {"taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit"};
              const QStringList values{"9.00", "5.00", "0.00", "0.00"};
              for (int i = 0; i < 4; ++i)
                  control<QLineEdit>(w, rates[i])->setText(values[i]);
          },
          [](int s) { return numbered(s, {{96, "9.00,5.00,0.00,0.00"}}); }, 1, {QStringLiteral("Успешна промена!")},
          "стапките се прифатени"},
-        {"receipt", "BitBtn1", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, false); },
+        {"receipt", "printReceiptButton", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, false); },
          [saleLine](int s) { return numbered(s, {{48, "01,9582,1"}, {49, saleLine}, {53, "\t"}, {56, ""}}); }, 4, {},
          "уредот врати „D1250“"},
-        {"storno", "BitBtn1", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, true); },
+        {"storno", "printReceiptButton", OperationKind::PrintReceipt, [](QWidget& w) { fillReceipt(w, true); },
          [saleLine](int s) { return numbered(s, {{48, "01,9582,1,R"}, {49, saleLine}, {53, "\t"}, {56, ""}}); }, 4, {},
          "уредот врати „D1250“"},
         // Run on a receipt left open on the device (its first number is reserved and left out).
-        {"close receipt", "BitBtn6", OperationKind::CloseReceipt,
-         [](QWidget& w) { control<RadioGroup>(w, "RadioGroup2")->setItemIndex(0); },
+        {"close receipt", "closeReceiptButton", OperationKind::CloseReceipt,
+         [](QWidget& w) { control<RadioGroup>(w, "paymentGroup")->setItemIndex(0); },
          [](int s) { return numbered(s + 1, {{53, "\t"}, {56, ""}}); }, 3, {}, "уредот врати „D1250“"},
-        {"export of two days", "BitBtn3", OperationKind::ExportFigures, [](QWidget& w) { fillPeriod(w, false); },
+        {"export of two days", "exportButton", OperationKind::ExportFigures, [](QWidget& w) { fillPeriod(w, false); },
          [](int s) { return numbered(s, {{146, "010216,4,020216"}, {146, "020216,4,030216"}}); }, 2, {},
          "2 реда"},
     };
@@ -226,13 +226,13 @@ class NetworkWindowTest : public QObject {
         {
             ModalAnswerer answers;
             answers.then([&](QDialog* dialog) {
-                auto* port = FindControl<QComboBox>(dialog, QStringLiteral("Port"));
+                auto* port = FindControl<QComboBox>(dialog, QStringLiteral("portList"));
                 offered = port->currentText();
                 if (typed) {
                     port->lineEdit()->clear();
                     QTest::keyClicks(port->lineEdit(), address);
                 }
-                FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
+                FindControl<QPushButton>(dialog, QStringLiteral("okButton"))->click();
             });
             m_form->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
@@ -243,7 +243,7 @@ class NetworkWindowTest : public QObject {
             QCOMPARE(offered, address);
         QCOMPARE(m_form->currentPort(), address);
         // The speed is shown where fptool sets it: on the server's serial line, not on a raw line.
-        QCOMPARE(FindControl<QLabel>(*m_form, "Label9")->text(), typed ? address : address + QStringLiteral(" · 9600"));
+        QCOMPARE(FindControl<QLabel>(*m_form, "currentPortLabel")->text(), typed ? address : address + QStringLiteral(" · 9600"));
         m_formLine = line;
     }
 
@@ -281,11 +281,11 @@ class NetworkWindowTest : public QObject {
     void leaveAReceiptOpen(FpsimProcess& sim)
     {
         fillReceipt(*m_form, false);
-        control<QLineEdit>(*m_form, "Edit2")->setText(QStringLiteral("Milk"));
-        control<QLineEdit>(*m_form, "Edit8")->setText(QStringLiteral("1.234"));
-        clickAndAnswer("BitBtn1");
-        control<QLineEdit>(*m_form, "Edit2")->clear();
-        control<QLineEdit>(*m_form, "Edit8")->setText(QStringLiteral("0.00"));
+        control<QLineEdit>(*m_form, "receiptLine2Name")->setText(QStringLiteral("Milk"));
+        control<QLineEdit>(*m_form, "receiptLine2Price")->setText(QStringLiteral("1.234"));
+        clickAndAnswer("printReceiptButton");
+        control<QLineEdit>(*m_form, "receiptLine2Name")->clear();
+        control<QLineEdit>(*m_form, "receiptLine2Price")->setText(QStringLiteral("0.00"));
         QCOMPARE(sim.status().value(QStringLiteral("receipt")), QStringLiteral("open"));
         sim.clearTrace();
     }
@@ -363,7 +363,7 @@ private slots:
         QCOMPARE(sim.status().value(QStringLiteral("receipt")), QStringLiteral("none"));
         if (op->kind == OperationKind::ReadTaxRates) {
             QStringList rates;
-            for (const char* rate : {"Edit14", "Edit15", "Edit16", "Edit17"})
+            for (const char* rate : {"taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit"})
                 rates << control<QLineEdit>(*m_form, rate)->text();
             QCOMPARE(rates, (QStringList{"18.00", "5.00", "0.00", "0.00"}));
         }

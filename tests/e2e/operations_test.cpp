@@ -96,7 +96,7 @@ class OperationsTest : public QObject {
     {
         m_boxes->then(answerTheQuestion(QMessageBox::Yes));
         const qsizetype seenBefore = m_boxes->titles.size();
-        QMetaObject::invokeMethod(button("AdvGlowButton3"), &QAbstractButton::click, connection);
+        QMetaObject::invokeMethod(button("zReportButton"), &QAbstractButton::click, connection);
         QTRY_VERIFY(m_boxes->messages.size() > seenBefore);
         QCOMPARE(m_boxes->messages.takeAt(seenBefore), kZQuestion);
         m_boxes->titles.removeAt(seenBefore);
@@ -106,7 +106,7 @@ class OperationsTest : public QObject {
     {
         m_boxes->then(answerTheQuestion(QMessageBox::Yes));
         const qsizetype seenBefore = m_boxes->titles.size();
-        click("BitBtn2");
+        click("writeTaxRatesButton");
         QVERIFY(m_boxes->messages.size() > seenBefore);
         QVERIFY(m_boxes->messages.takeAt(seenBefore).startsWith(QStringLiteral("Да се запишат даночните стапки")));
         m_boxes->titles.removeAt(seenBefore);
@@ -117,20 +117,20 @@ class OperationsTest : public QObject {
     }
     QLineEdit* edit(const QString& name) const { return FindControl<QLineEdit>(*m_form, name); }
     QCheckBox* check(const QString& name) const { return FindControl<QCheckBox>(*m_form, name); }
-    QString statusErrorNumber() const { return FindControl<QPlainTextEdit>(*m_status, "b3")->toPlainText(); }
-    RadioGroup* paymentGroup() const { return FindControl<RadioGroup>(*m_form, "RadioGroup2"); }
+    QString statusErrorNumber() const { return FindControl<QPlainTextEdit>(*m_status, "errorNumberText")->toPlainText(); }
+    RadioGroup* paymentGroup() const { return FindControl<RadioGroup>(*m_form, "paymentGroup"); }
     void resetReceipt()
     {
-        for (const char* name : {"Edit1", "Edit2", "Edit3", "Edit10"})
+        for (const char* name : {"receiptLine1Name", "receiptLine2Name", "receiptLine3Name", "receiptLine4Name"})
             edit(name)->clear();
-        for (const char* quantity : {"Edit4", "Edit5", "Edit6", "Edit11"})
+        for (const char* quantity : {"receiptLine1Quantity", "receiptLine2Quantity", "receiptLine3Quantity", "receiptLine4Quantity"})
             edit(quantity)->setText(QStringLiteral("1.00"));
-        for (const char* price : {"Edit7", "Edit8", "Edit9", "Edit12"})
+        for (const char* price : {"receiptLine1Price", "receiptLine2Price", "receiptLine3Price", "receiptLine4Price"})
             edit(price)->setText(QStringLiteral("0.00"));
-        for (const char* box : {"CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+        for (const char* box : {"stornoCheck", "receiptLine1Cyrillic", "receiptLine2Cyrillic", "receiptLine3Cyrillic", "receiptLine4Cyrillic"})
             check(box)->setChecked(false);
         paymentGroup()->setItemIndex(0);
-        edit("Edit13")->setText(QStringLiteral("9582"));
+        edit("operatorPasswordEdit")->setText(QStringLiteral("9582"));
     }
     // The frames of one operation: each frame's sequence number counts on from the first.
     static Frames frames(int first, const QList<std::pair<int, QByteArray>>& commands)
@@ -177,11 +177,11 @@ private slots:
         QTest::addColumn<int>("command");
         QTest::addColumn<QByteArray>("data");
         QTest::addColumn<QStringList>("shown");  // an idle device: nothing to show but the status asked for
-        QTest::newRow("X report") << QStringLiteral("AdvGlowButton1") << 69 << QByteArray("3") << QStringList();
-        QTest::newRow("operators report") << QStringLiteral("AdvGlowButton2") << 105 << QByteArray("3") << QStringList();
-        QTest::newRow("manual transfer, default code") << QStringLiteral("AdvGlowButton4") << 173 << QByteArray("8047")
+        QTest::newRow("X report") << QStringLiteral("xReportButton") << 69 << QByteArray("3") << QStringList();
+        QTest::newRow("operators report") << QStringLiteral("operatorsReportButton") << 105 << QByteArray("3") << QStringList();
+        QTest::newRow("manual transfer, default code") << QStringLiteral("manualTransferButton") << 173 << QByteArray("8047")
                                                        << QStringList();
-        QTest::newRow("status query") << QStringLiteral("AdvGlowButton6") << 74 << QByteArray() << QStringList{kStatusTitle};
+        QTest::newRow("status query") << QStringLiteral("statusQueryButton") << 74 << QByteArray() << QStringList{kStatusTitle};
     }
     void reports()
     {
@@ -219,7 +219,7 @@ private slots:
             else
                 QTest::keyClick(box, Qt::Key_Return);
         });
-        click("AdvGlowButton3");
+        click("zReportButton");
         QCOMPARE(m_boxes->messages, QStringList{kZQuestion});
         QCOMPARE(defaultButton, QStringLiteral("Не"));
         QCOMPARE(m_sim.requests(), sent ? Frames{BuildFrame(69, "1", m_seq)} : Frames());
@@ -239,7 +239,7 @@ private slots:
     {
         QString error;
         QVERIFY2(m_settings->setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
-        click("AdvGlowButton4");
+        click("manualTransferButton");
         QVERIFY(m_settings->setTransferCode(QStringLiteral("8047"), &error));
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(173, "1234", m_seq)});
     }
@@ -262,7 +262,7 @@ private slots:
             dialog->reject();
         };
         m_boxes->then(yesOrClose).then(yesOrClose);
-        click("AdvGlowButton3");
+        click("zReportButton");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(69, "1", m_seq)});
         QVERIFY(!m_boxes->messages.isEmpty());
         const QString message = m_boxes->messages.last();
@@ -297,7 +297,7 @@ private slots:
         QFETCH(QString, says);
         QFETCH(QString, errorLine);
         QVERIFY(m_sim.control(injection));
-        click("AdvGlowButton6");
+        click("statusQueryButton");
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
@@ -328,7 +328,7 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] { speeds << mute.lineSpeed(); });
         poll.start(5);
-        click("AdvGlowButton6");
+        click("statusQueryButton");
         poll.stop();
         speeds.remove(idle);
         QCOMPARE(speeds, QSet<qint32>{baudRate.toInt()});
@@ -353,7 +353,7 @@ private slots:
         m_boxes.reset();
         QVERIFY(ChoosePort(form, port, QStringLiteral("9600")));
         m_boxes = std::make_unique<ModalAnswerer>();
-        FindControl<QAbstractButton>(form, "AdvGlowButton6")->click();
+        FindControl<QAbstractButton>(form, "statusQueryButton")->click();
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(QStringLiteral("не одговори")) &&
@@ -365,7 +365,7 @@ private slots:
         m_boxes.reset();
         QVERIFY(ChoosePort(form, port, QStringLiteral("19200")));
         m_boxes = std::make_unique<ModalAnswerer>();
-        FindControl<QAbstractButton>(form, "AdvGlowButton6")->click();
+        FindControl<QAbstractButton>(form, "statusQueryButton")->click();
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});  // the status it asked for
         QCOMPARE(fast.requests(), Frames{BuildFrame(Cmd::kStatus, {}, m_seq + 1)});
         QCOMPARE(fast.status().value(QStringLiteral("client-baud")), QStringLiteral("19200"));
@@ -380,9 +380,9 @@ private slots:
         {
             ModalAnswerer answers;
             answers.then([&](QDialog* dialog) {
-                offeredPort = FindControl<QComboBox>(dialog, QStringLiteral("Port"))->currentText();
-                offeredBaudRate = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"))->currentText();
-                FindControl<QPushButton>(dialog, QStringLiteral("CancelButton"))->click();
+                offeredPort = FindControl<QComboBox>(dialog, QStringLiteral("portList"))->currentText();
+                offeredBaudRate = FindControl<QComboBox>(dialog, QStringLiteral("baudRateList"))->currentText();
+                FindControl<QPushButton>(dialog, QStringLiteral("cancelButton"))->click();
             });
             next.show();
             QVERIFY(QTest::qWaitForWindowExposed(&next));
@@ -406,12 +406,12 @@ private slots:
         QTest::addColumn<QString>("first");   // the button clicked
         QTest::addColumn<QString>("during");  // what comes while it runs
         QTest::addColumn<int>("frames");      // the frames the device received
-        QTest::newRow("double click on Контролен X") << "AdvGlowButton1" << "click AdvGlowButton1" << 1;
-        QTest::newRow("triple click on Контролен X") << "AdvGlowButton1" << "click AdvGlowButton1,click AdvGlowButton1" << 1;
-        QTest::newRow("double click on Печати сметка") << "BitBtn1" << "click BitBtn1" << 4;
-        QTest::newRow("a click on Статус на ФА") << "AdvGlowButton1" << "click AdvGlowButton6" << 1;
-        QTest::newRow("typing a sum and clicking its button") << "AdvGlowButton1" << "type Edit22,click BitBtn13" << 1;
-        QTest::newRow("an accessibility action") << "AdvGlowButton1" << "press AdvGlowButton1" << 1;
+        QTest::newRow("double click on Контролен X") << "xReportButton" << "click xReportButton" << 1;
+        QTest::newRow("triple click on Контролен X") << "xReportButton" << "click xReportButton,click xReportButton" << 1;
+        QTest::newRow("double click on Печати сметка") << "printReceiptButton" << "click printReceiptButton" << 4;
+        QTest::newRow("a click on Статус на ФА") << "xReportButton" << "click statusQueryButton" << 1;
+        QTest::newRow("typing a sum and clicking its button") << "xReportButton" << "type serviceSumEdit,click serviceSumButton" << 1;
+        QTest::newRow("an accessibility action") << "xReportButton" << "press xReportButton" << 1;
     }
     void inputDuringAnOperationIsDropped()
     {
@@ -421,8 +421,8 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("work 69 500")));
         QVERIFY(m_sim.control(QStringLiteral("work 56 500")));
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit22")->clear();
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("serviceSumEdit")->clear();
         showForm();
         bool busyLooked = false;
         int done = 0;
@@ -431,7 +431,7 @@ private slots:
             QTimer::singleShot(delay, m_form.get(), [&, action] {
                 const QString what = action.section(u' ', 0, 0);
                 const QString name = action.section(u' ', 1);
-                busyLooked = !button("AdvGlowButton1")->isEnabled() && !button("BitBtn1")->isEnabled() &&
+                busyLooked = !button("xReportButton")->isEnabled() && !button("printReceiptButton")->isEnabled() &&
                              QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor;
                 if (what == QLatin1String("click")) {
                     QTest::mouseClick(button(name), Qt::LeftButton);  // through the window, as the user clicks
@@ -459,8 +459,8 @@ private slots:
         QTest::qWait(300);  // nothing comes after it either
         QCOMPARE(m_sim.requests().size(), frames);
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + frames) + "\r\n");
-        QVERIFY(button("AdvGlowButton1")->isEnabled() && button("BitBtn1")->isEnabled());
-        QCOMPARE(edit("Edit22")->text(), QString());
+        QVERIFY(button("xReportButton")->isEnabled() && button("printReceiptButton")->isEnabled());
+        QCOMPARE(edit("serviceSumEdit")->text(), QString());
         QCOMPARE(m_boxes->titles, QStringList());
         m_form->hide();
     }
@@ -487,15 +487,15 @@ private slots:
         QVERIFY(ChoosePort(*m_form, QStringLiteral("ttyNoSuchPort")));
         m_boxes = std::make_unique<ModalAnswerer>();
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        click("BitBtn1");
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        click("printReceiptButton");
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY2(m_boxes->messages.first().endsWith(QStringLiteral("Error: Unable to open com port (Error: 2)")) &&
                      m_boxes->messages.first().contains(QStringLiteral("Нема таква порта ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
-        QCOMPARE(edit("Edit1")->text(), QStringLiteral("Hleb"));
+        QCOMPARE(edit("receiptLine1Name")->text(), QStringLiteral("Hleb"));
     }
 
     // ---- receipt ----
@@ -549,23 +549,23 @@ private slots:
         QFETCH(Frames, expected);
         resetReceipt();
         setSequence(first);
-        QLineEdit* nameEdits[] = {edit("Edit1"), edit("Edit2"), edit("Edit3"), edit("Edit10")};
-        QCheckBox* letters[] = {check("CheckBox3"), check("CheckBox4"), check("CheckBox5"), check("CheckBox6")};
+        QLineEdit* nameEdits[] = {edit("receiptLine1Name"), edit("receiptLine2Name"), edit("receiptLine3Name"), edit("receiptLine4Name")};
+        QCheckBox* letters[] = {check("receiptLine1Cyrillic"), check("receiptLine2Cyrillic"), check("receiptLine3Cyrillic"), check("receiptLine4Cyrillic")};
         for (int i = 0; i < 4; ++i) {
             nameEdits[i]->setText(names[i]);
             letters[i]->setChecked(cyrillicLetters[i]);
         }
-        check("CheckBox2")->setChecked(storno);
+        check("stornoCheck")->setChecked(storno);
         paymentGroup()->setItemIndex(payment);
-        edit("Edit13")->setText(password);
+        edit("operatorPasswordEdit")->setText(password);
 
-        click("BitBtn1");
+        click("printReceiptButton");
         QCOMPARE(m_sim.requests(), expected);
         QCOMPARE(sequenceFile(), QByteArray::number(first + expected.size()) + "\r\n");  // one number per frame
         QCOMPARE(m_boxes->titles, QStringList());
-        QCOMPARE(edit("Edit1")->text(), names[0]);  // the lines stay
+        QCOMPARE(edit("receiptLine1Name")->text(), names[0]);  // the lines stay
         // A storno receipt printed whole clears its box: the next receipt is a sale again.
-        QVERIFY(!check("CheckBox2")->isChecked());
+        QVERIFY(!check("stornoCheck")->isChecked());
         QCOMPARE(FindControl<QLabel>(*m_form, "outcomeLine")->text().contains(QStringLiteral("сторно сметка")), storno);
     }
 
@@ -573,12 +573,12 @@ private slots:
     void refusedStornoReceiptKeepsItsBox()
     {
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit13")->setText(QStringLiteral("0000"));
-        check("CheckBox2")->setChecked(true);
-        click("BitBtn1");
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("operatorPasswordEdit")->setText(QStringLiteral("0000"));
+        check("stornoCheck")->setChecked(true);
+        click("printReceiptButton");
         QCOMPARE(m_sim.requests().size(), 1);
-        QVERIFY(check("CheckBox2")->isChecked());
+        QVERIFY(check("stornoCheck")->isChecked());
     }
 
     // The outcome line says what the device sent back: the receipt's total at the payment and its
@@ -586,10 +586,10 @@ private slots:
     void outcomeCarriesTheReceiptsReplyData()
     {
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit7")->setText(QStringLiteral("55.50"));
-        edit("Edit4")->setText(QStringLiteral("2"));
-        click("BitBtn1");
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("receiptLine1Price")->setText(QStringLiteral("55.50"));
+        edit("receiptLine1Quantity")->setText(QStringLiteral("2"));
+        click("printReceiptButton");
         QCOMPARE(m_sim.requests().size(), 4);
         const QList<QByteArray> replies = m_sim.replyFrames();
         QCOMPARE(replies.size(), 4);
@@ -631,13 +631,13 @@ private slots:
         QFETCH(QString, says);
         QFETCH(bool, leftOpen);
         resetReceipt();
-        edit("Edit13")->setText(password);
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit7")->setText(QStringLiteral(" 12.50 "));
-        edit("Edit2")->setText(QStringLiteral("Млеко"));
-        edit("Edit8")->setText(price2);
-        edit("Edit3")->setText(QStringLiteral("Never sent"));
-        click("BitBtn1");
+        edit("operatorPasswordEdit")->setText(password);
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("receiptLine1Price")->setText(QStringLiteral(" 12.50 "));
+        edit("receiptLine2Name")->setText(QStringLiteral("Млеко"));
+        edit("receiptLine2Price")->setText(price2);
+        edit("receiptLine3Name")->setText(QStringLiteral("Never sent"));
+        click("printReceiptButton");
         Frames expected;
         for (const QByteArray& f : sent)
             expected << BuildFrame(FpsimProcess::requestCmd(f), FpsimProcess::requestData(f), m_seq + int(expected.size()));
@@ -651,7 +651,7 @@ private slots:
         // "Затвори сметка": payment and closing go out, and nothing is refused when a receipt was open.
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
-        click("BitBtn6");
+        click("closeReceiptButton");
         QCOMPARE(m_sim.requests().size(), leftOpen ? 2 : 1);
         QCOMPARE(m_boxes->titles.isEmpty(), leftOpen);
     }
@@ -664,10 +664,10 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("field");
-        QTest::newRow("a decimal comma in the price of line 2") << "Edit8" << "55,50" << "Цена (ред 2)";
-        QTest::newRow("a decimal comma in the quantity of line 2") << "Edit5" << "1,5" << "Количина (ред 2)";
-        QTest::newRow("an empty price") << "Edit8" << "" << "Цена (ред 2)";
-        QTest::newRow("a sign") << "Edit12" << "-1.00" << "Цена (ред 4)";
+        QTest::newRow("a decimal comma in the price of line 2") << "receiptLine2Price" << "55,50" << "Цена (ред 2)";
+        QTest::newRow("a decimal comma in the quantity of line 2") << "receiptLine2Quantity" << "1,5" << "Количина (ред 2)";
+        QTest::newRow("an empty price") << "receiptLine2Price" << "" << "Цена (ред 2)";
+        QTest::newRow("a sign") << "receiptLine4Price" << "-1.00" << "Цена (ред 4)";
     }
     void receiptCheckedWhole()
     {
@@ -675,16 +675,16 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, field);
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit2")->setText(QStringLiteral("Млеко"));
-        edit("Edit10")->setText(QStringLiteral("Чај"));
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("receiptLine2Name")->setText(QStringLiteral("Млеко"));
+        edit("receiptLine4Name")->setText(QStringLiteral("Чај"));
         edit(editName)->setText(text);
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         m_boxes->then([&](QDialog* dialog) {
             icon = qobject_cast<QMessageBox*>(dialog)->icon();
             dialog->reject();
         });
-        click("BitBtn1");
+        click("printReceiptButton");
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(QStringLiteral("„%1“").arg(field)) && message.contains(QStringLiteral("55.50 или 2")),
@@ -701,14 +701,14 @@ private slots:
     void receiptWithoutLinesRefused()
     {
         resetReceipt();
-        edit("Edit7")->setText(QStringLiteral("30.00"));  // a price without a name is no line
-        edit("Edit11")->setText(QStringLiteral("2"));
+        edit("receiptLine1Price")->setText(QStringLiteral("30.00"));  // a price without a name is no line
+        edit("receiptLine4Quantity")->setText(QStringLiteral("2"));
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         m_boxes->then([&](QDialog* dialog) {
             icon = qobject_cast<QMessageBox*>(dialog)->icon();
             dialog->reject();
         });
-        click("BitBtn1");
+        click("printReceiptButton");
         QCOMPARE(m_boxes->messages,
                  QStringList{QStringLiteral("„Сметка“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")});
         QCOMPARE(icon, QMessageBox::Warning);
@@ -719,7 +719,7 @@ private slots:
     void closeReceiptWithNoneOpenStopsAtThePayment()
     {
         paymentGroup()->setItemIndex(1);
-        click("BitBtn6");
+        click("closeReceiptButton");
         QCOMPARE(m_sim.requests(), frames(m_seq + 1, {{53, "\tN"}}));
         QCOMPARE(m_boxes->titles.first(), kStatusTitle);
         QVERIFY2(m_boxes->messages.last().startsWith(QStringLiteral("Уредот го одби плаќањето. Причина: Недозволена команда во овој режим. "
@@ -736,11 +736,11 @@ private slots:
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
         QTest::addColumn<bool>("shown");
-        QTest::newRow("X report, paper out") << QStringLiteral("AdvGlowButton1") << "bit 2 0 on" << true;
-        QTest::newRow("X report, paper low") << QStringLiteral("AdvGlowButton1") << "bit 2 1 on" << false;
-        QTest::newRow("X report, receipt open (state)") << QStringLiteral("AdvGlowButton1") << "bit 2 3 on" << false;
-        QTest::newRow("status query, paper out") << QStringLiteral("AdvGlowButton6") << "bit 2 0 on" << true;
-        QTest::newRow("status query, error 66") << QStringLiteral("AdvGlowButton6") << "error 66" << true;
+        QTest::newRow("X report, paper out") << QStringLiteral("xReportButton") << "bit 2 0 on" << true;
+        QTest::newRow("X report, paper low") << QStringLiteral("xReportButton") << "bit 2 1 on" << false;
+        QTest::newRow("X report, receipt open (state)") << QStringLiteral("xReportButton") << "bit 2 3 on" << false;
+        QTest::newRow("status query, paper out") << QStringLiteral("statusQueryButton") << "bit 2 0 on" << true;
+        QTest::newRow("status query, error 66") << QStringLiteral("statusQueryButton") << "error 66" << true;
     }
     void statusWindowRule()
     {
@@ -764,7 +764,7 @@ private slots:
             dialog->reject();
         });
         const QTime before = QTime::currentTime();
-        click("AdvGlowButton1");
+        click("xReportButton");
         QVERIFY2(QRegularExpression(QStringLiteral("^Статус по „Контролен X“, \\d\\d:\\d\\d:\\d\\d$")).match(origin).hasMatch(),
                  qPrintable(origin));
         QVERIFY(QTime::fromString(origin.right(8), QStringLiteral("HH:mm:ss")) >= before.addSecs(-1));
@@ -776,16 +776,16 @@ private slots:
     void zReportRefusedWhileAReceiptIsOpen()
     {
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit7")->setText(QStringLiteral("1.234"));  // refused by the device: the receipt stays open
-        click("BitBtn1");
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("receiptLine1Price")->setText(QStringLiteral("1.234"));  // refused by the device: the receipt stays open
+        click("printReceiptButton");
         m_sim.clearTrace();
         m_boxes = std::make_unique<ModalAnswerer>();
         clickZReport();
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(m_boxes->titles, QStringList{kStatusTitle});
-        QVERIFY(FindControl<QCheckBox>(*m_status, "b11")->isChecked());  // "Недозволена команда во овој режим"
-        click("BitBtn6");  // closes it for the tests that follow
+        QVERIFY(FindControl<QCheckBox>(*m_status, "statusByte1Bit1")->isChecked());  // "Недозволена команда во овој режим"
+        click("closeReceiptButton");  // closes it for the tests that follow
     }
 
     // ---- refused input: nothing sent, no number used ----
@@ -796,19 +796,19 @@ private slots:
         QTest::addColumn<QString>("editName");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("says");  // a piece of the warning
-        QTest::newRow("Greek letter in an item name") << QStringLiteral("BitBtn1") << "Edit2" << "Кафе α" << "U+03b1";
-        QTest::newRow("name too long for a frame") << QStringLiteral("BitBtn1") << "Edit10" << QString(210, u'x') << "бајти";
-        QTest::newRow("price with a character the device lacks") << QStringLiteral("BitBtn1") << "Edit8" << "1€½" << "U+00bd";
-        QTest::newRow("password") << QStringLiteral("BitBtn1") << "Edit13" << "ß123" << "U+00df";
-        QTest::newRow("tax rate") << QStringLiteral("BitBtn2") << "Edit16" << "5％" << "U+ff05";
-        QTest::newRow("service sum") << QStringLiteral("BitBtn13") << "Edit22" << "100 ✓" << "U+2713";
+        QTest::newRow("Greek letter in an item name") << QStringLiteral("printReceiptButton") << "receiptLine2Name" << "Кафе α" << "U+03b1";
+        QTest::newRow("name too long for a frame") << QStringLiteral("printReceiptButton") << "receiptLine4Name" << QString(210, u'x') << "бајти";
+        QTest::newRow("price with a character the device lacks") << QStringLiteral("printReceiptButton") << "receiptLine2Price" << "1€½" << "U+00bd";
+        QTest::newRow("password") << QStringLiteral("printReceiptButton") << "operatorPasswordEdit" << "ß123" << "U+00df";
+        QTest::newRow("tax rate") << QStringLiteral("writeTaxRatesButton") << "taxRateCEdit" << "5％" << "U+ff05";
+        QTest::newRow("service sum") << QStringLiteral("serviceSumButton") << "serviceSumEdit" << "100 ✓" << "U+2713";
         // Control characters and a decimal comma would change the frame's shape.
-        QTest::newRow("service sum with 03 in it") << QStringLiteral("BitBtn13") << "Edit22" << "1\x03" "0" << "U+0003";
-        QTest::newRow("service sum with a line feed at the end") << QStringLiteral("BitBtn13") << "Edit22" << "10.00\n"
+        QTest::newRow("service sum with 03 in it") << QStringLiteral("serviceSumButton") << "serviceSumEdit" << "1\x03" "0" << "U+0003";
+        QTest::newRow("service sum with a line feed at the end") << QStringLiteral("serviceSumButton") << "serviceSumEdit" << "10.00\n"
                                                                  << "U+000A";
-        QTest::newRow("tax rate with 01 in it") << QStringLiteral("BitBtn2") << "Edit15" << "5\x01" ".00" << "U+0001";
-        QTest::newRow("tax rate with 05 at the end") << QStringLiteral("BitBtn2") << "Edit17" << "0.00\x05" << "U+0005";
-        QTest::newRow("tax rate with a decimal comma") << QStringLiteral("BitBtn2") << "Edit14" << "18,5" << "18.50";
+        QTest::newRow("tax rate with 01 in it") << QStringLiteral("writeTaxRatesButton") << "taxRateBEdit" << "5\x01" ".00" << "U+0001";
+        QTest::newRow("tax rate with 05 at the end") << QStringLiteral("writeTaxRatesButton") << "taxRateDEdit" << "0.00\x05" << "U+0005";
+        QTest::newRow("tax rate with a decimal comma") << QStringLiteral("writeTaxRatesButton") << "taxRateAEdit" << "18,5" << "18.50";
     }
     void refusedInput()
     {
@@ -817,10 +817,10 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, says);
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Fine line"));
-        edit("Edit2")->setText(QStringLiteral("Second"));
-        edit("Edit10")->setText(QStringLiteral("Fourth"));
-        for (QLineEdit* rate : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
+        edit("receiptLine1Name")->setText(QStringLiteral("Fine line"));
+        edit("receiptLine2Name")->setText(QStringLiteral("Second"));
+        edit("receiptLine4Name")->setText(QStringLiteral("Fourth"));
+        for (QLineEdit* rate : {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")})
             rate->setText(QStringLiteral("0.00"));
         QLineEdit* target = edit(editName);
         QVERIFY(target);
@@ -844,22 +844,22 @@ private slots:
         QTest::addColumn<QString>("code");
         QTest::addColumn<QString>("caption");
         const QString name = QStringLiteral("Име на артикал/услуга ДДВ обврзници (ред 1)");
-        QTest::newRow("name, line feed and tab with another group") << "Edit1" << QStringLiteral("x\n\tD0.01") << "U+000A" << name;
-        QTest::newRow("name, tab") << "Edit1" << QStringLiteral("a\tb") << "U+0009" << name;
-        QTest::newRow("name, NUL") << "Edit1" << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << "U+0000" << name;
-        QTest::newRow("name, 01") << "Edit2" << QStringLiteral("\x01Леб") << "U+0001" << QStringLiteral("ДДВ обврзници (ред 2)");
-        QTest::newRow("name, 03 at the end") << "Edit3" << QStringLiteral("Леб\x03") << "U+0003" << QStringLiteral("(ред 3)");
-        QTest::newRow("name, 05") << "Edit10" << QStringLiteral("Чај\x05") << "U+0005"
+        QTest::newRow("name, line feed and tab with another group") << "receiptLine1Name" << QStringLiteral("x\n\tD0.01") << "U+000A" << name;
+        QTest::newRow("name, tab") << "receiptLine1Name" << QStringLiteral("a\tb") << "U+0009" << name;
+        QTest::newRow("name, NUL") << "receiptLine1Name" << QString(QStringLiteral("ab") + QChar(0) + QStringLiteral("c")) << "U+0000" << name;
+        QTest::newRow("name, 01") << "receiptLine2Name" << QStringLiteral("\x01Леб") << "U+0001" << QStringLiteral("ДДВ обврзници (ред 2)");
+        QTest::newRow("name, 03 at the end") << "receiptLine3Name" << QStringLiteral("Леб\x03") << "U+0003" << QStringLiteral("(ред 3)");
+        QTest::newRow("name, 05") << "receiptLine4Name" << QStringLiteral("Чај\x05") << "U+0005"
                                   << QStringLiteral("Име на артикал/услуга НЕ ДДВ обврзници (ред 4)");
-        QTest::newRow("name, ESC") << "Edit1" << QStringLiteral("\x1b[31mЛеб") << "U+001B" << name;
-        QTest::newRow("name, only a line feed") << "Edit1" << QStringLiteral("\n") << "U+000A" << name;
-        QTest::newRow("price, line feed inside") << "Edit7" << QStringLiteral("1\n\tD0.01") << "U+000A" << QStringLiteral("Цена (ред 1)");
-        QTest::newRow("price, ESC inside, blanks around") << "Edit9" << QStringLiteral(" 1\x1b""2 ") << "U+001B"
+        QTest::newRow("name, ESC") << "receiptLine1Name" << QStringLiteral("\x1b[31mЛеб") << "U+001B" << name;
+        QTest::newRow("name, only a line feed") << "receiptLine1Name" << QStringLiteral("\n") << "U+000A" << name;
+        QTest::newRow("price, line feed inside") << "receiptLine1Price" << QStringLiteral("1\n\tD0.01") << "U+000A" << QStringLiteral("Цена (ред 1)");
+        QTest::newRow("price, ESC inside, blanks around") << "receiptLine3Price" << QStringLiteral(" 1\x1b""2 ") << "U+001B"
                                                           << QStringLiteral("Цена (ред 3)");
-        QTest::newRow("quantity, 05 inside") << "Edit5" << QStringLiteral("1\x05""2") << "U+0005" << QStringLiteral("Количина (ред 2)");
-        QTest::newRow("quantity, tab inside") << "Edit11" << QStringLiteral("\t1\t2\t") << "U+0009" << QStringLiteral("Количина (ред 4)");
-        QTest::newRow("password, 03") << "Edit13" << QStringLiteral("95\x03""82") << "U+0003" << QStringLiteral("Лозинка");
-        QTest::newRow("password, line feed at the end") << "Edit13" << QStringLiteral("9582\n") << "U+000A" << QStringLiteral("Лозинка");
+        QTest::newRow("quantity, 05 inside") << "receiptLine2Quantity" << QStringLiteral("1\x05""2") << "U+0005" << QStringLiteral("Количина (ред 2)");
+        QTest::newRow("quantity, tab inside") << "receiptLine4Quantity" << QStringLiteral("\t1\t2\t") << "U+0009" << QStringLiteral("Количина (ред 4)");
+        QTest::newRow("password, 03") << "operatorPasswordEdit" << QStringLiteral("95\x03""82") << "U+0003" << QStringLiteral("Лозинка");
+        QTest::newRow("password, line feed at the end") << "operatorPasswordEdit" << QStringLiteral("9582\n") << "U+000A" << QStringLiteral("Лозинка");
     }
     void controlCharactersRefused()
     {
@@ -868,13 +868,13 @@ private slots:
         QFETCH(QString, code);
         QFETCH(QString, caption);
         resetReceipt();
-        for (QLineEdit* e : {edit("Edit1"), edit("Edit2"), edit("Edit3"), edit("Edit10")})
+        for (QLineEdit* e : {edit("receiptLine1Name"), edit("receiptLine2Name"), edit("receiptLine3Name"), edit("receiptLine4Name")})
             e->setText(QStringLiteral("Леб"));
         QLineEdit* target = edit(editName);
         QVERIFY(target);
         target->setText(text);
         QCOMPARE(target->text(), text);  // the edit holds the character, as a paste gives it
-        click("BitBtn1");
+        click("printReceiptButton");
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(code) && message.contains(caption), qPrintable(message));
@@ -887,10 +887,10 @@ private slots:
     void controlCharactersAtTheEndsOfPriceAndQuantityAreTrimmed()
     {
         resetReceipt();
-        edit("Edit1")->setText(QStringLiteral("Hleb"));
-        edit("Edit7")->setText(QStringLiteral("\t12.50\r\n"));
-        edit("Edit4")->setText(QStringLiteral("\x01 2 \x1b"));
-        click("BitBtn1");
+        edit("receiptLine1Name")->setText(QStringLiteral("Hleb"));
+        edit("receiptLine1Price")->setText(QStringLiteral("\t12.50\r\n"));
+        edit("receiptLine1Quantity")->setText(QStringLiteral("\x01 2 \x1b"));
+        click("printReceiptButton");
         QCOMPARE(m_boxes->messages, QStringList());
         QCOMPARE(m_sim.requests(), frames(m_seq, {{48, "01,9582,1"}, {49, "Hleb\n\tA12.50*2"}, {53, "\t"}, {56, ""}}));
     }
@@ -914,10 +914,10 @@ private slots:
         QVERIFY(m_sim.control(QStringLiteral("rates 18.00,5.00,0.00,0.00")));
         if (!replyData.isEmpty())
             QVERIFY(m_sim.control(QStringLiteral("reply 97 ") + QString::fromLatin1(replyData.toHex())));
-        QLineEdit* rateEdits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
+        QLineEdit* rateEdits[] = {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")};
         for (QLineEdit* e : rateEdits)
             e->setText(QStringLiteral("old"));
-        click("BitBtn5");
+        click("readTaxRatesButton");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(97, {}, m_seq)});
         for (int i = 0; i < 4; ++i)
             QCOMPARE(rateEdits[i]->text(), edits[i]);
@@ -933,10 +933,10 @@ private slots:
     {
         QFETCH(QString, injection);
         QVERIFY(m_sim.control(injection));
-        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
+        for (QLineEdit* e : {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")})
             e->setText(QStringLiteral("kept"));
-        click("BitBtn5");
-        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
+        click("readTaxRatesButton");
+        for (QLineEdit* e : {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")})
             QCOMPARE(e->text(), QStringLiteral("kept"));
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
@@ -966,7 +966,7 @@ private slots:
         QFETCH(QStringList, messages);
         QFETCH(QString, injection);
         QVERIFY(m_sim.control(injection));
-        QLineEdit* edits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
+        QLineEdit* edits[] = {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")};
         for (int i = 0; i < 4; ++i)
             edits[i]->setText(rates[i]);
         clickWriteTaxRates();
@@ -989,7 +989,7 @@ private slots:
         QFETCH(int, answer);
         QFETCH(bool, written);
         const QStringList rates{"18.00", "5.00", "0.00", " 7"};
-        QLineEdit* edits[] = {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")};
+        QLineEdit* edits[] = {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")};
         for (int i = 0; i < 4; ++i)
             edits[i]->setText(rates[i]);
         QString defaultButton;
@@ -1001,7 +1001,7 @@ private slots:
             else
                 box->button(QMessageBox::StandardButton(answer))->click();
         });
-        click("BitBtn2");
+        click("writeTaxRatesButton");
         QCOMPARE(m_boxes->messages.first(),
                  QStringLiteral("Да се запишат даночните стапки во фискалниот уред?\n\nГрупа А: „18.00“\nГрупа Б: „5.00“\n"
                                 "Група В: „0.00“\nГрупа Г: „ 7“"));
@@ -1013,7 +1013,7 @@ private slots:
     void writeTaxRatesVerdictComesBeforeTheStatusWindow()
     {
         QVERIFY(m_sim.control(QStringLiteral("error 98")));
-        for (QLineEdit* e : {edit("Edit14"), edit("Edit15"), edit("Edit16"), edit("Edit17")})
+        for (QLineEdit* e : {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")})
             e->setText(QStringLiteral("1.00"));
         clickWriteTaxRates();
         QCOMPARE(m_boxes->messages.size(), 2);
@@ -1036,9 +1036,9 @@ private slots:
         QFETCH(QString, injection);
         QFETCH(QString, message);
         QVERIFY(m_sim.control(injection));
-        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3")->setDate(QDate(2015, 3, 5));
-        FindControl<QTimeEdit>(*m_form, "AdvDateTimePicker4")->setTime(QTime(9, 7, 3, 500));
-        click("BitBtn4");
+        FindControl<QDateEdit>(*m_form, "clockDatePicker")->setDate(QDate(2015, 3, 5));
+        FindControl<QTimeEdit>(*m_form, "clockTimePicker")->setTime(QTime(9, 7, 3, 500));
+        click("setClockButton");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, "05-03-15 09:07:03", m_seq)});
         QCOMPARE(m_boxes->messages.size(), message.isEmpty() ? 0 : 1);
         if (!message.isEmpty())
@@ -1080,8 +1080,8 @@ private slots:
         QFETCH(QByteArray, sent);
         auto now = std::make_shared<QDateTime>(shown);
         m_form->setClock([now] { return *now; });
-        auto* datePicker = FindControl<QDateEdit>(*m_form, "AdvDateTimePicker3");
-        auto* timePicker = FindControl<QTimeEdit>(*m_form, "AdvDateTimePicker4");
+        auto* datePicker = FindControl<QDateEdit>(*m_form, "clockDatePicker");
+        auto* timePicker = FindControl<QTimeEdit>(*m_form, "clockTimePicker");
         const auto seconds = [](const QTime& time) { return time.toString(QStringLiteral("HH:mm:ss")); };
         showForm();
         QCOMPARE(datePicker->date(), shown.date());
@@ -1099,7 +1099,7 @@ private slots:
         const bool typed = !showAgain;
         QTRY_COMPARE(datePicker->date(), typed && typedDate.isValid() ? typedDate : clicked.date());
         QTRY_COMPARE(seconds(timePicker->time()), seconds(typed && typedTime.isValid() ? typedTime : clicked.time()));
-        click("BitBtn4");
+        click("setClockButton");
         m_form->hide();
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(61, sent, m_seq)});
     }
@@ -1114,7 +1114,7 @@ private slots:
         const QDateTime shown = QDateTime::currentDateTime();
         QTest::qWait(2000);
         const QDateTime before = wholeSeconds(QDateTime::currentDateTime());
-        click("BitBtn4");
+        click("setClockButton");
         const QDateTime after = QDateTime::currentDateTime();
         m_form->hide();
         QCOMPARE(m_sim.requests().size(), 1);
@@ -1155,10 +1155,10 @@ private slots:
         QFETCH(QDate, to);
         QFETCH(int, command);
         QFETCH(QByteArray, data);
-        check("CheckBox1")->setChecked(shortReport);
-        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker1")->setDate(from);
-        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker2")->setDate(to);
-        click("BitBtn10");
+        check("shortReportCheck")->setChecked(shortReport);
+        FindControl<QDateEdit>(*m_form, "periodStartPicker")->setDate(from);
+        FindControl<QDateEdit>(*m_form, "periodEndPicker")->setDate(to);
+        click("fiscalMemoryReportButton");
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
     }
 
@@ -1166,14 +1166,14 @@ private slots:
     // change, as the export refuses it.
     void fiscalMemoryPeriodBackwardsRefused()
     {
-        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker1")->setDate(QDate(2028, 1, 2));
-        FindControl<QDateEdit>(*m_form, "AdvDateTimePicker2")->setDate(QDate(2027, 1, 2));
+        FindControl<QDateEdit>(*m_form, "periodStartPicker")->setDate(QDate(2028, 1, 2));
+        FindControl<QDateEdit>(*m_form, "periodEndPicker")->setDate(QDate(2027, 1, 2));
         QMessageBox::Icon icon = QMessageBox::NoIcon;
         m_boxes->then([&](QDialog* dialog) {
             icon = qobject_cast<QMessageBox*>(dialog)->icon();
             dialog->reject();
         });
-        click("BitBtn10");
+        click("fiscalMemoryReportButton");
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.startsWith(QStringLiteral("„Од датум“ (%1) е по „До датум“ (%2).")
@@ -1184,23 +1184,48 @@ private slots:
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 
+    // A sum in the device's form goes as it was typed, blanks around it too; any other is refused in a
+    // warning that names the field: nothing sent, no number used.
     void serviceSum_data()
     {
         QTest::addColumn<QString>("sum");
-        QTest::addColumn<QByteArray>("data");
-        QTest::newRow("amount") << "100.00" << QByteArray("100.00");
-        QTest::newRow("negative") << "-50.00" << QByteArray("-50.00");
-        QTest::newRow("spaces kept") << " 5.00 " << QByteArray(" 5.00 ");
-        QTest::newRow("empty") << "" << QByteArray();
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("amount") << "100.00" << true;
+        QTest::newRow("negative") << "-50.00" << true;
+        QTest::newRow("plus sign") << "+5" << true;
+        QTest::newRow("spaces kept") << " 5.00 " << true;
+        QTest::newRow("decimal comma") << "10,50" << false;
+        QTest::newRow("negative with a decimal comma") << "-10,50" << false;
+        QTest::newRow("two points") << "1.2.3" << false;
+        QTest::newRow("a letter") << "10a" << false;
+        QTest::newRow("a sign alone") << "-" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("blanks only") << "   " << false;
     }
     void serviceSum()
     {
         QFETCH(QString, sum);
-        QFETCH(QByteArray, data);
-        edit("Edit22")->setText(sum);
-        click("BitBtn13");
-        QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, data, m_seq)});
-        QCOMPARE(edit("Edit22")->text(), sum);
+        QFETCH(bool, sent);
+        edit("serviceSumEdit")->setText(sum);
+        QMessageBox::Icon icon = QMessageBox::NoIcon;
+        m_boxes->then([&](QDialog* dialog) {
+            icon = qobject_cast<QMessageBox*>(dialog)->icon();
+            dialog->reject();
+        });
+        click("serviceSumButton");
+        QCOMPARE(edit("serviceSumEdit")->text(), sum);
+        if (sent) {
+            QCOMPARE(m_sim.requests(), Frames{BuildFrame(70, sum.toLatin1(), m_seq)});
+            QVERIFY(m_boxes->messages.isEmpty());
+            return;
+        }
+        QCOMPARE(m_boxes->messages.size(), 1);
+        const QString message = m_boxes->messages.first();
+        QVERIFY2(message.contains(QStringLiteral("„Сума“")) && message.contains(QStringLiteral("-10.50")),
+                 qPrintable(message));
+        QCOMPARE(icon, QMessageBox::Warning);
+        QVERIFY(m_sim.requests().isEmpty());
+        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
     }
 };
 

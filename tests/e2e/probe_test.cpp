@@ -114,9 +114,9 @@ private slots:
         PortDialog dialog(ParseLineAddress(QStringLiteral("mute0"), 9600), nullptr, PortDialog::AbsentPort::Unselected,
                           [ports] { return ports; });
         dialog.show();
-        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QCOMPARE(dialog.settings(), (ParseLineAddress(fast.portName(), 19200)));
-        QCOMPARE(FindControl<QComboBox>(dialog, "BaudRate")->currentText(), QStringLiteral("19200"));
+        QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
     }
 
@@ -181,10 +181,10 @@ private slots:
             }
         });
         poll.start(5);
-        auto* findDevice = FindControl<QPushButton>(dialog, "ProbeButton");
+        auto* findDevice = FindControl<QPushButton>(dialog, "findDeviceButton");
         QCOMPARE(findDevice->text(), QStringLiteral("Барај уред"));
         findDevice->click();
-        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), selected);
+        QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), selected);
         QCOMPARE(dialog.settings(), (ParseLineAddress(selected, baudRate)));
         QVERIFY(progressShown);
         // The chosen speed first, then every other speed of the family (the terminal's idle speed is
@@ -231,11 +231,11 @@ private slots:
             }
         });
         poll.start(5);
-        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QVERIFY(cancelClicked);
         QCOMPARE(m_mute->received(), BuildFrame(Cmd::kStatus, {}, m_seq));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), QStringLiteral("mute0"));
+        QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), QStringLiteral("mute0"));
         QCOMPARE(messages.size(), 1);
         QVERIFY2(messages.first().contains(QStringLiteral("(1 од 2)")), qPrintable(messages.first()));
     }

@@ -1,6 +1,6 @@
 #pragma once
-// A window's control by its objectName, the name the control has in the window's design ("Edit22",
-// "AdvGlowButton3", "b07"). A name that no control of that kind carries, or that more than one
+// A window's control by its objectName, the name that says what the control is for ("serviceSumEdit",
+// "zReportButton", "statusByte0Bit7"). A name that no control of that kind carries, or that more than one
 // carries, ends the test run with a message naming the window, the kind and the name.
 #include <QObject>
 #include <QString>

@@ -68,7 +68,7 @@ class LoginTest : public QObject {
                 main.close();
             });
         });
-        FindControl<QAbstractButton>(form, "BitBtn2")->click();
+        FindControl<QAbstractButton>(form, "loginButton")->click();
         return shown;
     }
 
@@ -105,7 +105,7 @@ private slots:
         LoginWindow form(settings);
         form.setMainWindow(&main);
         form.show();
-        auto* password = FindControl<QLineEdit>(form, "Edit2");
+        auto* password = FindControl<QLineEdit>(form, "passwordEdit");
         password->setText(typed);
 
         ModalAnswerer answers;
@@ -144,7 +144,7 @@ private slots:
         LoginWindow form(settings);
         form.setMainWindow(&main);
         form.show();
-        auto* password = FindControl<QLineEdit>(form, "Edit2");
+        auto* password = FindControl<QLineEdit>(form, "passwordEdit");
         QCOMPARE(form.focusWidget(), password);
         QTest::keyClicks(password, typed);
 
@@ -205,19 +205,19 @@ private slots:
         InstallationSettings settings;
         LoginWindow form(settings);
         form.show();
-        auto* loginButton = FindControl<QAbstractButton>(form, "BitBtn2");
-        auto* closeButton = FindControl<QAbstractButton>(form, "BitBtn1");
+        auto* loginButton = FindControl<QAbstractButton>(form, "loginButton");
+        auto* closeButton = FindControl<QAbstractButton>(form, "exitButton");
         QCOMPARE(loginButton->text(), login);
         QCOMPARE(closeButton->text(), close);
         QCOMPARE(form.windowTitle(), title);
-        QCOMPARE(FindControl<QLabel>(form, "Label22")->text(), labelText);
-        auto* field = FindControl<QLineEdit>(form, "Edit2");
+        QCOMPARE(FindControl<QLabel>(form, "passwordLabel")->text(), labelText);
+        auto* field = FindControl<QLineEdit>(form, "passwordEdit");
         QCOMPARE(field->echoMode(), QLineEdit::Password);
         QCOMPARE(loginButton->size(), QSize(89, 57));
         QCOMPARE(closeButton->size(), QSize(89, 57));
         // Laid out: the label left of the field, the buttons below them, login left and close right;
         // everything inside the window, nothing over anything else, the caption not cut off.
-        auto* label = FindControl<QLabel>(form, "Label22");
+        auto* label = FindControl<QLabel>(form, "passwordLabel");
         QVERIFY(label->geometry().right() < field->geometry().left());
         QVERIFY(label->width() >= label->sizeHint().width());
         QVERIFY(field->geometry().bottom() < loginButton->geometry().top());
@@ -268,7 +268,7 @@ private slots:
         LoginWindow form(settings);
         form.setMainWindow(&main);
         form.show();
-        FindControl<QLineEdit>(form, "Edit2")->setText(QStringLiteral("right"));
+        FindControl<QLineEdit>(form, "passwordEdit")->setText(QStringLiteral("right"));
         ModalAnswerer answers;
         answers.then(closeBox);
         QVERIFY(!login(form, main, answers));
@@ -288,7 +288,7 @@ private slots:
         form.show();
         QCOMPARE(answers.titles.size(), 1);
         QVERIFY(form.isVisible());
-        QCOMPARE(FindControl<QAbstractButton>(form, "BitBtn2")->text(), QStringLiteral("Влез"));
+        QCOMPARE(FindControl<QAbstractButton>(form, "loginButton")->text(), QStringLiteral("Влез"));
     }
 
     void closeButtonClosesTheWindow()
@@ -296,7 +296,7 @@ private slots:
         InstallationSettings settings;
         LoginWindow form(settings);
         form.show();
-        FindControl<QAbstractButton>(form, "BitBtn1")->click();
+        FindControl<QAbstractButton>(form, "exitButton")->click();
         QVERIFY(!form.isVisible());
     }
 
@@ -305,8 +305,8 @@ private slots:
     void unusableSettingsSendNoCode_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("manual transfer") << "AdvGlowButton4";
-        QTest::newRow("receipt without a typed password") << "BitBtn1";
+        QTest::newRow("manual transfer") << "manualTransferButton";
+        QTest::newRow("receipt without a typed password") << "printReceiptButton";
     }
     void unusableSettingsSendNoCode()
     {
@@ -325,8 +325,8 @@ private slots:
         StatusWindow status;
         MainWindow main(&status, settings);
         // No default in place of the unreadable password.
-        QVERIFY(FindControl<QLineEdit>(main, "Edit13")->text().isEmpty());
-        FindControl<QLineEdit>(main, "Edit1")->setText(QStringLiteral("Леб"));
+        QVERIFY(FindControl<QLineEdit>(main, "operatorPasswordEdit")->text().isEmpty());
+        FindControl<QLineEdit>(main, "receiptLine1Name")->setText(QStringLiteral("Леб"));
         ModalAnswerer answers;
         answers.then(closeBox);
         FindControl<QAbstractButton>(main, button)->click();

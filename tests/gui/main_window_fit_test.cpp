@@ -1,8 +1,10 @@
-// The main window on the screen it runs on: at its natural size nothing is clipped or overlaps and
-// each control lies inside its group; on a 1024 x 768 screen the whole window, with a usual frame,
-// fits without scrolling; on a screen too small for it (a scale factor) it stays inside the screen's
-// available area and every control can be scrolled into view. The screen is FPTOOL_TEST_SCREEN
-// (WIDTHxHEIGHT, 1024x768 unless given), seen through QT_SCALE_FACTOR when that is set.
+// The main window and the status window on the screen they run on: at its natural size nothing is
+// clipped or overlaps and each control lies inside its group; on a 1024 x 768 screen the whole main
+// window, with a usual frame, fits without scrolling; on a screen too small for a window (a scale
+// factor) it stays inside the screen's available area, also in the screen's own pixels, scrolls only
+// where the area leaves no room, and every control can be scrolled into view (the status window's
+// "Излез" is always in view). The screen is FPTOOL_TEST_SCREEN (WIDTHxHEIGHT, 1024x768 unless
+// given), seen through QT_SCALE_FACTOR when that is set.
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -18,6 +20,7 @@
 #include "find_control.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
+#include "device/status.h"
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
@@ -40,6 +43,24 @@ QString rectText(const QRect& r)
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
+// What is wrong with where a window's frame lies on the screen: outside the available area, or past
+// the screen's edge once scaled to the screen's own pixels (the screen is givenScreen() of them).
+QString offScreen(const QWidget& window)
+{
+    const QScreen* screen = window.screen();
+    const QRect frame = window.frameGeometry();
+    const QRect area = screen->availableGeometry();
+    const qreal scale = screen->devicePixelRatio();
+    const QSize pixels = givenScreen();
+    if (!area.contains(frame))
+        return rectText(frame) + QStringLiteral(" not in ") + rectText(area);
+    if (qRound((frame.x() + frame.width()) * scale) > pixels.width() ||
+        qRound((frame.y() + frame.height()) * scale) > pixels.height())
+        return rectText(frame) + QStringLiteral(" at the scale %1 is past the screen of %2x%3 pixels")
+                                     .arg(scale).arg(pixels.width()).arg(pixels.height());
+    return {};
+}
+
 // The controls of the window's design: named, visible, not Qt's own parts.
 QList<QWidget*> designControls(QWidget* window)
 {
@@ -53,6 +74,24 @@ QList<QWidget*> designControls(QWidget* window)
         controls << widget;
     }
     return controls;
+}
+
+// Scrolls `scroll` to `control` and says what is not in view then: on an axis where the control is
+// no longer than the visible part, all of it lies inside; on one where it is longer, it fills it.
+QString unreachable(QScrollArea* scroll, QWidget* control)
+{
+    QWidget* viewport = scroll->viewport();
+    const QPoint centre = control->mapTo(scroll->widget(), control->rect().center());
+    scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
+    const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
+    const QRect view = viewport->rect();
+    const auto axis = [](int start, int length, int viewLength) {
+        return length <= viewLength ? start >= 0 && start + length <= viewLength : start <= 0 && start + length >= viewLength;
+    };
+    if (axis(shown.x(), shown.width(), view.width()) && axis(shown.y(), shown.height(), view.height()))
+        return {};
+    return control->objectName() + QStringLiteral(": ") + rectText(shown) + QStringLiteral(" in ") + rectText(view) +
+           QStringLiteral(", content ") + rectText(scroll->widget()->geometry());
 }
 
 bool isAncestor(const QWidget* ancestor, const QWidget* widget)
@@ -98,8 +137,7 @@ private slots:
     // usual frame, it fits the 1024 x 768 screen without scrolling.
     void windowInsideTheScreen()
     {
-        const QRect frame = m_form->frameGeometry();
-        QVERIFY2(area().contains(frame), qPrintable(rectText(frame) + QStringLiteral(" in ") + rectText(area())));
+        QVERIFY2(offScreen(*m_form).isEmpty(), qPrintable(offScreen(*m_form)));
         const QSize natural = content()->sizeHint();
         if (!scaled()) {
             QVERIFY2(natural.width() + kUsualFrame.width() <= 1024 && natural.height() + kUsualFrame.height() <= 768,
@@ -107,27 +145,31 @@ private slots:
             QCOMPARE(scrollArea()->horizontalScrollBar()->maximum(), 0);
             QCOMPARE(scrollArea()->verticalScrollBar()->maximum(), 0);
         }
+        // It scrolls down only where the area has no more height for it: a window too wide for the
+        // screen is made taller by the scroll bar across (the outcome line is not cut off).
+        const QScrollBar* down = scrollArea()->verticalScrollBar();
+        const QScrollBar* across = scrollArea()->horizontalScrollBar();
+        const int needed = natural.height() + (across->maximum() > 0 ? across->height() : 0);
+        if (down->maximum() > 0)
+            QVERIFY2(needed > m_form->height() && m_form->frameGeometry().height() >= area().height() - 1,
+                     qPrintable(QStringLiteral("scrolls down in %1x%2, needing %3")
+                                    .arg(m_form->width()).arg(m_form->height()).arg(needed)));
         // Resizable, larger and smaller.
         QVERIFY(m_form->minimumWidth() < m_form->maximumWidth());
         QVERIFY(m_form->minimumHeight() < m_form->maximumHeight());
     }
 
     // Every control of the design can be brought into view: scrolled to it, it lies wholly inside
-    // the visible part of the window.
+    // the visible part of the window (or fills it, where it is larger: the outcome line on a small
+    // screen).
     void everyControlReachable()
     {
         QScrollArea* scroll = scrollArea();
-        QWidget* viewport = scroll->viewport();
         for (QWidget* control : designControls(m_form.get())) {
-            if (qobject_cast<QGroupBox*>(control) || control->objectName() == QLatin1String("Panel1"))
+            if (qobject_cast<QGroupBox*>(control) || control->objectName() == QLatin1String("outcomePanel"))
                 continue;  // a group is reached through its controls
-            const QPoint centre = control->mapTo(content(), control->rect().center());
-            scroll->ensureVisible(centre.x(), centre.y(), control->width() / 2 + 1, control->height() / 2 + 1);
-            const QRect shown(control->mapTo(viewport, QPoint(0, 0)), control->size());
-            QVERIFY2(viewport->rect().contains(shown),
-                     qPrintable(control->objectName() + QStringLiteral(": ") + rectText(shown) + QStringLiteral(" in ") +
-                                rectText(viewport->rect()) + QStringLiteral(", content ") + rectText(content()->geometry()) +
-                                QStringLiteral(" scrolled %1 of %2").arg(scroll->horizontalScrollBar()->value()).arg(scroll->horizontalScrollBar()->maximum())));
+            const QString fault = unreachable(scroll, control);
+            QVERIFY2(fault.isEmpty(), qPrintable(fault));
         }
         scroll->ensureVisible(0, 0);
     }
@@ -165,20 +207,20 @@ private slots:
     {
         QTest::addColumn<QString>("group");
         QTest::addColumn<QStringList>("controls");
-        QTest::newRow("date and time") << "AdvGroupBox3"
-                                       << QStringList{"Label11", "AdvDateTimePicker3", "Label18", "AdvDateTimePicker4", "BitBtn4"};
-        QTest::newRow("fiscal memory") << "AdvGroupBox1"
-                                       << QStringList{"Label25", "AdvDateTimePicker1", "Label26", "AdvDateTimePicker2",
-                                                      "CheckBox1", "BitBtn3", "BitBtn10"};
-        QTest::newRow("service sums") << "AdvGroupBox2" << QStringList{"Label28", "Edit22", "BitBtn13"};
-        QTest::newRow("receipt") << "AdvGroupBox4"
-                                 << QStringList{"Label4", "Label5", "Label6", "Label8", "Label1", "Edit1", "Edit4", "Edit7",
-                                                "CheckBox3", "Label7", "Edit10", "Edit11", "Edit12", "CheckBox6",
-                                                "RadioGroup2", "CheckBox2", "Label12", "Edit13", "BitBtn1", "BitBtn6"};
-        QTest::newRow("payment") << "RadioGroup2" << QStringList{"RadioGroup2_0", "RadioGroup2_1", "RadioGroup2_2"};
-        QTest::newRow("tax rates") << "AdvGroupBox6"
-                                   << QStringList{"BitBtn5", "Label15", "Edit14", "Label19", "Edit17", "BitBtn2"};
-        QTest::newRow("outcome panel") << "Panel1" << QStringList{"outcomeLine"};
+        QTest::newRow("date and time") << "clockGroup"
+                                       << QStringList{"clockDateLabel", "clockDatePicker", "clockTimeLabel", "clockTimePicker", "setClockButton"};
+        QTest::newRow("fiscal memory") << "fiscalMemoryGroup"
+                                       << QStringList{"periodStartLabel", "periodStartPicker", "periodEndLabel", "periodEndPicker",
+                                                      "shortReportCheck", "exportButton", "fiscalMemoryReportButton"};
+        QTest::newRow("service sums") << "serviceSumGroup" << QStringList{"serviceSumLabel", "serviceSumEdit", "serviceSumButton"};
+        QTest::newRow("receipt") << "receiptGroup"
+                                 << QStringList{"vatItemsTitle", "quantityTitle", "priceTitle", "nonVatItemsTitle", "receiptLine1Rate", "receiptLine1Name", "receiptLine1Quantity", "receiptLine1Price",
+                                                "receiptLine1Cyrillic", "receiptLine4Rate", "receiptLine4Name", "receiptLine4Quantity", "receiptLine4Price", "receiptLine4Cyrillic",
+                                                "paymentGroup", "stornoCheck", "operatorPasswordLabel", "operatorPasswordEdit", "printReceiptButton", "closeReceiptButton"};
+        QTest::newRow("payment") << "paymentGroup" << QStringList{"paymentGroup_0", "paymentGroup_1", "paymentGroup_2"};
+        QTest::newRow("tax rates") << "taxRatesGroup"
+                                   << QStringList{"readTaxRatesButton", "taxRateALabel", "taxRateAEdit", "taxRateDLabel", "taxRateDEdit", "writeTaxRatesButton"};
+        QTest::newRow("outcome panel") << "outcomePanel" << QStringList{"outcomeLine"};
     }
     void controlsInTheirGroups()
     {
@@ -202,16 +244,67 @@ private slots:
             return w->mapTo(content(), QPoint(w->width(), 0)).x();
         };
         // Columns: left, then middle, then right.
-        QVERIFY(right("AdvGroupBox3") <= at("AdvGroupBox4").x());
-        QVERIFY(right("AdvGroupBox4") <= at("AdvGroupBox6").x());
-        QVERIFY(right("AdvGlowButton5") <= at("AdvGlowButton1").x());
+        QVERIFY(right("clockGroup") <= at("receiptGroup").x());
+        QVERIFY(right("receiptGroup") <= at("taxRatesGroup").x());
+        QVERIFY(right("portChoiceButton") <= at("xReportButton").x());
         // Down the left column.
-        const char* left[] = {"AdvGlowButton5", "AdvGroupBox3", "AdvGroupBox1", "AdvGroupBox2", "AdvGlowButton6"};
+        const char* left[] = {"portChoiceButton", "clockGroup", "fiscalMemoryGroup", "serviceSumGroup", "statusQueryButton"};
         for (size_t i = 1; i < std::size(left); ++i)
             QVERIFY2(at(left[i - 1]).y() < at(left[i]).y(), left[i]);
         // Reports above the receipt, the outcome panel below it.
-        QVERIFY(at("AdvGlowButton2").y() < at("AdvGroupBox4").y());
-        QVERIFY(at("AdvGroupBox4").y() < at("Panel1").y());
+        QVERIFY(at("operatorsReportButton").y() < at("receiptGroup").y());
+        QVERIFY(at("receiptGroup").y() < at("outcomePanel").y());
+    }
+
+    // The status window, opened by a reply with refusals and warnings (a long summary): inside the
+    // screen, "Излез" in view below the scrolled part, every bit and the error number reachable by
+    // scrolling and none of their captions cut; on the 1024 x 768 screen without a scale factor it
+    // does not scroll.
+    void statusWindowFitsTheScreen()
+    {
+        StatusWindow status;
+        QString fault;
+        ModalAnswerer answers;
+        answers.then([&](QDialog* dialog) {
+            const auto failed = [&](const QString& what) {
+                if (fault.isEmpty())
+                    fault = what;
+            };
+            if (const QString where = offScreen(*dialog); !where.isEmpty())
+                failed(QStringLiteral("the window: ") + where);
+            auto* exitButton = FindControl<QAbstractButton>(status, QStringLiteral("exitButton"));
+            const QRect exitAt(exitButton->mapTo(dialog, QPoint(0, 0)), exitButton->size());
+            if (!exitButton->isVisible() || !dialog->rect().contains(exitAt) ||
+                exitButton->width() < exitButton->sizeHint().width())
+                failed(QStringLiteral("Излез at ") + rectText(exitAt) + QStringLiteral(" in ") + rectText(dialog->rect()));
+            auto* scroll = FindControl<QScrollArea>(status, QStringLiteral("statusScrollArea"));
+            if (!scaled() && (scroll->horizontalScrollBar()->maximum() > 0 || scroll->verticalScrollBar()->maximum() > 0))
+                failed(QStringLiteral("scrolls on a 1024 x 768 screen: %1x%2").arg(dialog->width()).arg(dialog->height()));
+            QList<QWidget*> shown;
+            for (int byte : {0, 1, 2, 4, 5})
+                for (int bit = 0; bit < 8; ++bit)
+                    shown << FindControl(status, QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit));
+            for (const char* name : {"errorNumberTitle", "errorNumberText", "instructionsNote", "originLine", "summaryLine"})
+                shown << FindControl(status, QLatin1String(name));
+            for (QWidget* control : shown) {
+                const QString name = control->objectName();
+                if (control->hasHeightForWidth() ? control->height() < control->heightForWidth(control->width())
+                                                 : control->height() < control->minimumSizeHint().height())
+                    failed(name + QStringLiteral(" cut in height: ") + rectText(control->geometry()));
+                if (control->width() < control->minimumSizeHint().width())
+                    failed(name + QStringLiteral(" cut in width: ") + rectText(control->geometry()));
+                if (!control->parentWidget()->rect().contains(control->geometry()))
+                    failed(name + QStringLiteral(" out of its group"));
+                if (const QString away = unreachable(scroll, control); !away.isEmpty())
+                    failed(QStringLiteral("not reachable: ") + away);
+            }
+            exitButton->click();
+        });
+        status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;219;255;255;")), StatusWindowRule::Always,
+                                QStringLiteral("Контролен X"));
+        QCOMPARE(answers.titles.size(), 1);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
+        QVERIFY(!status.isVisible());
     }
 };
 

@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QAbstractSpinBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -18,6 +19,7 @@
 #include <QWindow>
 
 #include "find_control.h"
+#include "forms/login_window.h"
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
@@ -42,11 +44,11 @@ PortDialog* portDialog(QDialog* dialog)
 ModalAnswerer::Answer pickPort(const QString& name, const QString& baudRate = QStringLiteral("9600"))
 {
     return [name, baudRate](QDialog* dialog) {
-        auto* list = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"));
+        auto* list = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("portList"));
         list->setCurrentIndex(list->findText(name));
-        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"));
+        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("baudRateList"));
         rates->setCurrentIndex(rates->findText(baudRate));
-        FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
+        FindControl<QPushButton>(dialog, QStringLiteral("okButton"))->click();
     };
 }
 
@@ -58,14 +60,14 @@ struct Offered {
 ModalAnswerer::Answer readAndCancel(Offered* offered)
 {
     return [offered](QDialog* dialog) {
-        offered->port = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"))->currentText();
-        offered->baudRate = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"))->currentText();
-        FindControl<QPushButton>(dialog, QStringLiteral("CancelButton"))->click();
+        offered->port = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("portList"))->currentText();
+        offered->baudRate = FindControl<QComboBox>(dialog, QStringLiteral("baudRateList"))->currentText();
+        FindControl<QPushButton>(dialog, QStringLiteral("cancelButton"))->click();
     };
 }
 
 const ModalAnswerer::Answer cancelPort = [](QDialog* dialog) {
-    FindControl<QPushButton>(portDialog(dialog), QStringLiteral("CancelButton"))->click();
+    FindControl<QPushButton>(portDialog(dialog), QStringLiteral("cancelButton"))->click();
 };
 const ModalAnswerer::Answer closeBox = [](QDialog* dialog) { dialog->accept(); };
 const ModalAnswerer::Answer answerYes = [](QDialog* dialog) {
@@ -77,8 +79,8 @@ QString captionOf(QWidget* window, const QString& name)
 {
     if (name.isEmpty())
         return window->windowTitle();
-    if (name.startsWith(QLatin1String("RadioGroup2_")))
-        return FindControl<RadioGroup>(window, QStringLiteral("RadioGroup2"))->item(name.mid(12).toInt())->text();
+    if (name.startsWith(QLatin1String("paymentGroup_")))
+        return FindControl<RadioGroup>(window, QStringLiteral("paymentGroup"))->item(name.mid(13).toInt())->text();
     QWidget* control = FindControl(window, name);
     if (auto* label = qobject_cast<QLabel*>(control))
         return label->text();
@@ -100,8 +102,8 @@ QKeySequence mnemonicOf(const QWidget* control)
 }
 
 // The main operations: each has a mnemonic.
-const QStringList kMainOperations{"AdvGlowButton5", "AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3",
-                                  "AdvGlowButton4", "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2",
+const QStringList kMainOperations{"portChoiceButton", "xReportButton", "operatorsReportButton", "zReportButton",
+                                  "manualTransferButton", "statusQueryButton", "printReceiptButton", "closeReceiptButton", "readTaxRatesButton", "writeTaxRatesButton",
                                   "journalButton"};
 
 }  // namespace
@@ -148,41 +150,41 @@ private slots:
             QTest::newRow(*name ? name : "window") << QString::fromUtf8(name) << QString::fromUtf8(mk) << QString::fromUtf8(en);
         };
         row("", "Извештаи и подесување", "Test program");
-        row("AdvGlowButton5", "Избери порт", "COM Port");
-        row("AdvGlowButton6", "Статус на ФА", "Check status");
-        row("AdvGlowButton1", "Контролен X", "X report");
-        row("AdvGlowButton3", "Дневен Z", "Z report");
-        row("AdvGlowButton2", "По оператори", "Operators report");
-        row("AdvGlowButton4", "Рачен трансфер", "Manual transfer");
-        row("AdvGroupBox4", "Сметка", "Receipt");
-        row("AdvGroupBox3", "Датум и час", "Date and time");
-        row("AdvGroupBox1", "Од фискална меморија", "Periodical report");
-        row("AdvGroupBox2", "Службени пари", "Service issued sums");
-        row("Label28", "Сума", "Sum");
-        row("Label25", "Од датум", "From:");
-        row("Label26", "До датум", "To:");
-        row("CheckBox1", "Краток", "Short");
-        row("Label11", "Датум", "Date");
-        row("Label18", "Час", "Time");
-        row("Label4", "Име на артикал/услуга ДДВ обврзници", "Product,service name - registered for VAT");
-        row("Label8", "Име на артикал/услуга НЕ ДДВ обврзници", "Product,service name - NOT registered for VAT ");
-        row("Label5", "Количина", "Quantity");
-        row("Label6", "Цена", "Price");
-        row("CheckBox3", "Македонски", "Macedonian");
-        row("CheckBox6", "Македонски", "Macedonian");
-        row("CheckBox2", "Сторно сметка", "Storno-refund receipt");
-        row("Label10", "Избран порт", "Current port");
-        row("BitBtn1", "Печати сметка", "Print receipt");
-        row("BitBtn6", "Затвори сметка", "Close receipt");
-        row("RadioGroup2", "Вид на плаќање", "Payment");
-        row("RadioGroup2_0", "Во готово", "Cash");
-        row("RadioGroup2_1", "Фактура/Картичка", "Credit Card");
-        row("RadioGroup2_2", "Платежна картичка", "Other");
-        row("Label12", "Лозинка", "Password");
+        row("portChoiceButton", "Избери порт", "COM Port");
+        row("statusQueryButton", "Статус на ФА", "Check status");
+        row("xReportButton", "Контролен X", "X report");
+        row("zReportButton", "Дневен Z", "Z report");
+        row("operatorsReportButton", "По оператори", "Operators report");
+        row("manualTransferButton", "Рачен трансфер", "Manual transfer");
+        row("receiptGroup", "Сметка", "Receipt");
+        row("clockGroup", "Датум и час", "Date and time");
+        row("fiscalMemoryGroup", "Од фискална меморија", "Periodical report");
+        row("serviceSumGroup", "Службени пари", "Service issued sums");
+        row("serviceSumLabel", "Сума", "Sum");
+        row("periodStartLabel", "Од датум", "From:");
+        row("periodEndLabel", "До датум", "To:");
+        row("shortReportCheck", "Краток", "Short");
+        row("clockDateLabel", "Датум", "Date");
+        row("clockTimeLabel", "Час", "Time");
+        row("vatItemsTitle", "Име на артикал/услуга ДДВ обврзници", "Product,service name - registered for VAT");
+        row("nonVatItemsTitle", "Име на артикал/услуга НЕ ДДВ обврзници", "Product,service name - NOT registered for VAT ");
+        row("quantityTitle", "Количина", "Quantity");
+        row("priceTitle", "Цена", "Price");
+        row("receiptLine1Cyrillic", "Македонски", "Macedonian");
+        row("receiptLine4Cyrillic", "Македонски", "Macedonian");
+        row("stornoCheck", "Сторно сметка", "Storno-refund receipt");
+        row("currentPortTitle", "Избран порт", "Current port");
+        row("printReceiptButton", "Печати сметка", "Print receipt");
+        row("closeReceiptButton", "Затвори сметка", "Close receipt");
+        row("paymentGroup", "Вид на плаќање", "Payment");
+        row("paymentGroup_0", "Во готово", "Cash");
+        row("paymentGroup_1", "Фактура/Картичка", "Credit Card");
+        row("paymentGroup_2", "Платежна картичка", "Other");
+        row("operatorPasswordLabel", "Лозинка", "Password");
         // The tax labels are numbers.
-        row("Label1", "18%", "18%");
-        row("Label2", "5%", "5%");
-        row("Label7", "0%", "0%");
+        row("receiptLine1Rate", "18%", "18%");
+        row("receiptLine2Rate", "5%", "5%");
+        row("receiptLine4Rate", "0%", "0%");
     }
     void captions()
     {
@@ -263,7 +265,7 @@ private slots:
                     << box->defaultButton()->text();
             QTest::keyClick(box, Qt::Key_Escape);
         });
-        FindControl<QAbstractButton>(form, "AdvGlowButton3")->click();
+        FindControl<QAbstractButton>(form, "zReportButton")->click();
         QCOMPARE(buttons, (QStringList{yes, no, no}));
         if (language.isEmpty())
             QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
@@ -279,19 +281,19 @@ private slots:
         const auto row = [](const char* name, const char* mk) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(mk);
         };
-        row("Image1", "Излез");
-        row("BitBtn4", "Промена на датум и/или час");
-        row("BitBtn10", "Печати извештај од фискална меморија");
-        row("BitBtn13", "Печати службени пари");
-        row("BitBtn3", "во табела");
-        row("BitBtn5", "Прочитај ги ДДВ стапките");
-        row("BitBtn2", "Запиши ги ДДВ стапките");
-        row("CheckBox3", "на кирилица");
-        row("CheckBox6", "на кирилица");
-        row("CheckBox1", "Краток извештај");
-        row("AdvDateTimePicker3", "Датумот што ќе се постави");
-        row("AdvDateTimePicker4", "Часот што ќе се постави");
-        row("Edit22", "службените пари");
+        row("exitImage", "Излез");
+        row("setClockButton", "Промена на датум и/или час");
+        row("fiscalMemoryReportButton", "Печати извештај од фискална меморија");
+        row("serviceSumButton", "Печати службени пари");
+        row("exportButton", "во табела");
+        row("readTaxRatesButton", "Прочитај ги ДДВ стапките");
+        row("writeTaxRatesButton", "Запиши ги ДДВ стапките");
+        row("receiptLine1Cyrillic", "на кирилица");
+        row("receiptLine4Cyrillic", "на кирилица");
+        row("shortReportCheck", "Краток извештај");
+        row("clockDatePicker", "Датумот што ќе се постави");
+        row("clockTimePicker", "Часот што ќе се постави");
+        row("serviceSumEdit", "службените пари");
         row("journalButton", "Дневник на комуникацијата");
         row("aboutButton", "За fptool");
     }
@@ -318,20 +320,20 @@ private slots:
         MainWindow form(&m_status, settings);
         const auto edit = [&form](const char* name) { return FindControl<QLineEdit>(form, name); };
         const auto check = [&form](const char* name) { return FindControl<QCheckBox>(form, name); };
-        QCOMPARE(edit("Edit13")->text(), QStringLiteral("1357"));
-        QCOMPARE(edit("Edit13")->echoMode(), QLineEdit::Password);
-        QVERIFY(check("CheckBox1")->isChecked());
-        QVERIFY(!check("CheckBox2")->isChecked());
-        QCOMPARE(FindControl<RadioGroup>(form, "RadioGroup2")->itemIndex(), 0);
-        for (const char* box : {"CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6"})
+        QCOMPARE(edit("operatorPasswordEdit")->text(), QStringLiteral("1357"));
+        QCOMPARE(edit("operatorPasswordEdit")->echoMode(), QLineEdit::Password);
+        QVERIFY(check("shortReportCheck")->isChecked());
+        QVERIFY(!check("stornoCheck")->isChecked());
+        QCOMPARE(FindControl<RadioGroup>(form, "paymentGroup")->itemIndex(), 0);
+        for (const char* box : {"receiptLine1Cyrillic", "receiptLine2Cyrillic", "receiptLine3Cyrillic", "receiptLine4Cyrillic"})
             QVERIFY(!check(box)->isChecked());
-        for (const char* quantity : {"Edit4", "Edit5", "Edit6", "Edit11"})
+        for (const char* quantity : {"receiptLine1Quantity", "receiptLine2Quantity", "receiptLine3Quantity", "receiptLine4Quantity"})
             QCOMPARE(edit(quantity)->text(), QStringLiteral("1.00"));
-        for (const char* price : {"Edit7", "Edit8", "Edit9", "Edit12"})
+        for (const char* price : {"receiptLine1Price", "receiptLine2Price", "receiptLine3Price", "receiptLine4Price"})
             QCOMPARE(edit(price)->text(), QStringLiteral("0.00"));
-        for (const char* empty : {"Edit1", "Edit2", "Edit3", "Edit10", "Edit14", "Edit15", "Edit16", "Edit17", "Edit22"})
+        for (const char* empty : {"receiptLine1Name", "receiptLine2Name", "receiptLine3Name", "receiptLine4Name", "taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit", "serviceSumEdit"})
             QVERIFY(edit(empty)->text().isEmpty());
-        QVERIFY(FindControl<QLabel>(form, "Label9")->text().isEmpty());
+        QVERIFY(FindControl<QLabel>(form, "currentPortLabel")->text().isEmpty());
         QVERIFY(form.currentPort().isEmpty());
         QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("9582"), nullptr));
     }
@@ -339,7 +341,7 @@ private slots:
     void radioGroupIndex()
     {
         MainWindow form(&m_status, m_settings);
-        auto* payment = FindControl<RadioGroup>(form, "RadioGroup2");
+        auto* payment = FindControl<RadioGroup>(form, "paymentGroup");
         payment->item(2)->click();
         QCOMPARE(payment->itemIndex(), 2);
         payment->setItemIndex(-1);
@@ -351,11 +353,11 @@ private slots:
     void showSteps()
     {
         MainWindow form(&m_status, m_settings);
-        const QList<QDateEdit*> datePickers = {FindControl<QDateEdit>(form, "AdvDateTimePicker1"),
-                                               FindControl<QDateEdit>(form, "AdvDateTimePicker2"),
-                                               FindControl<QDateEdit>(form, "AdvDateTimePicker3")};
-        auto* timePicker = FindControl<QTimeEdit>(form, "AdvDateTimePicker4");
-        auto* itemName = FindControl<QLineEdit>(form, "Edit1");
+        const QList<QDateEdit*> datePickers = {FindControl<QDateEdit>(form, "periodStartPicker"),
+                                               FindControl<QDateEdit>(form, "periodEndPicker"),
+                                               FindControl<QDateEdit>(form, "clockDatePicker")};
+        auto* timePicker = FindControl<QTimeEdit>(form, "clockTimePicker");
+        auto* itemName = FindControl<QLineEdit>(form, "receiptLine1Name");
         const QDate old(2001, 2, 3);
         for (QDateEdit* picker : datePickers)
             picker->setDate(old);
@@ -398,7 +400,7 @@ private slots:
         MainWindow form(&m_status, m_settings);
         QFile::remove(QStringLiteral("setup.ini"));
         const QDate old(2001, 2, 3);
-        auto* clockDate = FindControl<QDateEdit>(form, "AdvDateTimePicker3");
+        auto* clockDate = FindControl<QDateEdit>(form, "clockDatePicker");
         clockDate->setDate(old);
         ModalAnswerer answers;
         answers.then(closeBox);
@@ -438,9 +440,90 @@ private slots:
             answers.then(closeBox);
         showWith(form, answers);
         // The port beside its speed: "fptool-test0 · 9600".
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), port.isEmpty() ? port : port + QStringLiteral(" · 9600"));
+        QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), port.isEmpty() ? port : port + QStringLiteral(" · 9600"));
         QCOMPARE(form.currentPort(), port);
         QCOMPARE(answers.messages.value(1), message);
+    }
+
+    // Every control of the windows is named by what it is for: none keeps a name made of a kind of
+    // control and a number, as Edit13, BitBtn2 or b07 were.
+    void controlsNamedByRole_data()
+    {
+        QTest::addColumn<int>("window");
+        QTest::newRow("main window") << 0;
+        QTest::newRow("login window") << 1;
+        QTest::newRow("status window") << 2;
+        QTest::newRow("port dialog") << 3;
+    }
+    void controlsNamedByRole()
+    {
+        QFETCH(int, window);
+        std::unique_ptr<QWidget> form;
+        switch (window) {
+        case 0: form = std::make_unique<MainWindow>(&m_status, m_settings); break;
+        case 1: form = std::make_unique<LoginWindow>(m_settings); break;
+        case 2: form = std::make_unique<StatusWindow>(); break;
+        default: form = std::make_unique<PortDialog>(ParseLineAddress(QStringLiteral("ttyUSB9"))); break;
+        }
+        const QRegularExpression kindAndNumber(QStringLiteral(
+            "^(Label|Edit|BitBtn|AdvGlowButton|AdvGroupBox|AdvDateTimePicker|CheckBox|RadioGroup|Panel|Image|"
+            "GroupBox|b)\\d+(_\\d+)?$"));
+        QStringList named;
+        for (const QWidget* control : form->findChildren<QWidget*>()) {
+            const QString name = control->objectName();
+            if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+                continue;
+            named << name;
+            QVERIFY2(!kindAndNumber.match(name).hasMatch(), qPrintable(name));
+        }
+        QVERIFY(named.size() > 3);
+    }
+
+    // The current port over the port button: whole where its place has the room, else elided in
+    // the middle (both of its ends stay in view) and elided anew at another width;
+    // the whole name is the label's text, tooltip and accessible description, and the window's
+    // least width does not grow for it.
+    void currentPortLabel_data()
+    {
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<bool>("elided");
+        QTest::newRow("serial port") << "ttyUSB9" << "ttyUSB9 · 9600" << false;
+        QTest::newRow("long rfc2217 address") << "rfc2217://fiscal-printer-07.shop.local:2217"
+                                              << "rfc2217://fiscal-printer-07.shop.local:2217 · 9600" << true;
+        QTest::newRow("long raw address, no speed") << "socket://fiscal-printer-07.shop.local:4001"
+                                                    << "socket://fiscal-printer-07.shop.local:4001" << true;
+    }
+    void currentPortLabel()
+    {
+        QFETCH(QString, port);
+        QFETCH(QString, whole);
+        QFETCH(bool, elided);
+        MainWindow form(&m_status, m_settings);
+        showOnAMissingPort(form);
+        QWidget* content = FindControl(form, QStringLiteral("content"));
+        const int leastWidth = content->minimumSizeHint().width();
+        ChoosePort(form, port);  // (its check of the label is the one of a port with a speed)
+        QCOMPARE(form.currentPort(), port);
+        auto* label = FindControl<ElidedLabel>(form, QStringLiteral("currentPortLabel"));
+        QCOMPARE(label->text(), whole);
+        QCOMPARE(label->toolTip(), whole);
+        QCOMPARE(label->accessibleDescription(), whole);
+        QCOMPARE(content->minimumSizeHint().width(), leastWidth);
+
+        const QString shown = label->shownText();
+        QVERIFY2(label->fontMetrics().horizontalAdvance(shown) <= label->contentsRect().width(), qPrintable(shown));
+        if (elided) {
+            QVERIFY2(shown != whole && shown.contains(u'…') && shown.startsWith(whole.left(3)) && shown.endsWith(whole.right(3)),
+                     qPrintable(shown));
+            // Given the room, it shows the whole name.
+            label->setMinimumWidth(label->fontMetrics().horizontalAdvance(whole) + 4);
+            form.layout()->activate();
+            content->layout()->activate();
+            QCOMPARE(label->shownText(), whole);
+        } else {
+            QCOMPARE(shown, whole);
+        }
     }
 
     void portKeptAcrossShowings()
@@ -458,17 +541,17 @@ private slots:
         // The next dialog offers the chosen port; cancelling keeps it, and so does an empty choice.
         QString offered;
         answers.then([&](QDialog* dialog) {
-            offered = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("Port"))->currentText();
+            offered = FindControl<QComboBox>(portDialog(dialog), QStringLiteral("portList"))->currentText();
             cancelPort(dialog);
         });
         showWith(form, answers);
         QCOMPARE(offered, QStringLiteral("fptool-test0"));
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0 · 9600"));
+        QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), QStringLiteral("fptool-test0 · 9600"));
 
         answers.then(pickPort(QString())).then(closeBox);
-        FindControl<QAbstractButton>(form, "AdvGlowButton5")->click();
+        FindControl<QAbstractButton>(form, "portChoiceButton")->click();
         QCOMPARE(answers.messages.last(), QStringLiteral("Нема избрано порт!"));
-        QCOMPARE(FindControl<QLabel>(form, "Label9")->text(), QStringLiteral("fptool-test0 · 9600"));
+        QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), QStringLiteral("fptool-test0 · 9600"));
         QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
     }
 
@@ -481,13 +564,13 @@ private slots:
         const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
         QStringList rates;
-        for (int i = 0; i < list("BaudRate")->count(); ++i)
-            rates << list("BaudRate")->itemText(i);
+        for (int i = 0; i < list("baudRateList")->count(); ++i)
+            rates << list("baudRateList")->itemText(i);
         QCOMPARE(rates, (QStringList{"1200", "2400", "4800", "9600", "19200", "38400", "57600", "115200"}));
-        QCOMPARE(list("BaudRate")->currentText(), QStringLiteral("9600"));
-        QVERIFY(list("BaudRate")->isEnabled());
+        QCOMPARE(list("baudRateList")->currentText(), QStringLiteral("9600"));
+        QVERIFY(list("baudRateList")->isEnabled());
         const QList<std::pair<const char*, const char*>> fixed{
-            {"DataBits", "8"}, {"StopBits", "1"}, {"Parity", "нема"}, {"FlowControl", "нема"}};
+            {"dataBitsList", "8"}, {"stopBitsList", "1"}, {"parityList", "нема"}, {"flowControlList", "нема"}};
         for (const auto& [name, value] : fixed) {
             QCOMPARE(list(name)->count(), 1);
             QCOMPARE(list(name)->currentText(), QString::fromUtf8(value));
@@ -495,16 +578,16 @@ private slots:
         }
         // Only the port field takes typed text (a port not listed, a network address).
         for (QComboBox* box : dialog.findChildren<QComboBox*>())
-            QCOMPARE(box->isEditable(), box->objectName() == QLatin1String("Port"));
-        auto* ok = FindControl<QPushButton>(dialog, "OkButton");
+            QCOMPARE(box->isEditable(), box->objectName() == QLatin1String("portList"));
+        auto* ok = FindControl<QPushButton>(dialog, "okButton");
         QVERIFY(ok->isDefault());
         QCOMPARE(ok->text(), QStringLiteral("Добро"));
-        QCOMPARE(FindControl<QPushButton>(dialog, "CancelButton")->text(), QStringLiteral("Отказ"));
+        QCOMPARE(FindControl<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Отказ"));
 
-        list("BaudRate")->setCurrentIndex(list("BaudRate")->findText(QStringLiteral("115200")));
+        list("baudRateList")->setCurrentIndex(list("baudRateList")->findText(QStringLiteral("115200")));
         QCOMPARE(dialog.settings(), (ParseLineAddress(QStringLiteral("fpsim0"), 115200)));
         PortDialog again(dialog.settings(), nullptr, PortDialog::AbsentPort::Unselected, lister);
-        QCOMPARE(FindControl<QComboBox>(again, "BaudRate")->currentText(), QStringLiteral("115200"));
+        QCOMPARE(FindControl<QComboBox>(again, "baudRateList")->currentText(), QStringLiteral("115200"));
     }
 
     // A port that is not present: one nobody chose is not listed; one the user chose is listed,
@@ -525,7 +608,7 @@ private slots:
         PortDialog dialog(ParseLineAddress(QStringLiteral("ttyUSB7"), 19200), nullptr,
                           chosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected,
                           [] { return QStringList{QStringLiteral("fpsim0")}; });
-        auto* list = FindControl<QComboBox>(dialog, "Port");
+        auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(list->count(), chosen ? 2 : 1);
         QCOMPARE(dialog.settings(), (ParseLineAddress(port, 19200)));
@@ -541,7 +624,7 @@ private slots:
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         PortDialog dialog(ParseLineAddress(QStringLiteral("fptool-test0")));
         dialog.show();
-        auto* list = FindControl<QComboBox>(dialog, "Port");
+        auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
 
         m_folder.addVirtualPort(QStringLiteral("fptool-test1"));
@@ -622,7 +705,7 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<int>("key");
-        for (const char* name : {"AdvGlowButton1", "BitBtn4", "BitBtn1", "journalButton", "Image1"}) {
+        for (const char* name : {"xReportButton", "setClockButton", "printReceiptButton", "journalButton", "exitImage"}) {
             for (const auto& [key, keyName] : {std::pair{Qt::Key_Return, "Enter"}, std::pair{Qt::Key_Enter, "keypad Enter"},
                                                std::pair{Qt::Key_Space, "Space"}})
                 QTest::addRow("%s, %s", name, keyName) << QString::fromLatin1(name) << int(key);
@@ -678,7 +761,7 @@ private slots:
         ModalAnswerer answers;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
-        for (const QString& name : {QStringLiteral("AdvGlowButton1"), QStringLiteral("BitBtn5"), QStringLiteral("journalButton")}) {
+        for (const QString& name : {QStringLiteral("xReportButton"), QStringLiteral("readTaxRatesButton"), QStringLiteral("journalButton")}) {
             form.activateWindow();  // again after the box that the last one brought up
             QVERIFY(QTest::qWaitForWindowActive(&form));
             auto* button = FindControl<QAbstractButton>(form, name);
@@ -696,14 +779,14 @@ private slots:
     {
         MainWindow form(&m_status, m_settings);
         const QStringList expected{
-            "AdvGlowButton5", "AdvDateTimePicker3", "AdvDateTimePicker4", "BitBtn4", "AdvDateTimePicker1",
-            "AdvDateTimePicker2", "CheckBox1", "BitBtn3", "BitBtn10", "Edit22", "BitBtn13", "AdvGlowButton6",
-            "AdvGlowButton1", "AdvGlowButton3", "AdvGlowButton2", "AdvGlowButton4", "Edit1", "Edit4", "Edit7",
-            "CheckBox3", "Edit2", "Edit5", "Edit8", "CheckBox4", "Edit3", "Edit6", "Edit9", "CheckBox5", "Edit10",
-            "Edit11", "Edit12", "CheckBox6", "RadioGroup2_0", "RadioGroup2_1", "RadioGroup2_2", "CheckBox2", "Edit13", "BitBtn1", "BitBtn6",
-            "aboutButton", "Image1", "BitBtn5", "Edit14", "Edit15", "Edit16", "Edit17", "BitBtn2", "journalButton"};
+            "portChoiceButton", "clockDatePicker", "clockTimePicker", "setClockButton", "periodStartPicker",
+            "periodEndPicker", "shortReportCheck", "exportButton", "fiscalMemoryReportButton", "serviceSumEdit", "serviceSumButton", "statusQueryButton",
+            "xReportButton", "zReportButton", "operatorsReportButton", "manualTransferButton", "receiptLine1Name", "receiptLine1Quantity", "receiptLine1Price",
+            "receiptLine1Cyrillic", "receiptLine2Name", "receiptLine2Quantity", "receiptLine2Price", "receiptLine2Cyrillic", "receiptLine3Name", "receiptLine3Quantity", "receiptLine3Price", "receiptLine3Cyrillic", "receiptLine4Name",
+            "receiptLine4Quantity", "receiptLine4Price", "receiptLine4Cyrillic", "paymentGroup_0", "paymentGroup_1", "paymentGroup_2", "stornoCheck", "operatorPasswordEdit", "printReceiptButton", "closeReceiptButton",
+            "aboutButton", "exitImage", "readTaxRatesButton", "taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit", "writeTaxRatesButton", "journalButton"};
         QStringList order;
-        QWidget* first = FindControl(form, "AdvGlowButton5");
+        QWidget* first = FindControl(form, "portChoiceButton");
         QWidget* widget = first;
         do {
             if ((widget->focusPolicy() & Qt::TabFocus) && !widget->objectName().isEmpty() &&
@@ -722,15 +805,15 @@ private slots:
         const auto row = [](const char* name, const char* accessible) {
             QTest::newRow(name) << QString::fromLatin1(name) << QString::fromUtf8(accessible);
         };
-        row("Edit1", "Ставка 1 – име");
-        row("Edit4", "Ставка 1 – количина");
-        row("Edit12", "Ставка 4 – цена");
-        row("CheckBox4", "Ставка 2 – македонски");
-        row("AdvDateTimePicker1", "Од датум");
-        row("AdvDateTimePicker2", "До датум");
-        row("BitBtn3", "Извоз во табела");
-        row("Image1", "Излез");
-        row("Edit22", "Сума");
+        row("receiptLine1Name", "Ставка 1 – име");
+        row("receiptLine1Quantity", "Ставка 1 – количина");
+        row("receiptLine4Price", "Ставка 4 – цена");
+        row("receiptLine2Cyrillic", "Ставка 2 – македонски");
+        row("periodStartPicker", "Од датум");
+        row("periodEndPicker", "До датум");
+        row("exportButton", "Извоз во табела");
+        row("exitImage", "Излез");
+        row("serviceSumEdit", "Сума");
     }
     void accessibleNames()
     {
@@ -791,14 +874,15 @@ private slots:
                                     }});
         QVERIFY(ChoosePort(form, QStringLiteral("fptool-no-such-port")));
         TestFolder::writeFile(QStringLiteral("seq.ini"), "32");
-        FindControl<QLineEdit>(form, "Edit1")->setText(QStringLiteral("Hleb"));  // a receipt has a line
-        for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton3", "AdvGlowButton4",
-                                 "AdvGlowButton6", "BitBtn1", "BitBtn6", "BitBtn5", "BitBtn2", "BitBtn4", "BitBtn10",
-                                 "BitBtn13", "BitBtn3"}) {
+        FindControl<QLineEdit>(form, "receiptLine1Name")->setText(QStringLiteral("Hleb"));  // a receipt has a line
+        FindControl<QLineEdit>(form, "serviceSumEdit")->setText(QStringLiteral("10.00"));  // a service sum in the device's form
+        for (const char* name : {"xReportButton", "operatorsReportButton", "zReportButton", "manualTransferButton",
+                                 "statusQueryButton", "printReceiptButton", "closeReceiptButton", "readTaxRatesButton", "writeTaxRatesButton", "setClockButton", "fiscalMemoryReportButton",
+                                 "serviceSumButton", "exportButton"}) {
             auto* button = FindControl<QAbstractButton>(form, name);
             ModalAnswerer answers;
-            const bool asks = button->objectName() == QLatin1String("AdvGlowButton3") ||
-                              button->objectName() == QLatin1String("BitBtn2");
+            const bool asks = button->objectName() == QLatin1String("zReportButton") ||
+                              button->objectName() == QLatin1String("writeTaxRatesButton");
             if (asks)
                 answers.then(answerYes);
             button->click();

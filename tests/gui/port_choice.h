@@ -17,16 +17,16 @@ inline bool ChoosePort(MainWindow& window, const QString& port, const QString& b
 {
     ModalAnswerer answers;
     answers.then([&](QDialog* dialog) {
-        auto* list = FindControl<QComboBox>(dialog, QStringLiteral("Port"));
+        auto* list = FindControl<QComboBox>(dialog, QStringLiteral("portList"));
         if (list->findData(port) < 0)
             list->addItem(port, port);
         list->setCurrentIndex(list->findData(port));
-        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("BaudRate"));
+        auto* rates = FindControl<QComboBox>(dialog, QStringLiteral("baudRateList"));
         rates->setCurrentIndex(rates->findText(baudRate));
-        FindControl<QPushButton>(dialog, QStringLiteral("OkButton"))->click();
+        FindControl<QPushButton>(dialog, QStringLiteral("okButton"))->click();
     });
-    FindControl<QAbstractButton>(window, QStringLiteral("AdvGlowButton5"))->click();
+    FindControl<QAbstractButton>(window, QStringLiteral("portChoiceButton"))->click();
     return answers.unanswered == 0 && answers.titles.size() == 1 && window.currentPort() == port &&
            window.currentBaudRate() == baudRate.toInt() &&
-           FindControl<QLabel>(window, QStringLiteral("Label9"))->text() == port + QStringLiteral(" · ") + baudRate;
+           FindControl<QLabel>(window, QStringLiteral("currentPortLabel"))->text() == port + QStringLiteral(" · ") + baudRate;
 }

@@ -44,13 +44,13 @@ private slots:
         QFETCH(QString, warning);
         PortDialog dialog(ParseLineAddress(QStringLiteral("fpsim0"), 19200), nullptr, PortDialog::AbsentPort::Unselected, listed);
         dialog.show();
-        auto* list = FindControl<QComboBox>(dialog, "Port");
+        auto* list = FindControl<QComboBox>(dialog, "portList");
         QVERIFY(list->isEditable());
         list->lineEdit()->clear();
         QTest::keyClicks(list->lineEdit(), typed);
         ModalAnswerer answers;
         answers.thenCancel();
-        FindControl<QPushButton>(dialog, "OkButton")->click();
+        FindControl<QPushButton>(dialog, "okButton")->click();
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog.isVisible(), !accepted);
         if (accepted) {
@@ -75,12 +75,12 @@ private slots:
         QFETCH(int, absentPort);
         const QString address = QStringLiteral("rfc2217://kasa.lan:2217");
         PortDialog dialog(ParseLineAddress(address, 38400), nullptr, PortDialog::AbsentPort(absentPort), listed);
-        auto* list = FindControl<QComboBox>(dialog, "Port");
+        auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), address);
         QCOMPARE(dialog.settings(), (ParseLineAddress(address, 38400)));
         dialog.refreshPortList();
         QCOMPARE(list->currentText(), address);
-        QVERIFY(FindControl<QPushButton>(dialog, "ProbeButton")->isEnabled());
+        QVERIFY(FindControl<QPushButton>(dialog, "findDeviceButton")->isEnabled());
     }
 
     // "Барај уред" with an address typed asks that address only, and says why it did not answer.
@@ -100,12 +100,12 @@ private slots:
         dialog.show();
         ModalAnswerer answers;
         answers.thenCancel();
-        FindControl<QPushButton>(dialog, "ProbeButton")->click();
+        FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QTRY_COMPARE(answers.messages.size(), 1);
         const QString message = answers.messages.first();
         QVERIFY2(message.contains(address + QStringLiteral(": не одговори (врската е одбиена)")), qPrintable(message));
         QVERIFY(!message.contains(QLatin1String("ttyS0")) && !message.contains(QLatin1String("fpsim0")));
-        QCOMPARE(FindControl<QComboBox>(dialog, "Port")->currentText(), address);
+        QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), address);
     }
 };
 

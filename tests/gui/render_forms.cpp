@@ -50,7 +50,7 @@ int main(int argc, char** argv)
         ModalAnswerer answers;
         answers.then([&](QDialog* dialog) {
             dialog->grab().save(out + QStringLiteral("/port_dialog_%1.png").arg(QString::fromLatin1(language)));
-            auto* ports = FindControl<QComboBox>(dialog, "Port");
+            auto* ports = FindControl<QComboBox>(dialog, "portList");
             ports->setCurrentIndex(language == "en" ? -1 : ports->findText(QStringLiteral("fpsim-long-name0")));
             dialog->accept();
         });

@@ -142,9 +142,9 @@ private slots:
             });
         });
         login->show();
-        auto* loginButton = FindControl<QAbstractButton>(login, "BitBtn2");
+        auto* loginButton = FindControl<QAbstractButton>(login, "loginButton");
         QCOMPARE(answers.titles.size(), 0);  // no error box
-        FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
+        FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
         loginButton->click();  // returns when the main window is closed
         QVERIFY(mainShown);
         QCOMPARE(answers.titles.size(), 1);  // the port dialog, no error box
@@ -230,7 +230,7 @@ private slots:
                     QFile::remove(QStringLiteral("setup.ini"));
                 else
                     TestFolder::writeSetup(atExit);
-                QTest::mouseClick(FindControl(main, "Image1"), Qt::LeftButton);
+                QTest::mouseClick(FindControl(main, "exitImage"), Qt::LeftButton);
                 loginAfter = login && login->isVisible();
                 mainAfter = main->isVisible();
                 main->hide();  // ends the modal showing where the command left it open
@@ -241,8 +241,8 @@ private slots:
 
         windows->applicationWindow()->show();
         if (login) {
-            FindControl<QLineEdit>(login, "Edit2")->setText(QStringLiteral("pw"));
-            FindControl<QAbstractButton>(login, "BitBtn2")->click();  // returns when the main window is closed
+            FindControl<QLineEdit>(login, "passwordEdit")->setText(QStringLiteral("pw"));
+            FindControl<QAbstractButton>(login, "loginButton")->click();  // returns when the main window is closed
         } else {
             QTRY_VERIFY(!main->isVisible());
         }

@@ -4,6 +4,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionButton>
@@ -25,7 +27,7 @@ private slots:
         QTest::addColumn<QStringList>("checked");
         QTest::addColumn<QString>("error");
         QTest::addColumn<bool>("shownOnRefusal");  // every command but the status query, which shows it always
-        const QStringList reserved{"b07", "b17", "b27", "b47", "b57"};
+        const QStringList reserved{"statusByte0Bit7", "statusByte1Bit7", "statusByte2Bit7", "statusByte4Bit7", "statusByte5Bit7"};
         QTest::newRow("idle device") << "128;128;128;128;128;128;" << reserved << "0" << false;
         QTest::newRow("66 with bit 7") << "128;128;128;194;128;128;" << reserved << "66 - Грешна фискална лозинка!" << true;
         QTest::newRow("66 without bit 7") << "0;0;0;66;0;0;" << QStringList() << "66 - Грешна фискална лозинка!" << true;
@@ -37,19 +39,19 @@ private slots:
         QTest::newRow("82") << "0;0;0;82;0;0;" << QStringList() << "82 - Повеќе од 24 часа без дневен Z извештај." << true;
         QTest::newRow("91") << "0;0;0;91;0;0;" << QStringList() << "91 - Не е пуштен дневен Z извештај." << true;
         QTest::newRow("98") << "0;0;0;98;0;0;" << QStringList() << "98 - Истечена крипто карта." << true;
-        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"b00", "b07"} << "0" << true;
-        QTest::newRow("not allowed in this mode, number 0") << "128;130;136;128;128;128;" << QStringList{"b07", "b11", "b17", "b23", "b27", "b47", "b57"}
+        QTest::newRow("syntax error, number 0") << "129;0;0;128;0;0;" << QStringList{"statusByte0Bit0", "statusByte0Bit7"} << "0" << true;
+        QTest::newRow("not allowed in this mode, number 0") << "128;130;136;128;128;128;" << QStringList{"statusByte0Bit7", "statusByte1Bit1", "statusByte1Bit7", "statusByte2Bit3", "statusByte2Bit7", "statusByte4Bit7", "statusByte5Bit7"}
                                                             << "0" << true;
-        QTest::newRow("paper out") << "0;0;1;0;0;0;" << QStringList{"b20"} << "0" << true;
-        QTest::newRow("warnings only: clock, paper low") << "4;0;18;0;8;0;" << QStringList{"b02", "b21", "b24", "b43"} << "0"
+        QTest::newRow("paper out") << "0;0;1;0;0;0;" << QStringList{"statusByte2Bit0"} << "0" << true;
+        QTest::newRow("warnings only: clock, paper low") << "4;0;18;0;8;0;" << QStringList{"statusByte0Bit2", "statusByte2Bit1", "statusByte2Bit4", "statusByte4Bit3"} << "0"
                                                          << false;
-        QTest::newRow("state only: receipt open, rates set") << "8;0;8;0;0;16;" << QStringList{"b03", "b23", "b54"} << "0"
+        QTest::newRow("state only: receipt open, rates set") << "8;0;8;0;0;16;" << QStringList{"statusByte0Bit3", "statusByte2Bit3", "statusByte5Bit4"} << "0"
                                                              << false;
-        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"b01", "b16", "b24", "b43", "b55"} << "0" << true;
+        QTest::newRow("single bits") << "2;64;16;0;8;32;" << QStringList{"statusByte0Bit1", "statusByte1Bit6", "statusByte2Bit4", "statusByte4Bit3", "statusByte5Bit5"} << "0" << true;
         QStringList firstThree;
         for (int byte = 0; byte < 3; ++byte)
             for (int bit = 0; bit < 8; ++bit)
-                firstThree << QStringLiteral("b%1%2").arg(byte).arg(bit);
+                firstThree << QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit);
         QTest::newRow("three numbers: the rest count as 0") << "255;255;255;" << firstThree << "0" << true;
         QTest::newRow("seven numbers: the seventh ignored") << "0;0;0;0;0;0;255;" << QStringList() << "0" << false;
     }
@@ -62,7 +64,7 @@ private slots:
         for (const StatusWindowRule rule : {StatusWindowRule::OnRefusal, StatusWindowRule::Always}) {
             const bool shown = rule == StatusWindowRule::Always || shownOnRefusal;
             StatusWindow form;
-            auto* errorNumber = FindControl<QPlainTextEdit>(form, "b3");
+            auto* errorNumber = FindControl<QPlainTextEdit>(form, "errorNumberText");
             for (QCheckBox* box : form.findChildren<QCheckBox*>())
                 box->setChecked(true);  // every box is set, whatever it showed before
 
@@ -72,7 +74,7 @@ private slots:
             answers.then([&](QDialog* dialog) {
                 visibleWhileShown = dialog == &form && form.isVisible();
                 errorWhileShown = errorNumber->toPlainText();
-                FindControl<QAbstractButton>(form, "BitBtn1")->click();
+                FindControl<QAbstractButton>(form, "exitButton")->click();
             });
             form.ShowDeviceStatus(DecodeStatusText(text), rule);
 
@@ -84,7 +86,7 @@ private slots:
             QCOMPARE(errorNumber->toPlainText(), error);
             for (int byte : {0, 1, 2, 4, 5}) {
                 for (int bit = 0; bit < 8; ++bit) {
-                    const QString name = QStringLiteral("b%1%2").arg(byte).arg(bit);
+                    const QString name = QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit);
                     QCOMPARE(FindControl<QCheckBox>(form, name)->isChecked(), checked.contains(name));
                 }
             }
@@ -113,16 +115,16 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("b00") << "b00" << "0.0 Синтаксна грешка";
-        QTest::newRow("b16") << "b16" << "1.6 Грешна лозинка";
-        QTest::newRow("b20") << "b20" << "2.0 Нема хартија (клиентска)";
-        QTest::newRow("b26") << "b26" << "2.6 Дозволено печатење на документ";
-        QTest::newRow("b44") << "b44" << "4.4 Полна ФМ";
-        QTest::newRow("b55") << "b55" << "5.5 Прог. се ид. бр. на ФУ и бр. на ФМ";
-        QTest::newRow("b57") << "b57" << "5.7 Резервиран";
-        QTest::newRow("Label1") << "Label1" << "Број грешка на ФУ";
-        QTest::newRow("Label2") << "Label2" << "(види инструкција за експлоатација)";
-        QTest::newRow("BitBtn1") << "BitBtn1" << "Излез";
+        QTest::newRow("statusByte0Bit0") << "statusByte0Bit0" << "0.0 Синтаксна грешка";
+        QTest::newRow("statusByte1Bit6") << "statusByte1Bit6" << "1.6 Грешна лозинка";
+        QTest::newRow("statusByte2Bit0") << "statusByte2Bit0" << "2.0 Нема хартија (клиентска)";
+        QTest::newRow("statusByte2Bit6") << "statusByte2Bit6" << "2.6 Дозволено печатење на документ";
+        QTest::newRow("statusByte4Bit4") << "statusByte4Bit4" << "4.4 Полна ФМ";
+        QTest::newRow("statusByte5Bit5") << "statusByte5Bit5" << "5.5 Прог. се ид. бр. на ФУ и бр. на ФМ";
+        QTest::newRow("statusByte5Bit7") << "statusByte5Bit7" << "5.7 Резервиран";
+        QTest::newRow("errorNumberTitle") << "errorNumberTitle" << "Број грешка на ФУ";
+        QTest::newRow("instructionsNote") << "instructionsNote" << "(види инструкција за експлоатација)";
+        QTest::newRow("exitButton") << "exitButton" << "Излез";
     }
     void layoutAndCaptions()
     {
@@ -144,9 +146,11 @@ private slots:
         else
             QCOMPARE(qobject_cast<QLabel*>(control)->text(), caption);
         // Bits stand one under the other, bit 7 on top; nothing reaches out of its group.
-        if (name.startsWith(QLatin1Char('b')) && name.size() == 3) {
-            const int bit = name.at(2).digitValue();
-            const QWidget* top = FindControl(form, name.left(2) + QLatin1Char('7'));
+        if (const QRegularExpressionMatch bitName =
+                QRegularExpression(QStringLiteral("^statusByte(\\d)Bit(\\d)$")).match(name);
+            bitName.hasMatch()) {
+            const int bit = bitName.captured(2).toInt();
+            const QWidget* top = FindControl(form, QStringLiteral("statusByte%1Bit7").arg(bitName.captured(1)));
             QVERIFY(control->y() - top->y() >= (7 - bit) * 16);
         }
         QVERIFY(control->parentWidget()->rect().contains(control->geometry()));
@@ -155,7 +159,7 @@ private slots:
         QCOMPARE(groups.size(), 6);
         for (QGroupBox* group : groups)
             QVERIFY(!group->isEnabled());
-        QVERIFY(FindControl(form, "b3")->width() >= 154 && FindControl(form, "b3")->height() >= 71);
+        QVERIFY(FindControl(form, "errorNumberText")->width() >= 154 && FindControl(form, "errorNumberText")->height() >= 71);
     }
 
     // The first line says whose reply it is and when; the summary names what is set, in words, with
@@ -193,7 +197,7 @@ private slots:
         answers.then([&](QDialog*) {
             originWhileShown = FindControl<QLabel>(form, "originLine")->text();
             summaryWhileShown = FindControl<QLabel>(form, "summaryLine")->text();
-            FindControl<QAbstractButton>(form, "BitBtn1")->click();
+            FindControl<QAbstractButton>(form, "exitButton")->click();
         });
         form.ShowDeviceStatus(DecodeStatusText(text), StatusWindowRule::Always, QStringLiteral("Контролен X"), QTime(14, 2, 11));
         QCOMPARE(originWhileShown, QStringLiteral("Статус по „Контролен X“, 14:02:11"));
@@ -209,7 +213,7 @@ private slots:
         std::sort(bold.begin(), bold.end());
         std::sort(marked.begin(), marked.end());
         QCOMPARE(bold, marked);
-        QCOMPARE(FindControl<QCheckBox>(form, "b57")->text(), QStringLiteral("5.7 Резервиран"));
+        QCOMPARE(FindControl<QCheckBox>(form, "statusByte5Bit7")->text(), QStringLiteral("5.7 Резервиран"));
     }
 
     // With a font in which captions are wider than their boxes, a long caption wraps onto further
@@ -221,7 +225,7 @@ private slots:
         form.show();  // laid out as it is seen
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const auto bitBox = [&form](int byte, int bit) {
-            return FindControl<QCheckBox>(form, QStringLiteral("b%1%2").arg(byte).arg(bit));
+            return FindControl<QCheckBox>(form, QStringLiteral("statusByte%1Bit%2").arg(byte).arg(bit));
         };
         int wrapped = 0;
         QList<QRect> groups;
@@ -249,13 +253,17 @@ private slots:
             }
         }
         QVERIFY(wrapped > 0);
-        groups << FindControl(form, "b3")->parentWidget()->geometry();
-        const QWidget* exitButton = FindControl(form, "BitBtn1");
+        groups << FindControl(form, "errorNumberText")->parentWidget()->geometry();
+        const QWidget* exitButton = FindControl(form, "exitButton");
         for (int i = 0; i < groups.size(); ++i) {
             for (int j = i + 1; j < groups.size(); ++j)
                 QVERIFY(!groups[i].intersects(groups[j]));
-            QVERIFY(groups[i].bottom() < exitButton->y());
         }
+        // The groups scroll inside the area above "Излез", which they never cover.
+        const auto* scrollArea = FindControl<QScrollArea>(form, "statusScrollArea");
+        for (const QRect& group : groups)
+            QVERIFY(scrollArea->widget()->rect().contains(group));
+        QVERIFY(scrollArea->geometry().bottom() < exitButton->y());
         QVERIFY(form.rect().contains(exitButton->geometry()));
     }
 };

@@ -1,7 +1,9 @@
 // Where the windows open: inside the available area of their screen, also when a scale factor makes
 // them larger than that area (then at its top-left corner, so that the title bar and the first
-// controls can be reached), with their sizes unchanged. Runs on a 1280 x 800 offscreen screen at
-// QT_SCALE_FACTOR=2, a screen of 640 x 400 for the windows.
+// controls can be reached; the main and status windows take the area's size and scroll inside).
+// The size rules of a window that scrolls: room for the scroll bars it needs, never past the screen's
+// own pixels at a fractional scale. Runs on a 1280 x 800 offscreen screen at QT_SCALE_FACTOR=2, a
+// screen of 640 x 400 for the windows.
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -99,6 +101,60 @@ private slots:
         QCOMPARE(KeepInArea(frame, area), expected);
     }
 
+    // A window whose content scrolls: natural where it fits; too wide, one scroll bar taller; too
+    // tall, one wider; never larger than the room.
+    void fittedWindowSize_data()
+    {
+        QTest::addColumn<QSize>("natural");
+        QTest::addColumn<QSize>("room");
+        QTest::addColumn<QSize>("expected");
+        const QSize room(853, 600);
+        QTest::newRow("fits") << QSize(800, 460) << room << QSize(800, 460);
+        QTest::newRow("fits exactly") << room << room << room;
+        QTest::newRow("too wide: a bar across, taller") << QSize(960, 464) << room << QSize(853, 481);
+        QTest::newRow("too wide, the bar takes the last height") << QSize(960, 590) << room << QSize(853, 600);
+        QTest::newRow("too tall: a bar down, wider") << QSize(700, 800) << room << QSize(717, 600);
+        QTest::newRow("too tall, the bar down makes it too wide") << QSize(845, 800) << room << QSize(853, 600);
+        QTest::newRow("too large both ways") << QSize(1440, 896) << QSize(512, 384) << QSize(512, 384);
+        QTest::newRow("no room") << QSize(100, 100) << QSize(0, 0) << QSize(0, 0);
+    }
+    void fittedWindowSize()
+    {
+        QFETCH(QSize, natural);
+        QFETCH(QSize, room);
+        QFETCH(QSize, expected);
+        QCOMPARE(FittedWindowSize(natural, room, 17), expected);
+    }
+
+    // The longest window within a screen's length once scaled to the screen's pixels.
+    void lengthWithinScreen_data()
+    {
+        QTest::addColumn<int>("length");  // the screen's, in the program's pixels
+        QTest::addColumn<double>("scale");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("no scale") << 1024 << 1.0 << 1024;
+        QTest::newRow("1024 pixels at 1.5: 683, a window of 682") << 683 << 1.5 << 682;
+        QTest::newRow("900 pixels at 1.5: exactly 600") << 600 << 1.5 << 600;
+        QTest::newRow("1280 pixels at 1.5: 853, as 1279 are; a window of 852") << 853 << 1.5 << 852;
+        QTest::newRow("768 pixels at 1.25: 614, as 767 are; a window of 613") << 614 << 1.25 << 613;
+        QTest::newRow("1366 pixels at 1.75: 781") << 781 << 1.75 << 780;
+        QTest::newRow("scale 2: the screen may have an odd length") << 640 << 2.0 << 639;
+        QTest::newRow("empty") << 0 << 1.5 << 0;
+    }
+    void lengthWithinScreen()
+    {
+        QFETCH(int, length);
+        QFETCH(double, scale);
+        QFETCH(int, expected);
+        const int within = LengthWithinScreen(length, scale);
+        QCOMPARE(within, expected);
+        // Every screen that has this length in the program's pixels takes the window.
+        for (int pixels = int((length - 1) * scale); pixels <= int((length + 1) * scale); ++pixels) {
+            if (qRound(pixels / scale) == length)
+                QVERIFY2(qRound(within * scale) <= pixels, qPrintable(QString::number(pixels)));
+        }
+    }
+
     // Every window of the program, shown by the program's own start: the login window, the main
     // window with the port dialog that its showing brings up, and the status window.
     void windowsStartInsideTheScreen()
@@ -124,16 +180,16 @@ private slots:
 
         StatusWindow status;
         QRect statusFrame;
-        QSize statusSize;
         answers.then([&](QDialog* dialog) {
             statusFrame = dialog->frameGeometry();
-            statusSize = dialog->size();
-            FindControl<QPushButton>(status, "BitBtn1")->click();
+            FindControl<QPushButton>(status, "exitButton")->click();
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
         QVERIFY(!statusFrame.isNull());
-        QVERIFY(statusSize.width() >= 706 && statusSize.width() <= 1024);
-        QVERIFY(statusSize.height() >= 385 && statusSize.height() <= 768);
+        // Larger than this screen too: as large as the area lets it be (a pixel less where the
+        // screen's own pixels would be passed), its content scrolling.
+        QVERIFY2(statusFrame.width() >= area().width() - 1 && statusFrame.height() >= area().height() - 1,
+                 qPrintable(QStringLiteral("%1x%2").arg(statusFrame.width()).arg(statusFrame.height())));
         QVERIFY2(placementFault(statusFrame, area()).isEmpty(), qPrintable(placementFault(statusFrame, area())));
     }
 

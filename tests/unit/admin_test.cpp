@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <array>
 #include <csignal>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -214,6 +215,59 @@ private slots:
         QVERIFY2(refused.err.contains(QLatin1String("chmod 600")), qPrintable(refused.err));
     }
 
+    // fptool-admin changes started at the same moment all stay, both when the first of them makes
+    // the file and when it is there: each reads, changes and replaces it under the file's lock.
+    void changesAtOnceAllStay_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("no settings file yet") << false;
+        QTest::newRow("a settings file there") << true;
+    }
+    void changesAtOnceAllStay()
+    {
+        QFETCH(bool, fileThere);
+        const QString input = m_dir.filePath(QStringLiteral("input"));
+        for (int round = 0; round < 10; ++round) {
+            QDir(m_dir.filePath(QStringLiteral("fptool"))).removeRecursively();
+            if (fileThere)
+                QCOMPARE(runAdmin({QStringLiteral("set-answer-time"), QStringLiteral("100")}).exitCode, 0);
+            const QString operatorPassword = QString::number(1000 + round);
+            const QString transferCode = QString::number(2000 + round);
+            const int answerMs = 600 + round;
+            const std::array<std::pair<QStringList, QString>, 3> runs{{
+                {{QStringLiteral("set-operator-password")}, operatorPassword},
+                {{QStringLiteral("set-transfer-code")}, transferCode},
+                {{QStringLiteral("set-answer-time"), QString::number(answerMs)}, QString()},
+            }};
+            // Each one's input waits in a file, so that all three go as soon as they start.
+            std::array<QProcess, 3> admins;
+            for (size_t i = 0; i < runs.size(); ++i) {
+                const QString file = input + QString::number(i);
+                QFile in(file);
+                QVERIFY(in.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                in.write((runs[i].second + u'\n').toLatin1());
+                in.close();
+                admins[i].setStandardInputFile(file);
+            }
+            for (size_t i = 0; i < runs.size(); ++i)
+                admins[i].start(QStringLiteral(FPTOOL_ADMIN_PATH), runs[i].first);
+            for (QProcess& admin : admins) {
+                QVERIFY(admin.waitForFinished());
+                QCOMPARE(admin.exitStatus(), QProcess::NormalExit);
+                QVERIFY2(admin.exitCode() == 0, admin.readAllStandardError().constData());
+            }
+            const InstallationValues values = InstallationSettings().read();
+            QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
+            QCOMPARE(values.operatorPassword, operatorPassword);
+            QCOMPARE(values.transferCode, transferCode);
+            QCOMPARE(values.minimumAnswerMs, answerMs);
+            QVERIFY(values.operatorPasswordSet && values.transferCodeSet && values.minimumAnswerSet);
+            // Nothing is left beside it but the lock the changes took turns on.
+            QCOMPARE(QFileInfo(settingsFile()).dir().entryList(QDir::Files | QDir::Hidden | QDir::System),
+                     (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
+        }
+    }
+
     // On a full disk a setting is not stored, and the settings already stored stay whole: the admin
     // says why and exits 1, and the codes set before are still the ones used.
     void fullDiskKeepsTheSettings()
@@ -236,7 +290,8 @@ private slots:
         QVERIFY2(run.out.isEmpty(), qPrintable(run.out));
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), before);
-        QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")});
+        QCOMPARE(QDir(disk.path()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
         const InstallationValues values = InstallationSettings().read();
         QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
         QCOMPARE(values.transferCode, QStringLiteral("1234"));

@@ -393,8 +393,8 @@ private slots:
         QVERIFY(driver.rules().portFailed(true, EIO).isEmpty());
     }
 
-    // A reply that repeats the frame's secret shows it masked in the trace, with its checksum; what the
-    // operation reads from it is the reply as it came.
+    // A reply that repeats the frame's secret shows it masked in the trace, with its checksum, and the
+    // operation gets the reply so masked: whoever tells its data shows no secret.
     void replyRepeatingTheSecret_data()
     {
         QTest::addColumn<int>("sequence");  // the reply's number: the frame's, an earlier one's
@@ -413,6 +413,8 @@ private slots:
                                                             << QByteArray("1****") << "sent other";
         QTest::newRow("digits of it only: as it came") << kSequence << Cmd::kOpenReceipt << QByteArray("471")
                                                        << QByteArray("471") << "sent reply";
+        QTest::newRow("it twice in a row, among digits") << kSequence << Cmd::kOpenReceipt << QByteArray("x471147114")
+                                                 << QByteArray("x********4") << "sent reply";
     }
     void replyRepeatingTheSecret()
     {
@@ -435,10 +437,10 @@ private slots:
             expected.replace(Frame::replyDataEndAt(int(data.size())) + 1, Frame::kChecksumLength, "****");
         }
         QCOMPARE(event.bytes.toHex(' '), expected.toHex(' '));
-        // What the operation reads is the reply as it came (a reply to another command is no answer).
+        // The operation's answer is the reply as shown (a reply to another command is no answer).
         QCOMPARE(driver.done, command == request.command);
         if (driver.done)
-            QCOMPARE(driver.answer.data, late ? QByteArray("12") : data);
+            QCOMPARE(driver.answer.data, late ? QByteArray("12") : shownData);
     }
 
     // A frame without a secret: what is wrong with the bytes names the byte found.

@@ -155,32 +155,45 @@ private slots:
         QCOMPARE(TaxRateVerdict(data), verdict);
     }
 
-    // A price or quantity the device reads: digits, at most one decimal point between digits.
+    // A number the device reads: digits, at most one decimal point between digits; a sign in front
+    // only where it is allowed (a service sum), never for a price or a quantity.
     void deviceNumber_data()
     {
         QTest::addColumn<QByteArray>("text");
-        QTest::addColumn<bool>("number");
-        QTest::newRow("55.50") << QByteArray("55.50") << true;
-        QTest::newRow("2") << QByteArray("2") << true;
-        QTest::newRow("0.5") << QByteArray("0.5") << true;
-        QTest::newRow("decimal comma") << QByteArray("55,50") << false;
-        QTest::newRow("two points") << QByteArray("1.2.3") << false;
-        QTest::newRow("point at the end") << QByteArray("5.") << false;
-        QTest::newRow("point at the start") << QByteArray(".5") << false;
-        QTest::newRow("sign") << QByteArray("-1.00") << false;
-        QTest::newRow("blank inside") << QByteArray("1 000") << false;
-        QTest::newRow("letters") << QByteArray("abc") << false;
-        QTest::newRow("empty") << QByteArray() << false;
+        QTest::addColumn<bool>("unsignedNumber");  // a price or quantity
+        QTest::addColumn<bool>("signedNumber");    // a service sum
+        QTest::newRow("55.50") << QByteArray("55.50") << true << true;
+        QTest::newRow("2") << QByteArray("2") << true << true;
+        QTest::newRow("0.5") << QByteArray("0.5") << true << true;
+        QTest::newRow("decimal comma") << QByteArray("55,50") << false << false;
+        QTest::newRow("decimal comma with a sign") << QByteArray("-10,50") << false << false;
+        QTest::newRow("two points") << QByteArray("1.2.3") << false << false;
+        QTest::newRow("point at the end") << QByteArray("5.") << false << false;
+        QTest::newRow("point at the start") << QByteArray(".5") << false << false;
+        QTest::newRow("point after the sign") << QByteArray("-.5") << false << false;
+        QTest::newRow("minus") << QByteArray("-1.00") << false << true;
+        QTest::newRow("plus") << QByteArray("+10") << false << true;
+        QTest::newRow("sign alone") << QByteArray("-") << false << false;
+        QTest::newRow("two signs") << QByteArray("--5") << false << false;
+        QTest::newRow("sign at the end") << QByteArray("5-") << false << false;
+        QTest::newRow("blank after the sign") << QByteArray("- 5") << false << false;
+        QTest::newRow("blank inside") << QByteArray("1 000") << false << false;
+        QTest::newRow("letters") << QByteArray("abc") << false << false;
+        QTest::newRow("empty") << QByteArray() << false << false;
     }
     void deviceNumber()
     {
         QFETCH(QByteArray, text);
-        QFETCH(bool, number);
-        const InputProblem problem = CheckDeviceNumber(text);
-        QCOMPARE(problem.ok(), number);
-        if (!number) {
-            QCOMPARE(problem.kind, InputProblem::Kind::NotANumber);
-            QCOMPARE(problem.text, QString::fromLatin1(text));
+        QFETCH(bool, unsignedNumber);
+        QFETCH(bool, signedNumber);
+        for (const auto& [sign, number] : {std::pair{NumberSign::Refused, unsignedNumber}, std::pair{NumberSign::Allowed, signedNumber}}) {
+            const InputProblem problem = CheckDeviceNumber(text, sign);
+            QCOMPARE(problem.ok(), number);
+            if (!number) {
+                QCOMPARE(problem.kind, InputProblem::Kind::NotANumber);
+                QCOMPARE(problem.text, QString::fromLatin1(text));
+                QCOMPARE(problem.signAllowed, sign == NumberSign::Allowed);
+            }
         }
     }
 };

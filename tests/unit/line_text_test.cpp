@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "device/exchange_rules.h"
+#include "device/operations.h"
 #include "text/line_journal.h"
 #include "text/line_text.h"
 #include "text/program_language.h"
@@ -14,6 +15,7 @@
 Q_DECLARE_METATYPE(LineEvent)
 Q_DECLARE_METATYPE(OperationOutcome)
 Q_DECLARE_METATYPE(OperationKind)
+Q_DECLARE_METATYPE(ExportOutcome)
 
 namespace {
 
@@ -368,6 +370,58 @@ private slots:
         QTest::newRow("Albanian: rates read") << OperationKind::ReadTaxRates << rates << sq
                                               << "✓ N: u krye – A 18.00, B 5.00, C –, D 0.00";
         QTest::newRow("Macedonian: one row") << OperationKind::ExportFigures << oneRow << mk << "✓ N: извршено – 1 ред";
+        QTest::newRow("export without a row of figures") << OperationKind::ExportFigures << outcome(K::Unusable) << mk
+                                                         << "✗ N: неуспешно – уредот не врати ниту еден ред податоци";
+        OperationOutcome notANumber = outcome(K::Unusable);
+        notANumber.notANumber = "12\x1bx";
+        notANumber.rows = 2;
+        QTest::newRow("export, an item that is no figure after two rows") << OperationKind::ExportFigures << notANumber << en
+                                                                          << "✗ N: failed – the reply holds „12·x“ instead of a number; 2 rows";
+    }
+
+    // An export's one verdict, from what it read, as its outcome line tells it: done only when a row
+    // of figures came and nothing failed or was refused.
+    void exportVerdict_data()
+    {
+        QTest::addColumn<ExportOutcome>("read");
+        QTest::addColumn<QString>("text");
+        ExportOutcome rows;
+        rows.requestsAsked = 2;
+        rows.rows = {ExportedRow{}, ExportedRow{}};
+        QTest::newRow("rows read") << rows << "✓ N: извршено – 2 реда";
+        ExportOutcome none;
+        none.requestsAsked = 1;
+        none.daysWithoutFigures = {QDate(2026, 3, 1)};
+        QTest::newRow("answered, no figures") << none << "✗ N: неуспешно – уредот не врати ниту еден ред податоци";
+        ExportOutcome notANumber = rows;
+        notANumber.notANumber = "12x4";
+        QTest::newRow("an item that is no figure after two rows")
+            << notANumber << "✗ N: неуспешно – одговорот носи „12x4“ наместо број; 2 реда";
+        FailedDay refusedDay;
+        refusedDay.why = FailedDay::Why::Refused;
+        refusedDay.status = outcome(OperationOutcome::Kind::Refused, status("808280808080")).status;  // 1.1 not allowed
+        FailedDay failedDay;
+        failedDay.why = FailedDay::Why::Failed;
+        failedDay.failure = failed(DeviceFailure::Kind::NoAnswer).failure;
+        ExportOutcome refusedFirst = rows;
+        refusedFirst.failedDays = {refusedDay, failedDay};
+        QTest::newRow("a day refused, then one failed: the first") << refusedFirst << "⊘ N: одбиено – Недозволена команда во овој режим; 2 реда";
+        ExportOutcome failedFirst = none;
+        failedFirst.failedDays = {failedDay, refusedDay};
+        QTest::newRow("a day failed, then one refused, no rows") << failedFirst << "✗ N: неуспешно – нема одговор";
+        ExportOutcome stopped = rows;
+        stopped.stoppedBy = failed(DeviceFailure::Kind::PortGone).failure;
+        QTest::newRow("the device gone after two rows") << stopped << "✗ N: неуспешно – портата повеќе ја нема; 2 реда";
+        ExportOutcome cancelled = none;
+        cancelled.cancelled = true;
+        QTest::newRow("cancelled before a row") << cancelled << "■ N: откажано – 0 реда";
+    }
+    void exportVerdict()
+    {
+        QFETCH(ExportOutcome, read);
+        QFETCH(QString, text);
+        UseProgramLanguage(ProgramLanguage::Macedonian);
+        QCOMPARE(OutcomeText(QStringLiteral("N"), OperationKind::ExportFigures, ExportVerdict(read)), text);
     }
     void outcomeText()
     {

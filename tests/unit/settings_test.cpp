@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "platform/file_lock.h"
 #include "platform/process.h"
 #include "settings/installation_settings.h"
 
@@ -212,6 +213,31 @@ private slots:
         QCOMPARE(values.minimumAnswerMs, 900);
     }
 
+    // A change waits for another program's lock of the file, and while it is held for seconds gives
+    // up, leaving the file as it was; once the lock ends the change goes through.
+    void changeWaitsForTheFilesLock()
+    {
+        writeFile("transfer_code=1234\n");
+        InstallationSettings settings(m_path);
+        QString error;
+        {
+            QFile lock(m_path + QStringLiteral(".lock"));  // the lock another change holds
+            QVERIFY(lock.open(QIODevice::WriteOnly));
+            lock.close();
+            LockedFile other(lock.fileName(), 0);
+            QVERIFY(other.isLocked());
+            QVERIFY(!settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error));
+            QVERIFY2(error.contains(QStringLiteral("друга програма")) && error.contains(m_path), qPrintable(error));
+        }
+        QFile file(m_path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("transfer_code=1234\n"));
+        QVERIFY2(settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error), qPrintable(error));
+        const InstallationValues values = settings.read();
+        QCOMPARE(values.transferCode, QStringLiteral("1234"));
+        QCOMPARE(values.operatorPassword, QStringLiteral("4321"));
+    }
+
     // Each use reads the file: a change made meanwhile by another program (fptool-admin) is seen at
     // once, whichever value is asked for first.
     void everyReadSeesTheFile()
@@ -330,6 +356,24 @@ private slots:
     }
 
     // What fptool-admin writes, and a small band around it, is taken.
+    // A folder whose name holds "%1" is quoted as it is, and the message keeps the damaged line's number.
+    void damagedFileInAFolderWithPercent_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("a line without =") << QByteArray("transfer_code=1234\ngarbage\n");
+        QTest::newRow("a bad value") << QByteArray("operator_password=1111\ntransfer_code=12a4\n");
+    }
+    void damagedFileInAFolderWithPercent()
+    {
+        QFETCH(QByteArray, content);
+        m_folder = m_dir.filePath(QStringLiteral("p%1%2/fptool"));
+        m_path = m_folder + QStringLiteral("/settings.ini");
+        writeFile(content);
+        const QString problem = InstallationSettings(m_path).read().problem;
+        QVERIFY2(problem.contains(m_path), qPrintable(problem));
+        QVERIFY2(problem.contains(QStringLiteral("ред 2,")), qPrintable(problem));
+    }
+
     void hashParametersTaken_data()
     {
         QTest::addColumn<QByteArray>("parameters");

@@ -1,7 +1,9 @@
 // The platform layer's Windows rules: a folder's owner and ACL in place of POSIX modes, files
-// whose names are not ASCII, the lock and the replacement that programs sharing a file rely on.
+// whose names are not ASCII, the lock and the replacement that programs sharing a file rely on (the
+// installation settings' changes among them).
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -9,6 +11,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "settings/installation_settings.h"
 
 #include <aclapi.h>
 #include <cerrno>
@@ -137,6 +140,25 @@ private slots:
         QCOMPARE(second.error(), EWOULDBLOCK);
         QVERIFY(ReplaceFileBeside(path, "6", &first.attributes()).ok());
         QCOMPARE(ReadRegularFile(path, 10).content, QByteArray("6"));
+    }
+
+    // The installation settings are changed under their lock and replaced while it is held, one
+    // change after another keeping the others.
+    void settingsChangedUnderTheirLock()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("config/settings.ini"));
+        InstallationSettings settings(path);
+        QString error;
+        QVERIFY2(settings.setTransferCode(QStringLiteral("1234"), &error), qPrintable(error));
+        QVERIFY2(settings.setDefaultOperatorPassword(QStringLiteral("4321"), &error), qPrintable(error));
+        QVERIFY2(settings.setMinimumAnswerMs(700, &error), qPrintable(error));
+        const InstallationValues values = settings.read();
+        QVERIFY2(values.problem.isEmpty(), qPrintable(values.problem));
+        QCOMPARE(values.transferCode, QStringLiteral("1234"));
+        QCOMPARE(values.operatorPassword, QStringLiteral("4321"));
+        QCOMPARE(values.minimumAnswerMs, 700);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+                 (QStringList{QStringLiteral("settings.ini"), QStringLiteral("settings.ini.lock")}));
     }
 
     // The window names its counter relative to the current folder: replaced there, and again.
