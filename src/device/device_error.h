@@ -13,7 +13,7 @@
 struct DeviceFailure {
     enum class Kind {
         None,
-        SequenceFile,  // seq.ini missing, unreadable, not an integer, or not writable: see fileStep
+        SequenceFile,  // seq.ini missing, unreadable, not an integer, or not writable: see counter
         PortOpen,      // the port exists but could not be opened (in use, no access, ...), or none was chosen
         NoSuchPort,    // no port of that name when it was to be opened: unplugged, stopped, or never there
         PortGone,      // the port went away while it was open: unplugged or switched off during the operation
@@ -39,27 +39,42 @@ struct DeviceFailure {
         Open,        // opening it (systemCode ENOENT: there is no such file)
         Lock,        // taking its lock
         Read,        // reading its first line
-        NotANumber,  // its first line holds no integer: lineRead
+        NotANumber,  // its first line holds no integer: counter.lineRead
         Create,      // creating the new content beside it: path names that new file
         Write,       // writing the new content, flushing it or renaming it over the file
         Link,        // a symbolic link that is not followed: another user's, or in a folder others may write
     };
+    // SequenceFile: what could not be done with the counter file, and what it held.
+    struct CounterFacts {
+        FileStep step = FileStep::None;
+        QString lineRead;  // NotANumber: the first line of the file as read (up to 4 KiB, bytes as Latin-1)
+    };
+    // NoAnswer: how the silence ended the frame.
+    struct SilenceFacts {
+        int answerMs = 0;           // the answer time that went by in silence
+        bool overallLimit = false;  // the device kept busy past the overall limit
+        bool onlyEcho = false;      // nothing came but the line's echo of the frame
+    };
+
     Kind kind = Kind::None;
+
+    // Where, for every kind.
     LineAddress address;  // the port or network address as chosen, at the line's speed
-    QString path;        // the device path, or the file concerned (absolute); a network line: HOST:PORT
-    int systemCode = 0;  // errno, where there is one (ETIMEDOUT, EBADMSG, EPROTO for the device's own)
-    FileStep fileStep = FileStep::None;
-    QString lineRead;    // NotANumber: the first line of the file as read (up to 4 KiB, bytes as Latin-1)
-    ReplyProblem replyProblem;  // Damaged: what was wrong with the bytes (a byte of them only when it may be shown)
-    int command = -1;    // the frame that failed: its command number ...
-    int frame = -1;      // ... its place in the operation (0 = first) ...
+    QString path;         // the device path, or the file concerned (absolute); a network line: HOST:PORT
+    int systemCode = 0;   // errno, where there is one (ETIMEDOUT, EBADMSG, EPROTO for the device's own)
+
+    // The frame whose exchange failed (frame -1: the failure came before any frame was sent).
+    int command = -1;  // its command number ...
+    int frame = -1;    // ... its place in the operation (0 = first) ...
     FrameEffect effect = FrameEffect::Reads;  // ... and what it does to the device
     // The frame went out and no reply told whether the device carried it out (no answer, a damaged
     // one, the port lost while waiting): with a frame that changes the device, it may have.
     bool mayHaveRun = false;
-    int answerMs = 0;    // NoAnswer: the answer time that went by in silence
-    bool overallLimit = false;  // NoAnswer: the device kept busy past the overall limit
-    bool onlyEcho = false;      // NoAnswer: nothing came but the line's echo of the frame
+
+    // The facts of one kind each; left as they are for every other kind.
+    CounterFacts counter;       // SequenceFile
+    SilenceFacts silence;       // NoAnswer
+    ReplyProblem replyProblem;  // Damaged: what was wrong with the bytes (a byte of them only when it may be shown)
 
     bool ok() const { return kind == Kind::None; }
 };

@@ -152,7 +152,7 @@ QString sequenceFileText(const DeviceFailure& f)
     using Step = DeviceFailure::FileStep;
     const QString nothingSent = QStringLiteral(" ") + OperationText::tr("Ништо не е испратено до уредот.");
     const QString checkIt = QStringLiteral(" ") + OperationText::tr("Проверете ја датотеката и правата на папката.") + nothingSent;
-    switch (f.fileStep) {
+    switch (f.counter.step) {
     case Step::NotANumber:
         return OperationText::tr("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
                               "(на пример 32).")
@@ -207,18 +207,18 @@ QString sequenceFileComponentText(const DeviceFailure& f)
     // character as '?', so that it stays one short line whatever the file holds.
     constexpr qsizetype kExcerptLength = 40;
     const auto fileText = [&f](const char* what) {
-        const QString reason = f.fileStep == Step::Open && f.systemCode == ENOENT ? QStringLiteral("The file does not exist")
+        const QString reason = f.counter.step == Step::Open && f.systemCode == ENOENT ? QStringLiteral("The file does not exist")
                                                                                    : SystemErrorText(f.systemCode);
         return QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), f.path, reason);
     };
-    switch (f.fileStep) {
+    switch (f.counter.step) {
     case Step::NotANumber: {
-        QString shown = f.lineRead.left(kExcerptLength);
+        QString shown = f.counter.lineRead.left(kExcerptLength);
         for (QChar& c : shown) {
             if (c.category() == QChar::Other_Control)
                 c = u'?';
         }
-        if (f.lineRead.size() > kExcerptLength)
+        if (f.counter.lineRead.size() > kExcerptLength)
             shown += u'…';
         return QStringLiteral("'%1' is not a valid integer value").arg(shown);
     }
@@ -340,20 +340,20 @@ QString FailureText(const DeviceFailure& f)
                        f.systemCode) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете го кабелот и уредот.");
     case Kind::NoAnswer:
-        if (f.onlyEcho)
+        if (f.silence.onlyEcho)
             return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на "
                                   "линијата (испратената рамка, вратена назад).")
                        .arg(f.address.name, command(f))
-                       .arg(f.answerMs) +
+                       .arg(f.silence.answerMs) +
                    unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан зад адаптерот.");
-        if (f.overallLimit)
+        if (f.silence.overallLimit)
             return OperationText::tr("Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.")
                        .arg(f.address.name, command(f))
-                       .arg(f.answerMs / 1000) +
+                       .arg(f.silence.answerMs / 1000) +
                    unclear + QStringLiteral(" ") + OperationText::tr("Проверете го уредот (хартија, грешка на печатачот).");
         return OperationText::tr("Уредот на портата %1 не одговори на %2 за %3 милисекунди.")
                    .arg(f.address.name, command(f))
-                   .arg(f.answerMs) +
+                   .arg(f.silence.answerMs) +
                unclear + QStringLiteral(" ") + OperationText::tr("Проверете дали уредот е вклучен и поврзан на оваа порта.") +
                (rawNetworkLine(f) ? RawLineSpeedHint() : speedHint(f.address.baudRate));
     case Kind::Damaged:
@@ -386,7 +386,7 @@ QString FailureShortText(const DeviceFailure& f)
     switch (what.isEmpty() ? f.kind : Kind::None) {
     case Kind::None: break;
     case Kind::SequenceFile:
-        what = f.fileStep == DeviceFailure::FileStep::NotANumber ? OperationText::tr("во seq.ini не стои број")
+        what = f.counter.step == DeviceFailure::FileStep::NotANumber ? OperationText::tr("во seq.ini не стои број")
                                                                  : OperationText::tr("seq.ini не може да се користи");
         break;
     case Kind::PortOpen:
@@ -401,8 +401,8 @@ QString FailureShortText(const DeviceFailure& f)
     case Kind::PortWrite: what = OperationText::tr("наредбата не може да се испрати"); break;
     case Kind::PortRead: what = OperationText::tr("портата откажа"); break;
     case Kind::NoAnswer:
-        what = f.overallLimit ? OperationText::tr("уредот работеше предолго без одговор")
-               : f.onlyEcho   ? OperationText::tr("нема одговор, само ехо")
+        what = f.silence.overallLimit ? OperationText::tr("уредот работеше предолго без одговор")
+               : f.silence.onlyEcho   ? OperationText::tr("нема одговор, само ехо")
                               : OperationText::tr("нема одговор");
         break;
     case Kind::Damaged: what = OperationText::tr("оштетен одговор"); break;

@@ -199,7 +199,7 @@ private slots:
         timer.start();
         const ExchangeResult result = ExchangeWithDevice(l, {frame(Cmd::kStatus)});
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoAnswer);
-        QCOMPARE(result.failure.answerMs, 700);
+        QCOMPARE(result.failure.silence.answerMs, 700);
         QVERIFY(timer.elapsed() >= 700);
     }
 
@@ -386,8 +386,8 @@ private slots:
         QCOMPARE(events, wire);
         QCOMPARE(peer.requests(), QList<QByteArray>(naks + 1, sent));
         QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
-        QCOMPARE(result.failure.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
-        if (result.failure.onlyEcho)
+        QCOMPARE(result.failure.silence.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
+        if (result.failure.silence.onlyEcho)
             QVERIFY(FailureText(result.failure).contains(QStringLiteral("само ехото")));
         if (kind == DeviceFailure::Kind::None)
             QCOMPARE(result.replies.first().command, command);

@@ -168,8 +168,8 @@ private slots:
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.replies.size(), kind == DeviceFailure::Kind::None ? sent.size() : qMax(0, silentAt));
         // Only the echo came: the user is told so.
-        QCOMPARE(result.failure.onlyEcho, echo && silentAt >= 0);
-        if (result.failure.onlyEcho)
+        QCOMPARE(result.failure.silence.onlyEcho, echo && silentAt >= 0);
+        if (result.failure.silence.onlyEcho)
             QVERIFY2(FailureText(result.failure).contains(QStringLiteral("ехото")), qPrintable(FailureText(result.failure)));
     }
 

@@ -49,7 +49,7 @@ DeviceFailure afterFrame(Kind kind, int systemCode, int command, FrameEffect eff
 DeviceFailure noAnswer(int command = Cmd::kStatus, FrameEffect effect = FrameEffect::Reads)
 {
     DeviceFailure f = afterFrame(Kind::NoAnswer, ETIMEDOUT, command, effect);
-    f.answerMs = 500;
+    f.silence.answerMs = 500;
     return f;
 }
 
@@ -78,7 +78,7 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 {
     DeviceFailure f;
     f.kind = Kind::SequenceFile;
-    f.fileStep = step;
+    f.counter.step = step;
     f.path = path;
     f.systemCode = systemCode;
     return f;
@@ -215,11 +215,11 @@ private slots:
                                          << "seq.ini не може да се користи"
                                          << "Error: Cannot open file \"/srv/kasa/seq.ini\". The file does not exist" << false;
         DeviceFailure letters = counter(Step::NotANumber, 0);
-        letters.lineRead = QStringLiteral("abc");
+        letters.counter.lineRead = QStringLiteral("abc");
         QTest::newRow("seq.ini not a number") << letters << "не стои број" << "во seq.ini не стои број"
                                               << "Error: 'abc' is not a valid integer value" << false;
         DeviceFailure noise = counter(Step::NotANumber, 0);
-        noise.lineRead = QStringLiteral("4\x1b[2J") + QString(60, u'9');
+        noise.counter.lineRead = QStringLiteral("4\x1b[2J") + QString(60, u'9');
         QTest::newRow("seq.ini not a number, quoted short and harmless")
             << noise << "не стои број" << "во seq.ini не стои број"
             << QStringLiteral("Error: '4?[2J%1…' is not a valid integer value").arg(QString(35, u'9')) << false;
@@ -249,12 +249,12 @@ private slots:
         QTest::newRow("no answer at another speed") << otherSpeed << "проверете дали и уредот е поставен на 19200 бауди"
                                                     << "нема одговор" << timeoutLine << false;
         DeviceFailure echo = noAnswer();
-        echo.onlyEcho = true;
+        echo.silence.onlyEcho = true;
         QTest::newRow("only the echo") << echo << "стигна само ехото на линијата" << "нема одговор, само ехо" << timeoutLine
                                        << false;
         DeviceFailure busy = noAnswer(Cmd::kFiscalMemoryFull);
-        busy.overallLimit = true;
-        busy.answerMs = 60000;
+        busy.silence.overallLimit = true;
+        busy.silence.answerMs = 60000;
         QTest::newRow("busy past the overall limit") << busy << "работеше на „извештај од ФМ“ (наредба 94) подолго од 60 секунди"
                                                      << "уредот работеше предолго без одговор" << timeoutLine << false;
 

@@ -334,7 +334,7 @@ private slots:
         oneRow.rows = 1;
         QTest::newRow("export, English, one row") << OperationKind::ExportFigures << oneRow << en << "✓ N: done – 1 row";
         OperationOutcome echo = failed(DeviceFailure::Kind::NoAnswer);
-        echo.failure.onlyEcho = true;
+        echo.failure.silence.onlyEcho = true;
         QTest::newRow("only the echo came") << OperationKind::XReport << echo << mk << "✗ N: неуспешно – нема одговор, само ехо";
         QTest::newRow("input refused") << OperationKind::ServiceSum << outcome(K::InputRefused) << mk
                                        << "⊘ N: ништо не е испратено – внесот е одбиен";
