@@ -59,7 +59,7 @@ public:
         connectToServer();
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_connected = true;
-        if (m_address.kind == NetworkAddress::Kind::Rfc2217)
+        if (m_line.network.kind == NetworkAddress::Kind::Rfc2217)
             setServerLine();
     }
 
@@ -101,9 +101,9 @@ private:
         DeviceFailure failure;
         failure.kind = kind;
         failure.address = m_line;
-        if (m_address.port)
-            failure.path = m_address.host.contains(u':') ? QStringLiteral("[%1]:%2").arg(m_address.host).arg(m_address.port)
-                                                         : QStringLiteral("%1:%2").arg(m_address.host).arg(m_address.port);
+        if (const NetworkAddress& server = m_line.network; server.port)
+            failure.path = server.host.contains(u':') ? QStringLiteral("[%1]:%2").arg(server.host).arg(server.port)
+                                                      : QStringLiteral("%1:%2").arg(server.host).arg(server.port);
         failure.systemCode = systemCode;
         return failure;
     }
@@ -135,7 +135,7 @@ private:
 
     void connectToServer()
     {
-        m_socket.connectToHost(m_address.host, m_address.port);
+        m_socket.connectToHost(m_line.network.host, m_line.network.port);
         if (waitUntil([this] { return m_socket.state() == QAbstractSocket::ConnectedState; }, m_connectTimeoutMs))
             return;
         const QAbstractSocket::SocketError error = m_socket.error();
@@ -205,7 +205,6 @@ private:
 
     const LineAddress m_line;
     const int m_connectTimeoutMs;
-    const NetworkAddress& m_address = m_line.network;
     QTcpSocket m_socket;
     std::optional<TelnetComPort> m_telnet;  // rfc2217:// only
     QByteArray m_received;                  // the device's bytes not taken yet
