@@ -5,6 +5,7 @@
 #include "settings/installation_settings.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
+#include "text/operation_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -174,7 +175,7 @@ int setAnswerTime(InstallationSettings& settings, const QString& text)
     const int ms = number ? text.toInt(&number) : 0;
     QString error;
     if (!number) {
-        error = Admin::tr("„%1“ не е број на милисекунди.").arg(text);
+        error = Admin::tr("„%1“ не е број на милисекунди.").arg(PrintableText(text));
         return finish(false, error, QString());
     }
     const bool ok = settings.setMinimumAnswerMs(ms, &error);

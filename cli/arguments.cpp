@@ -37,7 +37,7 @@ QString helpText()
     "сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ\n"
     "(Telnet со контрола на сериската порта: серверот ја поставува својата линија на\n"
     "брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради\n"
-    "([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600\n"
+    "([::1]:4001). --port е потребен за секоја наредба освен ports и report. Брзината е 9600\n"
     "бауди, освен ако --baud не каже друга.\n"
     "\n"
     "Наредби:\n"
@@ -79,6 +79,12 @@ QString helpText()
     "                             постоечка датотека ја заменува со целата нова табела;\n"
     "                             без прочитани податоци нема табела (излезен код не е 0);\n"
     "                             Ctrl-C го запира извозот и ги зачувува прочитаните денови\n"
+    "  report [--out ДАТОТЕКА]    извештај за уредот, за зачувување или праќање: програмата,\n"
+    "                             папките и поставките (за тајните само дали се поставени),\n"
+    "                             линијата и бројачот, уредот прашан само за статус и за\n"
+    "                             ДДВ стапките (ништо не менува и не печати) и последните\n"
+    "                             200 реда од дневникот; без --out на стандардниот излез,\n"
+    "                             со --out во датотека само за вас; --port не е потребен\n"
     "\n"
     "Опции:\n"
     "  --port ИМЕ                 портот на уредот, или неговата мрежна адреса\n"
@@ -124,6 +130,10 @@ QString helpText()
     "     export со ОД по ДО): ништо не е испратено\n"
     "  128+N  export запрен со сигналот N (130 за Ctrl-C)\n"
     "\n"
+    "Дневникот на секоја операција (истите редови како --trace, без тајните) се додава\n"
+    "во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека\n"
+    "на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.\n"
+    "\n"
     "Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата\n"
     "на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir\n"
     "(стандардно личната папка): Language:English англиски, Language:Shqip албански,\n"
@@ -132,7 +142,7 @@ QString helpText()
 // The first word a parser reads, which it skips.
 const QString kProgram = QStringLiteral("fptool-cli");
 
-const std::array<std::pair<const char*, CliCommand>, 13> kCommands{{
+const std::array<std::pair<const char*, CliCommand>, 14> kCommands{{
     {"ports", CliCommand::Ports},
     {"status", CliCommand::Status},
     {"x-report", CliCommand::XReport},
@@ -146,6 +156,7 @@ const std::array<std::pair<const char*, CliCommand>, 13> kCommands{{
     {"receipt", CliCommand::Receipt},
     {"close-receipt", CliCommand::CloseReceipt},
     {"export", CliCommand::Export},
+    {"report", CliCommand::Report},
 }};
 
 std::optional<CliCommand> commandNamed(const QString& name)
@@ -176,7 +187,7 @@ const QCommandLineOption kFull = flag("full");
 const QCommandLineOption kStorno = flag("storno");
 const QCommandLineOption kPayment = valued("payment", "cash|invoice|card");
 const QCommandLineOption kDaily = flag("daily");
-const QCommandLineOption kOut = valued("out", "ДАТОТЕКА.xlsx");
+const QCommandLineOption kOut = valued("out", "ДАТОТЕКА");
 
 // The options of every command: where the device is, how the run reports, help and version.
 QList<QCommandLineOption> globalOptions() { return {kPort, kBaud, kJson, kTrace, kWorkDir, kHelp, kVersion}; }
@@ -190,6 +201,7 @@ QList<QCommandLineOption> ownOptions(CliCommand command)
     case CliCommand::Receipt: return {kStorno, kPayment};
     case CliCommand::CloseReceipt: return {kPayment};
     case CliCommand::Export: return {kDaily, kOut};
+    case CliCommand::Report: return {kOut};
     default: return {};
     }
 }
@@ -445,7 +457,7 @@ CommandLine ParseCommandLine(const QStringList& typed)
             return refused(Cli::tr("Наредбата ports прима --port само со --probe."), commandName);
         if (args.port && !args.words.isEmpty())
             return refused(Cli::tr("Дајте ги портите по --probe или една со --port, не двете."), commandName);
-    } else if (!args.port || args.port->name.isEmpty()) {
+    } else if ((!args.port || args.port->name.isEmpty()) && args.command != CliCommand::Report) {
         return refused(Cli::tr("Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001)."),
                        commandName);
     }

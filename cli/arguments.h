@@ -14,7 +14,7 @@
 
 enum class CliCommand {
     Ports, Status, XReport, OperatorsReport, ZReport, Transfer, Clock, Rates, FmReport, ServiceSum, Receipt,
-    CloseReceipt, Export
+    CloseReceipt, Export, Report
 };
 
 struct CliArguments {
@@ -36,7 +36,7 @@ struct CliArguments {
     bool storno = false;              // receipt
     std::optional<QString> payment;   // receipt, close-receipt
     bool daily = false;               // export
-    std::optional<QString> out;       // export
+    std::optional<QString> out;       // export, report
 };
 
 struct CommandLine {

@@ -20,12 +20,15 @@
 #include "platform/interrupt.h"
 #include "settings/device_link.h"
 #include "settings/installation_settings.h"
+#include "settings/report_facts.h"
 #include "settings/user_folder.h"
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
+#include "text/device_report.h"
 #include "text/operation_text.h"
 #include "text/status_text.h"
 #include "text/payment_kinds.h"
+#include "text/program_language.h"
 #include "text/system_errors.h"
 
 #include <QDate>
@@ -154,6 +157,8 @@ private:
     // warnings of the other replies) on stderr.
     int deviceVerdict(bool describeRefusals = true);
     int settingsOr(InstallationValues* values);
+    // After an operation that ended well (code 0): the line that says what was done, last.
+    int saidDone(int code, const QString& what);
 
     int ports();
     int status();
@@ -169,6 +174,7 @@ private:
     // --payment's kind (cash when not given); none for a name that is no kind's.
     std::optional<PaymentKind> payment() const;
     int exportFigures();
+    int deviceReport();
 
     const CliArguments& m_args;
     CliOutput& m_out;
@@ -274,6 +280,13 @@ int CommandRun::finish(const OperationResult& result, bool showsData)
     return verdict;
 }
 
+int CommandRun::saidDone(int code, const QString& what)
+{
+    if (code == CliExit::kDone)
+        m_out.text(what + u'\n');
+    return code;
+}
+
 int CommandRun::settingsOr(InstallationValues* values)
 {
     *values = InstallationSettings().read();
@@ -325,6 +338,7 @@ int CommandRun::execute()
     case CliCommand::Receipt: return arity(1, 1) ? receipt() : wrongArity();
     case CliCommand::CloseReceipt: return arity(0, 0) ? closeReceipt() : wrongArity();
     case CliCommand::Export: return arity(2, 2) ? exportFigures() : wrongArity();
+    case CliCommand::Report: return arity(0, 0) ? deviceReport() : wrongArity();
     }
     return wrongArity();
 }
@@ -340,7 +354,7 @@ int CommandRun::ports()
     if (!m_args.probe) {
         for (const LineAddress& port : ports) {
             const QString& name = port.name;
-            m_out.text(name + u'\n');
+            m_out.text(PrintableText(name) + u'\n');
             list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), pathOf(port)}});
         }
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
@@ -358,11 +372,11 @@ int CommandRun::ports()
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(Cli::tr("%1\t%2\t%3\t(грешка %4)\n")
-                           .arg(result.port.name, ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                           .arg(PrintableText(result.port.name), ProbeOutcomeText(result), ExtractStatusText(result.reply),
                                 StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\t%2\n").arg(result.port.name, ProbeOutcomeText(result)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(PrintableText(result.port.name), ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);
@@ -390,7 +404,13 @@ int CommandRun::status()
 
 int CommandRun::report(ReportKind kind)
 {
-    return finish(PrintReport(link(), kind));
+    const int code = finish(PrintReport(link(), kind));
+    switch (kind) {
+    case ReportKind::X: return saidDone(code, Cli::tr("Уредот го испечати контролниот X извештај."));
+    case ReportKind::Operators: return saidDone(code, Cli::tr("Уредот го испечати извештајот по оператори."));
+    case ReportKind::Z: return saidDone(code, Cli::tr("Уредот го испечати дневниот Z извештај; фискалниот ден е затворен."));
+    }
+    return code;
 }
 
 int CommandRun::transfer()
@@ -398,7 +418,7 @@ int CommandRun::transfer()
     InstallationValues settings;
     if (const int code = settingsOr(&settings))
         return code;
-    return finish(StartManualTransfer(link(), settings.transferCode));
+    return saidDone(finish(StartManualTransfer(link(), settings.transferCode)), Cli::tr("Уредот го започна рачниот трансфер."));
 }
 
 int CommandRun::clock()
@@ -409,7 +429,8 @@ int CommandRun::clock()
     if (!text.isEmpty() && text != QLatin1String("now") && !ReadClockText(text, &date, &time))
         return refuse(Cli::tr("„%1“ не е време во облик ДД-ММ-ГГ ЧЧ:ММ:СС (на пример 31-12-25 23:59:00) или now.").arg(text));
     m_out.setResult(QJsonObject{{QStringLiteral("clock"), QString::fromLatin1(DateTimeField(date, time))}});
-    return finish(SetDeviceClock(link(), date, time));
+    return saidDone(finish(SetDeviceClock(link(), date, time)),
+                    Cli::tr("Часовникот на уредот е поставен на %1.").arg(ProgramDateTimeText(QDateTime(date, time))));
 }
 
 int CommandRun::rates()
@@ -462,12 +483,16 @@ int CommandRun::fmReport()
     if (const ExportPeriodProblem problem = CheckExportPeriod(from, to); problem != ExportPeriodProblem::None)
         return refuse(ExportPeriodProblemText(problem, {from, to}, Cli::tr("ОД"), Cli::tr("ДО"),
                                               [](const QDate& day) { return day.toString(QStringLiteral("yyyy-MM-dd")); }));
-    return finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full));
+    const QString period = QStringLiteral("%1 – %2").arg(from.toString(QStringLiteral("yyyy-MM-dd")), to.toString(QStringLiteral("yyyy-MM-dd")));
+    return saidDone(finish(PrintFiscalMemoryReport(link(), from, to, !m_args.full)),
+                    m_args.full ? Cli::tr("Уредот го испечати целосниот извештај од фискалната меморија за %1.").arg(period)
+                                : Cli::tr("Уредот го испечати краткиот извештај од фискалната меморија за %1.").arg(period));
 }
 
 int CommandRun::serviceSum()
 {
-    return finish(PrintServiceSum(link(), m_args.words.first()));
+    return saidDone(finish(PrintServiceSum(link(), m_args.words.first())),
+                    Cli::tr("Уредот ја испечати службената сума %1.").arg(PrintableText(m_args.words.first())));
 }
 
 std::optional<PaymentKind> CommandRun::payment() const
@@ -513,7 +538,8 @@ int CommandRun::receipt()
     m_out.setResult(QJsonObject{{QStringLiteral("lines"), csv.count},
                            {QStringLiteral("storno"), input.storno},
                            {QStringLiteral("payment"), PaymentKindName(input.payment)}});
-    return finishReceipt(PrintReceipt(link(), input));
+    return saidDone(finishReceipt(PrintReceipt(link(), input)),
+                    input.storno ? Cli::tr("Уредот ја испечати сторно сметката.") : Cli::tr("Уредот ја испечати сметката."));
 }
 
 int CommandRun::closeReceipt()
@@ -522,14 +548,14 @@ int CommandRun::closeReceipt()
     if (!kind)
         return refuse(UnknownPaymentKindText(*m_args.payment));
     m_out.setResult(QJsonObject{{QStringLiteral("payment"), PaymentKindName(*kind)}});
-    return finishReceipt(CloseReceipt(link(), *kind));
+    return saidDone(finishReceipt(CloseReceipt(link(), *kind)), Cli::tr("Уредот ја затвори сметката."));
 }
 
 int CommandRun::finishReceipt(const ReceiptResult& receipt)
 {
     const int code = finish(receipt.result);
     if (const ReceiptFrame* refused = receipt.refusedFrame()) {
-        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(m_args.port ? m_args.port->name : QString())));
+        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(PrintableText(m_args.port ? m_args.port->name : QString()))));
         static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
         QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
         if (refused->role == ReceiptFrame::Role::SaleLine) {
@@ -656,6 +682,42 @@ int CommandRun::exportFigures()
         m_out.text(QStringLiteral("%1\n").arg(QDir::toNativeSeparators(sheet->path())));
         m_out.text(ExportWrittenText(read, isoDay) + QLatin1Char('\n'));
     }
+    return code;
+}
+
+int CommandRun::deviceReport()
+{
+    if (m_args.out && QFileInfo(*m_args.out).isDir())
+        return refuse(Cli::tr("„%1“ (--out) е папка.").arg(*m_args.out));
+    ReportSources sources;
+    sources.port = m_args.port.value_or(ParseLineAddress(QString(), m_args.baudRate));
+    sources.workFolder = m_workDir;
+    // The trace and the journal hear its two queries; the JSON's frames stay empty: the report's
+    // facts are its result, the replies' data masked in it.
+    Link line;
+    m_trace.attach(line);
+    sources.listeners = line.listeners;
+    sources.journalLines = [](int count) { return LastDayJournalLines(count); };
+    const DeviceReport report = GatherDeviceReport(sources, InstallationSettings());
+    m_out.setResult(DeviceReportJson(report));
+    int code = CliExit::kDone;
+    if (!report.statusReply) {
+        code = exitCodeFor(report.statusFailure.kind);
+        m_out.message(FailureText(report.statusFailure));
+        m_out.setError(FailureJson(report.statusFailure));
+    } else if (const DecodedStatus status = DecodeReplyStatus(*report.statusReply); status.refused()) {
+        code = CliExit::kDeviceError;
+        m_out.message(DeviceRefusalText(Cmd::kStatus, status));
+    }
+    if (!m_args.out) {
+        m_out.text(DeviceReportText(report));
+        return code;
+    }
+    // The user's own file: it may hold the folders and the journal of this account.
+    const Replacement saved = ReplaceWithOwnerOnlyFile(*m_args.out, DeviceReportText(report).toUtf8());
+    if (!saved.ok())
+        return refuse(DeviceReportNotSavedText(*m_args.out, saved.error));
+    m_out.text(DeviceReportSavedText(*m_args.out) + u'\n');
     return code;
 }
 

@@ -1,5 +1,7 @@
 #include "output.h"
 
+#include "text/device_report.h"
+
 #include <QCoreApplication>
 
 #include "arguments.h"
@@ -228,4 +230,71 @@ QJsonObject StatusJson(const Reply& reply)
                        {QStringLiteral("warnings"), StatusBitsJson(status, StatusBitMeaning::Warning)},
                        {QStringLiteral("errorNumber"), status.errorNumber()},
                        {QStringLiteral("errorText"), ErrorTextJson(status)}};
+}
+
+namespace {
+
+QString languageId(ProgramLanguage language)
+{
+    switch (language) {
+    case ProgramLanguage::Macedonian: return QStringLiteral("mk");
+    case ProgramLanguage::English: return QStringLiteral("en");
+    case ProgramLanguage::Albanian: return QStringLiteral("sq");
+    }
+    return {};
+}
+
+QJsonValue textOrNull(const QString& text) { return text.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(text); }
+
+}  // namespace
+
+QJsonObject DeviceReportJson(const DeviceReport& report)
+{
+    QJsonObject device{{QStringLiteral("reached"), bool(report.statusReply)}};
+    if (report.statusReply) {
+        const DeviceState state = DeviceStateOf(*report.statusReply);
+        device[QStringLiteral("status")] = StatusJson(*report.statusReply);
+        device[QStringLiteral("fiscalReceiptOpen")] = state.fiscalReceiptOpen;
+        device[QStringLiteral("nonFiscalReceiptOpen")] = state.nonFiscalReceiptOpen;
+        device[QStringLiteral("fiscalized")] = state.fiscalized;
+        device[QStringLiteral("taxRatesSet")] = state.taxRatesSet;
+    } else {
+        device[QStringLiteral("unreachable")] = FailureJson(report.statusFailure);
+    }
+    if (report.rates) {
+        static const char* const groups[4] = {"A", "B", "C", "D"};
+        QJsonObject rates;
+        for (size_t i = 0; i < 4; ++i)
+            rates[QLatin1String(groups[i])] = (*report.rates)[i] ? QJsonValue(*(*report.rates)[i]) : QJsonValue::Null;
+        device[QStringLiteral("taxRates")] = rates;
+    } else {
+        device[QStringLiteral("taxRates")] = QJsonValue::Null;
+    }
+    return QJsonObject{
+        {QStringLiteral("madeAt"), report.madeAt.toString(Qt::ISODate)},
+        {QStringLiteral("program"), QJsonObject{{QStringLiteral("version"), report.version},
+                                                {QStringLiteral("buildDate"), report.buildDate},
+                                                {QStringLiteral("system"), report.system},
+                                                {QStringLiteral("qtVersion"), report.qtVersion},
+                                                {QStringLiteral("language"), languageId(report.language)}}},
+        {QStringLiteral("places"), QJsonObject{{QStringLiteral("workFolder"), report.workFolder},
+                                               {QStringLiteral("userFolder"), report.userFolder},
+                                               {QStringLiteral("setupProblem"), textOrNull(report.setupProblem)},
+                                               {QStringLiteral("login"), report.loginRequired},
+                                               {QStringLiteral("setupLanguage"), languageId(report.setupLanguage)},
+                                               {QStringLiteral("settingsFile"), report.settingsFile},
+                                               {QStringLiteral("settingsProblem"), textOrNull(report.settingsProblem)},
+                                               {QStringLiteral("answerMs"), report.answerMs},
+                                               {QStringLiteral("loginPassword"), report.loginPasswordSet},
+                                               {QStringLiteral("operatorPassword"), report.operatorPasswordSet},
+                                               {QStringLiteral("transferCode"), report.transferCodeSet},
+                                               {QStringLiteral("journalFolder"), report.journalFolder}}},
+        {QStringLiteral("line"), QJsonObject{{QStringLiteral("port"), textOrNull(report.port)},
+                                             {QStringLiteral("baudRate"), report.baudRate},
+                                             {QStringLiteral("counterFile"), report.counterFile},
+                                             {QStringLiteral("nextNumber"), report.nextNumber ? QJsonValue(*report.nextNumber) : QJsonValue::Null},
+                                             {QStringLiteral("counterProblem"), textOrNull(report.counterProblem)}}},
+        {QStringLiteral("device"), device},
+        {QStringLiteral("journal"), QJsonArray::fromStringList(report.journalLines)},
+    };
 }

@@ -13,6 +13,7 @@
 #include <QString>
 
 struct CliArguments;
+struct DeviceReport;
 
 class CliOutput {
 public:
@@ -69,3 +70,5 @@ QJsonArray StatusBitsJson(const DecodedStatus& status, StatusBitMeaning meaning)
 QJsonValue ErrorTextJson(const DecodedStatus& status);
 // A reply's whole status: text, bytes, every bit with its meaning, refusals, warnings, error number.
 QJsonObject StatusJson(const Reply& reply);
+// The device report's facts (the same as its text), by the ids that the text shows beside them.
+QJsonObject DeviceReportJson(const DeviceReport& report);

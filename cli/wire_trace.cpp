@@ -27,7 +27,13 @@ OperationWords CliOperationWords()
             }};
 }
 
-WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace) {}
+WireTrace::WireTrace(bool writeTrace) : m_writeTrace(writeTrace)
+{
+    m_journal.onProblem([](const QString& problem) {
+        std::fputs((problem + u'\n').toUtf8().constData(), stderr);
+        std::fflush(stderr);
+    });
+}
 
 void WireTrace::attach(Link& link) const
 {
@@ -40,4 +46,5 @@ void WireTrace::attach(Link& link) const
         }));
     }
     link.listeners->add(WireLog(CliOperationWords()));
+    link.listeners->add(m_journal.listener(CliOperationWords()));
 }

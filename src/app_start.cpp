@@ -129,7 +129,9 @@ QString StartHelpText()
                "$XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); ги поставува fptool-admin.\n"
                "Портот и брзината избрани последни се чуваат во $XDG_STATE_HOME/fptool/port\n"
                "(~/.local/state/fptool/port) и се нудат при следното пуштање.\n")
-        .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder);
+               .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder) +
+           AppStart::tr("Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal\n"
+                        "(~/.local/state/fptool/journal), една датотека на ден, само ваша.\n");
 }
 
 QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }

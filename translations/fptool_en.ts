@@ -237,6 +237,14 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <source>(не се најде домашна папка)</source>
         <translation>(no home folder found)</translation>
     </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), една датотека на ден, само ваша.
+</source>
+        <translation>The journal of every operation (without the secrets) is added to $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), one file a day, yours alone.
+</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -409,6 +417,16 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <translation>--port NAME is missing (for example --port ttyUSB0 or --port socket://192.168.1.50:4001).</translation>
     </message>
     <message>
+        <source>Период</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>Уредот врати: %1
+</source>
+        <translation>The device returned: %1
+</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -417,7 +435,7 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
 сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
 (Telnet со контрола на сериската порта: серверот ја поставува својата линија на
 брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
-([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+([::1]:4001). --port е потребен за секоја наредба освен ports и report. Брзината е 9600
 бауди, освен ако --baud не каже друга.
 
 Наредби:
@@ -459,6 +477,12 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
                              постоечка датотека ја заменува со целата нова табела;
                              без прочитани податоци нема табела (излезен код не е 0);
                              Ctrl-C го запира извозот и ги зачувува прочитаните денови
+  report [--out ДАТОТЕКА]    извештај за уредот, за зачувување или праќање: програмата,
+                             папките и поставките (за тајните само дали се поставени),
+                             линијата и бројачот, уредот прашан само за статус и за
+                             ДДВ стапките (ништо не менува и не печати) и последните
+                             200 реда од дневникот; без --out на стандардниот излез,
+                             со --out во датотека само за вас; --port не е потребен
 
 Опции:
   --port ИМЕ                 портот на уредот, или неговата мрежна адреса
@@ -504,6 +528,10 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
      export со ОД по ДО): ништо не е испратено
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
+Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
+во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека
+на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
+
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
 на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
@@ -517,7 +545,7 @@ a network address: socket://HOST:PORT (the line&apos;s bytes unchanged over TCP,
 a serial device server in raw mode or a device with a network port) or rfc2217://HOST:PORT
 (Telnet with serial port control: the server sets its line to
 the speed and 8N1); HOST is a name, an IPv4 address or an IPv6 address in brackets
-([::1]:4001). --port is needed for every command but ports. The speed is 9600
+([::1]:4001). --port is needed for every command but ports and report. The speed is 9600
 baud unless --baud says another.
 
 Commands:
@@ -559,6 +587,13 @@ Commands:
                              replaces an existing file with the whole new workbook;
                              without figures read there is no workbook (exit code not 0);
                              Ctrl-C stops the export and saves the days read
+  report [--out FILE]        a report on the device, to keep or send: the program,
+                             its folders and settings (of the secrets only whether
+                             they are set), the line and the counter, the device
+                             asked for its status and VAT rates only (nothing
+                             changed or printed) and the last 200 journal lines;
+                             without --out on standard output, with --out in a
+                             file that only you may read; --port is not needed
 
 Options:
   --port NAME                the device&apos;s port, or its network address
@@ -604,6 +639,10 @@ Exit codes:
      period with FROM after TO): nothing was sent
   128+N  export stopped by the signal N (130 for Ctrl-C)
 
+The journal of every operation (the same lines as --trace, without the secrets) is
+added to $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), one file
+a day, yours alone; days older than 90 and whatever passes 50 MB are removed.
+
 Messages go to standard error; results, the help and the version
 to standard output. The language is fptool&apos;s, from setup.ini in the folder of --work-dir
 (by default the own folder): Language:English English, Language:Shqip Albanian,
@@ -611,14 +650,278 @@ else Macedonian.
 </translation>
     </message>
     <message>
-        <source>Период</source>
-        <translation>Period</translation>
+        <source>Уредот го испечати контролниот X извештај.</source>
+        <translation>The device printed the X report.</translation>
     </message>
     <message>
-        <source>Уредот врати: %1
-</source>
-        <translation>The device returned: %1
-</translation>
+        <source>Уредот го испечати извештајот по оператори.</source>
+        <translation>The device printed the operators report.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.</source>
+        <translation>The device printed the daily Z report; the fiscal day is closed.</translation>
+    </message>
+    <message>
+        <source>Уредот го започна рачниот трансфер.</source>
+        <translation>The device started the manual transfer.</translation>
+    </message>
+    <message>
+        <source>Часовникот на уредот е поставен на %1.</source>
+        <translation>The device&apos;s clock is set to %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати целосниот извештај од фискалната меморија за %1.</source>
+        <translation>The device printed the full fiscal-memory report for %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати краткиот извештај од фискалната меморија за %1.</source>
+        <translation>The device printed the short fiscal-memory report for %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати службената сума %1.</source>
+        <translation>The device printed the service sum %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сторно сметката.</source>
+        <translation>The device printed the storno receipt.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сметката.</source>
+        <translation>The device printed the receipt.</translation>
+    </message>
+    <message>
+        <source>Уредот ја затвори сметката.</source>
+        <translation>The device closed the receipt.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceReportWords</name>
+    <message>
+        <source>да</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>(не се најде)</source>
+        <translation>(not found)</translation>
+    </message>
+    <message>
+        <source>%1 (бајт %2, бит %3) [%4]</source>
+        <translation>%1 (byte %2, bit %3) [%4]</translation>
+    </message>
+    <message>
+        <source>Уредот сега</source>
+        <translation>The device now</translation>
+    </message>
+    <message>
+        <source>Не може да се достигне</source>
+        <translation>Cannot be reached</translation>
+    </message>
+    <message>
+        <source>Проверете: дали уредот е вклучен, кабелот до него, портот и брзината (со „Барај уред“ во изборот на порт или fptool-cli ports --probe).</source>
+        <translation>Check that the device is on, its cable, the port and the speed (with “Find the device” in the port choice or fptool-cli ports --probe).</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Одбивања и грешки</source>
+        <translation>Refusals and faults</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>Предупредувања</source>
+        <translation>Warnings</translation>
+    </message>
+    <message>
+        <source>Отворена фискална сметка</source>
+        <translation>Fiscal receipt open</translation>
+    </message>
+    <message>
+        <source>Отворена нефискална сметка</source>
+        <translation>Non-fiscal receipt open</translation>
+    </message>
+    <message>
+        <source>Фискализиран (пуштен во експлоатација)</source>
+        <translation>Fiscalized (in service)</translation>
+    </message>
+    <message>
+        <source>Зададени даночни стапки</source>
+        <translation>Tax rates set</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>VAT rates</translation>
+    </message>
+    <message>
+        <source>не се прочитани: %1</source>
+        <translation>not read: %1</translation>
+    </message>
+    <message>
+        <source>seq.ini го нема (главниот прозорец го прави)</source>
+        <translation>seq.ini is missing (the main window makes it)</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се прочита или не носи број</source>
+        <translation>seq.ini cannot be read or holds no number</translation>
+    </message>
+    <message>
+        <source>Извештајот за уредот е зачуван во „%1“.</source>
+        <translation>The device report is saved in “%1”.</translation>
+    </message>
+    <message>
+        <source>Извештајот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
+        <translation>The report cannot be saved in “%1”: %2. Choose another folder or another name.</translation>
+    </message>
+    <message>
+        <source>Извештај за уредот [deviceReport]</source>
+        <translation>Device report [deviceReport]</translation>
+    </message>
+    <message>
+        <source>Направен</source>
+        <translation>Made</translation>
+    </message>
+    <message>
+        <source>Програмата</source>
+        <translation>The program</translation>
+    </message>
+    <message>
+        <source>Верзија</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Изградена</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>Систем</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>Јазик</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Каде работи</source>
+        <translation>Where it works</translation>
+    </message>
+    <message>
+        <source>Работна папка</source>
+        <translation>Working folder</translation>
+    </message>
+    <message>
+        <source>Папка на корисникот</source>
+        <translation>The user&apos;s folder</translation>
+    </message>
+    <message>
+        <source>Најава (setup.ini L:)</source>
+        <translation>Login (setup.ini L:)</translation>
+    </message>
+    <message>
+        <source>вклучена</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>исклучена</source>
+        <translation>off</translation>
+    </message>
+    <message>
+        <source>Јазик (setup.ini Language:)</source>
+        <translation>Language (setup.ini Language:)</translation>
+    </message>
+    <message>
+        <source>Поставки на инсталацијата</source>
+        <translation>Installation settings</translation>
+    </message>
+    <message>
+        <source>Поставките не може да се користат</source>
+        <translation>The settings cannot be used</translation>
+    </message>
+    <message>
+        <source>Најкусо време за одговор</source>
+        <translation>Least answer time</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Лозинка за најава</source>
+        <translation>Login password</translation>
+    </message>
+    <message>
+        <source>поставена</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>не е поставена</source>
+        <translation>not set</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Operator&apos;s password</translation>
+    </message>
+    <message>
+        <source>не е поставена (се зема основната)</source>
+        <translation>not set (the default is used)</translation>
+    </message>
+    <message>
+        <source>Код за трансфер</source>
+        <translation>Transfer code</translation>
+    </message>
+    <message>
+        <source>поставен</source>
+        <translation>set</translation>
+    </message>
+    <message>
+        <source>не е поставен (се зема основниот)</source>
+        <translation>not set (the default is used)</translation>
+    </message>
+    <message>
+        <source>Дневник</source>
+        <translation>Journal</translation>
+    </message>
+    <message>
+        <source>Линијата</source>
+        <translation>The line</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Port</translation>
+    </message>
+    <message>
+        <source>(не е избран)</source>
+        <translation>(none chosen)</translation>
+    </message>
+    <message>
+        <source>Брзина</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Бројач</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>Следен број</source>
+        <translation>Next number</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дневник: последните %n реда</source>
+        <translation>
+            <numerusform>Journal: the last %n line</numerusform>
+            <numerusform>Journal: the last %n lines</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -674,28 +977,12 @@ else Macedonian.
         <translation>Save the journal</translation>
     </message>
     <message>
-        <source>Текст (*.txt)</source>
-        <translation>Text (*.txt)</translation>
+        <source>Извештај за уредот</source>
+        <translation>Device report</translation>
     </message>
     <message>
-        <source>Папка:</source>
-        <translation>Folder:</translation>
-    </message>
-    <message>
-        <source>Име на датотеката:</source>
-        <translation>File name:</translation>
-    </message>
-    <message>
-        <source>Вид:</source>
-        <translation>Type:</translation>
-    </message>
-    <message>
-        <source>Зачувај</source>
-        <translation>Save</translation>
-    </message>
-    <message>
-        <source>Откажи</source>
-        <translation>Cancel</translation>
+        <source>Прашај го уредот за статус и стапки и покажи извештај за зачувување или праќање</source>
+        <translation>Ask the device for its status and rates and show a report to save or send</translation>
     </message>
 </context>
 <context>
@@ -893,6 +1180,36 @@ else Macedonian.
         <source>%1 %2: %3</source>
         <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>испратено %1</source>
+        <extracomment>The date and time the device&apos;s clock was set to: &quot;испратено 4 јануари 2027 14:02:00&quot;.</extracomment>
+        <translation>sent %1</translation>
+    </message>
+    <message>
+        <source>⊘ %1: не е испратено</source>
+        <extracomment>A question answered &quot;Не&quot;: nothing went to the device.</extracomment>
+        <translation>⊘ %1: not sent</translation>
+    </message>
+    <message>
+        <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
+        <translation>no home folder was found (set HOME or XDG_STATE_HOME)</translation>
+    </message>
+    <message>
+        <source>на тоа место стои симболична врска</source>
+        <translation>a symbolic link stands there</translation>
+    </message>
+    <message>
+        <source>тоа не е обична датотека</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>датотеката е на друг корисник</source>
+        <translation>the file is another user&apos;s</translation>
+    </message>
+    <message>
+        <source>Дневникот не се запишува во „%1“: %2. Операциите работат и без него.</source>
+        <translation>The journal is not written to “%1”: %2. The operations work without it.</translation>
     </message>
     <message>
         <source>неуспешно – уредот не врати ниту еден ред податоци</source>
@@ -1282,6 +1599,14 @@ else Macedonian.
     <message>
         <source>Во адресата „%1“ има нешто по бројот на портот.</source>
         <translation>The address &quot;%1&quot; has something after the port&apos;s number.</translation>
+    </message>
+    <message>
+        <source>Адресата „%1“ не почнува со socket:// или rfc2217://, единствените познати видови адреси.</source>
+        <translation>The address &quot;%1&quot; does not begin with socket:// or rfc2217://, the only kinds of address known.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има контролен знак (прикажан како ·): напишете ја повторно.</source>
+        <translation>The address &quot;%1&quot; holds a control character (shown as ·): type it again.</translation>
     </message>
     <message>
         <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
@@ -2003,6 +2328,14 @@ else Macedonian.
         <translation>did not answer at any of %1 speeds (%2)</translation>
     </message>
     <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>The device answered on %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>The device answered on port %1 at %2 baud.</translation>
+    </message>
+    <message>
         <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
         <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits and at most one decimal point, with a + or - sign in front if needed, for example 10.50 or -10.50. Nothing was sent.</translation>
     </message>
@@ -2452,6 +2785,68 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
         <translation>line %1: group %2 has a line already; the receipt takes at most one line per group</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Извештај за уредот</source>
+        <translation>Device report</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Save…</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот како текстуална датотека (само за вас)</source>
+        <translation>Save the report as a text file (for you alone)</translation>
+    </message>
+    <message>
+        <source>Копирај</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Копирај го целиот извештај, за да го залепите во порака</source>
+        <translation>Copy the whole report, to paste it into a message</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот</source>
+        <translation>Save the report</translation>
+    </message>
+    <message>
+        <source>Извештајот е копиран.</source>
+        <translation>The report is copied.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTextDialog</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Text (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>File name:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Type:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

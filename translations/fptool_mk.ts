@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="mk" sourcelanguage="mk">
 <context>
+    <name>DeviceReportWords</name>
+    <message numerus="yes">
+        <source>Дневник: последните %n реда</source>
+        <translation>
+            <numerusform>Дневник: последниот %n ред</numerusform>
+            <numerusform>Дневник: последните %n реда</numerusform>
+            <numerusform>Дневник: последните %n реда</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LineText</name>
     <message numerus="yes">
         <source>%n реда</source>

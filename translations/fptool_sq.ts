@@ -237,6 +237,14 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
         <source>(не се најде домашна папка)</source>
         <translation>(nuk u gjet dosja shtëpiake)</translation>
     </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), една датотека на ден, само ваша.
+</source>
+        <translation>Ditari i çdo veprimi (pa të fshehtat) shtohet në $XDG_STATE_HOME/fptool/journal
+(~/.local/state/fptool/journal), një skedar në ditë, vetëm juaji.
+</translation>
+    </message>
 </context>
 <context>
     <name>Cli</name>
@@ -410,6 +418,16 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
         <translation>Mungon --port EMRI (për shembull --port ttyUSB0 ose --port socket://192.168.1.50:4001).</translation>
     </message>
     <message>
+        <source>Период</source>
+        <translation>Periudha</translation>
+    </message>
+    <message>
+        <source>Уредот врати: %1
+</source>
+        <translation>Pajisja ktheu: %1
+</translation>
+    </message>
+    <message>
         <source>Употреба: fptool-cli [опции] НАРЕДБА [аргументи]
 
 Една операција на фискалниот уред по повик. Портот се задава со --port ИМЕ
@@ -418,7 +436,7 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
 сервер за сериски уреди во raw режим или уред со мрежа) или rfc2217://ДОМАЌИН:ПОРТ
 (Telnet со контрола на сериската порта: серверот ја поставува својата линија на
 брзината и 8N1); ДОМАЌИН е име, IPv4-адреса или IPv6-адреса во загради
-([::1]:4001). --port е потребен за секоја наредба освен ports. Брзината е 9600
+([::1]:4001). --port е потребен за секоја наредба освен ports и report. Брзината е 9600
 бауди, освен ако --baud не каже друга.
 
 Наредби:
@@ -460,6 +478,12 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
                              постоечка датотека ја заменува со целата нова табела;
                              без прочитани податоци нема табела (излезен код не е 0);
                              Ctrl-C го запира извозот и ги зачувува прочитаните денови
+  report [--out ДАТОТЕКА]    извештај за уредот, за зачувување или праќање: програмата,
+                             папките и поставките (за тајните само дали се поставени),
+                             линијата и бројачот, уредот прашан само за статус и за
+                             ДДВ стапките (ништо не менува и не печати) и последните
+                             200 реда од дневникот; без --out на стандардниот излез,
+                             со --out во датотека само за вас; --port не е потребен
 
 Опции:
   --port ИМЕ                 портот на уредот, или неговата мрежна адреса
@@ -505,6 +529,10 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
      export со ОД по ДО): ништо не е испратено
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
+Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
+во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека
+на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
+
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
 на стандардниот излез. Јазикот е како во fptool, од setup.ini во папката на --work-dir
 (стандардно личната папка): Language:English англиски, Language:Shqip албански,
@@ -518,7 +546,7 @@ një adresë rrjeti: socket://HOSTI:PORTA (bajtet e linjës të pandryshuara pë
 server pajisjesh serike në regjim raw ose pajisje me rrjet) ose rfc2217://HOSTI:PORTA
 (Telnet me kontroll të portës serike: serveri e cakton linjën e vet në
 shpejtësinë dhe 8N1); HOSTI është emër, adresë IPv4 ose adresë IPv6 në kllapa
-([::1]:4001). --port nevojitet për çdo komandë përveç ports. Shpejtësia është 9600
+([::1]:4001). --port nevojitet për çdo komandë përveç ports dhe report. Shpejtësia është 9600
 baud, përveç kur --baud thotë tjetër.
 
 Komandat:
@@ -560,6 +588,13 @@ Komandat:
                              e zëvendëson një skedar ekzistues me tërë tabelën e re;
                              pa të dhëna të lexuara nuk ka tabelë (kodi i daljes nuk është 0);
                              Ctrl-C e ndal eksportin dhe ruan ditët e lexuara
+  report [--out SKEDARI]     raport për pajisjen, për ta ruajtur ose dërguar: programi,
+                             dosjet dhe cilësimet (për të fshehtat vetëm nëse janë
+                             caktuar), linja dhe numëruesi, pajisja e pyetur vetëm
+                             për statusin dhe normat e TVSH-së (asgjë nuk ndryshon
+                             e nuk shtypet) dhe 200 rreshtat e fundit të ditarit;
+                             pa --out në daljen standarde, me --out në skedar
+                             vetëm për ju; --port nuk nevojitet
 
 Opsionet:
   --port EMRI                porta e pajisjes, ose adresa e saj në rrjet
@@ -605,6 +640,10 @@ Kodet e daljes:
      periudha e export me NGA pas DERI): asgjë nuk u dërgua
   128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
 
+Ditari i çdo veprimi (të njëjtat rreshta si --trace, pa të fshehtat) shtohet
+në $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), një skedar
+në ditë, vetëm juaji; ditët më të vjetra se 90 dhe teprica mbi 50 MB fshihen.
+
 Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
 në daljen standarde. Gjuha është si në fptool, nga setup.ini në dosjen e --work-dir
 (standard dosja personale): Language:English anglisht, Language:Shqip shqip,
@@ -612,14 +651,278 @@ përndryshe maqedonisht.
 </translation>
     </message>
     <message>
-        <source>Период</source>
-        <translation>Periudha</translation>
+        <source>Уредот го испечати контролниот X извештај.</source>
+        <translation>Pajisja shtypi raportin kontrollues X.</translation>
     </message>
     <message>
-        <source>Уредот врати: %1
-</source>
-        <translation>Pajisja ktheu: %1
-</translation>
+        <source>Уредот го испечати извештајот по оператори.</source>
+        <translation>Pajisja shtypi raportin sipas operatorëve.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.</source>
+        <translation>Pajisja shtypi raportin ditor Z; dita fiskale është mbyllur.</translation>
+    </message>
+    <message>
+        <source>Уредот го започна рачниот трансфер.</source>
+        <translation>Pajisja nisi transferimin manual.</translation>
+    </message>
+    <message>
+        <source>Часовникот на уредот е поставен на %1.</source>
+        <translation>Ora e pajisjes u caktua në %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати целосниот извештај од фискалната меморија за %1.</source>
+        <translation>Pajisja shtypi raportin e plotë të memories fiskale për %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го испечати краткиот извештај од фискалната меморија за %1.</source>
+        <translation>Pajisja shtypi raportin e shkurtër të memories fiskale për %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати службената сума %1.</source>
+        <translation>Pajisja shtypi shumën e shërbimit %1.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сторно сметката.</source>
+        <translation>Pajisja shtypi faturën storno.</translation>
+    </message>
+    <message>
+        <source>Уредот ја испечати сметката.</source>
+        <translation>Pajisja shtypi faturën.</translation>
+    </message>
+    <message>
+        <source>Уредот ја затвори сметката.</source>
+        <translation>Pajisja mbylli faturën.</translation>
+    </message>
+</context>
+<context>
+    <name>DeviceReportWords</name>
+    <message>
+        <source>да</source>
+        <translation>po</translation>
+    </message>
+    <message>
+        <source>не</source>
+        <translation>jo</translation>
+    </message>
+    <message>
+        <source>(не се најде)</source>
+        <translation>(nuk u gjet)</translation>
+    </message>
+    <message>
+        <source>%1 (бајт %2, бит %3) [%4]</source>
+        <translation>%1 (bajti %2, biti %3) [%4]</translation>
+    </message>
+    <message>
+        <source>Уредот сега</source>
+        <translation>Pajisja tani</translation>
+    </message>
+    <message>
+        <source>Не може да се достигне</source>
+        <translation>Nuk mund të arrihet</translation>
+    </message>
+    <message>
+        <source>Проверете: дали уредот е вклучен, кабелот до него, портот и брзината (со „Барај уред“ во изборот на порт или fptool-cli ports --probe).</source>
+        <translation>Kontrolloni: a është e ndezur pajisja, kabllon e saj, portën dhe shpejtësinë (me “Kërko pajisjen” te zgjedhja e portës ose fptool-cli ports --probe).</translation>
+    </message>
+    <message>
+        <source>Статус</source>
+        <translation>Statusi</translation>
+    </message>
+    <message>
+        <source>Одбивања и грешки</source>
+        <translation>Refuzime dhe defekte</translation>
+    </message>
+    <message>
+        <source>нема</source>
+        <translation>asnjë</translation>
+    </message>
+    <message>
+        <source>Предупредувања</source>
+        <translation>Paralajmërime</translation>
+    </message>
+    <message>
+        <source>Отворена фискална сметка</source>
+        <translation>Faturë fiskale e hapur</translation>
+    </message>
+    <message>
+        <source>Отворена нефискална сметка</source>
+        <translation>Faturë jofiskale e hapur</translation>
+    </message>
+    <message>
+        <source>Фискализиран (пуштен во експлоатација)</source>
+        <translation>E fiskalizuar (në shfrytëzim)</translation>
+    </message>
+    <message>
+        <source>Зададени даночни стапки</source>
+        <translation>Normat tatimore të caktuara</translation>
+    </message>
+    <message>
+        <source>ДДВ стапки</source>
+        <translation>Normat e TVSH-së</translation>
+    </message>
+    <message>
+        <source>не се прочитани: %1</source>
+        <translation>nuk u lexuan: %1</translation>
+    </message>
+    <message>
+        <source>seq.ini го нема (главниот прозорец го прави)</source>
+        <translation>seq.ini mungon (e bën dritarja kryesore)</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се прочита или не носи број</source>
+        <translation>seq.ini nuk lexohet ose nuk mban numër</translation>
+    </message>
+    <message>
+        <source>Извештајот за уредот е зачуван во „%1“.</source>
+        <translation>Raporti për pajisjen u ruajt në “%1”.</translation>
+    </message>
+    <message>
+        <source>Извештајот не може да се зачува во „%1“: %2. Изберете друга папка или друго име.</source>
+        <translation>Raporti nuk mund të ruhet në “%1”: %2. Zgjidhni dosje tjetër ose emër tjetër.</translation>
+    </message>
+    <message>
+        <source>Извештај за уредот [deviceReport]</source>
+        <translation>Raport për pajisjen [deviceReport]</translation>
+    </message>
+    <message>
+        <source>Направен</source>
+        <translation>Bërë</translation>
+    </message>
+    <message>
+        <source>Програмата</source>
+        <translation>Programi</translation>
+    </message>
+    <message>
+        <source>Верзија</source>
+        <translation>Versioni</translation>
+    </message>
+    <message>
+        <source>Изградена</source>
+        <translation>Ndërtuar</translation>
+    </message>
+    <message>
+        <source>Систем</source>
+        <translation>Sistemi</translation>
+    </message>
+    <message>
+        <source>Qt</source>
+        <translation>Qt</translation>
+    </message>
+    <message>
+        <source>Јазик</source>
+        <translation>Gjuha</translation>
+    </message>
+    <message>
+        <source>Каде работи</source>
+        <translation>Ku punon</translation>
+    </message>
+    <message>
+        <source>Работна папка</source>
+        <translation>Dosja e punës</translation>
+    </message>
+    <message>
+        <source>Папка на корисникот</source>
+        <translation>Dosja e përdoruesit</translation>
+    </message>
+    <message>
+        <source>Најава (setup.ini L:)</source>
+        <translation>Hyrja (setup.ini L:)</translation>
+    </message>
+    <message>
+        <source>вклучена</source>
+        <translation>e ndezur</translation>
+    </message>
+    <message>
+        <source>исклучена</source>
+        <translation>e fikur</translation>
+    </message>
+    <message>
+        <source>Јазик (setup.ini Language:)</source>
+        <translation>Gjuha (setup.ini Language:)</translation>
+    </message>
+    <message>
+        <source>Поставки на инсталацијата</source>
+        <translation>Cilësimet e instalimit</translation>
+    </message>
+    <message>
+        <source>Поставките не може да се користат</source>
+        <translation>Cilësimet nuk mund të përdoren</translation>
+    </message>
+    <message>
+        <source>Најкусо време за одговор</source>
+        <translation>Koha më e shkurtër e përgjigjes</translation>
+    </message>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Лозинка за најава</source>
+        <translation>Fjalëkalimi i hyrjes</translation>
+    </message>
+    <message>
+        <source>поставена</source>
+        <translation>e caktuar</translation>
+    </message>
+    <message>
+        <source>не е поставена</source>
+        <translation>nuk është caktuar</translation>
+    </message>
+    <message>
+        <source>Лозинка на операторот</source>
+        <translation>Fjalëkalimi i operatorit</translation>
+    </message>
+    <message>
+        <source>не е поставена (се зема основната)</source>
+        <translation>nuk është caktuar (merret ai bazë)</translation>
+    </message>
+    <message>
+        <source>Код за трансфер</source>
+        <translation>Kodi i transferimit</translation>
+    </message>
+    <message>
+        <source>поставен</source>
+        <translation>i caktuar</translation>
+    </message>
+    <message>
+        <source>не е поставен (се зема основниот)</source>
+        <translation>nuk është caktuar (merret ai bazë)</translation>
+    </message>
+    <message>
+        <source>Дневник</source>
+        <translation>Ditari</translation>
+    </message>
+    <message>
+        <source>Линијата</source>
+        <translation>Linja</translation>
+    </message>
+    <message>
+        <source>Порт</source>
+        <translation>Porta</translation>
+    </message>
+    <message>
+        <source>(не е избран)</source>
+        <translation>(nuk është zgjedhur)</translation>
+    </message>
+    <message>
+        <source>Брзина</source>
+        <translation>Shpejtësia</translation>
+    </message>
+    <message>
+        <source>Бројач</source>
+        <translation>Numëruesi</translation>
+    </message>
+    <message>
+        <source>Следен број</source>
+        <translation>Numri i radhës</translation>
+    </message>
+    <message numerus="yes">
+        <source>Дневник: последните %n реда</source>
+        <translation>
+            <numerusform>Ditari: rreshti i fundit %n</numerusform>
+            <numerusform>Ditari: %n rreshtat e fundit</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -675,28 +978,12 @@ përndryshe maqedonisht.
         <translation>Ruaje ditarin</translation>
     </message>
     <message>
-        <source>Текст (*.txt)</source>
-        <translation>Tekst (*.txt)</translation>
+        <source>Извештај за уредот</source>
+        <translation>Raport për pajisjen</translation>
     </message>
     <message>
-        <source>Папка:</source>
-        <translation>Dosja:</translation>
-    </message>
-    <message>
-        <source>Име на датотеката:</source>
-        <translation>Emri i skedarit:</translation>
-    </message>
-    <message>
-        <source>Вид:</source>
-        <translation>Lloji:</translation>
-    </message>
-    <message>
-        <source>Зачувај</source>
-        <translation>Ruaj</translation>
-    </message>
-    <message>
-        <source>Откажи</source>
-        <translation>Anulo</translation>
+        <source>Прашај го уредот за статус и стапки и покажи извештај за зачувување или праќање</source>
+        <translation>Pyet pajisjen për statusin dhe normat dhe trego një raport për ta ruajtur ose dërguar</translation>
     </message>
 </context>
 <context>
@@ -895,6 +1182,36 @@ përndryshe maqedonisht.
         <source>%1 %2: %3</source>
         <extracomment>An operation and how it ended, after its sign: &quot;✓ Контролен X: извршено&quot;.</extracomment>
         <translation>%1 %2: %3</translation>
+    </message>
+    <message>
+        <source>испратено %1</source>
+        <extracomment>The date and time the device&apos;s clock was set to: &quot;испратено 4 јануари 2027 14:02:00&quot;.</extracomment>
+        <translation>dërguar %1</translation>
+    </message>
+    <message>
+        <source>⊘ %1: не е испратено</source>
+        <extracomment>A question answered &quot;Не&quot;: nothing went to the device.</extracomment>
+        <translation>⊘ %1: nuk u dërgua</translation>
+    </message>
+    <message>
+        <source>не се најде домашната папка (поставете HOME или XDG_STATE_HOME)</source>
+        <translation>nuk u gjet dosja shtëpiake (caktoni HOME ose XDG_STATE_HOME)</translation>
+    </message>
+    <message>
+        <source>на тоа место стои симболична врска</source>
+        <translation>aty qëndron një lidhje simbolike</translation>
+    </message>
+    <message>
+        <source>тоа не е обична датотека</source>
+        <translation>nuk është skedar i zakonshëm</translation>
+    </message>
+    <message>
+        <source>датотеката е на друг корисник</source>
+        <translation>skedari është i një përdoruesi tjetër</translation>
+    </message>
+    <message>
+        <source>Дневникот не се запишува во „%1“: %2. Операциите работат и без него.</source>
+        <translation>Ditari nuk shkruhet në “%1”: %2. Veprimet punojnë edhe pa të.</translation>
     </message>
     <message>
         <source>неуспешно – уредот не врати ниту еден ред податоци</source>
@@ -1292,6 +1609,14 @@ përndryshe maqedonisht.
     <message>
         <source>Во адресата „%1“ има нешто по бројот на портот.</source>
         <translation>Në adresën „%1“ ka diçka pas numrit të portës.</translation>
+    </message>
+    <message>
+        <source>Адресата „%1“ не почнува со socket:// или rfc2217://, единствените познати видови адреси.</source>
+        <translation>Adresa „%1“ nuk fillon me socket:// ose rfc2217://, llojet e vetme të njohura të adresave.</translation>
+    </message>
+    <message>
+        <source>Во адресата „%1“ има контролен знак (прикажан како ·): напишете ја повторно.</source>
+        <translation>Në adresën „%1“ ka një shenjë kontrolli (e shfaqur si ·): shkruajeni përsëri.</translation>
     </message>
     <message>
         <source>Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на серверот) и дали компјутерот е на мрежата.</source>
@@ -2015,6 +2340,14 @@ përndryshe maqedonisht.
         <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
     </message>
     <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>Pajisja u përgjigj në %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>Pajisja u përgjigj në portën %1 me %2 baud.</translation>
+    </message>
+    <message>
         <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
         <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni me shifra dhe më së shumti një pikë dhjetore, me shenjën + ose - përpara nëse duhet, për shembull 10.50 ose -10.50. Asgjë nuk u dërgua.</translation>
     </message>
@@ -2465,6 +2798,68 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
         <translation>rreshti %1: grupi %2 ka tashmë një rresht; kuponi merr më së shumti një rresht për grup</translation>
+    </message>
+</context>
+<context>
+    <name>ReportWindow</name>
+    <message>
+        <source>Извештај за уредот</source>
+        <translation>Raport për pajisjen</translation>
+    </message>
+    <message>
+        <source>Зачувај…</source>
+        <translation>Ruaj…</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот како текстуална датотека (само за вас)</source>
+        <translation>Ruaje raportin si skedar teksti (vetëm për ju)</translation>
+    </message>
+    <message>
+        <source>Копирај</source>
+        <translation>Kopjo</translation>
+    </message>
+    <message>
+        <source>Копирај го целиот извештај, за да го залепите во порака</source>
+        <translation>Kopjo të gjithë raportin, për ta ngjitur në një mesazh</translation>
+    </message>
+    <message>
+        <source>Затвори</source>
+        <translation>Mbyll</translation>
+    </message>
+    <message>
+        <source>Зачувај го извештајот</source>
+        <translation>Ruaje raportin</translation>
+    </message>
+    <message>
+        <source>Извештајот е копиран.</source>
+        <translation>Raporti u kopjua.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveTextDialog</name>
+    <message>
+        <source>Текст (*.txt)</source>
+        <translation>Tekst (*.txt)</translation>
+    </message>
+    <message>
+        <source>Папка:</source>
+        <translation>Dosja:</translation>
+    </message>
+    <message>
+        <source>Име на датотеката:</source>
+        <translation>Emri i skedarit:</translation>
+    </message>
+    <message>
+        <source>Вид:</source>
+        <translation>Lloji:</translation>
+    </message>
+    <message>
+        <source>Зачувај</source>
+        <translation>Ruaj</translation>
+    </message>
+    <message>
+        <source>Откажи</source>
+        <translation>Anulo</translation>
     </message>
 </context>
 <context>

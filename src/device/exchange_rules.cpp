@@ -44,7 +44,7 @@ QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secr
 }
 
 QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, const QByteArray& received,
-                         qsizetype from, qsizetype length)
+                         qsizetype from, qsizetype length, qsizetype dropped)
 {
     QByteArray shown = received.mid(from, length);
     if (frame == shownFrame || frame.size() != shownFrame.size())
@@ -52,8 +52,9 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
     const qsizetype end = from + shown.size();
     const qsizetype n = received.size();
     const qsizetype m = frame.size();
-    // Every alignment of the received bytes with the frame: received[i] against frame[i - shift].
-    for (qsizetype shift = 1 - m; shift < n; ++shift) {
+    // Every alignment of the received bytes with the frame that reaches a byte asked for:
+    // received[i] against frame[i - shift], for shift + m > from and shift < end.
+    for (qsizetype shift = qMax(1 - m, from - m + 1); shift < end; ++shift) {
         const qsizetype last = qMin(n, shift + m);
         for (qsizetype i = qMax<qsizetype>(0, shift); i < last;) {
             if (received.at(i) != frame.at(i - shift)) {
@@ -66,7 +67,8 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
                 secret = secret || shownFrame.at(runEnd - shift) != frame.at(runEnd - shift);
             // Only the mask is ever written: another alignment may have masked a byte that this
             // one reads as a plain byte of the frame, and that mask stays.
-            if (secret && (runEnd - i >= 2 || i == 0 || runEnd == n)) {
+            const bool touchesStart = i == 0 && dropped == 0;
+            if (secret && (runEnd - i >= 2 || touchesStart || runEnd == n)) {
                 for (qsizetype k = qMax(i, from); k < qMin(runEnd, end); ++k) {
                     if (shownFrame.at(k - shift) != frame.at(k - shift))
                         shown[k - from] = shownFrame.at(k - shift);
@@ -112,6 +114,7 @@ QList<ExchangeAction> FrameExchange::start()
 QList<ExchangeAction> FrameExchange::send()
 {
     m_received.clear();
+    m_dropped = 0;
     m_read = 0;
     m_echoed = 0;
     m_onLine = false;
@@ -175,7 +178,16 @@ QList<ExchangeAction> FrameExchange::readInput()
             actions += wireAction(std::move(echo));
             continue;
         }
-        const ReplyScan scan = ScanReply(rest.toByteArray());
+        // The device is busy: the whole run of SYN at once, counted.
+        if (rest.front() == Frame::kSyn) {
+            WireEvent syn;
+            syn.kind = WireEvent::Kind::Syn;
+            syn.count = std::find_if(rest.begin(), rest.end(), [](char c) { return c != Frame::kSyn; }) - rest.begin();
+            m_read += syn.count;
+            actions += wireAction(std::move(syn));
+            continue;
+        }
+        const ReplyScan scan = ScanReply(rest.first(qMin<qsizetype>(rest.size(), Frame::kMaxReplyLength)));
         if (scan.kind == ReplyScan::Kind::NeedMore)
             break;
         WireEvent event;
@@ -231,6 +243,7 @@ QList<ExchangeAction> FrameExchange::readInput()
         }
         actions += wireAction(std::move(event));
     }
+    letGoOfRead();
 
     switch (verdict) {
     case Verdict::None:
@@ -275,7 +288,7 @@ QList<ExchangeAction> FrameExchange::silence(qint64 nowMs)
     }
     DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT);
     noAnswer.silence.answerMs = m_answerMs;
-    noAnswer.silence.onlyEcho = m_echoed > 0 && m_echoed == m_received.size();
+    noAnswer.silence.onlyEcho = m_echoed > 0 && m_echoed == m_dropped + m_received.size();
     return fail({}, noAnswer);
 }
 
@@ -305,9 +318,21 @@ QList<ExchangeAction> FrameExchange::portFailed(bool gone, int systemCode)
 QByteArray FrameExchange::take(qsizetype length, bool asReceived)
 {
     const QByteArray bytes = asReceived ? m_received.mid(m_read, length)
-                                        : ShownReceived(m_frame, m_shownFrame, m_received, m_read, length);
+                                        : ShownReceived(m_frame, m_shownFrame, m_received, m_read, length, m_dropped);
     m_read += length;
     return bytes;
+}
+
+// The bytes read are let go, but for the frame's length of them: the masking of what comes next
+// looks back that far for a run of the frame.
+void FrameExchange::letGoOfRead()
+{
+    const qsizetype drop = m_read - qMin<qsizetype>(m_read, m_frame.size());
+    if (drop == 0)
+        return;
+    m_received.remove(0, drop);
+    m_dropped += drop;
+    m_read -= drop;
 }
 
 // Bytes that make no whole reply when the exchange stops reading: traced, then dropped.

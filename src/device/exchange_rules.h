@@ -36,11 +36,14 @@ QByteArray MaskedFrameForTrace(const QByteArray& frame, int secretFrom, int secr
 // whole, or from any byte on (an echo that starts at the frame's fifth or seventh byte): every
 // received byte that, with the bytes beside it, repeats a run of the frame reaching a masked place
 // is shown as the frame's trace shows that place. A run counts when it has two bytes or more, or
-// when it touches the start or the end of `received` (it may go on beyond what is seen). `received`
-// is everything that came since the frame was written, so a run cut across pieces is seen whole.
+// when it touches the start or the end of what came (it may go on beyond what is seen). `received`
+// is what came since the frame was written, but for the first `dropped` bytes, which were shown
+// already and let go; it keeps at least the frame's length of bytes before `from` (or all of them),
+// so that a run cut across pieces is seen whole. The work is in proportion to `length` plus the
+// frame's length, times the frame's length, however much came before.
 // A frame without a secret: the bytes as they came.
 QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, const QByteArray& received,
-                         qsizetype from, qsizetype length);
+                         qsizetype from, qsizetype length, qsizetype dropped = 0);
 
 // A well-formed reply to a frame with a secret, as the trace shows it: wherever its data repeats the
 // secret (a device that answers the transfer code or the password back), those bytes are '*' in the
@@ -52,15 +55,16 @@ QByteArray ShownReceived(const QByteArray& frame, const QByteArray& shownFrame, 
 void MaskSecretInReply(const QByteArray& secret, QByteArray* bytes, Reply* reply);
 
 // What crossed the line, as the exchange read it. Every byte received after a frame was written
-// appears in exactly one event, in order of arrival. `bytes` are shown as the trace may show them:
-// the secret of the frame masked in the frame, in its echo and in every run of bytes that repeats
-// it (ShownReceived); a well-formed reply is the device's own and shows as it came, but for the secret
-// where it repeats it (MaskSecretInReply).
+// appears in exactly one event, in order of arrival (a run of SYN as its `count`, without its
+// bytes). `bytes` are shown as the trace may show them: the secret of the frame masked in the
+// frame, in its echo and in every run of bytes that repeats it (ShownReceived); a well-formed reply
+// is the device's own and shows as it came, but for the secret where it repeats it
+// (MaskSecretInReply).
 struct WireEvent {
     enum class Kind {
         FrameSent,     // the frame written, again after a NAK: `sequence`, `command`, `data` (masked)
         Echo,          // the line gave the frame back, from its first byte to its last (masked): skipped
-        Syn,           // the device is busy: the wait goes on
+        Syn,           // the device is busy: `count` SYN in a row; the wait goes on
         Nak,           // the device refused the frame as damaged
         Reply,         // a reply with the frame's number and command: `reply`
         LateReply,     // a reply with another number: a late answer to an earlier frame, skipped
@@ -70,6 +74,7 @@ struct WireEvent {
     };
     Kind kind = Kind::FrameSent;
     QByteArray bytes;
+    qsizetype count = 1;  // Syn: how many came in a row (`bytes` holds none of them)
     int sequence = 0;  // FrameSent: the frame's number (one byte) ...
     int command = 0;   // ... its command ...
     QByteArray data;   // ... and its data field as shown
@@ -115,6 +120,10 @@ struct ExchangeAction {
 // away after the frame was written (not a failed write, a NAK, nor a reply to another command).
 // The first piece that decides is the one that counts; what came after it is traced, not read.
 // Times are milliseconds on one monotonic clock of the driver's choice.
+// Reading is linear in what arrives, however long a device or a server keeps sending: a run of SYN
+// is counted, not kept; the bytes read are let go but for the frame's length of them (which the
+// masking of a secret looks back on); and what is kept unread is less than the longest reply or the
+// frame, whichever is longer, since no more can still become one.
 class FrameExchange {
 public:
     // The frame is built here from the request and its sequence number (its SEQ byte the low eight
@@ -139,6 +148,9 @@ public:
 
     // Done or failed: every later event is ignored (returns no action).
     bool finished() const { return m_finished; }
+    // The received bytes kept after the last event: at most the frame's length of bytes read, and
+    // those not read yet (fewer than the longest reply or the frame, whichever is longer).
+    qsizetype held() const { return m_received.size(); }
 
 private:
     enum class Verdict { None, Resend, Done, Failed };
@@ -147,6 +159,7 @@ private:
     QList<ExchangeAction> readInput();
     qsizetype unread() const { return m_received.size() - m_read; }
     QByteArray take(qsizetype length, bool asReceived = false);
+    void letGoOfRead();
     void dropLeftover(QList<ExchangeAction>& actions);
     QList<ExchangeAction> fail(QList<ExchangeAction> actions, const DeviceFailure& failure);
     DeviceFailure failure(DeviceFailure::Kind kind, int systemCode) const;
@@ -160,9 +173,12 @@ private:
     const QByteArray m_frame;
     const QByteArray m_shownFrame;
     const QByteArray m_secret;  // the secret of the data field, empty when there is none
-    QByteArray m_received;    // everything that came since the frame was last written ...
-    qsizetype m_read = 0;     // ... of which this much is in wire events
-    qsizetype m_echoed = 0;   // ... and this much was the line's echo
+    // What came since the frame was last written: the first m_dropped bytes let go, then
+    // m_received, whose first m_read bytes are in wire events; m_echoed of all was the line's echo.
+    QByteArray m_received;
+    qsizetype m_dropped = 0;
+    qsizetype m_read = 0;
+    qsizetype m_echoed = 0;
     int m_resends = 0;
     bool m_onLine = false;        // the frame (again) was written whole and awaits its answer
     qint64 m_lastActivityMs = 0;  // when the frame went out or the last byte came

@@ -48,7 +48,7 @@ ReplyScan damaged(ReplyProblem::Kind kind, int byte = -1, int position = -1)
 
 }  // namespace
 
-ReplyScan ScanReply(const QByteArray& input)
+ReplyScan ScanReply(QByteArrayView input)
 {
     ReplyScan scan;
     if (input.isEmpty())
@@ -78,14 +78,14 @@ ReplyScan ScanReply(const QByteArray& input)
         return damaged(ReplyProblem::Kind::NoDataEnd, -1, int(dataEnd));
     if (input.at(total - 1) != Frame::kEnd)
         return damaged(ReplyProblem::Kind::NoEndByte, -1, total - 1);
-    if (ChecksumBytes(QByteArrayView(input).sliced(1, dataEnd)) != input.mid(dataEnd + 1, Frame::kChecksumLength))
+    if (ChecksumBytes(QByteArrayView(input).sliced(1, dataEnd)) != input.sliced(dataEnd + 1, Frame::kChecksumLength))
         return damaged(ReplyProblem::Kind::WrongChecksum, -1, int(dataEnd) + 1);
 
     scan.kind = ReplyScan::Kind::Reply;
     scan.length = total;
     scan.reply.sequence = static_cast<unsigned char>(input.at(2));
     scan.reply.command = static_cast<unsigned char>(input.at(3));
-    scan.reply.data = input.mid(Frame::kDataOffset, n);
+    scan.reply.data = input.sliced(Frame::kDataOffset, n).toByteArray();
     for (int i = 0; i < Frame::kStatusBytes; ++i)
         scan.reply.status[size_t(i)] = static_cast<quint8>(input.at(Frame::replyStatusAt(n) + i));
     return scan;

@@ -72,10 +72,13 @@ inline constexpr int replyDataLength(int len) { return len - kReplyMinLen; }
 inline constexpr int replySeparatorAt(int dataLength) { return kDataOffset + dataLength; }
 inline constexpr int replyStatusAt(int dataLength) { return kDataOffset + dataLength + 1; }
 inline constexpr int replyDataEndAt(int dataLength) { return kDataOffset + dataLength + 1 + kStatusBytes; }
+// The longest well-formed reply: LEN is one byte. Longer bytes that begin like a reply are no reply.
+constexpr int kMaxReplyLength = replyLength(0xFF);
 
 // The sizes the device's documentation gives in numbers.
 static_assert(kRequestLenBase == 36 && kRequestOverhead == 10 && kMaxData == 219);
 static_assert(kReplyMinLen == 43 && kReplyOverhead == 17 && replyLength(kReplyMinLen) == kReplyOverhead);
+static_assert(kMaxReplyLength == 229);
 }  // namespace Frame
 
 // How long a frame gives the device to begin its answer: the operation's own wait, raised to the
@@ -144,4 +147,5 @@ struct ReplyScan {
     ::Reply reply;
     ReplyProblem problem;  // Damaged: what is wrong, for the trace and the failure
 };
-ReplyScan ScanReply(const QByteArray& input);
+// Reads no further than the reply at the front: at most Frame::kMaxReplyLength bytes of `input`.
+ReplyScan ScanReply(QByteArrayView input);

@@ -59,6 +59,7 @@ struct OperationOutcome {
     QByteArray notANumber;  // Unusable: the item that is no figure; null when no figures came at all
     QList<QByteArray> replyData;  // the data field of each reply answered, in order (empty ones too)
     bool storno = false;          // PrintReceipt: a storno receipt
+    QDateTime clockSent;          // SetClock: the date and time sent
 };
 
 // One event of the stream, with the port it happened on and its time in milliseconds on

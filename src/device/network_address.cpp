@@ -2,6 +2,8 @@
 
 #include <QHostAddress>
 
+#include <algorithm>
+
 namespace {
 
 const QLatin1String kRaw("socket://");
@@ -19,6 +21,20 @@ bool isHostCharacter(QChar c)
     return c.isLetterOrNumber() || c == u'-' || c == u'.' || c == u'_';
 }
 
+// A character that moves the cursor or changes a terminal: C0, DEL and C1.
+bool isControlCharacter(QChar c)
+{
+    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
+}
+
+// The zone of a link-local IPv6 address after its '%': an interface's name or number.
+bool isZone(const QString& zone)
+{
+    return !zone.isEmpty() && std::all_of(zone.begin(), zone.end(), [](QChar c) {
+        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'-' || c == u'.' || c == u'_';
+    });
+}
+
 AddressParse refused(AddressProblem problem)
 {
     AddressParse parse;
@@ -30,13 +46,20 @@ AddressParse refused(AddressProblem problem)
 
 bool IsNetworkAddress(const QString& portName)
 {
-    return startsWith(portName, kRaw) || startsWith(portName, kRfc2217);
+    const qsizetype end = portName.indexOf(QLatin1String("://"));
+    if (end < 2 || !(portName[0].unicode() < 0x80 && portName[0].isLetter()))
+        return false;
+    return std::all_of(portName.begin(), portName.begin() + end, [](QChar c) {
+        return (c.unicode() < 0x80 && c.isLetterOrNumber()) || c == u'+' || c == u'-' || c == u'.';
+    });
 }
 
 AddressParse ParseNetworkAddress(const QString& portName)
 {
     NetworkAddress address;
     QString rest;
+    if (std::any_of(portName.begin(), portName.end(), isControlCharacter))
+        return refused(AddressProblem::ControlCharacter);
     if (startsWith(portName, kRaw)) {
         address.kind = NetworkAddress::Kind::Raw;
         rest = portName.mid(kRaw.size());
@@ -44,7 +67,7 @@ AddressParse ParseNetworkAddress(const QString& portName)
         address.kind = NetworkAddress::Kind::Rfc2217;
         rest = portName.mid(kRfc2217.size());
     } else {
-        return refused(AddressProblem::BadHost);
+        return refused(IsNetworkAddress(portName) ? AddressProblem::UnknownScheme : AddressProblem::BadHost);
     }
 
     // The host: "[v6]", or the characters a host name is made of.
@@ -56,7 +79,9 @@ AddressParse ParseNetworkAddress(const QString& portName)
         address.host = rest.mid(1, close - 1);
         if (address.host.isEmpty())
             return refused(AddressProblem::EmptyHost);
-        if (QHostAddress(address.host).protocol() != QAbstractSocket::IPv6Protocol)
+        const qsizetype zoneAt = address.host.indexOf(u'%');
+        if (QHostAddress(address.host).protocol() != QAbstractSocket::IPv6Protocol ||
+            (zoneAt >= 0 && !isZone(address.host.mid(zoneAt + 1))))
             return refused(AddressProblem::BadHost);
         afterHost = close + 1;
     } else {

@@ -530,7 +530,12 @@ TaxRatesWritten WriteTaxRates(const Link& link, const std::array<QString, 4>& ra
 
 OperationResult SetDeviceClock(const Link& link, const QDate& date, const QTime& time)
 {
-    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); }, plainOutcome);
+    return reported(link, OperationKind::SetClock, [&] { return setDeviceClock(link, date, time); },
+                    [&](const OperationResult& result) {
+                        OperationOutcome outcome = outcomeOf(result);
+                        outcome.clockSent = QDateTime(date, time);
+                        return outcome;
+                    });
 }
 
 OperationResult PrintFiscalMemoryReport(const Link& link, const QDate& from, const QDate& to, bool shortReport)

@@ -1,6 +1,7 @@
 #include "telnet_com_port.h"
 
 #include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -102,7 +103,7 @@ void TelnetComPort::onWill(quint8 option, QByteArray& answer)
         if (serverWanted(option)) {
             m_server[option] = Side::Yes;
             answer += command(kDo, option);
-        } else {
+        } else if (!std::exchange(m_declinedWill[option], true)) {
             answer += command(kDont, option);
         }
         return;
@@ -124,7 +125,8 @@ void TelnetComPort::onDo(quint8 option, QByteArray& answer)
     case Side::WantYes: m_client[option] = Side::Yes; break;
     case Side::No:
         if (!clientWants(option)) {
-            answer += command(kWont, option);
+            if (!std::exchange(m_declinedDo[option], true))
+                answer += command(kWont, option);
             return;
         }
         m_client[option] = Side::Yes;
@@ -230,11 +232,13 @@ TelnetComPort::Received TelnetComPort::received(const QByteArray& bytes)
                 m_read = Read::Sub;
                 break;
             }
-            onSubnegotiation(m_sub);
+            // IAC SE ends it whole; another command inside breaks it off: what it held is dropped
+            // unread, and the command is read as such.
+            if (byte == kSe)
+                onSubnegotiation(m_sub);
             m_sub.clear();
             m_read = Read::Data;
             if (byte != kSe) {
-                // A command inside the subnegotiation ends it: read the command as such.
                 m_read = Read::Iac;
                 --i;
             }

@@ -7,7 +7,9 @@
 // go-ahead both ways; once the server takes Com Port Control, the client sets the server's serial line
 // to the speed asked for, 8 data bits, no parity, 1 stop bit, no flow control. The line is ready when
 // the server has confirmed each of the five with the value asked for. Options the client did not ask
-// for are declined (an echo by the server too), each once. The server's notifications (line and modem
+// for are declined (an echo by the server too), each once: a repeat of the offer or the request is
+// let pass without a word. A subnegotiation counts when it ends with IAC SE; one that another command
+// breaks off is dropped unread. The server's notifications (line and modem
 // state, flow control) and every other Telnet command are taken off the stream: only the device's
 // bytes are data, with IAC IAC as one byte FF. Outgoing, FF is doubled, and while binary transmission
 // is not agreed a CR is followed by NUL (and CR NUL coming in is CR).
@@ -71,6 +73,8 @@ private:
     State m_state = State::Negotiating;
     std::array<Side, 256> m_client{};  // the options the client performs
     std::array<Side, 256> m_server{};  // the options the server performs
+    std::array<bool, 256> m_declinedDo{};    // the server's requests the client declined (WONT sent)
+    std::array<bool, 256> m_declinedWill{};  // the server's offers the client declined (DONT sent)
     std::array<bool, 6> m_confirmed{};  // settings 1..5 confirmed with the value asked for
     bool m_settingsSent = false;
     Read m_read = Read::Data;

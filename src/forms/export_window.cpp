@@ -4,6 +4,7 @@
 
 #include "operation_gate.h"
 #include "text/operation_text.h"
+#include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
 #include "widgets.h"
 
@@ -45,7 +46,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
                              ExportPeriodProblemText(problem, outcome.read.period,
                                                      captionOrElse(captions.start, ExportWindow::tr("Од датум")),
                                                      captionOrElse(captions.end, ExportWindow::tr("До датум")),
-                                                     UserShortDate));
+                                                     ProgramShortDate));
         return outcome;
     }
 
@@ -63,7 +64,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
         progress.show();
         outcome.read = ExportFigures(link, request, [&](int k, int n, const ExportSpan& span) {
             progress.setMaximum(n);
-            progress.setLabelText(ExportReadingText(k, n, span, request.wholePeriod, UserShortDate));
+            progress.setLabelText(ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
             // A new value past the first runs the pending events (the dialog is modal), and with
             // them a click on the cancel button; during a request's exchange the wait for the reply
             // does the same.
@@ -76,7 +77,7 @@ FigureExportOutcome ExportFiguresToWorkbook(const Link& link, const ExportReques
 
     const ExportOutcome& read = outcome.read;
     QStringList problems;
-    if (const QString text = ExportProblemsText(read, UserShortDate); !text.isEmpty())
+    if (const QString text = ExportProblemsText(read, ProgramShortDate); !text.isEmpty())
         problems << text;
     // What was read is kept, also after a cancel, a failed day or an item that is no figure; without
     // figures there is no workbook (the problems say so).

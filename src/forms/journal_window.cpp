@@ -1,15 +1,13 @@
 #include "journal_window.h"
 
 #include "platform/files.h"
+#include "text_view.h"
 #include "widgets.h"
 
 #include <QDateTime>
 #include <QDir>
-#include <QFileDialog>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -33,16 +31,13 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
     m_droppedLabel->setWordWrap(true);
     m_droppedLabel->hide();
 
-    m_text = new QPlainTextEdit(this);
-    m_text->setObjectName(QStringLiteral("journalText"));
-    m_text->setReadOnly(true);
-    m_text->setUndoRedoEnabled(false);
-    m_text->setLineWrapMode(QPlainTextEdit::NoWrap);
-    m_text->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    m_text->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    m_text = NewTextView(this, QStringLiteral("journalText"));
 
     m_noteLabel = new QLabel(this);
     m_noteLabel->setObjectName(QStringLiteral("journalNote"));
+    m_reportButton = new QPushButton(tr("Извештај за уредот"), this);
+    m_reportButton->setObjectName(QStringLiteral("journalReportButton"));
+    m_reportButton->setToolTip(tr("Прашај го уредот за статус и стапки и покажи извештај за зачувување или праќање"));
     m_saveButton = new QPushButton(tr("Зачувај…"), this);
     m_saveButton->setObjectName(QStringLiteral("journalSaveButton"));
     m_saveButton->setToolTip(tr("Зачувај го дневникот како текстуална датотека (само за вас)"));
@@ -51,6 +46,7 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(m_noteLabel, 1);
+    buttons->addWidget(m_reportButton);
     buttons->addWidget(m_saveButton);
     buttons->addWidget(m_closeButton);
     auto* layout = new QVBoxLayout(this);
@@ -59,8 +55,9 @@ JournalWindow::JournalWindow(OperationWords words, QWidget* parent)
     layout->addLayout(buttons);
 
     // Enter presses the focused button, as Space does.
-    for (QPushButton* button : {m_saveButton, m_closeButton})
+    for (QPushButton* button : {m_reportButton, m_saveButton, m_closeButton})
         button->setAutoDefault(true);
+    connect(m_reportButton, &QPushButton::clicked, this, &JournalWindow::reportRequested);
     connect(m_saveButton, &QPushButton::clicked, this, &JournalWindow::onSaveClicked);
     connect(m_closeButton, &QPushButton::clicked, this, &QWidget::close);
 
@@ -149,25 +146,11 @@ void JournalWindow::onSaveClicked()
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString name = QStringLiteral("fptool-dnevnik-%1.txt")
                              .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss")));
-    auto* dialog = new QFileDialog(this, tr("Зачувај го дневникот"), QDir(folder).filePath(name),
-                                   tr("Текст (*.txt)"));
-    dialog->setObjectName(QStringLiteral("journalSaveDialog"));
-    dialog->setAcceptMode(QFileDialog::AcceptSave);
-    dialog->setDefaultSuffix(QStringLiteral("txt"));
-    dialog->setLabelText(QFileDialog::LookIn, tr("Папка:"));
-    dialog->setLabelText(QFileDialog::FileName, tr("Име на датотеката:"));
-    dialog->setLabelText(QFileDialog::FileType, tr("Вид:"));
-    dialog->setLabelText(QFileDialog::Accept, tr("Зачувај"));
-    dialog->setLabelText(QFileDialog::Reject, tr("Откажи"));
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    connect(dialog, &QFileDialog::fileSelected, this, [this](const QString& path) {
-        const QString problem = saveTo(path);
-        m_noteLabel->setText(problem.isEmpty() ? JournalSavedText(path) : QString());
-        if (problem.isEmpty())
-            return;
-        auto* box = new QMessageBox(QMessageBox::Warning, windowTitle(), problem, QMessageBox::Ok, this);
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->open();  // returns at once: an operation under way goes on
-    });
-    dialog->open();  // returns at once: an operation under way goes on
+    OpenSaveTextDialog(
+        this, tr("Зачувај го дневникот"), QDir(folder).filePath(name), QStringLiteral("journalSaveDialog"),
+        [this](const QString& path) {
+            m_noteLabel->clear();
+            return saveTo(path);
+        },
+        [this](const QString& path) { m_noteLabel->setText(JournalSavedText(path)); });
 }

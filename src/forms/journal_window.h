@@ -23,10 +23,16 @@ public:
     LineListeners::Listener listener();
 
     const LineJournal& journal() const { return m_journal; }
+    // The button that asks for the device report: it starts an operation, so it is busy while one runs.
+    QPushButton* reportButton() const { return m_reportButton; }
 
     // Writes the journal to `path` as UTF-8 text that only its owner may read (0600), replacing the
     // file there whole. Returns the problem for the user, empty when saved.
     QString saveTo(const QString& path);
+
+signals:
+    // "Извештај за уредот": the main window asks the device and shows the report.
+    void reportRequested();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -52,6 +58,7 @@ private:
     QLabel* m_droppedLabel = nullptr;
     QPlainTextEdit* m_text = nullptr;
     QLabel* m_noteLabel = nullptr;
+    QPushButton* m_reportButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_closeButton = nullptr;
 };

@@ -2,6 +2,9 @@
 // command. The device operations live in main_window_operations.cpp.
 #include "main_window.h"
 
+#include "settings/daily_journal.h"
+#include "text/program_language.h"
+
 #include "clock_pickers.h"
 #include "device/device_error.h"
 #include "device/probe.h"
@@ -67,11 +70,10 @@ QPushButton[fptoolGlow="true"]:disabled {
 constexpr QColor kFrameColour(0x2b, 0x30, 0x38);   // the window frame: dark
 constexpr QColor kCaptionColour(0xf4, 0xf6, 0xf8);  // the window colour: light
 
-QString systemDateFormat() { return QLocale::system().dateFormat(QLocale::ShortFormat); }
-
-QString systemTimeFormat()
+// The pickers' formats: the program's language's (ProgramLocale), whatever the system's locale.
+QString programTimeFormat()
 {
-    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    QString format = ProgramLocale().timeFormat(QLocale::LongFormat);
     format.remove(QRegularExpression(QStringLiteral("\\s*\\bt+\\b")));  // no time-zone name
     return format.trimmed();
 }
@@ -89,12 +91,6 @@ void styleGlyphButton(QPushButton* button, Glyph glyph)
     button->setIcon(DrawGlyph(glyph, 18));
     button->setIconSize(QSize(18, 18));
     button->setFixedSize(30, 28);
-}
-
-void useDateFormat(QDateEdit* picker)
-{
-    picker->setDisplayFormat(systemDateFormat());
-    picker->setMinimumWidth(108);
 }
 
 }  // namespace
@@ -166,11 +162,10 @@ void MainWindow::styleControls()
     styleGlyphButton(m_ui->exportButton, Glyph::Sheet);
     styleGlyphButton(m_ui->serviceSumButton, Glyph::Money);
 
-    useDateFormat(m_ui->clockDatePicker);
-    useDateFormat(m_ui->periodStartPicker);
-    useDateFormat(m_ui->periodEndPicker);
-    m_ui->clockTimePicker->setDisplayFormat(systemTimeFormat());
-    m_ui->clockTimePicker->setMinimumWidth(108);
+    useProgramDateFormats();
+    for (QWidget* picker : std::initializer_list<QWidget*>{m_ui->clockDatePicker, m_ui->periodStartPicker,
+                                                            m_ui->periodEndPicker, m_ui->clockTimePicker})
+        picker->setMinimumWidth(108);
 
     for (const ReceiptLine& line : m_receiptLines) {
         line.taxLabel->setMinimumWidth(32);
@@ -300,11 +295,23 @@ void MainWindow::fitToScreen()
     resize(FittedWindowSize(natural, WindowRoom(this, frame), m_ui->scrollArea->verticalScrollBar()->sizeHint().width()));
 }
 
+void MainWindow::useProgramDateFormats()
+{
+    const QLocale locale = ProgramLocale();
+    for (QDateEdit* picker : {m_ui->clockDatePicker, m_ui->periodStartPicker, m_ui->periodEndPicker}) {
+        picker->setLocale(locale);
+        picker->setDisplayFormat(locale.dateFormat(QLocale::ShortFormat));
+    }
+    m_ui->clockTimePicker->setLocale(locale);
+    m_ui->clockTimePicker->setDisplayFormat(programTimeFormat());
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         m_ui->retranslateUi(this);
         captionPaymentKinds();
+        useProgramDateFormats();
     }
     QWidget::changeEvent(event);
 }
@@ -346,6 +353,10 @@ void MainWindow::onPortChoiceClicked()
         QApplication::restoreOverrideCursor();
         if (accepted)
             m_portSettings = dialog.settings();
+        // The probe's find, when its port is the one taken: the outcome line says it.
+        if (const QString found = dialog.probeFound(); accepted && !found.isEmpty())
+            showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ✓ ") +
+                            operationName(OperationKind::PortProbe) + QStringLiteral(": ") + found);
         if (m_portSettings.name.isEmpty()) {
             ShowMessage(this, tr("Нема избрано порт!"));
             return;
@@ -365,9 +376,10 @@ void MainWindow::setCurrentPort(const LineAddress& port)
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
     // a long name elided in the middle, whole in its tooltip). A raw network line has no speed of
-    // fptool's: its address alone.
-    m_ui->currentPortLabel->setWholeText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(port.name).arg(port.baudRate)
-                                                         : port.name);
+    // fptool's: its address alone. A name as typed is shown with its control characters as "·".
+    const QString shownPort = PrintableText(port.name);
+    m_ui->currentPortLabel->setWholeText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(shownPort).arg(port.baudRate)
+                                                         : shownPort);
 }
 
 void MainWindow::onExitClicked()

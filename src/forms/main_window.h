@@ -15,6 +15,7 @@
 #include "text/line_text.h"
 
 #include <array>
+#include <optional>
 #include <functional>
 #include <memory>
 
@@ -22,12 +23,14 @@ class QCheckBox;
 class QLabel;
 class QLineEdit;
 class StatusWindow;
+class DailyJournal;
 namespace Ui {
 class MainWindow;
 }
 class ClockPickers;
 class InstallationSettings;
 class JournalWindow;
+class ReportWindow;
 
 class MainWindow : public QWidget {
     Q_OBJECT
@@ -52,6 +55,9 @@ public:
     // the buttons without one; the outcomes in the language of the captions.
     OperationWords operationWords() const;
     JournalWindow* journalWindow() const { return m_journalWindow; }
+    // A note the outcome line carries once, after what it says (the journal that cannot be written):
+    // now, or at the end of the operation under way.
+    void noteInOutcomeLine(const QString& note);
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
@@ -70,6 +76,8 @@ private slots:
     void onPortChoiceClicked();
     void onExitClicked();  // the exit command
     void onJournalClicked();  // shows the journal window, also while an operation runs
+    // The journal's "Извештај за уредот": the device asked (status and rates only), the report shown.
+    void onDeviceReportRequested();
     void onAboutClicked();    // the About box (the "?" button, F1)
 
     // Device operations (main_window_operations.cpp).
@@ -98,6 +106,8 @@ private:
     void connectHandlers();
     // The captions that the form does not hold: the payment kinds.
     void captionPaymentKinds();
+    // The date and time pickers in the program's language's formats, whatever the system's locale.
+    void useProgramDateFormats();
     // The first showing: the natural size, bounded by the screen's available area.
     void fitToScreen();
 
@@ -144,6 +154,11 @@ private:
     // A yes-or-no question inside an operation: true only for "Да" ("Не" is the default and the
     // Escape answer; "Yes" and "No" with the English captions).
     bool confirm(const QString& question);
+    // The rates the device holds (read, or written and taken) beside the receipt's lines; a group
+    // without one keeps its label.
+    void showDeviceRates(const std::array<std::optional<QString>, 4>& rates);
+    // The question before the operation was answered "Не": the outcome line says nothing was sent.
+    void showDeclined(OperationKind operation);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     bool m_fitted = false;  // the first showing sized the window
@@ -157,6 +172,9 @@ private:
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on
+    std::unique_ptr<DailyJournal> m_dailyJournal;  // the day's file in the per-user state folder
+    bool m_lineBusy = false;                 // between an operation's start and its end
+    QString m_outcomeNote;                   // noteInOutcomeLine() for the end of the operation under way
     QString m_operationName;  // of the operation under way, for the status window; empty outside one
 
     // The form's controls (main_window.ui), used by their names there: m_ui->xReportButton.
@@ -165,4 +183,5 @@ private:
     std::array<QLabel*, 4> m_taxRateLabels{};     // groups А, Б, В, Г
     std::array<QLineEdit*, 4> m_taxRateEdits{};
     JournalWindow* m_journalWindow = nullptr;
+    ReportWindow* m_reportWindow = nullptr;  // made at the first report
 };

@@ -7,11 +7,19 @@
 #include "operation_gate.h"
 #include "ui_main_window.h"
 
+#include "report_window.h"
+#include "settings/daily_journal.h"
+#include "settings/report_facts.h"
+
+#include <QApplication>
 #include <QGroupBox>
 #include <QHideEvent>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+
+#include <cstdio>
 
 namespace {
 
@@ -30,15 +38,36 @@ void MainWindow::buildLineViews()
     m_journalWindow = new JournalWindow(operationWords(), this);
     m_outcome = std::make_unique<OutcomeLine>(operationWords());
     m_lineListeners->add([this](const LineEvent& event) {
-        if (const QString text = m_outcome->textAfter(event); !text.isEmpty())
+        QString text = m_outcome->textAfter(event);
+        if (event.kind == LineEvent::Kind::OperationStarted)
+            m_lineBusy = true;
+        if (event.kind == LineEvent::Kind::OperationEnded) {
+            m_lineBusy = false;
+            if (!m_outcomeNote.isEmpty() && !text.isEmpty())
+                text += QStringLiteral("  ") + m_outcomeNote;
+            m_outcomeNote.clear();
+        }
+        if (!text.isEmpty())
             showOutcomeLine(text);
     });
     m_lineListeners->add(m_journalWindow->listener());
+    // The day's journal in the per-user state folder: one that cannot be written is said once, in
+    // the outcome line and on stderr, and the operations go on.
+    m_dailyJournal = std::make_unique<DailyJournal>();
+    m_dailyJournal->onProblem([window = QPointer<MainWindow>(this)](const QString& problem) {
+        std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+        QMetaObject::invokeMethod(qApp, [window, problem] {
+            if (window)
+                window->noteInOutcomeLine(problem);
+        });
+    });
+    m_lineListeners->add(m_dailyJournal->listener(operationWords()));
 
     // The journal takes input while an operation runs, and its button opens it then.
     OperationGate::instance().exempt(m_journalWindow);
     OperationGate::instance().exempt(m_ui->journalButton);
     connect(m_ui->journalButton, &QPushButton::clicked, this, &MainWindow::onJournalClicked);
+    connect(m_journalWindow, &JournalWindow::reportRequested, this, &MainWindow::onDeviceReportRequested);
 }
 
 OperationWords MainWindow::operationWords() const
@@ -74,6 +103,16 @@ void MainWindow::showOutcomeLine(const QString& text)
     m_ui->outcomeLine->setAccessibleName(text);
 }
 
+void MainWindow::noteInOutcomeLine(const QString& note)
+{
+    if (m_lineBusy) {
+        m_outcomeNote = note;
+        return;
+    }
+    const QString now = m_ui->outcomeLine->text();
+    showOutcomeLine(now.isEmpty() ? note : now + QStringLiteral("  ") + note);
+}
+
 void MainWindow::onJournalClicked()
 {
     m_journalWindow->show();
@@ -81,11 +120,40 @@ void MainWindow::onJournalClicked()
     m_journalWindow->activateWindow();
 }
 
+void MainWindow::onDeviceReportRequested()
+{
+    operate([this] {
+        ReportSources sources;
+        sources.port = m_current;
+        sources.listeners = m_lineListeners;
+        // The day's journal, with the runs before this one; this run's journal when that cannot be written.
+        sources.journalLines = [this](int count) {
+            if (m_dailyJournal->problem().isEmpty())
+                return LastJournalLines(m_dailyJournal->folder(), count);
+            const LineJournal& journal = m_journalWindow->journal();
+            QStringList lines;
+            for (qint64 n = qMax(journal.firstLine(), journal.endLine() - count); n < journal.endLine(); ++n)
+                lines << journal.line(n);
+            return lines;
+        };
+        const DeviceReport report = GatherDeviceReport(sources, m_settings);
+        if (!m_reportWindow)
+            m_reportWindow = new ReportWindow(this);
+        m_reportWindow->setReport(report);
+        m_reportWindow->show();
+        m_reportWindow->raise();
+        m_reportWindow->activateWindow();
+    });
+}
+
 void MainWindow::hideEvent(QHideEvent* event)
 {
     QWidget::hideEvent(event);
-    if (!event->spontaneous())  // closed, not minimised: the journal goes with it
+    if (!event->spontaneous()) {  // closed, not minimised: the journal and the report go with it
         m_journalWindow->hide();
+        if (m_reportWindow)
+            m_reportWindow->hide();
+    }
 }
 
 void MainWindow::onAboutClicked()

@@ -5,9 +5,11 @@
 
 #include "clock_pickers.h"
 #include "export_window.h"
+#include "journal_window.h"
 #include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
+#include "text/program_language.h"
 #include "text/payment_kinds.h"
 #include "settings/installation_settings.h"
 #include "status_window.h"
@@ -43,7 +45,8 @@ QList<QWidget*> MainWindow::operationControls() const
     return {m_ui->portChoiceButton, m_ui->xReportButton, m_ui->operatorsReportButton, m_ui->zReportButton,
             m_ui->manualTransferButton, m_ui->statusQueryButton, m_ui->exitImage, m_ui->setClockButton,
             m_ui->fiscalMemoryReportButton, m_ui->exportButton, m_ui->serviceSumButton, m_ui->printReceiptButton,
-            m_ui->closeReceiptButton, m_ui->readTaxRatesButton, m_ui->writeTaxRatesButton};
+            m_ui->closeReceiptButton, m_ui->readTaxRatesButton, m_ui->writeTaxRatesButton,
+            m_journalWindow->reportButton()};
 }
 
 void MainWindow::operate(const std::function<void()>& work)
@@ -104,6 +107,20 @@ bool MainWindow::confirm(const QString& question)
     box.setEscapeButton(QMessageBox::No);
     withArrowCursor([&] { box.exec(); });
     return box.clickedButton() == box.button(QMessageBox::Yes);
+}
+
+void MainWindow::showDeviceRates(const std::array<std::optional<QString>, 4>& rates)
+{
+    for (size_t i = 0; i < rates.size(); ++i) {
+        if (const QString caption = rates[i] ? TaxRateCaption(*rates[i]) : QString(); !caption.isEmpty())
+            m_receiptLines[i].taxLabel->setText(caption);
+    }
+}
+
+void MainWindow::showDeclined(OperationKind operation)
+{
+    showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ") +
+                    DeclinedOutcomeText(operationName(operation)));
 }
 
 void MainWindow::refuse(const QString& message)
@@ -175,8 +192,9 @@ void MainWindow::onZReportClicked()
 {
     // It closes the fiscal day: only after a "yes".
     operate(OperationKind::ZReport, [this] {
-        if (confirm(ZReportQuestion()))
-            showOutcome(PrintReport(link(), ReportKind::Z));
+        if (!confirm(ZReportQuestion()))
+            return showDeclined(OperationKind::ZReport);
+        showOutcome(PrintReport(link(), ReportKind::Z));
     });
 }
 
@@ -240,6 +258,7 @@ void MainWindow::onReadTaxRatesClicked()
             if (read.rates[i])
                 m_taxRateEdits[i]->setText(*read.rates[i]);
         }
+        showDeviceRates(read.rates);
         showStatus(read.result.replies.last());
     });
 }
@@ -252,7 +271,7 @@ void MainWindow::onWriteTaxRatesClicked()
         // They change what the device charges: only after a "yes", naming them. Rates that cannot be
         // sent are refused first, without a question.
         if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
-            return;
+            return showDeclined(OperationKind::WriteTaxRates);
         const TaxRatesWritten written = WriteTaxRates(link(), rates);
         showOutcome(written.result, false);
         if (!written.result.ok())
@@ -261,8 +280,10 @@ void MainWindow::onWriteTaxRatesClicked()
         const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
         const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
                                              : QString();
-        if (written.verdict == RatesVerdict::Accepted)
+        if (written.verdict == RatesVerdict::Accepted) {
+            showDeviceRates({rates[0], rates[1], rates[2], rates[3]});
             inform(TaxRatesVerdictText(written.verdict));
+        }
         else if (written.verdict == RatesVerdict::Refused)
             inform(TaxRatesVerdictText(written.verdict) + why, true);
         showStatus(written.result.replies.last());
@@ -288,7 +309,7 @@ void MainWindow::onFiscalMemoryReportClicked()
         // A period backwards: which date to change, as the export says it.
         if (result.refused.field == InputField::Period)
             return refuse(ExportPeriodProblemText(CheckExportPeriod(from, to), {from, to}, m_ui->periodStartLabel->text(),
-                                                  m_ui->periodEndLabel->text(), UserShortDate));
+                                                  m_ui->periodEndLabel->text(), ProgramShortDate));
         showOutcome(result);
     });
 }

@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QLabel>
 #include <QVBoxLayout>
 
 // "port dialog shown" marks the first window a user sees without the login; the start-up
@@ -65,6 +66,11 @@ PortDialog::PortDialog(const LineAddress& current, QWidget* parent, AbsentPort a
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildSettingsGroup());
+    m_probeFoundLabel = new QLabel(this);
+    m_probeFoundLabel->setObjectName(QStringLiteral("probeFoundLabel"));
+    m_probeFoundLabel->setWordWrap(true);
+    m_probeFoundLabel->hide();
+    layout->addWidget(m_probeFoundLabel);
     layout->addLayout(buildButtons());
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -255,6 +261,8 @@ void PortDialog::onFindDeviceClicked()
     Link base = DeviceLink(ParseLineAddress(QString(), typed.baudRate), InstallationSettings());
     base.listeners = m_lineListeners;
 
+    m_probeFound.clear();
+    m_probeFoundLabel->hide();
     QList<ProbeResult> results;
     bool cancelled = false;
     {
@@ -282,6 +290,10 @@ void PortDialog::onFindDeviceClicked()
             m_portList->setCurrentIndex(index);
         if (found->baudRate > 0)
             m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
+        m_probeFound = ProbeFoundText(*found);
+        m_probeFoundPort = found->port.name;
+        m_probeFoundLabel->setText(QStringLiteral("✓ ") + m_probeFound);
+        m_probeFoundLabel->show();
         return;
     }
     if (cancelled && results.isEmpty())

@@ -13,6 +13,7 @@
 #include <memory>
 
 class QComboBox;
+class QLabel;
 class QFormLayout;
 class QGroupBox;
 class QHBoxLayout;
@@ -40,6 +41,10 @@ public:
     // none; the selected speed. "Добро" on a malformed network address shows why in a warning and
     // keeps the dialog open.
     LineAddress settings() const;
+
+    // What the last "Барај уред" found, in words ("Уредот одговори на портот ttyUSB0 на 9600 бауди."),
+    // when the port it found is the one chosen; empty otherwise.
+    QString probeFound() const { return settings().name == m_probeFoundPort ? m_probeFound : QString(); }
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
     void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
@@ -84,6 +89,9 @@ private:
     PortLister m_listPorts;
     std::shared_ptr<LineListeners> m_lineListeners;
 
+    QString m_probeFound;      // the last probe's find, in words
+    QString m_probeFoundPort;  // the port it found
+    QLabel* m_probeFoundLabel = nullptr;  // shows it under the settings
     QComboBox* m_portList = nullptr;
     QComboBox* m_baudRateList = nullptr;
     QPushButton* m_findDeviceButton = nullptr;

@@ -29,8 +29,9 @@ constexpr qint64 kReadLimit = 4096;  // two short lines
 
 QString filePath(const QString& folder) { return QDir(folder).filePath(QString::fromLatin1(kFileName)); }
 
-// Why the state folder cannot be used, or empty when it is the user's own.
-QString folderProblem(const QString& folder)
+}  // namespace
+
+QString PrivateFolderProblem(const QString& folder)
 {
     using Verdict = PrivateFolderCheck::Verdict;
     const PrivateFolderCheck check = CheckPrivateFolder(folder, Links::DoNotFollow);
@@ -48,6 +49,8 @@ QString folderProblem(const QString& folder)
     }
     return {};
 }
+
+namespace {
 
 QString notReadText(const QString& reason)
 {
@@ -82,7 +85,7 @@ RememberedPort ReadRememberedPort()
     const QString folder = UserStateFolder();
     if (folder.isEmpty() || StatusOf(folder, Links::DoNotFollow).error == ENOENT)
         return remembered;  // nothing was ever kept
-    if (const QString problem = folderProblem(folder); !problem.isEmpty()) {
+    if (const QString problem = PrivateFolderProblem(folder); !problem.isEmpty()) {
         remembered.problem = notReadText(problem);
         return remembered;
     }
@@ -140,7 +143,7 @@ QString RememberPort(const LineAddress& port)
     QString failedAt;
     if (const int error = MakeOwnerOnlyFolder(folder, &failedAt))
         return notKeptText(Settings::tr("папката %1 не може да се направи: %2").arg(failedAt, SystemErrorWords(error)));
-    if (const QString problem = folderProblem(folder); !problem.isEmpty())
+    if (const QString problem = PrivateFolderProblem(folder); !problem.isEmpty())
         return notKeptText(problem);
     // Written whole beside the file (owner-only), then renamed over it in one step.
     const QString path = filePath(folder);

@@ -18,6 +18,11 @@
 // $XDG_STATE_HOME/fptool; empty only when no home folder can be found.
 QString UserStateFolder();
 
+// Why a folder of the user's state (or settings) cannot be trusted with a file, in Macedonian words
+// for the middle of a sentence ("папката … му припаѓа на друг корисник"), or empty when it is the
+// user's own folder that nobody else may write (CheckPrivateFolder, no link followed).
+QString PrivateFolderProblem(const QString& folder);
+
 struct RememberedPort {
     std::optional<LineAddress> port;  // none: nothing (usable) remembered
     QString problem;                   // why a file that is there could not be used; empty otherwise

@@ -6,6 +6,7 @@
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "operation_text.h"
+#include "program_language.h"
 #include "system_errors.h"
 
 #include <QDir>
@@ -149,6 +150,9 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
             carried << ratesText(*outcome.rates);
         if (outcome.rows >= 0)
             carried << rowsText(outcome.rows);
+        if (outcome.clockSent.isValid())
+            //: The date and time the device's clock was set to: "испратено 4 јануари 2027 14:02:00".
+            carried << LineText::tr("испратено %1").arg(ProgramDateTimeText(outcome.clockSent));
         if (outcome.answered && (operation == OperationKind::StatusQuery || operation == OperationKind::PortProbe)) {
             if (const QString refusals = refusalReasons(outcome.status); !refusals.isEmpty())
                 carried << refusals;
@@ -192,6 +196,12 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
     //: How an operation ended, and what its replies carried: "✓ Дневен Z: извршено – Малку хартија (клиентска)".
     return (verdict.contains(u'–') ? LineText::tr("%1; %2") : LineText::tr("%1 – %2"))
         .arg(ended, carried.join(QStringLiteral("; ")));
+}
+
+QString DeclinedOutcomeText(const QString& name)
+{
+    //: A question answered "Не": nothing went to the device.
+    return LineText::tr("⊘ %1: не е испратено").arg(name);
 }
 
 OutcomeLine::OutcomeLine(OperationWords words) : m_words(std::move(words)) {}
@@ -292,8 +302,9 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
 {
     QStringList lines;
     if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Syn) {
-        if (m_synCount++ == 0)
+        if (m_synCount == 0)
             m_synFirstMs = event.atMs;
+        m_synCount += event.wire.count;
         m_synLastMs = event.atMs;
         return lines;
     }
@@ -306,7 +317,7 @@ QStringList LineRenderer::linesFor(const LineEvent& event)
         m_afterNak = false;
         lines << QStringLiteral("%1  %2  %3")
                      .arg(event.startedAt.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")),
-                          event.port.isEmpty() ? LineText::tr("(без порт)") : event.port,
+                          event.port.isEmpty() ? LineText::tr("(без порт)") : PrintableText(event.port),
                           m_words.name(event.operation));
         break;
     case LineEvent::Kind::Wire:
@@ -394,6 +405,23 @@ QString JournalFileWriteFailedText(const QString& path, int error)
 QString JournalFileMissingText()
 {
     return LineText::tr("По --journal треба име на датотека, на пример: fptool --journal ~/fptool-dnevnik.txt");
+}
+
+QString JournalNotWrittenReason(JournalReason reason)
+{
+    switch (reason) {
+    case JournalReason::NoHome: return LineText::tr("не се најде домашната папка (поставете HOME или XDG_STATE_HOME)");
+    case JournalReason::Link: return LineText::tr("на тоа место стои симболична врска");
+    case JournalReason::NotRegular: return LineText::tr("тоа не е обична датотека");
+    case JournalReason::NotMine: return LineText::tr("датотеката е на друг корисник");
+    }
+    return {};
+}
+
+QString JournalNotWrittenText(const QString& path, const QString& reason)
+{
+    return LineText::tr("Дневникот не се запишува во „%1“: %2. Операциите работат и без него.")
+        .arg(QDir::toNativeSeparators(path), reason);
 }
 
 QString JournalSaveFailedText(const QString& path, int error)

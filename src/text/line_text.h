@@ -34,7 +34,8 @@ QString OutcomeSign(const OperationOutcome& outcome);
 // How the operation `name` ended, after its sign: "✓ Контролен X: извршено", "⊘ Дневен Z: одбиено –
 // Недозволена команда во овој режим", "✗ Статус на ФА: неуспешно – нема одговор", followed by what the
 // replies carried (a storno receipt says so; the data the device sent back, as ReplyDataText shows it:
-// "✓ Печати сметка: извршено – уредот врати „D11550“, „1,1“"; the rates read, the rows exported) and
+// "✓ Печати сметка: извршено – уредот врати „D11550“, „1,1“"; the rates read, the rows exported, the
+// clock's date and time sent in the program's language: "испратено 4 јануари 2027 14:02:00") and
 // the warnings of a reply carried out; the status query lists what its reply says (refusals and
 // faults, warnings, the error number). The bits are named by their captions, the reserved and unused
 // ones left out.
@@ -59,6 +60,9 @@ private:
     bool m_printing = false;
 };
 
+// A question answered "Не" (the Z report, the rates written): "⊘ Дневен Z: не е испратено".
+QString DeclinedOutcomeText(const QString& name);
+
 // The lines of the stream. A run of SYN is one line, "SYN x41 (2.5 s)": given when the run ends (at
 // the next event), and meanwhile readable as pendingLine().
 class LineRenderer {
@@ -81,7 +85,7 @@ private:
     qint64 m_startMs = 0;   // ... on the line's clock
     bool m_inOperation = false;
     bool m_afterNak = false;  // the next frame sent is the resend
-    int m_synCount = 0;       // the run of SYN under way
+    qint64 m_synCount = 0;    // the run of SYN under way
     qint64 m_synFirstMs = 0;
     qint64 m_synLastMs = 0;
 };
@@ -103,6 +107,11 @@ QString JournalFileProblemText(const QString& path, AppendFile::Opening opening,
 QString JournalFileWriteFailedText(const QString& path, int error);
 // --journal without a file name after it.
 QString JournalFileMissingText();
+// Why the day's journal (the per-user journal folder) is not written, beside the system's words.
+enum class JournalReason { NoHome, Link, NotRegular, NotMine };
+QString JournalNotWrittenReason(JournalReason reason);
+// The day's journal cannot be written at `path` for `reason`: said once, and the operations go on.
+QString JournalNotWrittenText(const QString& path, const QString& reason);
 // The journal could not be saved to `path`: the system's reason, and what to do.
 QString JournalSaveFailedText(const QString& path, int error);
 // The journal was saved to `path`.

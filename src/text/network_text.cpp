@@ -1,5 +1,6 @@
 #include "network_text.h"
 
+#include "operation_text.h"
 #include "system_errors.h"
 
 #include "device/network_line.h"
@@ -33,6 +34,12 @@ QString AddressProblemText(AddressProblem problem, const QString& address)
     QString what;
     switch (problem) {
     case AddressProblem::None: return {};
+    case AddressProblem::UnknownScheme:
+        what = NetworkText::tr("Адресата „%1“ не почнува со socket:// или rfc2217://, единствените познати видови адреси.");
+        break;
+    case AddressProblem::ControlCharacter:
+        what = NetworkText::tr("Во адресата „%1“ има контролен знак (прикажан како ·): напишете ја повторно.");
+        break;
     case AddressProblem::EmptyHost: what = NetworkText::tr("Во адресата „%1“ нема име или IP-адреса на серверот."); break;
     case AddressProblem::BadHost:
         what = NetworkText::tr("Името на серверот во адресата „%1“ не е добро (IPv6-адресата оди во загради [ ])."); break;
@@ -40,7 +47,7 @@ QString AddressProblemText(AddressProblem problem, const QString& address)
     case AddressProblem::BadPort: what = NetworkText::tr("Портот во адресата „%1“ не е број од 1 до 65535."); break;
     case AddressProblem::TrailingText: what = NetworkText::tr("Во адресата „%1“ има нешто по бројот на портот."); break;
     }
-    return what.arg(address) + how;
+    return what.arg(PrintableText(address)) + how;
 }
 
 QString NetworkFailureText(const DeviceFailure& f, const QString& command, const QString& unclear)

@@ -17,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <cerrno>
@@ -304,9 +305,13 @@ QString ErrorLine(const DeviceFailure& failure)
     return QStringLiteral("Error: ") + FailureComponentText(failure);
 }
 
-QString FailureText(const DeviceFailure& f)
+QString FailureText(const DeviceFailure& failure)
 {
     using Kind = DeviceFailure::Kind;
+    // The port as typed may hold anything: shown with its control characters as "·".
+    DeviceFailure f = failure;
+    f.address.name = PrintableText(failure.address.name);
+    f.path = PrintableText(failure.path);
     // After a frame that changes the device went out unanswered: look before repeating it.
     const QString unclear = outcomeUnclear(f) ? lookBeforeRepeating(f) : QString();
     if (f.address.isNetwork()) {
@@ -773,10 +778,32 @@ QString ProbeOutcomeText(const ProbeResult& result)
     return OperationText::tr("не одговори (%1)").arg(FailureShortText(result.failure));
 }
 
+QString TaxRateCaption(const QString& rate)
+{
+    static const QRegularExpression number(QStringLiteral("^\\d+(\\.\\d+)?$"));
+    QString shown = rate.trimmed();
+    if (shown.isEmpty())
+        return {};
+    if (number.match(shown).hasMatch() && shown.contains(u'.')) {
+        while (shown.endsWith(u'0'))
+            shown.chop(1);
+        if (shown.endsWith(u'.'))
+            shown.chop(1);
+    }
+    return PrintableDeviceText(shown) + u'%';
+}
+
+QString ProbeFoundText(const ProbeResult& found)
+{
+    if (found.baudRate <= 0)
+        return OperationText::tr("Уредот одговори на %1.").arg(found.port.name);
+    return OperationText::tr("Уредот одговори на портот %1 на %2 бауди.").arg(found.port.name).arg(found.baudRate);
+}
+
 QString ProbeListText(const QList<ProbeResult>& results)
 {
     QStringList lines;
     for (const ProbeResult& result : results)
-        lines << QStringLiteral("%1: %2").arg(result.port.name, ProbeOutcomeText(result));
+        lines << QStringLiteral("%1: %2").arg(PrintableText(result.port.name), ProbeOutcomeText(result));
     return lines.join(u'\n');
 }

@@ -104,7 +104,8 @@ QString ZReportQuestion();
 // command line's messages YYYY-MM-DD.
 using DayFormatter = std::function<QString(const QDate&)>;
 
-// The date in the user's short date format (the platform's regional setting).
+// The date in the user's short date format (the platform's regional setting): the workbook's rows.
+// The windows write theirs in the program's language (ProgramShortDate).
 QString UserShortDate(const QDate& date);
 
 // The days a request read: "01.02.2016 – 03.02.2016", or the one date for one day.
@@ -145,6 +146,10 @@ QString ExportSheetName();
 // The device's verdict on the rates written: "Успешна промена!" (accepted), "Неуспешна промена!"
 // (refused), and for no verdict that the device did not say (the window shows nothing then).
 QString TaxRatesVerdictText(RatesVerdict verdict);
+// A tax group's rate as the receipt line beside it shows it: "18.00" as "18%", "18.50" as "18.5%";
+// a rate that is no plain number as it came (its control characters shown), with "%". Empty for an
+// empty rate.
+QString TaxRateCaption(const QString& rate);
 
 // No port answered the status query of the probe: `asked` of `listed` ports were asked (fewer after a
 // cancel), at every speed of the device family (`everySpeed`; not a raw network line alone, which has
@@ -157,3 +162,6 @@ QString ProbeOutcomeText(const ProbeResult& result);
 
 // Each port asked and what came of it, a line each: "ttyUSB0: не одговори (нема таква порта)".
 QString ProbeListText(const QList<ProbeResult>& results);
+// What a probe found: "Уредот одговори на портот ttyUSB0 на 9600 бауди." (a line without a speed:
+// without the speed).
+QString ProbeFoundText(const ProbeResult& found);

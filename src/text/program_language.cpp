@@ -67,3 +67,22 @@ bool UseProgramLanguage(ProgramLanguage language)
 }
 
 ProgramLanguage CurrentProgramLanguage() { return g_language; }
+
+QLocale ProgramLocale()
+{
+    QLocale::Language language = QLocale::Macedonian;
+    switch (g_language) {
+    case ProgramLanguage::Macedonian: language = QLocale::Macedonian; break;
+    case ProgramLanguage::English: language = QLocale::English; break;
+    case ProgramLanguage::Albanian: language = QLocale::Albanian; break;
+    }
+    const QLocale system = QLocale::system();
+    return system.language() == language ? system : QLocale(language);
+}
+
+QString ProgramDateTimeText(const QDateTime& at)
+{
+    return ProgramLocale().toString(at.date(), QStringLiteral("d MMMM yyyy")) + u' ' + at.time().toString(QStringLiteral("HH:mm:ss"));
+}
+
+QString ProgramShortDate(const QDate& date) { return ProgramLocale().toString(date, QLocale::ShortFormat); }

@@ -2,6 +2,7 @@
 // --json and the exit code of each command line; seq.ini shared by two programs at once; the probe.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -60,6 +61,7 @@ class CliTest : public QObject {
     int m_seq = 30;
     QString m_configHome;  // XDG_CONFIG_HOME of the program: the installation settings
     QString m_dataHome;    // XDG_DATA_HOME of the program: its default working folder is in it
+    QString m_stateHome;   // XDG_STATE_HOME of the program: the day's journal is in it
 
     QProcessEnvironment environment() const
     {
@@ -67,6 +69,7 @@ class CliTest : public QObject {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);  // the per-user folder: <m_dataHome>/fptool
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateHome);
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -127,6 +130,7 @@ private slots:
     void init()
     {
         m_configHome = m_work.filePath(QStringLiteral("config"));
+        m_stateHome = m_work.filePath(QStringLiteral("state"));
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         // Long device work is not the point here.
         for (const char* cmd : {"69", "105", "173", "79", "94", "70", "56"})
@@ -160,16 +164,22 @@ private slots:
         QTest::newRow("status shows the set bits") << QStringList{"status"} << true << QStringList{"bit 2 3 on"}
                                                    << QList<int>{74} << any
                                                    << QStringLiteral("[x] 2.3 Отворена е фискална сметка") << QString() << 0;
-        QTest::newRow("x-report") << QStringList{"x-report"} << true << none << QList<int>{69} << QByteArray("3") << idle
-                                  << QString() << 0;
+        // Each operation that ends well says what was done, after the status line.
+        QTest::newRow("x-report") << QStringList{"x-report"} << true << none << QList<int>{69} << QByteArray("3")
+                                  << idle + QStringLiteral("Уредот го испечати контролниот X извештај.\n") << QString() << 0;
         QTest::newRow("operators-report") << QStringList{"operators-report"} << true << none << QList<int>{105}
-                                          << QByteArray("3") << idle << QString() << 0;
-        QTest::newRow("z-report") << QStringList{"z-report"} << true << none << QList<int>{69} << QByteArray("1") << idle
+                                          << QByteArray("3") << idle + QStringLiteral("Уредот го испечати извештајот по оператори.\n")
+                                          << QString() << 0;
+        QTest::newRow("z-report") << QStringList{"z-report"} << true << none << QList<int>{69} << QByteArray("1")
+                                  << idle + QStringLiteral("Уредот го испечати дневниот Z извештај; фискалниот ден е затворен.\n")
                                   << QString() << 0;
         QTest::newRow("transfer: the installation's code") << QStringList{"transfer"} << true << none << QList<int>{173}
-                                                           << QByteArray("8047") << idle << QString() << 0;
+                                                           << QByteArray("8047")
+                                                           << idle + QStringLiteral("Уредот го започна рачниот трансфер.\n") << QString() << 0;
         QTest::newRow("clock given") << QStringList{"clock", "01-02-26", "10:11:12"} << true << none << QList<int>{61}
-                                     << QByteArray("01-02-26 10:11:12") << idle << QString() << 0;
+                                     << QByteArray("01-02-26 10:11:12")
+                                     << idle + QStringLiteral("Часовникот на уредот е поставен на 1 февруари 2026 10:11:12.\n")
+                                     << QString() << 0;
         QTest::newRow("clock given as one word") << QStringList{"clock", "31-12-25 23:59:58"} << true << none
                                                  << QList<int>{61} << QByteArray("31-12-25 23:59:58") << idle << QString() << 0;
         QTest::newRow("clock now") << QStringList{"clock"} << true << none << QList<int>{61} << any << idle << QString() << 0;
@@ -185,11 +195,16 @@ private slots:
         QTest::newRow("rates written") << QStringList{"rates", "18.00,5.00,0.00,0.00"} << true << none << QList<int>{96}
                                        << QByteArray("18.00,5.00,0.00,0.00") << QStringLiteral("Успешна промена!") << QString() << 0;
         QTest::newRow("fm-report short") << QStringList{"fm-report", "2026-12-01", "2026-12-05"} << true << none
-                                         << QList<int>{79} << QByteArray("011226,051226") << idle << QString() << 0;
+                                         << QList<int>{79} << QByteArray("011226,051226")
+                                         << idle + QStringLiteral("Уредот го испечати краткиот извештај од фискалната меморија за 2026-12-01 – 2026-12-05.\n")
+                                         << QString() << 0;
         QTest::newRow("fm-report full") << QStringList{"fm-report", "2026-12-01", "2026-12-05", "--full"} << true << none
-                                        << QList<int>{94} << QByteArray("011226,051226") << idle << QString() << 0;
+                                        << QList<int>{94} << QByteArray("011226,051226")
+                                        << idle + QStringLiteral("Уредот го испечати целосниот извештај од фискалната меморија за 2026-12-01 – 2026-12-05.\n")
+                                        << QString() << 0;
         QTest::newRow("service-sum out") << QStringList{"service-sum", "-12.50"} << true << none << QList<int>{70}
-                                         << QByteArray("-12.50") << idle << QString() << 0;
+                                         << QByteArray("-12.50") << idle + QStringLiteral("Уредот ја испечати службената сума -12.50.\n")
+                                         << QString() << 0;
         QTest::newRow("a negative amount after --") << QStringList{"service-sum", "--", "-12.50"} << true << none
                                                     << QList<int>{70} << QByteArray("-12.50") << idle << QString() << 0;
         QTest::newRow("--port=NAME, global options after the command")
@@ -206,7 +221,8 @@ private slots:
                                           << QStringLiteral("Уредот врати: „D21550“, „") << QString() << 0;
         QTest::newRow("storno receipt by card") << QStringList{"receipt", "receipt.csv", "--storno", "--payment", "card"}
                                                 << true << none << QList<int>{48, 49, 49, 49, 53, 56}
-                                                << QByteArray("01,9582,1,r") << idle << QString() << 0;
+                                                << QByteArray("01,9582,1,r") << idle + QStringLiteral("Уредот ја испечати сторно сметката.\n")
+                                                << QString() << 0;
         QTest::newRow("ports") << QStringList{"ports"} << false << none << QList<int>{} << any
                                << QStringLiteral("fpsim0\n") << QString() << 0;
 
@@ -979,6 +995,155 @@ private slots:
             QVERIFY(m_sim.requests().isEmpty());
             QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
         }
+    }
+
+    // The day's journal in the state folder: each run appends the journal's lines (as --trace gives
+    // them, the secrets masked also where a reply repeats them), the file and folder the user's own,
+    // the day files past their time removed, anything else in the folder left alone.
+    void dailyJournal_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("heading");  // what each run's heading names
+        QTest::addColumn<QByteArray>("secret");
+        QTest::newRow("status") << QStringList{"status"} << QStringList() << "status" << QByteArray();
+        QTest::newRow("transfer, the reply repeats the code")
+            << QStringList{"transfer"} << QStringList{QStringLiteral("reply 173 ") + QString::fromLatin1(QByteArray("8047").toHex())}
+            << "transfer" << QByteArray("8047");
+        QTest::newRow("receipt, the reply repeats the password")
+            << QStringList{"receipt", "receipt.csv"} << QStringList{QStringLiteral("reply 48 ") + QString::fromLatin1(QByteArray("9582").toHex())}
+            << "receipt" << QByteArray("9582");
+    }
+    void dailyJournal()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QString, heading);
+        QFETCH(QByteArray, secret);
+        QTemporaryDir state;
+        m_stateHome = state.path();
+        const QString folder = state.filePath(QStringLiteral("fptool/journal"));
+        QVERIFY(QDir().mkpath(folder));
+        const QDate today = QDate::currentDate();
+        const auto dayFile = [&](int daysAgo) {
+            return folder + QLatin1Char('/') + today.addDays(-daysAgo).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        };
+        QVERIFY(writeFile(dayFile(91), "old\n"));
+        QVERIFY(writeFile(dayFile(89), "kept\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/notes.txt"), "mine\n"));
+        applyControls(controls);
+
+        for (int runs = 1; runs <= 2; ++runs) {
+            const CliRun result = run(withPort(args));
+            QVERIFY2(result.exit == 0, qPrintable(result.err));
+            const QByteArray journal = fileContent(dayFile(0));
+            QCOMPARE(int(QString::fromUtf8(journal).count(QStringLiteral("  ") + heading + QLatin1Char('\n'))), runs);
+            if (!secret.isEmpty()) {
+                QVERIFY(m_sim.requests().first().contains(secret));  // the device got it
+                QVERIFY2(!journal.contains(secret), journal.constData());
+                QVERIFY(!journal.contains(secret.toHex(' ').toUpper()));
+            }
+        }
+        struct stat file {};
+        QCOMPARE(::stat(QFile::encodeName(dayFile(0)).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 0777, mode_t(0600));
+        QVERIFY(!QFileInfo::exists(dayFile(91)));
+        QCOMPARE(fileContent(dayFile(89)), QByteArray("kept\n"));
+        QCOMPARE(fileContent(folder + QStringLiteral("/notes.txt")), QByteArray("mine\n"));
+    }
+
+    // The device report: the device asked with the status query and the rates' reading only, the
+    // facts in words with their ids, no device code anywhere (set ones too, also where the device
+    // answers one back), --json the same facts, --out a file of the user's own.
+    void report_data()
+    {
+        QTest::addColumn<QStringList>("args");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QList<int>>("sent");
+        QTest::addColumn<int>("exit");
+        QTest::addColumn<QStringList>("says");
+        QTest::newRow("a healthy device") << QStringList{"report"} << QStringList{"rates 10.00,5.00,0.00,0.00"}
+                                          << QList<int>{74, 97} << 0
+                                          << QStringList{"Одбивања и грешки [refusals]: нема", "ДДВ стапки [taxRates]: А 10.00, Б 5.00, В 0.00, Г 0.00",
+                                                         "Фискализиран (пуштен во експлоатација) [fiscalized]: не", "Код за трансфер [transferCode]: поставен"};
+        QTest::newRow("the device refusing, with a warning and an error number")
+            << QStringList{"report"} << QStringList{"bit 0 0 on", "bit 2 1 on", "error 66"} << QList<int>{74, 97} << 1
+            << QStringList{"  Синтаксна грешка (бајт 0, бит 0) [syntaxError]", "  Малку хартија (клиентска) (бајт 2, бит 1) [receiptPaperLow]",
+                           "[errorNumber]: 66 - Грешна фискална лозинка!"};
+        QTest::newRow("the device answers the transfer code back") << QStringList{"report"}
+                                                                   << QStringList{"reply 74 31323334", "reply 97 343332312c302c302c30"}
+                                                                   << QList<int>{74, 97} << 0 << QStringList{"ДДВ стапки [taxRates]: А ****"};
+        QTest::newRow("no device") << QStringList{"report"} << QStringList{"silent on"} << QList<int>{74} << 2
+                                   << QStringList{"[unreachable]: ", "Проверете: дали уредот е вклучен"};
+    }
+    void report()
+    {
+        QFETCH(QStringList, args);
+        QFETCH(QStringList, controls);
+        QFETCH(QList<int>, sent);
+        QFETCH(int, exit);
+        QFETCH(QStringList, says);
+        QTemporaryDir config;
+        m_configHome = config.path();
+        InstallationSettings settings(config.filePath(QStringLiteral("fptool/settings.ini")));
+        QVERIFY(settings.setTransferCode(QStringLiteral("1234"), nullptr));
+        QVERIFY(settings.setDefaultOperatorPassword(QStringLiteral("4321"), nullptr));
+        applyControls(controls);
+
+        const CliRun text = run(withPort(args));
+        QVERIFY2(text.exit == exit, qPrintable(text.err));
+        QCOMPARE(commandsOf(m_sim.requests()), sent);
+        for (const QString& piece : says)
+            QVERIFY2(text.out.contains(piece), qPrintable(piece + QStringLiteral("\n") + text.out));
+        QVERIFY(text.out.contains(QStringLiteral("Порт [port]: ") + m_sim.portName()));
+        QVERIFY(text.out.contains(QStringLiteral("Дневник: последните ")));
+        for (const QString& secret : {QStringLiteral("1234"), QStringLiteral("4321"), QStringLiteral("31 32 33 34")})
+            QVERIFY2(!text.out.contains(secret), qPrintable(text.out.mid(text.out.indexOf(secret) - 300, 400)));
+
+        m_sim.clearTrace();
+        const CliRun json = run(withPort(QStringList{"--json"} + args));
+        QCOMPARE(json.exit, exit);
+        QCOMPARE(commandsOf(m_sim.requests()), sent);
+        const QJsonObject result = QJsonDocument::fromJson(json.out.toUtf8()).object().value(QStringLiteral("result")).toObject();
+        QCOMPARE(result.value(QStringLiteral("device")).toObject().value(QStringLiteral("reached")).toBool(), sent.size() == 2);
+        QCOMPARE(result.value(QStringLiteral("places")).toObject().value(QStringLiteral("transferCode")).toBool(), true);
+        QCOMPARE(result.value(QStringLiteral("line")).toObject().value(QStringLiteral("port")).toString(), m_sim.portName());
+        QVERIFY(!result.value(QStringLiteral("journal")).toArray().isEmpty());
+        QVERIFY2(!json.out.contains(QStringLiteral("1234")) && !json.out.contains(QStringLiteral("4321")), qPrintable(json.out));
+
+        const QString out = m_work.filePath(QStringLiteral("report.txt"));
+        QFile::remove(out);
+        const CliRun saved = run(withPort(args + QStringList{"--out", out}));
+        QCOMPARE(saved.exit, exit);
+        QCOMPARE(saved.out, QStringLiteral("Извештајот за уредот е зачуван во „%1“.\n").arg(out));
+        const QString written = QString::fromUtf8(fileContent(out));
+        for (const QString& piece : says)
+            QVERIFY2(written.contains(piece), qPrintable(written));
+        struct stat file {};
+        QCOMPARE(::stat(QFile::encodeName(out).constData(), &file), 0);
+        QCOMPARE(file.st_mode & 0777, mode_t(0600));
+        QTest::qWait(200);  // a silent device's late bytes do not reach the next test
+    }
+
+    // A journal that cannot be written is said once, and the operation is carried out all the same.
+    void dailyJournalCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("blocker");  // what stands where the journal goes
+        QTest::newRow("a file where the folder goes") << "fptool/journal";
+        QTest::newRow("a folder where the day's file goes") << "fptool/journal/" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + ".log/x";
+    }
+    void dailyJournalCannotBeWritten()
+    {
+        QFETCH(QString, blocker);
+        QTemporaryDir state;
+        m_stateHome = state.path();
+        QVERIFY(QDir().mkpath(QFileInfo(state.filePath(blocker)).path()));
+        QVERIFY(writeFile(state.filePath(blocker), "x"));
+        const CliRun result = run(withPort({QStringLiteral("x-report")}));
+        QVERIFY2(result.exit == 0, qPrintable(result.err));
+        QCOMPARE(commandsOf(m_sim.requests()), QList<int>{69});
+        QCOMPARE(int(result.err.count(QStringLiteral("Дневникот не се запишува"))), 1);
+        QVERIFY2(result.err.contains(QStringLiteral("Операциите работат и без него.")), qPrintable(result.err));
     }
 
     void portInUse()

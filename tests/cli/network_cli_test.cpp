@@ -52,6 +52,7 @@ class NetworkCliTest : public QObject {
         QProcess process;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_work.filePath(QStringLiteral("config")));
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_work.filePath(QStringLiteral("state")));  // the day's journal
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(m_work.path());
@@ -117,6 +118,18 @@ private slots:
                                     << "нема име или IP-адреса" << 4;
         QTest::newRow("ports takes --port only to probe") << QStringList{"ports", "--port", "SIM"} << 0
                                                           << "BadArguments" << "само со --probe" << 4;
+        // Another scheme is no device path: a malformed address that names the known ones.
+        QTest::newRow("tcp://") << QStringList{"--port", "tcp://127.0.0.1:FREE", "status"} << 0 << "BadArguments"
+                                << "socket:// или rfc2217://" << 4;
+        QTest::newRow("telnet:// to probe") << QStringList{"ports", "--probe", "telnet://kasa:23"} << 0 << "BadArguments"
+                                            << "socket:// или rfc2217://" << 4;
+        // Control characters typed are refused in an address and shown as "·" wherever a name is told.
+        QTest::newRow("escape in the brackets") << QStringList{"--port", "socket://[::1%\x1b[31mred]:4001", "status"} << 0
+                                                << "BadArguments" << "socket://[::1%·[31mred]:4001" << 4;
+        QTest::newRow("escape in a port's name") << QStringList{"--port", "ttyS\x1b]0;x\x07", "status"} << 0
+                                                 << "NoSuchPort" << "ttyS·]0;x·" << 3;
+        QTest::newRow("escape in a name to probe") << QStringList{"ports", "--probe", "ttyS\x1b[2J"} << 0 << QString()
+                                                   << "ttyS·[2J" << 2;
     }
     void commands()
     {
@@ -136,6 +149,7 @@ private slots:
         const QJsonObject json = QJsonDocument::fromJson(out.section(u'\n', -1).toUtf8()).object();
         QCOMPARE(json.value(QStringLiteral("error")).toObject().value(QStringLiteral("kind")).toString(), kind);
         QVERIFY2((result.err + result.out).contains(expand(said)), qPrintable(result.err + result.out));
+        QVERIFY2(!(result.err + result.out).contains(QChar(0x1b)), qPrintable(result.err + result.out));
     }
 };
 

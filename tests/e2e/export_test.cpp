@@ -34,9 +34,16 @@
 
 namespace {
 
+// The workbook's dates: the system's regional format.
 QString userDate(const QDate& date)
 {
     return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+// The window's dates: the program's language, whatever the system's locale (Macedonian: "1.3.16").
+QString windowDate(const QDate& date)
+{
+    return QLocale(QLocale::Macedonian).toString(date, QLocale::ShortFormat);
 }
 
 // From now on the device answers command 146 with this data field.
@@ -61,10 +68,10 @@ QList<qint64> figuresFrom(qint64 first)
     return f;
 }
 
-// The date text of a row that covers first to last.
-QString periodLabel(const QDate& first, const QDate& last)
+// The date text of a row that covers first to last, in the workbook's dates or the window's.
+QString periodLabel(const QDate& first, const QDate& last, QString (*date)(const QDate&) = userDate)
 {
-    return first == last ? userDate(first) : userDate(first) + QStringLiteral(" – ") + userDate(last);
+    return first == last ? date(first) : date(first) + QStringLiteral(" – ") + date(last);
 }
 
 // A workbook row as the reader gives it: sixteen numbers, then the date text.
@@ -299,7 +306,8 @@ private slots:
         QCOMPARE(data, fields);
         QCOMPARE(seqFile(), QStringLiteral("%1\r\n").arg(32 + fields.size()));
         // fpsim has no records for these days: no workbook, and the one message says so.
-        const QString noFigures = wholePeriod ? QStringLiteral("периодот ") + periodLabel(start, end) : periodLabel(start, end);
+        const QString noFigures = wholePeriod ? QStringLiteral("периодот ") + periodLabel(start, end, windowDate)
+                                              : periodLabel(start, end, windowDate);
         QCOMPARE(m_messages, QStringList{kNoWorkbook + QStringLiteral(": уредот нема податоци за %1.").arg(noFigures)});
         QVERIFY(noWorkbook());
     }
@@ -338,7 +346,7 @@ private slots:
                                                          "or \"%2\" to %3 or later.")
                                         : QStringLiteral("„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, "
                                                          "или „%2“ на %3 или подоцна.");
-        QCOMPARE(m_messages, QStringList{refusal.arg(startCaption, endCaption, userDate(start), userDate(kMarch1))});
+        QCOMPARE(m_messages, QStringList{refusal.arg(startCaption, endCaption, windowDate(start), windowDate(kMarch1))});
         QVERIFY(noWorkbook());
     }
 
@@ -473,7 +481,7 @@ private slots:
             QVERIFY(m_sim->control(control));
         runExport({kMarch1, kMarch1.addDays(2), wholePeriod, port, {}});
 
-        const QString period = periodLabel(kMarch1, kMarch1.addDays(2));
+        const QString period = periodLabel(kMarch1, kMarch1.addDays(2), windowDate);
         const QString failed = wholePeriod ? QStringLiteral("Периодот %1 не беше прочитан.").arg(period)
                                            : QStringLiteral("3 од 3 дена не беа прочитани: %1.").arg(period);
         QCOMPARE(m_messages.size(), 1);
@@ -500,9 +508,9 @@ private slots:
         QCOMPARE(m_sim->requests().size(), 4);  // the fourth went unanswered; no more were asked
         QCOMPARE(m_messages.size(), 1);
         QVERIFY2(m_messages[0].startsWith(QStringLiteral("5 од 8 дена не беа прочитани: %1 – %2.")
-                                              .arg(userDate(kMarch1.addDays(3)), userDate(end))),
+                                              .arg(windowDate(kMarch1.addDays(3)), windowDate(end))),
                  qPrintable(m_messages[0]));
-        QVERIFY2(m_messages[0].contains(userDate(end)) && m_messages[0].contains(QStringLiteral("не одговори")),
+        QVERIFY2(m_messages[0].contains(windowDate(end)) && m_messages[0].contains(QStringLiteral("не одговори")),
                  qPrintable(m_messages[0]));
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
@@ -527,11 +535,11 @@ private slots:
         };
         runExport({kMarch1, end, false, {}, cancelAtSecond});
 
-        QVERIFY2(labelSeen.contains(userDate(kMarch1.addDays(1))) && labelSeen.contains(QStringLiteral("2 од 6")),
+        QVERIFY2(labelSeen.contains(windowDate(kMarch1.addDays(1))) && labelSeen.contains(QStringLiteral("2 од 6")),
                  qPrintable(labelSeen));
         QCOMPARE(m_sim->requests().size(), 2);
         QCOMPARE(m_messages, QStringList{QStringLiteral("Извозот е откажан по 2 од 6 дена. Работната книга ги содржи деновите %1 – %2.")
-                                             .arg(userDate(kMarch1), userDate(kMarch1.addDays(1)))});
+                                             .arg(windowDate(kMarch1), windowDate(kMarch1.addDays(1)))});
         const QString path = workbookPath(kMarch1, end);
         QCOMPARE(m_opened, QStringList{path});
         QCOMPARE(compact(readWorkbook(path)),

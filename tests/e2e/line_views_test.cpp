@@ -3,9 +3,12 @@
 // device works, and the journal saved and appended to a file (owner-only, no secret in either).
 #include <QApplication>
 #include <QCheckBox>
+#include <QDateEdit>
+#include <QLocale>
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
@@ -13,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -21,6 +25,7 @@
 #include "forms/journal_window.h"
 #include "forms/main_window.h"
 #include "forms/operation_gate.h"
+#include "forms/report_window.h"
 #include "forms/status_window.h"
 #include "fpsim_fixture.h"
 #include "journal_file.h"
@@ -125,29 +130,56 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("injection");
+        QTest::addColumn<QString>("answer");  // to the question before it: "yes", "no" or none
         QTest::addColumn<QString>("says");
-        QTest::newRow("done") << "xReportButton" << "reset" << "✓ Контролен X: извршено";
-        QTest::newRow("refused") << "zReportButton" << "bit 1 1 on" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
-        QTest::newRow("failed: silent") << "statusQueryButton" << "silent on" << "✗ Статус на ФА: неуспешно – нема одговор";
-        QTest::newRow("the rates read") << "readTaxRatesButton" << "rates 18.00,5.00,0.00,0.00"
+        QTest::newRow("done") << "xReportButton" << "reset" << "" << "✓ Контролен X: извршено";
+        QTest::newRow("refused") << "zReportButton" << "bit 1 1 on" << "yes" << "⊘ Дневен Z: одбиено – Недозволена команда во овој режим; уредот врати „1“";
+        QTest::newRow("failed: silent") << "statusQueryButton" << "silent on" << "" << "✗ Статус на ФА: неуспешно – нема одговор";
+        QTest::newRow("the rates read") << "readTaxRatesButton" << "rates 18.00,5.00,0.00,0.00" << ""
                                         << "✓ ДДВ стапки – Од: извршено – А 18.00, Б 5.00, В 0.00, Г 0.00";
+        // A "Не" sends nothing, and the line says so.
+        QTest::newRow("the Z report declined") << "zReportButton" << "reset" << "no" << "⊘ Дневен Z: не е испратено";
+        QTest::newRow("the rates' writing declined") << "writeTaxRatesButton" << "reset" << "no" << "⊘ ДДВ стапки – Во: не е испратено";
     }
     void outcomeLine()
     {
         QFETCH(QString, button);
         QFETCH(QString, injection);
+        QFETCH(QString, answer);
         QFETCH(QString, says);
         QVERIFY(m_sim.control(injection));
-        if (button == QLatin1String("zReportButton")) {  // the Z report asks first
-            m_boxes->then([](QDialog* dialog) {
-                qobject_cast<QMessageBox*>(dialog)->button(QMessageBox::Yes)->click();
+        m_sim.clearTrace();
+        if (!answer.isEmpty()) {
+            m_boxes->then([answer](QDialog* dialog) {
+                auto* box = qobject_cast<QMessageBox*>(dialog);
+                box->button(answer == QLatin1String("yes") ? QMessageBox::Yes : QMessageBox::No)->click();
             });
+        }
+        if (button == QLatin1String("writeTaxRatesButton")) {  // rates that may be sent: the question comes
+            for (const char* edit : {"taxRateAEdit", "taxRateBEdit", "taxRateCEdit", "taxRateDEdit"})
+                FindControl<QLineEdit>(*m_form, edit)->setText(QStringLiteral("5.00"));
         }
         click(qPrintable(button));
         const QString line = outcomeLineText();
         QVERIFY2(QRegularExpression(QStringLiteral("^\\d\\d:\\d\\d:\\d\\d  ")).match(line).hasMatch(), qPrintable(line));
         QVERIFY2(line.mid(10) == says, qPrintable(line));
         QCOMPARE(FindControl<QLabel>(*m_form, "outcomeLine")->accessibleName(), line);
+        if (answer == QLatin1String("no"))
+            QVERIFY(m_sim.requests().isEmpty());
+    }
+
+    // The clock says the date and time it sent, and the windows write dates in the program's
+    // language whatever the system's locale (the tests run under LC_ALL=C.UTF-8): Macedonian month
+    // names, the pickers in the Macedonian short form.
+    void clockSaysWhatItSent()
+    {
+        QCOMPARE(QLocale::system().language(), QLocale::C);
+        m_form->setClock([] { return QDateTime(QDate(2027, 1, 4), QTime(14, 2, 0)); });
+        QCOMPARE(FindControl<QDateEdit>(*m_form, "clockDatePicker")->text(), QStringLiteral("4.1.27"));
+        click("setClockButton");
+        m_form->setClock([] { return QDateTime::currentDateTime(); });
+        QVERIFY2(outcomeLineText().endsWith(QStringLiteral("✓ Промена на датум и/или час: извршено – испратено 4 јануари 2027 14:02:00")),
+                 qPrintable(outcomeLineText()));
     }
 
     // The status query shows the device's status whatever it says: paper low is ticked.
@@ -224,6 +256,99 @@ private slots:
         verifyNoSecret(all);
         QVERIFY(all.contains("CMD 48 (отворање сметка) „01,****,1“"));
         m_form->journalWindow()->hide();
+    }
+
+    // "Извештај за уредот" in the journal: the device asked with the status query and the rates'
+    // reading only, the report shown with its facts and no secret, copied whole, and saved under the
+    // name offered (fptool-report-YYYYMMDD-HHMM.txt in the documents folder) as the user's own file.
+    void deviceReport()
+    {
+        QVERIFY(m_sim.control(QStringLiteral("rates 10.00,5.00,0.00,0.00")));
+        QVERIFY(m_sim.control(QStringLiteral("bit 2 1 on")));
+        click("journalButton");
+        QVERIFY(QTest::qWaitForWindowExposed(m_form->journalWindow()));
+        m_sim.clearTrace();
+        FindControl<QPushButton>(*m_form->journalWindow(), "journalReportButton")->click();
+        QList<int> sent;
+        for (const QByteArray& frame : m_sim.requests())
+            sent << FpsimProcess::requestCmd(frame);
+        QCOMPARE(sent, (QList<int>{74, 97}));
+
+        auto* window = m_form->findChild<ReportWindow*>();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QString text = FindControl<QPlainTextEdit>(*window, "reportText")->toPlainText();
+        for (const QString& piece : {QStringLiteral("Порт [port]: ") + m_sim.portName(),
+                                     QStringLiteral("  Малку хартија (клиентска) (бајт 2, бит 1) [receiptPaperLow]"),
+                                     QStringLiteral("ДДВ стапки [taxRates]: А 10.00, Б 5.00, В 0.00, Г 0.00"),
+                                     QStringLiteral("Дневник: последните ")})
+            QVERIFY2(text.contains(piece), qPrintable(piece + QStringLiteral("\n") + text));
+        verifyNoSecret(text.toUtf8());
+
+        FindControl<QPushButton>(*window, "reportCopyButton")->click();
+        QCOMPARE(QApplication::clipboard()->text(), window->text());
+
+        const QString saved = m_work.filePath(QStringLiteral("saved-report.txt"));
+        QString offered;
+        m_boxes->then([&](QDialog* dialog) {
+            auto* files = qobject_cast<QFileDialog*>(dialog);
+            QVERIFY(files);
+            offered = files->selectedFiles().value(0);
+            files->selectFile(saved);
+            dialog->accept();
+        });
+        FindControl<QPushButton>(*window, "reportSaveButton")->click();
+        QTRY_VERIFY(QFile::exists(saved));
+        // The documents folder when there is one (the dialog offers its own folder otherwise).
+        if (const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation); QDir(documents).exists())
+            QCOMPARE(QFileInfo(offered).absolutePath(), documents);
+        QVERIFY2(QRegularExpression(QStringLiteral("^fptool-report-\\d{8}-\\d{4}\\.txt$")).match(QFileInfo(offered).fileName()).hasMatch(),
+                 qPrintable(offered));
+        QCOMPARE(QString::fromUtf8(contentOf(saved)), window->text());
+        QCOMPARE(modeOf(saved), 0600);
+        window->close();
+        m_form->journalWindow()->hide();
+    }
+
+    // The day's journal in the state folder gets the same lines as they happen, the user's own, and
+    // no secret also where the device answers it back.
+    void dayJournal()
+    {
+        const QString folder = m_work.filePath(QStringLiteral("fptool/journal"));
+        const QString path = folder + QDate::currentDate().toString(QStringLiteral("/yyyy-MM-dd")) + QStringLiteral(".log");
+        QVERIFY(m_sim.control(QStringLiteral("reply 173 ") + QString::fromLatin1(QByteArray("8047").toHex())));
+        click("manualTransferButton");
+        const QByteArray afterTransfer = contentOf(path);
+        QVERIFY2(afterTransfer.endsWith("Рачен трансфер: извршено – уредот врати „****“\n"), afterTransfer.constData());
+        verifyNoSecret(afterTransfer);
+        QVERIFY(!outcomeLineText().contains(QStringLiteral("8047")));
+        QCOMPARE(modeOf(path), 0600);
+        QCOMPARE(modeOf(folder), 0700);
+    }
+
+    // A day's journal that cannot be written (a file where its folder goes) is said once in the
+    // outcome line, after the outcome of the operation that met it; the operations go on.
+    void dayJournalCannotBeWritten()
+    {
+        const QString blocked = m_work.filePath(QStringLiteral("blocked-state"));
+        QFile file(blocked);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("x") == 1);
+        file.close();
+        qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
+        m_boxes.reset();
+        MainWindow form(m_status.get(), *m_settings);
+        qputenv("XDG_STATE_HOME", m_work.path().toLocal8Bit());
+        QVERIFY(ChoosePort(form, m_sim.portName()));
+        m_boxes = std::make_unique<ModalAnswerer>();
+        m_sim.clearTrace();
+        auto outcome = [&form] { return FindControl<QLabel>(form, "outcomeLine")->text(); };
+        FindControl<QAbstractButton>(form, "xReportButton")->click();
+        QVERIFY2(outcome().contains(QStringLiteral("✓ Контролен X: извршено  Дневникот не се запишува во „%1").arg(blocked)),
+                 qPrintable(outcome()));
+        QVERIFY(outcome().endsWith(QStringLiteral("Операциите работат и без него.")));
+        FindControl<QAbstractButton>(form, "xReportButton")->click();
+        QVERIFY2(outcome().endsWith(QStringLiteral("✓ Контролен X: извршено")), qPrintable(outcome()));
+        QCOMPARE(m_sim.requests().size(), 2);
     }
 
     // A device that answers a secret back: every teller of a reply's data in the windows (the outcome

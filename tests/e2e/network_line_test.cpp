@@ -8,6 +8,8 @@
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -15,6 +17,7 @@
 #include "device/frame.h"
 #include "device/network_line.h"
 #include "device/operations.h"
+#include "flood_peer.h"
 #include "fpsim_fixture.h"
 #include "ser2net_fixture.h"
 #include "text/operation_text.h"
@@ -65,6 +68,23 @@ const QList<std::pair<const char*, Operation>>& operations()
          }},
     };
     return all;
+}
+
+// The most memory the process held at once since the last reset (peakMemoryReset), in bytes.
+qint64 peakMemory()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+bool peakMemoryReset()
+{
+    QFile refs(QStringLiteral("/proc/self/clear_refs"));
+    return refs.open(QIODevice::WriteOnly) && refs.write("5") == 1;
 }
 
 // A server of the test's own on the loopback that does what the row says with the first client.
@@ -136,6 +156,9 @@ class NetworkLineTest : public QObject {
         QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
         seq.write(QByteArray::number(value) + "\r\n");
     }
+    // The two servers share fpsim's terminal: one that still holds it from its last client would
+    // read what the device answers the other's.
+    bool serversReleasedTheDevice() const { return m_raw.waitUntilDeviceReleased() && m_telnet.waitUntilDeviceReleased(); }
     // Reports and the other long work need not take a real device's seconds here.
     static void quickWork(FpsimProcess& sim)
     {
@@ -190,6 +213,7 @@ private slots:
         for (const auto& [name, op] : operations())
             if (operation == QLatin1String(name))
                 run = op;
+        QVERIFY(onTcp || serversReleasedTheDevice());
         const OperationResult result = run(link);
         QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
         QVERIFY(sim.waitForRequests(1));
@@ -242,6 +266,7 @@ private slots:
         setSequenceFile(m_seq);
         ReceiptInput input = twoLines();
         input.lines[0].name = QStringLiteral("Моя");
+        QVERIFY(serversReleasedTheDevice());
         const ReceiptResult receipt = PrintReceipt([this] {
             Link link;
             link.address = ParseLineAddress(m_telnet.address());
@@ -255,6 +280,81 @@ private slots:
                 itemLine = FpsimProcess::requestData(request);
         QCOMPARE(itemLine.count('\xFF'), 1);
         QCOMPARE(itemLine.left(3), QByteArray("\xCC\xEE\xFF", 3));
+    }
+
+    // A server that answers the first frame with megabytes of SYN, then the reply: the reply is
+    // taken, every SYN reaches the listeners counted, and the memory the process holds meanwhile
+    // stays far below what keeping or copying the flood would take.
+    void floodOfSyn_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<qsizetype>("syn");
+        QTest::newRow("X report, 4 MiB") << "X report" << qsizetype(4 << 20);
+        QTest::newRow("receipt, 64 KiB before the opening's reply") << "receipt" << qsizetype(64 << 10);
+        QTest::newRow("receipt, 4 MiB before the opening's reply") << "receipt" << qsizetype(4 << 20);
+        QTest::newRow("manual transfer, 4 MiB") << "manual transfer" << qsizetype(4 << 20);
+    }
+    void floodOfSyn()
+    {
+        QFETCH(QString, operation);
+        QFETCH(qsizetype, syn);
+        FloodPeer peer(syn);
+        QVERIFY(peer.ok());
+        setSequenceFile(40);
+        Link link;
+        link.address = ParseLineAddress(peer.address());
+        link.listeners = std::make_shared<LineListeners>();
+        qsizetype synTold = 0;
+        int answers = 0;
+        link.listeners->add([&](const LineEvent& event) {
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Syn)
+                synTold += event.wire.count;
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::Reply && event.wire.answer)
+                ++answers;
+        });
+        Operation run;
+        for (const auto& [name, op] : operations())
+            if (operation == QLatin1String(name))
+                run = op;
+        QVERIFY(peakMemoryReset());
+        const qint64 before = peakMemory();
+        const OperationResult result = run(link);
+        const qint64 held = peakMemory() - before;
+        QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
+        QCOMPARE(result.replies.size(), peer.frames());
+        QCOMPARE(answers, peer.frames());
+        QCOMPARE(synTold, syn);
+        QVERIFY2(held < 64 << 20, qPrintable(QStringLiteral("%1 MiB").arg(held >> 20)));
+    }
+
+    // The program kept from running (a busy machine) from the moment its frame went out until the
+    // device had answered and the answer time had run out: the reply waiting on the line is taken,
+    // not the device's silence. On the serial line and on the network alike.
+    void replyWhileTheProgramWasKeptFromRunning_data()
+    {
+        QTest::addColumn<bool>("onTcp");
+        QTest::newRow("serial line (fpsim's terminal)") << false;
+        QTest::newRow("socket:// (fpsim on TCP)") << true;
+    }
+    void replyWhileTheProgramWasKeptFromRunning()
+    {
+        QFETCH(bool, onTcp);
+        FpsimProcess& sim = onTcp ? m_tcpSim : m_ptySim;
+        quickWork(sim);
+        m_seq = m_seq >= 110 ? 40 : m_seq + 10;
+        setSequenceFile(m_seq);
+        Link link;
+        link.address = ParseLineAddress(sim.portName());
+        link.listeners = std::make_shared<LineListeners>();
+        const int answerMs = link.minimumAnswerMs;
+        link.listeners->add([answerMs](const LineEvent& event) {
+            if (event.kind == LineEvent::Kind::Wire && event.wire.kind == WireEvent::Kind::FrameSent)
+                QTimer::singleShot(0, [answerMs] { QThread::msleep(ulong(answerMs) * 3); });
+        });
+        QVERIFY(onTcp || serversReleasedTheDevice());
+        const OperationResult result = QueryStatus(link);
+        QVERIFY2(result.ok(), qPrintable(FailureText(result.failure)));
+        QCOMPARE(sim.requests().size(), 1);
     }
 
     // What a network line that fails leaves behind: the kind, whether the frame may have run, the

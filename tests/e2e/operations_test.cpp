@@ -974,6 +974,48 @@ private slots:
         QCOMPARE(m_boxes->messages, messages);
     }
 
+    // The receipt's VAT labels follow the device once its rates are read, or written and taken;
+    // before that, and after rates the device refused, they are the designed ones.
+    void receiptLabelsFollowTheDevice_data()
+    {
+        QTest::addColumn<QString>("button");      // empty: nothing done
+        QTest::addColumn<QStringList>("rates");   // typed before writing
+        QTest::addColumn<QString>("injection");
+        QTest::addColumn<QStringList>("labels");  // of the receipt's four lines
+        const QStringList designed{"18%", "5%", "0%", "0%"};
+        QTest::newRow("before any reading: the designed ones") << QString() << QStringList() << "reset" << designed;
+        QTest::newRow("read") << "readTaxRatesButton" << QStringList() << QStringLiteral("reply 97 ") + QString::fromLatin1(QByteArray("10.00,5.50,100,7.25").toHex()) << QStringList{"10%", "5.5%", "100%", "7.25%"};
+        QTest::newRow("read, a group without a rate keeps its label")
+            << "readTaxRatesButton" << QStringList() << QStringLiteral("reply 97 ") + QString::fromLatin1(QByteArray("9.00,1.00").toHex())
+            << QStringList{"9%", "1%", "0%", "0%"};
+        QTest::newRow("written and taken") << "writeTaxRatesButton" << QStringList{"10.00", "5.00", "0.00", "0.00"} << "reset"
+                                           << QStringList{"10%", "5%", "0%", "0%"};
+        QTest::newRow("written, refused") << "writeTaxRatesButton" << QStringList{"10.00", "5.00", "0.00", "0.00"} << "reply 96 46" << designed;
+    }
+    void receiptLabelsFollowTheDevice()
+    {
+        QFETCH(QString, button);
+        QFETCH(QStringList, rates);
+        QFETCH(QString, injection);
+        QFETCH(QStringList, labels);
+        m_boxes.reset();
+        m_form = std::make_unique<MainWindow>(m_status.get(), *m_settings);  // nothing read yet
+        chooseTheDevicePort();
+        m_boxes = std::make_unique<ModalAnswerer>();
+        QVERIFY(m_sim.control(injection));
+        QLineEdit* edits[] = {edit("taxRateAEdit"), edit("taxRateBEdit"), edit("taxRateCEdit"), edit("taxRateDEdit")};
+        for (qsizetype i = 0; i < rates.size(); ++i)
+            edits[i]->setText(rates[i]);
+        if (button == QLatin1String("writeTaxRatesButton"))
+            clickWriteTaxRates();
+        else if (!button.isEmpty())
+            click(button);
+        QStringList shown;
+        for (const char* label : {"receiptLine1Rate", "receiptLine2Rate", "receiptLine3Rate", "receiptLine4Rate"})
+            shown << FindControl<QLabel>(*m_form, label)->text();
+        QCOMPARE(shown, labels);
+    }
+
     // Writing the rates asks first, naming them; "Не", the default and the Escape answer, sends
     // nothing and uses no number.
     void writeTaxRatesAsksFirst_data()
@@ -1177,7 +1219,7 @@ private slots:
         QCOMPARE(m_boxes->messages.size(), 1);
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.startsWith(QStringLiteral("„Од датум“ (%1) е по „До датум“ (%2).")
-                                        .arg(UserShortDate(QDate(2028, 1, 2)), UserShortDate(QDate(2027, 1, 2)))),
+                                        .arg(ProgramShortDate(QDate(2028, 1, 2)), ProgramShortDate(QDate(2027, 1, 2)))),
                  qPrintable(message));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());

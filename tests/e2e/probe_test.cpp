@@ -2,6 +2,7 @@
 // "Барај уред" button that runs it over the listed ports.
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QTimer>
@@ -118,6 +119,15 @@ private slots:
         QCOMPARE(dialog.settings(), (ParseLineAddress(fast.portName(), 19200)));
         QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
+        // It says which port answered at which speed, in the dialog and for the main window's outcome.
+        const QString found = QStringLiteral("Уредот одговори на портот %1 на 19200 бауди.").arg(fast.portName());
+        auto* label = FindControl<QLabel>(dialog, "probeFoundLabel");
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->text(), QStringLiteral("✓ ") + found);
+        QCOMPARE(dialog.probeFound(), found);
+        // Another port chosen after it: the find is no longer the choice.
+        FindControl<QComboBox>(dialog, "portList")->setCurrentIndex(0);
+        QCOMPARE(dialog.probeFound(), QString());
     }
 
     void cancelStopsTheProbe()
@@ -198,6 +208,7 @@ private slots:
         if (message.isEmpty()) {
             QCOMPARE(messages, QStringList());
         } else {
+            QVERIFY(!FindControl<QLabel>(dialog, "probeFoundLabel")->isVisible());
             QCOMPARE(messages.size(), 1);
             QVERIFY2(messages.first().contains(message), qPrintable(messages.first()));
         }

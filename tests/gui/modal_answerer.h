@@ -1,12 +1,15 @@
 #pragma once
 // Answers the modal dialogs and message boxes that the windows bring up during a test, one answer
-// per dialog, in order. A dialog that comes up with no answer left is cancelled and counted.
+// per dialog, in order. A dialog that comes up with no answer left is cancelled and counted. A
+// progress dialog is no question: it is passed over (the program closes it; a test that cancels one
+// finds it itself), however long the work behind it takes on a busy machine.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QStringList>
 #include <QTimer>
 
@@ -61,6 +64,8 @@ private:
     void poll()
     {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (qobject_cast<QProgressDialog*>(dialog))
+            return;
         if (!dialog || !dialog->isVisible()) {
             m_current = nullptr;
             return;

@@ -35,6 +35,8 @@ private slots:
         QTest::newRow("no port") << "socket://kasa" << false << "" << "нема порт";
         QTest::newRow("port out of range") << "rfc2217://kasa:65536" << false << "" << "од 1 до 65535";
         QTest::newRow("empty host") << "socket://:4001" << false << "" << "нема име или IP-адреса";
+        QTest::newRow("another scheme") << "tcp://192.168.1.50:4001" << false << "" << "socket:// или rfc2217://";
+        QTest::newRow("telnet://") << "telnet://kasa:23" << false << "" << "socket:// или rfc2217://";
     }
     void typedPort()
     {

@@ -9,6 +9,8 @@
 //   QCOMPARE(peer.requests().size(), 1);
 #pragma once
 
+#include "peer_frames.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -73,24 +75,9 @@ private:
             if (n <= 0)
                 continue;
             pending.append(buffer, n);
-            for (QByteArray frame; !(frame = takeFrame(pending)).isEmpty();)
+            for (QByteArray frame; !(frame = PeerFrames::takeFrame(pending)).isEmpty();)
                 answer(frame);
         }
-    }
-
-    // A whole request frame from the front of `pending` (01 LEN ... 03: LEN - 32 + 6 bytes).
-    static QByteArray takeFrame(QByteArray& pending)
-    {
-        while (!pending.isEmpty() && pending.at(0) != 0x01)
-            pending.remove(0, 1);
-        if (pending.size() < 2)
-            return {};
-        const int total = quint8(pending.at(1)) - 0x20 + 6;
-        if (pending.size() < total)
-            return {};
-        const QByteArray frame = pending.left(total);
-        pending.remove(0, total);
-        return frame;
     }
 
     void answer(const QByteArray& frame)
@@ -106,15 +93,7 @@ private:
             ++m_naksSent;
             out += char(0x15);
         } else if (m_answer.reply) {
-            // 01 LEN SEQ CMD 04 status 05 checksum 03; the checksum sums LEN to 05, four digits + 0x30.
-            QByteArray body = QByteArray(1, char(0x2B)) + frame.at(2) + frame.at(3) + '\x04' + QByteArray(6, char(0x80)) + '\x05';
-            unsigned sum = 0;
-            for (const char c : body)
-                sum += quint8(c);
-            out += '\x01' + body;
-            for (int shift = 12; shift >= 0; shift -= 4)
-                out += char(0x30 + ((sum >> shift) & 0xF));
-            out += '\x03';
+            out += PeerFrames::idleReply(frame);
         }
         // A terminal whose program went away takes nothing: given up after a second.
         for (qsizetype done = 0, tries = 0; done < out.size() && tries < 1000; ++tries) {

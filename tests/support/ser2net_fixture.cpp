@@ -1,6 +1,8 @@
 #include "ser2net_fixture.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTcpServer>
 #include <QTest>
@@ -73,6 +75,7 @@ bool Ser2netProcess::start(const QString& device, Mode mode)
         stop();
         return false;
     }
+    m_device = QFileInfo(device).canonicalFilePath();
     m_address = QStringLiteral("%1://127.0.0.1:%2").arg(mode == Mode::Raw ? QStringLiteral("socket") : QStringLiteral("rfc2217")).arg(port);
     return true;
 }
@@ -89,6 +92,20 @@ void Ser2netProcess::stop()
     m_process.reset();
     m_dir.reset();
     m_address.clear();
+}
+
+bool Ser2netProcess::waitUntilDeviceReleased() const
+{
+    if (!m_process || m_process->state() != QProcess::Running)
+        return true;
+    const QDir fds(QStringLiteral("/proc/%1/fd").arg(m_process->processId()));
+    const auto holds = [&] {
+        for (const QString& fd : fds.entryList(QDir::Files | QDir::System | QDir::NoDotAndDotDot))
+            if (QFile::symLinkTarget(fds.filePath(fd)) == m_device)
+                return true;
+        return false;
+    };
+    return QTest::qWaitFor([&] { return !holds(); }, 5000);
 }
 
 QString Ser2netProcess::output() const

@@ -34,6 +34,11 @@ public:
 
     // socket://127.0.0.1:PORT or rfc2217://127.0.0.1:PORT.
     QString address() const { return m_address; }
+    // Waits (5 s at most) until ser2net holds its device no longer: it closes it some time after
+    // its client went, and a device shared with another server must not be held by two at once
+    // (the one that closes late reads what the device sends, and sets its line back as it found
+    // it). Whether it let go.
+    bool waitUntilDeviceReleased() const;
     QString output() const;  // what ser2net said, for a failing test's message
 
 private:
@@ -42,4 +47,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<QProcess> m_process;
     QString m_address;
+    QString m_device;
 };

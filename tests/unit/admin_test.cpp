@@ -204,6 +204,10 @@ private slots:
         for (const char* bad : {"99", "60001", "abc", "-5", ""})
             QCOMPARE(runAdmin({QStringLiteral("set-answer-time"), QString::fromLatin1(bad)}).exitCode, 1);
         QCOMPARE(runAdmin({QStringLiteral("set-answer-time")}).exitCode, 2);
+        // What was typed is told back with its control characters as "·": it cannot drive the terminal.
+        const AdminRun escaped = runAdmin({QStringLiteral("set-answer-time"), QStringLiteral("5\x1b[2J")});
+        QCOMPARE(escaped.exitCode, 1);
+        QVERIFY2(escaped.err.contains(QStringLiteral("„5·[2J“")) && !escaped.err.contains(QChar(0x1b)), qPrintable(escaped.err));
         const AdminRun show = runAdmin({QStringLiteral("show")});
         QCOMPARE(show.exitCode, 0);
         QVERIFY2(show.out.contains(QLatin1String("750 ms\n")), qPrintable(show.out));

@@ -131,6 +131,7 @@ public:
             case Step::What::Bytes:
                 m_arrived += step.bytes;
                 carryOut(m_rules.bytesArrived(step.bytes, m_now));
+                mostHeld = qMax(mostHeld, m_rules.held());
                 break;
             case Step::What::Silence:
                 carryOut(m_rules.silence(m_now));
@@ -155,6 +156,7 @@ public:
     bool done = false;
     Reply answer;
     DeviceFailure failure;
+    qsizetype mostHeld = 0;  // the most received bytes the rules kept after a piece
     QByteArray arrived() const { return m_arrived; }
 
 private:
@@ -315,6 +317,24 @@ private slots:
         QTest::newRow("echo from the seventh byte") << Steps{arrive(100, frame.mid(6))} << K::Damaged << EBADMSG
                                                     << "NoStart -1; may have run" << 0 << "sent damaged";
 
+        // ---- a device or a server that floods the line ----
+        const QByteArray manySyn(4 << 20, Frame::kSyn);
+        Steps synPieces;
+        for (qsizetype at = 0; at < manySyn.size(); at += 64 << 10)
+            synPieces << arrive(10 + at / (64 << 10), manySyn.mid(at, 64 << 10));
+        QTest::newRow("4 MiB of SYN in pieces, then the answer") << (synPieces << arrive(100, answer)) << K::None << 0
+                                                                  << "" << 0 << "sent" + QStringLiteral(" syn").repeated(64) + " reply";
+        QTest::newRow("the echo, 4 MiB of SYN and the answer in one piece") << Steps{arrive(100, frame + manySyn + answer)}
+                                                                            << K::None << 0 << "" << 0 << "sent echo syn reply";
+        QTest::newRow("4 MiB of SYN after the answer: traced, not read") << Steps{arrive(100, answer + manySyn)} << K::None
+                                                                        << 0 << "" << 0 << "sent reply syn";
+        QTest::newRow("4 MiB of SYN, then the echo from its seventh byte")
+            << Steps{arrive(100, manySyn), arrive(120, frame.mid(6))} << K::Damaged << EBADMSG
+            << "NoStart -1; may have run" << 0 << "sent syn damaged";
+        QTest::newRow("the beginning of a reply longer than any reply")
+            << Steps{arrive(100, QByteArray("\x01\xFF")), arrive(120, QByteArray(1 << 20, '7'))} << K::Damaged << EBADMSG
+            << "NoSeparator; may have run" << 0 << "sent damaged";
+
         Steps busy;
         for (qint64 t = 400; t <= kOverallLimitMs + 400; t += 400)
             busy << arrive(t, kSyn);
@@ -372,7 +392,7 @@ private slots:
         QByteArray received;
         for (const WireEvent& event : driver.received) {
             const QByteArray arrived = driver.arrived().mid(received.size(), event.bytes.size());
-            received += event.bytes;
+            received += event.kind == WireEvent::Kind::Syn ? QByteArray(event.count, Frame::kSyn) : event.bytes;
             if (event.kind == WireEvent::Kind::Echo)
                 QCOMPARE(event.bytes.toHex(' '), shown.toHex(' '));
             if (event.kind == WireEvent::Kind::Reply || event.kind == WireEvent::Kind::LateReply ||
@@ -385,6 +405,10 @@ private slots:
             QCOMPARE(event.problem.byte, -1);
         }
         QCOMPARE(received.size(), driver.arrived().size());
+        // However much came, the rules kept no more than a frame's length of what they read and what
+        // may still become a reply or an echo.
+        QVERIFY2(driver.mostHeld <= frame.size() + qMax<qsizetype>(Frame::kMaxReplyLength, frame.size()),
+                 qPrintable(QString::number(driver.mostHeld)));
 
         // Once done or failed, nothing more.
         QVERIFY(driver.rules().bytesArrived(reply(kSequence, request.command), kOverallLimitMs * 2).isEmpty());

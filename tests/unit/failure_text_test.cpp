@@ -89,7 +89,7 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 // Z report).
 QStringList latinWordsOf(QString text, const DeviceFailure& f)
 {
-    QStringList names{f.path, f.address.name, QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
+    QStringList names{f.path, f.address.name, PrintableText(f.path), PrintableText(f.address.name), QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
                       QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
                       QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z"),
@@ -204,6 +204,23 @@ private slots:
         QCOMPARE(malformed.address.problem, AddressProblem::NoPort);
         QTest::newRow("malformed address") << malformed << "Во адресата „socket://kasa“ нема порт" << "погрешна адреса"
                                            << "Error: Invalid address" << false;
+        DeviceFailure otherScheme = onNetwork(Kind::BadAddress, 0, QStringLiteral("tcp://kasa:4001"));
+        otherScheme.path.clear();
+        QCOMPARE(otherScheme.address.problem, AddressProblem::UnknownScheme);
+        QTest::newRow("another scheme") << otherScheme
+                                        << "Адресата „tcp://kasa:4001“ не почнува со socket:// или rfc2217://"
+                                        << "погрешна адреса" << "Error: Invalid address" << false;
+        // What was typed is shown with its control characters as "·": it cannot drive the terminal.
+        DeviceFailure escaped = onNetwork(Kind::BadAddress, 0, QStringLiteral("socket://[::1%\x1b[31mred]:4001"));
+        escaped.path.clear();
+        QCOMPARE(escaped.address.problem, AddressProblem::ControlCharacter);
+        QTest::newRow("control character in an address") << escaped << "Во адресата „socket://[::1%·[31mred]:4001“ има контролен знак"
+                                                         << "погрешна адреса" << "Error: Invalid address" << false;
+        DeviceFailure escapedPort = onPort(Kind::NoSuchPort, ENOENT);
+        escapedPort.address = ParseLineAddress(QStringLiteral("ttyS\x1b]0;x\x07"));
+        escapedPort.path = QStringLiteral("/dev/ttyS\x1b]0;x\x07");
+        QTest::newRow("control characters in a port's name") << escapedPort << "Нема таква порта ttyS·]0;x· (/dev/ttyS·]0;x·)"
+                                                             << "нема таква порта" << openLine(ENOENT) << false;
         DeviceFailure rawSilence = noAnswer();
         rawSilence.address = ParseLineAddress(QStringLiteral("socket://10.0.0.5:4001"));
         QTest::newRow("no answer on socket://: the server's speed")
@@ -318,6 +335,7 @@ private slots:
 
         const QString text = FailureText(failure);
         QVERIFY2(text.contains(says), qPrintable(text));
+        QVERIFY2(PrintableText(text.split(u'\n').join(u' ')) == text.split(u'\n').join(u' '), qPrintable(text));
         QCOMPARE(FailureShortText(failure), shortText);
         QCOMPARE(ErrorLine(failure), errorLine);
         QCOMPARE(FailureMessage(failure), text + QStringLiteral("\n\n") + errorLine);

@@ -150,6 +150,13 @@ private slots:
             const bool asExpected = shown.at(k) == expected.at(k) || (inPiece && shown.at(k) == '*');
             QVERIFY2(asExpected, qPrintable(QStringLiteral("byte %1: %2, expected %3").arg(k).arg(shown.toHex(' '), expected.toHex(' '))));
         }
+        // The same bytes after many others, shown from what is kept of them (the frame's length
+        // before the bytes asked for, the rest let go): as from everything that came.
+        const QByteArray longer = QByteArray(3 * frame.size(), Frame::kSyn) + received;
+        const qsizetype asked = longer.size() - received.size() + shownFrom;
+        const qsizetype dropped = asked - frame.size();
+        QCOMPARE(ShownReceived(frame, masked, longer.mid(dropped), frame.size(), longer.size() - asked, dropped).toHex(' '),
+                 ShownReceived(frame, masked, longer, asked, longer.size() - asked).toHex(' '));
         if (from >= 0) {
             const QByteArray secret = data.mid(from, 4);
             for (const QByteArray& digits : {secret.left(2), secret.mid(1, 2), secret.right(2), frame.right(5).left(2)})

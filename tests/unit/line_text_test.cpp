@@ -175,6 +175,23 @@ private slots:
                               << QStringList{heading, sentLine, "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
                                              "14:02:11  ✓ Контролен X: извршено"}
                               << QString();
+        // A port's name as typed, with control characters in it: shown as "·".
+        QList<LineEvent> onEscapedPort = operation(x, xReport, {{100, reply(32, 69)}}, outcome(K::Done));
+        onEscapedPort.first().port = QStringLiteral("fpsim\x1b[2J0");
+        QTest::newRow("a port's name with an escape") << onEscapedPort << mk
+                                                      << QStringList{"2025-03-05 14:02:11  fpsim·[2J0  Контролен X", sentLine,
+                                                                     "  14:02:11.100  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80",
+                                                                     "14:02:11  ✓ Контролен X: извршено"}
+                                                      << QString();
+        // A flood of SYN in two pieces, and the reply: counted whole.
+        QTest::newRow("a megabyte of SYN in two pieces")
+            << operation(x, xReport,
+                         {{100, QByteArray(1 << 19, Frame::kSyn)}, {400, QByteArray(1 << 19, Frame::kSyn) + reply(32, 69)}},
+                         outcome(K::Done))
+            << mk
+            << QStringList{heading, sentLine, "  14:02:11.100  <- SYN x1048576 (0.3 s)",
+                           "  14:02:11.400  <- SEQ 32 CMD 69 „“ статус 80 80 80 80 80 80", "14:02:11  ✓ Контролен X: извршено"}
+            << QString();
         Steps busy;
         for (int i = 0; i < 41; ++i)
             busy << std::pair<qint64, QByteArray>{100 + i * 2500 / 40, QByteArray(1, Frame::kSyn)};

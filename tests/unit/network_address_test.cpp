@@ -42,6 +42,27 @@ private slots:
         QTest::newRow("user in the host") << "socket://root@host:4001" << AddressProblem::BadHost << raw << "" << 0;
         QTest::newRow("a query after the port") << "socket://host:4001?logging=debug" << AddressProblem::TrailingText
                                                 << raw << "" << 0;
+        QTest::newRow("a zone after an IPv6 address") << "socket://[fe80::1%eth0]:4001" << ok << raw << "fe80::1%eth0" << 4001;
+        QTest::newRow("junk as the zone") << "socket://[::1%[31mred]:4001" << AddressProblem::BadHost << raw << "" << 0;
+        QTest::newRow("a name and a zone in brackets") << "socket://[kasa%eth0]:4001" << AddressProblem::BadHost << raw
+                                                       << "" << 0;
+        // Any other scheme is no device path, and the known ones are named.
+        const auto unknown = AddressProblem::UnknownScheme;
+        QTest::newRow("tcp://") << "tcp://127.0.0.1:4001" << unknown << raw << "" << 0;
+        QTest::newRow("telnet://") << "telnet://kasa:23" << unknown << raw << "" << 0;
+        QTest::newRow("a scheme with a digit and signs") << "x-rfc2217+v.2://kasa:23" << unknown << raw << "" << 0;
+        QTest::newRow("a scheme with nothing after it") << "serial://" << unknown << raw << "" << 0;
+        // A control character anywhere: the terminal that shows the address would act on it.
+        const auto control = AddressProblem::ControlCharacter;
+        QTest::newRow("NUL in the host") << QStringLiteral("socket://ka") + QChar(0) + QStringLiteral("sa:4001") << control
+                                         << raw << "" << 0;
+        QTest::newRow("CR after the port") << "socket://kasa:4001\r" << control << raw << "" << 0;
+        QTest::newRow("vertical tab before the colon") << "rfc2217://kasa\v:2217" << control << raw << "" << 0;
+        QTest::newRow("escape in the brackets") << "socket://[::1%\x1b[31mred]:4001" << control << raw << "" << 0;
+        QTest::newRow("DEL in the port") << "socket://kasa:40\x7f" "01" << control << raw << "" << 0;
+        QTest::newRow("a C1 control") << QStringLiteral("socket://kasa") + QChar(0x9B) + QStringLiteral(":4001") << control
+                                      << raw << "" << 0;
+        QTest::newRow("escape in an unknown scheme") << "tcp://ka\x1bsa:4001" << control << raw << "" << 0;
     }
     void parse()
     {
@@ -66,7 +87,9 @@ private slots:
         QTest::newRow("Windows port") << "COM3";
         QTest::newRow("path") << "/dev/pts/3";
         QTest::newRow("virtual port") << "fpsim0";
-        QTest::newRow("another scheme") << "tcp://host:4001";
+        QTest::newRow("a drive letter") << "C://ports/com1";
+        QTest::newRow("a scheme without its slashes") << "socket:kasa:4001";
+        QTest::newRow("a digit first") << "2217://kasa:1";
         QTest::newRow("empty") << "";
     }
     void portNamesAreNoAddresses()
@@ -86,7 +109,7 @@ private slots:
         const auto ok = AddressProblem::None;
         QTest::newRow("serial port") << "ttyUSB0" << false << ok << true;
         QTest::newRow("path") << "/dev/pts/3" << false << ok << true;
-        QTest::newRow("another scheme: a port name") << "tcp://host:4001" << false << ok << true;
+        QTest::newRow("another scheme: refused") << "tcp://host:4001" << true << AddressProblem::UnknownScheme << true;
         QTest::newRow("no port chosen") << "" << false << ok << true;
         QTest::newRow("raw network line") << "socket://10.0.0.5:4001" << true << ok << false;
         QTest::newRow("raw, scheme in capitals") << "SOCKET://10.0.0.5:4001" << true << ok << false;

@@ -79,8 +79,22 @@ private slots:
                    accept + confirmAll()
             << T::State::Ready << cmd(T::kDont, 1);
         QTest::newRow("an option not asked for, declined once")
-            << cmd(T::kDo, 24) + cmd(T::kWill, 31) + cmd(T::kDo, 24) + accept + confirmAll() << T::State::Ready
-            << cmd(T::kWont, 24) + cmd(T::kDont, 31) + cmd(T::kWont, 24);
+            << cmd(T::kDo, 24) + cmd(T::kWill, 31) + cmd(T::kDo, 24) + cmd(T::kWill, 31) + accept + confirmAll()
+            << T::State::Ready << cmd(T::kWont, 24) + cmd(T::kDont, 31);
+        QTest::newRow("the server's echo offered again, declined once")
+            << cmd(T::kWill, 1) + accept + cmd(T::kWill, 1) + confirmAll() + cmd(T::kWill, 1) << T::State::Ready
+            << cmd(T::kDont, 1);
+        // A confirmation broken off by another command is none: the line is not set by it, nor
+        // refused by a value it held.
+        const QByteArray brokenBaud = bytes({T::kIac, T::kSb, 44, T::kSetBaudRate + T::kServerOffset, 0, 0, 0x4B, 0, T::kIac, 241});
+        QTest::newRow("a confirmation broken off by a NOP") << accept + brokenBaud + confirmAll().mid(10) << T::State::Negotiating
+                                                            << QByteArray();
+        QTest::newRow("another speed, broken off by a NOP")
+            << accept + bytes({T::kIac, T::kSb, 44, T::kSetBaudRate + T::kServerOffset, 0, 0, 0x25, 0x80, T::kIac, 241}) +
+                   confirmAll().mid(10)
+            << T::State::Negotiating << QByteArray();
+        QTest::newRow("broken off, then confirmed whole") << accept + brokenBaud + confirmAll() << T::State::Ready
+                                                          << QByteArray();
         QTest::newRow("notifications while setting")
             << accept + bytes({T::kIac, T::kSb, 44, 107, 0x30, T::kIac, T::kSe}) + confirmAll() +
                    bytes({T::kIac, T::kSb, 44, 106, 0x60, T::kIac, T::kSe})
