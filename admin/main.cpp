@@ -9,6 +9,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringDecoder>
 #include <QStringList>
 
@@ -29,7 +30,8 @@ struct Admin {
 
 namespace {
 
-void print(FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
+// UTF-8, or wide characters on a Windows console: never the system's code page, which lacks letters.
+void print(FILE* stream, const QString& text) { WriteText(stream, text); }
 
 // The usage: on standard output for --help (exit 0), on standard error after wrong arguments (exit 2).
 int usage(FILE* stream, int exitCode)
@@ -46,7 +48,7 @@ int usage(FILE* stream, int exitCode)
         "Лозинките и шифрите се читаат само од стандардниот влез: внесете ги кога ќе бидат побарани\n"
         "(без приказ) или пренесете ги на стандардниот влез.\n"
         "Датотека: %1\n")
-                      .arg(InstallationSettings::defaultFilePath())
+                      .arg(QDir::toNativeSeparators(InstallationSettings::defaultFilePath()))
                       .arg(InstallationSettings::kMinimumAnswerLowest)
                       .arg(InstallationSettings::kMinimumAnswerHighest));
     return exitCode;
@@ -67,18 +69,20 @@ void wipe(QString& secret)
     secret.clear();
 }
 
-// One line from standard input; on a terminal the typed characters are not shown.
-bool readLine(const QString& prompt, std::string* line)
+// One line from standard input; on a terminal the typed characters are not shown. A Windows
+// console gives it as text (*typed); anything else as bytes (*line).
+bool readLine(const QString& prompt, std::string* line, QString* typed, bool* wide)
 {
     line->reserve(1024);  // no reallocation that would leave a copy behind for ordinary input
+    *wide = false;
     if (!StandardInputIsTerminal())
         return static_cast<bool>(std::getline(std::cin, *line));
     print(stderr, prompt);
-    std::fflush(stderr);
     bool ok = false;
     {
         const QuietTerminal quiet;
-        ok = static_cast<bool>(std::getline(std::cin, *line));
+        *wide = ReadConsoleLine(typed);
+        ok = *wide || static_cast<bool>(std::getline(std::cin, *line));
     }
     print(stderr, QStringLiteral("\n"));
     return ok;
@@ -89,11 +93,15 @@ bool readLine(const QString& prompt, std::string* line)
 bool readSecret(const QString& prompt, QString* secret, QString* error)
 {
     std::string line;
-    if (!readLine(prompt, &line)) {
+    bool wide = false;
+    if (!readLine(prompt, &line, secret, &wide)) {
         wipe(line);
+        wipe(*secret);
         *error = Admin::tr("Ништо не е внесено; ништо не е променето.");
         return false;
     }
+    if (wide)
+        return true;  // whole letters from the console
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
     QStringDecoder decoder(QStringDecoder::System, QStringDecoder::Flag::Stateless);
@@ -185,7 +193,7 @@ int setAnswerTime(InstallationSettings& settings, const QString& text)
 int show(const InstallationSettings& settings)
 {
     const InstallationValues values = settings.read();  // one reading for every line below
-    print(stdout, Admin::tr("Датотека: %1\n").arg(settings.filePath()));
+    print(stdout, Admin::tr("Датотека: %1\n").arg(QDir::toNativeSeparators(settings.filePath())));
     if (!values.problem.isEmpty()) {
         print(stderr, values.problem + QLatin1Char('\n'));
         return 1;

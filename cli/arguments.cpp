@@ -103,7 +103,7 @@ QString helpText()
     "                             него со време, дешифрирана и во hex, и како заврши\n"
     "                             (тајните се скриени; ехото на линијата се означува)\n"
     "  --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,\n"
-    "                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата\n"
+    "                             %1, истата\n"
     "                             што ја користи fptool пуштен од менито, па двата делат\n"
     "                             еден бројач; seq.ini што недостасува се создава со 32.\n"
     "                             Личната папка се проверува: ако е врска или туѓа, не се\n"
@@ -131,7 +131,7 @@ QString helpText()
     "  128+N  export запрен со сигналот N (130 за Ctrl-C)\n"
     "\n"
     "Дневникот на секоја операција (истите редови како --trace, без тајните) се додава\n"
-    "во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека\n"
+    "во %2, една датотека\n"
     "на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.\n"
     "\n"
     "Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата\n"
@@ -474,7 +474,16 @@ CommandLine ParseCommandLine(const QStringList& typed)
     return line;
 }
 
-QString CliHelpText() { return helpText(); }
+QString CliHelpText()
+{
+    // Where the per-user folder and the journal are, as the system names them.
+#ifdef Q_OS_WIN
+    return helpText().arg(QStringLiteral("%LOCALAPPDATA%\\fptool"), QStringLiteral("%LOCALAPPDATA%\\fptool\\journal"));
+#else
+    return helpText().arg(QStringLiteral("$XDG_DATA_HOME/fptool (~/.local/share/fptool)"),
+                          QStringLiteral("$XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal)"));
+#endif
+}
 
 bool ReadIsoDate(const QString& text, QDate* date)
 {

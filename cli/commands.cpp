@@ -347,15 +347,20 @@ int CommandRun::ports()
 {
     // With --probe, the port of --port or the ports named after it, or else every port listed (never
     // an address: the probe does not look for devices on the network).
-    const QList<LineAddress> ports = m_args.port            ? QList<LineAddress>{*m_args.port}
-                                     : m_args.words.isEmpty() ? LineAddresses(AvailablePortNames(), m_args.baudRate)
-                                                              : m_args.portsNamed;
+    const QList<PortChoice> listed = m_args.port || !m_args.words.isEmpty() ? QList<PortChoice>() : AvailablePorts();
+    QList<LineAddress> ports = m_args.port ? QList<LineAddress>{*m_args.port} : m_args.portsNamed;
+    for (const PortChoice& port : listed)
+        ports += ParseLineAddress(port.name, m_args.baudRate);
     QJsonArray list;
     if (!m_args.probe) {
-        for (const LineAddress& port : ports) {
-            const QString& name = port.name;
-            m_out.text(PrintableText(name) + u'\n');
-            list.append(QJsonObject{{QStringLiteral("name"), name}, {QStringLiteral("path"), pathOf(port)}});
+        // With what the system says each port is ("description", null when it says nothing).
+        for (const PortChoice& port : listed) {
+            m_out.text(PrintableText(port.name) + u'\n');
+            const QString description = port.description.trimmed();
+            list.append(QJsonObject{{QStringLiteral("name"), port.name},
+                                    {QStringLiteral("path"), DevicePathForPort(port.name)},
+                                    {QStringLiteral("description"),
+                                     description.isEmpty() ? QJsonValue(QJsonValue::Null) : QJsonValue(description)}});
         }
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;

@@ -31,17 +31,9 @@ struct Cli {
 
 namespace {
 
-void writeStdout(const QByteArray& bytes)
-{
-    std::fputs(bytes.constData(), stdout);
-    std::fflush(stdout);
-}
+void writeStdout(const QByteArray& bytes) { WriteText(stdout, QString::fromUtf8(bytes)); }
 
-void writeStderr(const QString& text)
-{
-    std::fputs(text.toUtf8().constData(), stderr);
-    std::fflush(stderr);
-}
+void writeStderr(const QString& text) { WriteText(stderr, text); }
 
 QString meaningName(StatusBitMeaning meaning)
 {

@@ -1,6 +1,7 @@
 #include "wire_trace.h"
 
 #include "device/exchange.h"
+#include "platform/terminal.h"
 
 #include <cstdio>
 
@@ -41,8 +42,7 @@ void WireTrace::attach(Link& link) const
         link.listeners = std::make_shared<LineListeners>();
     if (m_writeTrace) {
         link.listeners->add(LineWriter(CliOperationWords(), [](const QString& line) {
-            std::fputs((line + u'\n').toUtf8().constData(), stderr);
-            std::fflush(stderr);
+            WriteText(stderr, line + u'\n');
         }));
     }
     link.listeners->add(WireLog(CliOperationWords()));

@@ -8,8 +8,10 @@
 #include "forms/main_window.h"
 #include "forms/widgets.h"
 #include "settings/installation_settings.h"
+#include "settings/port_memory.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
+#include "platform/terminal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -99,7 +101,46 @@ StartOptions ReadStartOptions(int argc, const char* const* argv)
 
 QString StartHelpText()
 {
-    const QString folder = UserWorkFolder();
+    const QString folder = QDir::toNativeSeparators(UserWorkFolder());
+#ifdef Q_OS_WIN
+    return AppStart::tr("Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]\n"
+               "\n"
+               "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
+               "\n"
+               "Опции:\n"
+               "  --user-folder  работи во личната папка на корисникот: %1\n"
+               "                 (%LOCALAPPDATA%\\fptool). Ако ја нема, ја прави достапна само за корисникот,\n"
+               "                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се\n"
+               "                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта\n"
+               "                 менито Start.\n"
+               "  --journal ДАТОТЕКА\n"
+               "                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки\n"
+               "                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја\n"
+               "                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична\n"
+               "                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува\n"
+               "                 со излезен код 1.\n"
+               "  -h, --help     ја печати оваа помош\n"
+               "  --version      ја печати верзијата\n"
+               "\n"
+               "Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,\n"
+               "Language:English ја дава целата програма на англиски, Language:Shqip на албански)\n"
+               "и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната\n"
+               "папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на\n"
+               "fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку\n"
+               "кажува каде ја барал setup.ini и завршува со излезен код 1.\n"
+               "\n"
+               "Поставките на инсталацијата (лозинки, код за трансфер) се во %2\n"
+               "(%ProgramData%\\fptool\\settings.ini); ги поставува fptool-admin, пуштен како администратор.\n"
+               "Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги\n"
+               "читаат сите корисници. Портот и брзината избрани последни се чуваат во %3\n"
+               "и се нудат при следното пуштање.\n")
+               .arg(folder.isEmpty() ? AppStart::tr("(не се најде домашна папка)") : folder,
+                    QDir::toNativeSeparators(InstallationSettings::defaultFilePath()),
+                    QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/port"))) +
+           AppStart::tr("Дневникот на секоја операција (без тајните) се додава во %1\n"
+                        "(%LOCALAPPDATA%\\fptool\\journal), една датотека на ден, само ваша.\n")
+               .arg(QDir::toNativeSeparators(UserStateFolder() + QStringLiteral("/journal")));
+#endif
     return AppStart::tr("Употреба: fptool [--user-folder] [--journal ДАТОТЕКА] [опции на Qt, на пример -platform xcb]\n"
                "\n"
                "fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.\n"
@@ -134,6 +175,20 @@ QString StartHelpText()
                         "(~/.local/state/fptool/journal), една датотека на ден, само ваша.\n");
 }
 
+bool StartedFromOwnFolder(const QString& workingFolder, const QString& programFolder)
+{
+#ifdef Q_OS_WIN
+    if (QFileInfo::exists(QDir(workingFolder).filePath(QStringLiteral("setup.ini"))))
+        return false;
+    const QString working = QFileInfo(workingFolder).canonicalFilePath();
+    return !working.isEmpty() && working.compare(QFileInfo(programFolder).canonicalFilePath(), Qt::CaseInsensitive) == 0;
+#else
+    Q_UNUSED(workingFolder);
+    Q_UNUSED(programFolder);
+    return false;
+#endif
+}
+
 QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }
 
 int RunFptool(QApplication& app, const StartOptions& options)
@@ -152,24 +207,24 @@ int RunFptool(QApplication& app, const StartOptions& options)
                                     ? JournalFileMissingText()
                                     : journal.emplace(QFileInfo(*options.journalFile).absoluteFilePath()).problem();
         if (!problem.isEmpty()) {
-            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            WriteText(stderr, problem + u'\n');
             ShowError(nullptr, problem);
             return 1;
         }
     }
     // After QApplication: a file named by a relative path in Qt's own options is found as given.
-    if (options.userFolder) {
+    if (options.userFolder || StartedFromOwnFolder(QDir::currentPath(), QCoreApplication::applicationDirPath())) {
         QString problem, notice;
         if (!EnterUserWorkFolder(&problem, &notice)) {
-            std::fprintf(stderr, "%s\n", problem.toUtf8().constData());
+            WriteText(stderr, problem + u'\n');
             ShowError(nullptr, problem);
             return 1;
         }
         if (!notice.isEmpty())
-            std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+            WriteText(stderr, notice + u'\n');
     }
     if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
-        std::fprintf(stderr, "%s\n", notice.toUtf8().constData());
+        WriteText(stderr, notice + u'\n');
     const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
     if (!windows)
         return 1;

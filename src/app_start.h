@@ -48,14 +48,18 @@ struct StartOptions {
 StartOptions ReadStartOptions(int argc, const char* const* argv);
 // The answer to --help, in the program's language: the options and where the files are.
 QString StartHelpText();
+// Whether fptool, started without --user-folder, works in the per-user folder all the same: on
+// Windows when it starts in its own folder (a double click on the unpacked zip's fptool.exe) and that
+// folder has no setup.ini; a setup.ini in the working folder always wins. Never elsewhere.
+bool StartedFromOwnFolder(const QString& workingFolder, const QString& programFolder);
 // The answer to --version.
 QString VersionText();
 
 // The whole run; returns the exit code. A journal file that cannot be written (options.journalFile:
 // a link, not a regular file, another user's, or not to be opened), or --journal without a file, is
 // refused first: stderr and an error box say why and what to do, and the result is 1 (the user asked
-// for a record of the line; a run without it would lose what they rely on). With options.userFolder
-// the per-user folder is made and entered (EnterUserWorkFolder); when that fails, an error box says
+// for a record of the line; a run without it would lose what they rely on). With options.userFolder,
+// or StartedFromOwnFolder, the per-user folder is made and entered (EnterUserWorkFolder); when that fails, an error box says
 // why and the result is 1. Then setup.ini of the working folder: 1 when it cannot be read. The main
 // window's operations go to the journal file, and to the logging category fptool.wire. What is said
 // before setup.ini is read for the windows is said in the language of the starting folder's setup.ini.

@@ -1,4 +1,5 @@
 #include "journal_file.h"
+#include "platform/terminal.h"
 
 #include <cstdio>
 
@@ -13,7 +14,7 @@ LineListeners::Listener JournalFile::listener(OperationWords words) const
         if (!file->isOpen())
             return;
         if (!file->append(line.toUtf8() + '\n')) {
-            std::fprintf(stderr, "%s\n", JournalFileWriteFailedText(path, file->error()).toUtf8().constData());
+            WriteText(stderr, JournalFileWriteFailedText(path, file->error()) + u'\n');
             file->close();  // nothing more is written
         }
     });

@@ -3,6 +3,7 @@
 #include "platform/process.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
+#include "platform/terminal.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,8 +21,7 @@ int main(int argc, char** argv)
         QCoreApplication core(argc, argv);
         UseLanguageOfFolder(options.userFolder ? UserWorkFolder() : QDir::currentPath());
         const QString text = options.help ? StartHelpText() : VersionText();
-        std::fputs(text.toUtf8().constData(), stdout);
-        return std::fflush(stdout) == 0 ? 0 : 1;
+        return WriteText(stdout, text) ? 0 : 1;
     }
     QApplication app(argc, argv);
     return RunFptool(app, options);

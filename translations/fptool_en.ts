@@ -238,11 +238,85 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
         <translation>(no home folder found)</translation>
     </message>
     <message>
+        <source>Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]
+
+fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.
+
+Опции:
+  --user-folder  работи во личната папка на корисникот: %1
+                 (%LOCALAPPDATA%\fptool). Ако ја нема, ја прави достапна само за корисникот,
+                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се
+                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта
+                 менито Start.
+  --journal ДАТОТЕКА
+                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки
+                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја
+                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична
+                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува
+                 со излезен код 1.
+  -h, --help     ја печати оваа помош
+  --version      ја печати верзијата
+
+Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,
+Language:English ја дава целата програма на англиски, Language:Shqip на албански)
+и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната
+папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на
+fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку
+кажува каде ја барал setup.ini и завршува со излезен код 1.
+
+Поставките на инсталацијата (лозинки, код за трансфер) се во %2
+(%ProgramData%\fptool\settings.ini); ги поставува fptool-admin, пуштен како администратор.
+Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги
+читаат сите корисници. Портот и брзината избрани последни се чуваат во %3
+и се нудат при следното пуштање.
+</source>
+        <translation>Usage: fptool.exe [--user-folder] [--journal FILE] [Qt options]
+
+fptool tests and operates a fiscal device (fiscal cash register) over a serial port.
+
+Options:
+  --user-folder  works in the user&apos;s own folder: %1
+                 (%LOCALAPPDATA%\fptool). When it is missing, makes it for the user only,
+                 with a setup.ini without login and with Macedonian captions. A link or another
+                 user&apos;s folder is not used; when others may change it, closes it to them. The
+                 Start menu starts fptool so.
+  --journal FILE
+                 appends the journal of the line (every operation, its frames and how it
+                 ended; secrets hidden) to the end of FILE while it runs. When FILE is
+                 missing, makes it for the user only. A link, anything but a regular file,
+                 or another user&apos;s file is not used: fptool says why and ends with exit
+                 code 1.
+  -h, --help     prints this help
+  --version      prints the version
+
+Files in the working folder: setup.ini (settings: L:DA turns the login on,
+Language:English gives the whole program in English, Language:Shqip in Albanian)
+and seq.ini (the frame counter, made by the main window). Without --user-folder the working
+folder is the folder fptool was started from. When there is no setup.ini there and that is
+the folder of fptool.exe (a double click in the unpacked zip), fptool works in the user&apos;s own
+folder; otherwise it says where it looked for setup.ini and ends with exit code 1.
+
+The installation settings (passwords, transfer code) are in %2
+(%ProgramData%\fptool\settings.ini); fptool-admin, run as an administrator, sets them.
+Only administrators may change the folder and the file (Properties, Security); every user
+may read them. The port and speed chosen last are kept in %3
+and offered at the next start.
+</translation>
+    </message>
+    <message>
         <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
 (~/.local/state/fptool/journal), една датотека на ден, само ваша.
 </source>
         <translation>The journal of every operation (without the secrets) is added to $XDG_STATE_HOME/fptool/journal
 (~/.local/state/fptool/journal), one file a day, yours alone.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во %1
+(%LOCALAPPDATA%\fptool\journal), една датотека на ден, само ваша.
+</source>
+        <translation>The journal of every operation (without the secrets) is added to %1
+(%LOCALAPPDATA%\fptool\journal), one file a day, yours alone.
 </translation>
     </message>
 </context>
@@ -501,7 +575,7 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -529,7 +603,7 @@ The port and speed chosen last are kept in $XDG_STATE_HOME/fptool/port
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
 Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
-во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека
+во %2, една датотека
 на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
 
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
@@ -612,7 +686,7 @@ Options:
                              it with its time, decoded and in hex, and how it ended
                              (secrets hidden; the line&apos;s echo marked)
   --work-dir FOLDER          the folder of seq.ini; by default fptool&apos;s own folder,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), the same
+                             %1, the same
                              that fptool started from the menu uses, so both share
                              one counter; a missing seq.ini is made with 32.
                              The own folder is checked: a link or another user&apos;s is not
@@ -640,7 +714,7 @@ Exit codes:
   128+N  export stopped by the signal N (130 for Ctrl-C)
 
 The journal of every operation (the same lines as --trace, without the secrets) is
-added to $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), one file
+added to %2, one file
 a day, yours alone; days older than 90 and whatever passes 50 MB are removed.
 
 Messages go to standard error; results, the help and the version
@@ -942,16 +1016,16 @@ else Macedonian.
 <context>
     <name>InstallationSettings</name>
     <message>
-        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
         <translation>Other users could read the settings file %1: its permissions were set to 600 (for you only).</translation>
     </message>
     <message>
         <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
         <translation>The settings were not written to %1: %2. The old settings stay as they were. Free some space on the disk or mend the folder&apos;s permissions, then try again.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „%3“. %2</source>
+        <translation>Other users may read the settings file %1, and its permissions cannot be set to 600. Mend it with &quot;%3&quot;. %2</translation>
     </message>
 </context>
 <context>
@@ -1383,7 +1457,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга ДДВ обврзници</source>
-        <translation>Product,service name - registered for VAT</translation>
+        <translation>Product, service name - registered for VAT</translation>
     </message>
     <message>
         <source>Количина</source>
@@ -1447,7 +1521,7 @@ else Macedonian.
     </message>
     <message>
         <source>Име на артикал/услуга НЕ ДДВ обврзници</source>
-        <translation>Product,service name - NOT registered for VAT </translation>
+        <translation>Product, service name - NOT registered for VAT </translation>
     </message>
     <message>
         <source>Ставка 4 – име</source>
@@ -2328,6 +2402,14 @@ else Macedonian.
         <translation>did not answer at any of %1 speeds (%2)</translation>
     </message>
     <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>The frame counter %1 is open in another program. Close it there, then try again.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>There is no such port %1. Plug the device in or choose another port.</translation>
+    </message>
+    <message>
         <source>Уредот одговори на %1.</source>
         <translation>The device answered on %1.</translation>
     </message>
@@ -2908,16 +2990,8 @@ Do you want to delete it anyway?</translation>
         <translation>The settings folder %1 belongs to another user, so the settings are not used. Move the settings into a folder of your own. %2</translation>
     </message>
     <message>
-        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;chmod 700 %1&quot;. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
         <translation>The settings file %1 belongs to another user, so it is not used. Delete it and set the settings again with fptool-admin. %2</translation>
-    </message>
-    <message>
-        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;chmod 600 %1&quot;. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
@@ -2934,10 +3008,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се создаде папката %1.</source>
         <translation>The folder %1 cannot be made.</translation>
-    </message>
-    <message>
-        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
@@ -2978,10 +3048,6 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
         <translation>the folder %1 belongs to another user</translation>
-    </message>
-    <message>
-        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation>other users may change the folder %1 (mend it with &quot;chmod 700 %1&quot;)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
@@ -3040,10 +3106,6 @@ Do you want to delete it anyway?</translation>
         <translation>The working folder %1 cannot be made: %2. Check the permissions of the folders above it, or set XDG_DATA_HOME to a folder that can be written to.</translation>
     </message>
     <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;chmod 700 %1&quot;.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
         <translation>Other users could change the working folder %1: its permissions were set to 700 (for you only).</translation>
     </message>
@@ -3052,16 +3114,8 @@ Do you want to delete it anyway?</translation>
         <translation>%1 is not a folder, and fptool uses it as its working folder: rename or remove that file.</translation>
     </message>
     <message>
-        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;rm %1&quot;) and start fptool again: it makes the folder itself.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
         <translation>The working folder %1 belongs to another user. Rename or remove it, or set XDG_DATA_HOME to a folder of your own.</translation>
-    </message>
-    <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation>Other users may change the working folder %1. Set its permissions with &quot;chmod 700 %1&quot;.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
@@ -3074,6 +3128,62 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>The working folder %1 cannot be entered: %2. Check its permissions.</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings folder %1, so the settings are not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „%3“. %2</source>
+        <translation>Other users may change the settings file %1, so it is not used. Mend it with &quot;%3&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „%2“.</source>
+        <translation>The permissions of the folder %1 cannot be set to 700. Nothing was written; set them with &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>сопственик не е групата Administrators</source>
+        <translation>its owner is not the Administrators group</translation>
+    </message>
+    <message>
+        <source>ги наследува правата од папката над неа</source>
+        <translation>it inherits the rights of the folder above it</translation>
+    </message>
+    <message>
+        <source>можат да ја менуваат и други корисници</source>
+        <translation>other users may change it</translation>
+    </message>
+    <message>
+        <source>можат да ја читаат сите (Everyone, гости)</source>
+        <translation>everybody may read it (Everyone, guests)</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките не се користат. Како администратор, во Properties, Security на папката дајте ѝ сопственик Administrators, Full control на SYSTEM и Administrators, Read &amp; execute на Users и ништо наследено; или со „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ и „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</source>
+        <translation>The settings folder %1 lacks the rights the installation gives it (%2), so the settings are not used. As an administrator, in the folder&apos;s Properties, Security give it the owner Administrators, Full control to SYSTEM and Administrators, Read &amp; execute to Users and nothing inherited; or use &quot;icacls &quot;%1&quot; /setowner *S-1-5-32-544&quot; and &quot;icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX&quot;. %3</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin, пуштен како администратор. %3</source>
+        <translation>The settings file %1 lacks the rights the installation gives it (%2), so it is not used. Delete it and set the settings again with fptool-admin, run as an administrator. %3</translation>
+    </message>
+    <message>
+        <source>Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.</source>
+        <translation>The folder %1 cannot be made: %2. Run fptool-admin as an administrator.</translation>
+    </message>
+    <message>
+        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
+        <translation>other users may change the folder %1 (mend it with &quot;%2&quot;)</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „%3“.</source>
+        <translation>Other users may change the working folder %1, and its permissions cannot be set to 700: %2. Set them with &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
+        <translation>The working folder %1 is a symbolic link, and fptool works only in a folder of its own. Remove the link (&quot;%2&quot;) and start fptool again: it makes the folder itself.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „%2“.</source>
+        <translation>Other users may change the working folder %1. Set its permissions with &quot;%2&quot;.</translation>
     </message>
     <message>
         <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
@@ -3415,6 +3525,14 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>нема доволно мрежни ресурси</source>
         <translation>not enough network resources</translation>
+    </message>
+    <message>
+        <source>датотеката е отворена во друга програма: затворете ја таму</source>
+        <translation>the file is open in another program: close it there</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>the old file may be gone already, and the new one is whole beside it, ending in .new: rename it to the old one&apos;s name</translation>
     </message>
 </context>
 <context>

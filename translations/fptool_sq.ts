@@ -238,11 +238,85 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
         <translation>(nuk u gjet dosja shtëpiake)</translation>
     </message>
     <message>
+        <source>Употреба: fptool.exe [--user-folder] [--journal ДАТОТЕКА] [опции на Qt]
+
+fptool тестира и ракува со фискален уред (фискална каса) преку сериска порта.
+
+Опции:
+  --user-folder  работи во личната папка на корисникот: %1
+                 (%LOCALAPPDATA%\fptool). Ако ја нема, ја прави достапна само за корисникот,
+                 со setup.ini без најава и со македонски натписи. Врска или туѓа папка не се
+                 користи; ако другите можат да ја менуваат, ја затвора за нив. Така го пушта
+                 менито Start.
+  --journal ДАТОТЕКА
+                 го допишува дневникот на комуникацијата (секоја операција, нејзините рамки
+                 и како заврши; тајните скриени) на крајот на ДАТОТЕКА додека работи. Ако ја
+                 нема, ја прави достапна само за корисникот. Врска, нешто што не е обична
+                 датотека или туѓа датотека не се користи: fptool кажува зошто и завршува
+                 со излезен код 1.
+  -h, --help     ја печати оваа помош
+  --version      ја печати верзијата
+
+Датотеки во работната папка: setup.ini (поставки: L:DA ја вклучува најавата,
+Language:English ја дава целата програма на англиски, Language:Shqip на албански)
+и seq.ini (бројач на рамки, го прави главниот прозорец). Без --user-folder работната
+папка е папката од која е пуштен fptool. Ако таму нема setup.ini, а тоа е папката на
+fptool.exe (двоен клик во отпакуваниот zip), fptool работи во личната папка; инаку
+кажува каде ја барал setup.ini и завршува со излезен код 1.
+
+Поставките на инсталацијата (лозинки, код за трансфер) се во %2
+(%ProgramData%\fptool\settings.ini); ги поставува fptool-admin, пуштен како администратор.
+Папката и датотеката ги менуваат само администраторите (Properties, Security), а ги
+читаат сите корисници. Портот и брзината избрани последни се чуваат во %3
+и се нудат при следното пуштање.
+</source>
+        <translation>Përdorimi: fptool.exe [--user-folder] [--journal SKEDARI] [opsione të Qt]
+
+fptool teston dhe përdor një pajisje fiskale (arkë fiskale) përmes një porte serike.
+
+Opsionet:
+  --user-folder  punon në dosjen personale të përdoruesit: %1
+                 (%LOCALAPPDATA%\fptool). Kur mungon, e krijon vetëm për përdoruesin,
+                 me një setup.ini pa hyrje dhe me mbishkrime maqedonisht. Një lidhje ose dosje
+                 e një tjetri nuk përdoret; kur të tjerët mund ta ndryshojnë, ua mbyll atyre.
+                 Kështu e nis menyja Start.
+  --journal SKEDARI
+                 shton ditarin e komunikimit (çdo veprim, kornizat e tij
+                 dhe si përfundoi; të fshehtat të fshehura) në fund të SKEDARIT ndërsa punon. Kur
+                 mungon, e krijon vetëm për përdoruesin. Një lidhje, diçka që nuk është skedar
+                 i zakonshëm ose skedar i një tjetri nuk përdoret: fptool thotë pse dhe
+                 përfundon me kodin e daljes 1.
+  -h, --help     shtyp këtë ndihmë
+  --version      shtyp versionin
+
+Skedarët në dosjen e punës: setup.ini (cilësimet: L:DA e ndez hyrjen,
+Language:English e jep tërë programin në anglisht, Language:Shqip në shqip)
+dhe seq.ini (numëruesi i kornizave, e krijon dritarja kryesore). Pa --user-folder dosja e
+punës është dosja nga e cila u nis fptool. Kur aty nuk ka setup.ini dhe ajo është dosja e
+fptool.exe (klikim i dyfishtë në zip-in e shpaketuar), fptool punon në dosjen personale;
+përndryshe thotë ku e kërkoi setup.ini dhe përfundon me kodin e daljes 1.
+
+Cilësimet e instalimit (fjalëkalimet, kodi i transferimit) janë në %2
+(%ProgramData%\fptool\settings.ini); i cakton fptool-admin, i nisur si administrator.
+Dosjen dhe skedarin i ndryshojnë vetëm administratorët (Properties, Security), kurse i
+lexojnë të gjithë përdoruesit. Porta dhe shpejtësia e zgjedhur së fundi ruhen në %3
+dhe ofrohen në nisjen e ardhshme.
+</translation>
+    </message>
+    <message>
         <source>Дневникот на секоја операција (без тајните) се додава во $XDG_STATE_HOME/fptool/journal
 (~/.local/state/fptool/journal), една датотека на ден, само ваша.
 </source>
         <translation>Ditari i çdo veprimi (pa të fshehtat) shtohet në $XDG_STATE_HOME/fptool/journal
 (~/.local/state/fptool/journal), një skedar në ditë, vetëm juaji.
+</translation>
+    </message>
+    <message>
+        <source>Дневникот на секоја операција (без тајните) се додава во %1
+(%LOCALAPPDATA%\fptool\journal), една датотека на ден, само ваша.
+</source>
+        <translation>Ditari i çdo veprimi (pa të fshehtat) shtohet në %1
+(%LOCALAPPDATA%\fptool\journal), një skedar në ditë, vetëm juaji.
 </translation>
     </message>
 </context>
@@ -502,7 +576,7 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
                              него со време, дешифрирана и во hex, и како заврши
                              (тајните се скриени; ехото на линијата се означува)
   --work-dir ПАПКА           папката на seq.ini; стандардно личната папка на fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), истата
+                             %1, истата
                              што ја користи fptool пуштен од менито, па двата делат
                              еден бројач; seq.ini што недостасува се создава со 32.
                              Личната папка се проверува: ако е врска или туѓа, не се
@@ -530,7 +604,7 @@ Porta dhe shpejtësia e zgjedhur së fundi ruhen në $XDG_STATE_HOME/fptool/port
   128+N  export запрен со сигналот N (130 за Ctrl-C)
 
 Дневникот на секоја операција (истите редови како --trace, без тајните) се додава
-во $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), една датотека
+во %2, една датотека
 на ден, само ваша; деновите постари од 90 и вишокот над 50 MB се бришат.
 
 Пораките одат на стандардниот излез за грешки, резултатите, помошта и верзијата
@@ -613,7 +687,7 @@ Opsionet:
                              saj me kohën, e deshifruar dhe në hex, dhe si përfundoi
                              (të fshehtat të fshehura; jehona e linjës shënohet)
   --work-dir DOSJA           dosja e seq.ini; standard dosja personale e fptool,
-                             $XDG_DATA_HOME/fptool (~/.local/share/fptool), e njëjta
+                             %1, e njëjta
                              që përdor fptool i nisur nga menyja, kështu që të dy ndajnë
                              një numërues; seq.ini që mungon krijohet me 32.
                              Dosja personale kontrollohet: nëse është lidhje ose e një tjetri, nuk
@@ -641,7 +715,7 @@ Kodet e daljes:
   128+N  export i ndalur nga sinjali N (130 për Ctrl-C)
 
 Ditari i çdo veprimi (të njëjtat rreshta si --trace, pa të fshehtat) shtohet
-në $XDG_STATE_HOME/fptool/journal (~/.local/state/fptool/journal), një skedar
+në %2, një skedar
 në ditë, vetëm juaji; ditët më të vjetra se 90 dhe teprica mbi 50 MB fshihen.
 
 Mesazhet shkojnë në daljen standarde të gabimeve; rezultatet, ndihma dhe versioni
@@ -943,16 +1017,16 @@ përndryshe maqedonisht.
 <context>
     <name>InstallationSettings</name>
     <message>
-        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Skedarin e cilësimeve %1 mund ta lexojnë edhe përdorues të tjerë, dhe të drejtat e tij nuk mund të caktohen në 600. Ndreqeni me „chmod 600 %1“. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 можеа да ја читаат и други корисници: нејзините права се поставени на 600 (само за вас).</source>
         <translation>Skedarin e cilësimeve %1 mund ta lexonin edhe përdorues të tjerë: të drejtat e tij u caktuan në 600 (vetëm për ju).</translation>
     </message>
     <message>
         <source>Поставките не се запишани во %1: %2. Старите поставки остануваат какви што беа. Ослободете место на дискот или поправете ги правата на папката, па обидете се повторно.</source>
         <translation>Cilësimet nuk u shkruan në %1: %2. Cilësimet e vjetra mbeten siç ishin. Lironi hapësirë në disk ose ndreqni të drejtat e dosjes, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја читаат и други корисници, а нејзините права не можат да се постават на 600. Поправете ја со „%3“. %2</source>
+        <translation>Skedarin e cilësimeve %1 mund ta lexojnë edhe përdorues të tjerë, dhe të drejtat e tij nuk mund të caktohen në 600. Ndreqeni me „%3“. %2</translation>
     </message>
 </context>
 <context>
@@ -2340,6 +2414,14 @@ përndryshe maqedonisht.
         <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
     </message>
     <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>Numëruesi i kornizave %1 është i hapur në një program tjetër. Mbylleni atje, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>Nuk ka portë të tillë %1. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
+    </message>
+    <message>
         <source>Уредот одговори на %1.</source>
         <translation>Pajisja u përgjigj në %1.</translation>
     </message>
@@ -2921,16 +3003,8 @@ Të fshihet sidoqoftë?</translation>
         <translation>Dosja e cilësimeve %1 i përket një përdoruesi tjetër, prandaj cilësimet nuk përdoren. Zhvendosni cilësimet në një dosje tuajën. %2</translation>
     </message>
     <message>
-        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „chmod 700 %1“. %2</source>
-        <translation>Dosjen e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj cilësimet nuk përdoren. Ndreqeni me „chmod 700 %1“. %2</translation>
-    </message>
-    <message>
         <source>Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin. %2</source>
         <translation>Skedari i cilësimeve %1 i përket një përdoruesi tjetër, prandaj nuk përdoret. Fshijeni dhe caktoni cilësimet përsëri me fptool-admin. %2</translation>
-    </message>
-    <message>
-        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „chmod 600 %1“. %2</source>
-        <translation>Skedarin e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj nuk përdoret. Ndreqeni me „chmod 600 %1“. %2</translation>
     </message>
     <message>
         <source>Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или избришете ја и поставете ги поставките повторно со fptool-admin. %3</source>
@@ -2947,10 +3021,6 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Не може да се создаде папката %1.</source>
         <translation>Dosja %1 nuk mund të krijohet.</translation>
-    </message>
-    <message>
-        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „chmod 700 %1“.</source>
-        <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Лозинката за најава не е поставена. Поставете ја со наредбата „fptool-admin set-password“.</source>
@@ -2991,10 +3061,6 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>папката %1 му припаѓа на друг корисник</source>
         <translation>dosja %1 i përket një përdoruesi tjetër</translation>
-    </message>
-    <message>
-        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)</source>
-        <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „chmod 700 %1“)</translation>
     </message>
     <message>
         <source>Последниот избран порт не може да се прочита: %1.</source>
@@ -3053,10 +3119,6 @@ Të fshihet sidoqoftë?</translation>
         <translation>Dosja e punës %1 nuk mund të krijohet: %2. Kontrolloni të drejtat e dosjeve mbi të, ose caktoni XDG_DATA_HOME në një dosje ku mund të shkruhet.</translation>
     </message>
     <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.</source>
-        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë, dhe të drejtat e saj nuk mund të caktohen në 700: %2. Caktojini me „chmod 700 %1“.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се поставени на 700 (само за вас).</source>
         <translation>Dosjen e punës %1 mund ta ndryshonin edhe përdorues të tjerë: të drejtat e saj u caktuan në 700 (vetëm për ju).</translation>
     </message>
@@ -3065,16 +3127,8 @@ Të fshihet sidoqoftë?</translation>
         <translation>%1 nuk është dosje, kurse fptool e përdor si dosjen e vet të punës: riemërtoni ose hiqni atë skedar.</translation>
     </message>
     <message>
-        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
-        <translation>Dosja e punës %1 është lidhje simbolike, kurse fptool punon vetëm në një dosje të vetën. Hiqni lidhjen („rm %1“) dhe nisni fptool përsëri: ai e krijon dosjen vetë.</translation>
-    </message>
-    <message>
         <source>Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или отстранете ја, или поставете XDG_DATA_HOME на своја папка.</source>
         <translation>Dosja e punës %1 i përket një përdoruesi tjetër. Riemërtojeni ose hiqeni, ose caktoni XDG_DATA_HOME në një dosje tuajën.</translation>
-    </message>
-    <message>
-        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „chmod 700 %1“.</source>
-        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë. Caktoni të drejtat e saj me „chmod 700 %1“.</translation>
     </message>
     <message>
         <source>Не може да се направи %1: %2. Ставете таму setup.ini сами (на пример со редовите L:NE и Language:Macedonian).</source>
@@ -3087,6 +3141,62 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.</source>
         <translation>Nuk mund të hyhet në dosjen e punës %1: %2. Kontrolloni të drejtat e saj.</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 можат да ја менуваат и други корисници, па поставките не се користат. Поправете ја со „%3“. %2</source>
+        <translation>Dosjen e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj cilësimet nuk përdoren. Ndreqeni me „%3“. %2</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се користи. Поправете ја со „%3“. %2</source>
+        <translation>Skedarin e cilësimeve %1 mund ta ndryshojnë edhe përdorues të tjerë, prandaj nuk përdoret. Ndreqeni me „%3“. %2</translation>
+    </message>
+    <message>
+        <source>Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; поставете ги со „%2“.</source>
+        <translation>Të drejtat e dosjes %1 nuk mund të caktohen në 700. Asgjë nuk u shkrua; caktojini me „%2“.</translation>
+    </message>
+    <message>
+        <source>сопственик не е групата Administrators</source>
+        <translation>pronari i saj nuk është grupi Administrators</translation>
+    </message>
+    <message>
+        <source>ги наследува правата од папката над неа</source>
+        <translation>trashëgon të drejtat e dosjes sipër saj</translation>
+    </message>
+    <message>
+        <source>можат да ја менуваат и други корисници</source>
+        <translation>mund ta ndryshojnë edhe përdorues të tjerë</translation>
+    </message>
+    <message>
+        <source>можат да ја читаат сите (Everyone, гости)</source>
+        <translation>mund ta lexojnë të gjithë (Everyone, mysafirët)</translation>
+    </message>
+    <message>
+        <source>Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките не се користат. Како администратор, во Properties, Security на папката дајте ѝ сопственик Administrators, Full control на SYSTEM и Administrators, Read &amp; execute на Users и ништо наследено; или со „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ и „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</source>
+        <translation>Dosja e cilësimeve %1 nuk i ka të drejtat që i jep instalimi (%2), prandaj cilësimet nuk përdoren. Si administrator, te Properties, Security e dosjes jepini pronarin Administrators, Full control për SYSTEM dhe Administrators, Read &amp; execute për Users dhe asgjë të trashëguar; ose me „icacls &quot;%1&quot; /setowner *S-1-5-32-544“ dhe „icacls &quot;%1&quot; /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F *S-1-5-32-545:(OI)(CI)RX“. %3</translation>
+    </message>
+    <message>
+        <source>Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па не се користи. Избришете ја и поставете ги поставките повторно со fptool-admin, пуштен како администратор. %3</source>
+        <translation>Skedari i cilësimeve %1 nuk i ka të drejtat që i jep instalimi (%2), prandaj nuk përdoret. Fshijeni dhe caktojini cilësimet përsëri me fptool-admin, të nisur si administrator. %3</translation>
+    </message>
+    <message>
+        <source>Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.</source>
+        <translation>Dosja %1 nuk mund të krijohet: %2. Niseni fptool-admin si administrator.</translation>
+    </message>
+    <message>
+        <source>папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)</source>
+        <translation>dosjen %1 mund ta ndryshojnë edhe përdorues të tjerë (ndreqeni me „%2“)</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници, а нејзините права не можат да се постават на 700: %2. Поставете ги со „%3“.</source>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë, dhe të drejtat e saj nuk mund të caktohen në 700: %2. Caktojini me „%3“.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 е симболична врска, а fptool работи само во своја папка. Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.</source>
+        <translation>Dosja e punës %1 është lidhje simbolike, kurse fptool punon vetëm në një dosje të vetën. Hiqni lidhjen („%2“) dhe nisni fptool përsëri: ai e krijon dosjen vetë.</translation>
+    </message>
+    <message>
+        <source>Работната папка %1 можат да ја менуваат и други корисници. Поставете ги нејзините права со „%2“.</source>
+        <translation>Dosjen e punës %1 mund ta ndryshojnë edhe përdorues të tjerë. Caktoni të drejtat e saj me „%2“.</translation>
     </message>
     <message>
         <source>Поставките во %1 ги менува друга програма, па ништо не е запишано. Обидете се повторно.</source>
@@ -3430,6 +3540,14 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>нема доволно мрежни ресурси</source>
         <translation>nuk ka burime të mjaftueshme rrjeti</translation>
+    </message>
+    <message>
+        <source>датотеката е отворена во друга програма: затворете ја таму</source>
+        <translation>skedari është i hapur në një program tjetër: mbylleni atje</translation>
+    </message>
+    <message>
+        <source>старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката .new: преименувајте ја во името на старата</source>
+        <translation>skedari i vjetër mund të mos jetë më, kurse i riu është i plotë pranë tij, me mbaresën .new: riemërtojeni me emrin e të vjetrit</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,9 @@
 #include <QFileInfo>
 #include <QSerialPortInfo>
 
+#include <algorithm>
+#include <utility>
+
 #include <cerrno>
 
 #ifdef Q_OS_WIN
@@ -119,21 +122,63 @@ bool VirtualPortsDirIsSafe(const QString& dir)
            CheckPrivateFolder(QFileInfo(dir).absolutePath(), Links::DoNotFollow).ok();
 }
 
-QStringList AvailablePortNames()
+QString PortLabel(const PortChoice& port)
 {
-    QStringList names;
-    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts())
-        names += info.portName();
+    const QString description = port.description.trimmed();
+    if (description.isEmpty() || description.compare(port.name, Qt::CaseInsensitive) == 0)
+        return port.name;
+    return QStringLiteral("%1 (%2)").arg(description, port.name);
+}
+
+bool PortNameBefore(const QString& a, const QString& b)
+{
+    // The name's letters and the number it ends in: "COM12" is "COM" and 12.
+    const auto split = [](const QString& name) {
+        qsizetype digits = name.size();
+        while (digits > 0 && name.at(digits - 1).isDigit())
+            --digits;
+        bool number = false;
+        const qulonglong value = name.mid(digits).toULongLong(&number);
+        return std::make_pair(name.left(digits), number ? value : 0);
+    };
+    const auto [lettersA, numberA] = split(a);
+    const auto [lettersB, numberB] = split(b);
+    if (const int letters = lettersA.compare(lettersB, Qt::CaseInsensitive))
+        return letters < 0;
+    if (numberA != numberB)
+        return numberA < numberB;
+    return a < b;
+}
+
+QList<PortChoice> AvailablePorts()
+{
+    QList<PortChoice> ports;
+    for (const QSerialPortInfo& info : QSerialPortInfo::availablePorts()) {
+        if (std::none_of(ports.begin(), ports.end(), [&](const PortChoice& p) { return p.name == info.portName(); }))
+            ports.append({info.portName(), info.description()});
+    }
+    std::sort(ports.begin(), ports.end(),
+              [](const PortChoice& a, const PortChoice& b) { return PortNameBefore(a.name, b.name); });
 #ifdef Q_OS_WIN
-    return names;  // virtual ports are links to pseudo-terminals: Linux's
+    return ports;  // virtual ports are links to pseudo-terminals: Linux's
 #endif
     const QString dir = VirtualPortsDir();
     if (!VirtualPortsDirIsSafe(dir))
-        return names;
+        return ports;
     for (const QFileInfo& link : QDir(dir).entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
-        if (link.isSymLink() && !names.contains(link.fileName()) && !isSystemPort(link.fileName()))
-            names += link.fileName();
+        const QString name = link.fileName();
+        if (link.isSymLink() && !isSystemPort(name) &&
+            std::none_of(ports.begin(), ports.end(), [&](const PortChoice& p) { return p.name == name; }))
+            ports.append({name, QString()});
     }
+    return ports;
+}
+
+QStringList AvailablePortNames()
+{
+    QStringList names;
+    for (const PortChoice& port : AvailablePorts())
+        names += port.name;
     return names;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The serial port of one operation, and the names of the ports a user can pick.
+#include <QList>
 #include <QSerialPort>
+#include <QString>
 #include <QStringList>
 
 #include <algorithm>
@@ -15,8 +17,26 @@ QString VirtualPortsDir();
 // may write into them. Links in any other folder are ignored: they could lead anywhere.
 bool VirtualPortsDirIsSafe(const QString& dir = VirtualPortsDir());
 
-// The serial ports the system enumerates, then the virtual ports, each name once. A virtual port
-// never hides a system port of the same name.
+// A port as a list offers it: its name, which goes to the line, and what the system says it is.
+struct PortChoice {
+    QString name;         // COM5, ttyUSB0, or a virtual port's name
+    QString description;  // "USB-SERIAL CH340", as Qt gives it; empty when it gives none
+    bool operator==(const PortChoice&) const = default;
+};
+
+// What a list shows for a port: "USB-SERIAL CH340 (COM5)", or the name alone when there is no
+// description or it says no more than the name.
+QString PortLabel(const PortChoice& port);
+
+// Whether port `a` comes before `b` in a list: by the letters before the number at the end of the
+// name (COM, ttyS, ttyUSB; case aside), then by that number (COM1, COM5, COM12), then by the name.
+bool PortNameBefore(const QString& a, const QString& b);
+
+// The serial ports the system enumerates, in PortNameBefore's order, with their descriptions; then
+// the virtual ports (no description), each name once. A virtual port never hides a system port of
+// the same name.
+QList<PortChoice> AvailablePorts();
+// The names of AvailablePorts(), in its order.
 QStringList AvailablePortNames();
 
 // The path a serial port's name opens: an absolute path as it is; the system's device of that name

@@ -18,6 +18,7 @@
 #include "text/payment_kinds.h"
 #include "ui_main_window.h"
 #include "widgets.h"
+#include "platform/terminal.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,8 +82,7 @@ QString programTimeFormat()
 // One line on standard error, for what need not stop anything (a port choice that is not remembered).
 void tellOnStandardError(const QString& text)
 {
-    const QByteArray line = "fptool: " + text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+    WriteText(stderr, QStringLiteral("fptool: ") + text + u'\n');
 }
 
 // The small buttons that show only a glyph (their hints name them).

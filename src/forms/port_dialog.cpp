@@ -45,6 +45,14 @@ QComboBox* addList(QFormLayout* form, const QString& caption, const QString& nam
     return box;
 }
 
+QStringList portNames(const QList<PortChoice>& ports)
+{
+    QStringList names;
+    for (const PortChoice& port : ports)
+        names += port.name;
+    return names;
+}
+
 }  // namespace
 
 QString DesignedPortName()
@@ -75,8 +83,8 @@ PortDialog::PortDialog(const LineAddress& current, QWidget* parent, AbsentPort a
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     // A network address is always one the user chose: offered as it is, never marked as absent.
-    const QStringList present = m_listPorts();
-    const bool listed = present.contains(current.name) || absentPort == AbsentPort::Listed || current.isNetwork();
+    const QList<PortChoice> present = m_listPorts();
+    const bool listed = portNames(present).contains(current.name) || absentPort == AbsentPort::Listed || current.isNetwork();
     fillPortList(present, listed ? current.name : QString());
 
     // While the dialog is open, adapters plugged in or out and virtual ports published or removed
@@ -165,13 +173,13 @@ QHBoxLayout* PortDialog::buildButtons()
     return buttons;
 }
 
-void PortDialog::fillPortList(const QStringList& present, const QString& selected)
+void PortDialog::fillPortList(const QList<PortChoice>& present, const QString& selected)
 {
     const QSignalBlocker quiet(m_portList);
     m_portList->clear();
-    for (const QString& port : present)
-        m_portList->addItem(port, port);
-    if (!selected.isEmpty() && !present.contains(selected)) {
+    for (const PortChoice& port : present)
+        m_portList->addItem(PortLabel(port), port.name);
+    if (!selected.isEmpty() && !portNames(present).contains(selected)) {
         if (ParseLineAddress(selected).isNetwork()) {
             m_portList->addItem(selected, selected);
             m_portList->setItemData(m_portList->count() - 1, true, kAddressRole);
@@ -192,11 +200,11 @@ void PortDialog::fillPortList(const QStringList& present, const QString& selecte
 void PortDialog::refreshPortList()
 {
     const QString selected = selectedPort();
-    const QStringList present = m_listPorts();
+    const QList<PortChoice> present = m_listPorts();
     const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
     const bool network = ParseLineAddress(selected).isNetwork();
-    const bool selectionAbsent = !selected.isEmpty() && !present.contains(selected) && !network;
-    if (present == presentPorts() && selectionMarkedAbsent == selectionAbsent)
+    const bool selectionAbsent = !selected.isEmpty() && !portNames(present).contains(selected) && !network;
+    if (portNames(present) == presentPorts() && selectionMarkedAbsent == selectionAbsent)
         return;  // nothing came or went: an open list stays as it is
     const bool typed = !selected.isEmpty() && m_portList->findData(selected, kPortNameRole) < 0;
     fillPortList(present, typed && !network ? QString() : selected);

@@ -30,11 +30,12 @@ public:
         Unselected,  // it is not listed, and the list has no selection (a port nobody chose)
         Listed,      // it is listed, marked as not present, and selected (a port the user chose)
     };
-    // The ports present now; by default the system's serial ports and the virtual ports.
-    using PortLister = std::function<QStringList()>;
+    // The ports present now, in the list's order; by default the system's serial ports and the
+    // virtual ports. Each is shown by its label (PortLabel), and its name goes to the line.
+    using PortLister = std::function<QList<PortChoice>()>;
 
     explicit PortDialog(const LineAddress& current, QWidget* parent = nullptr,
-                        AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePortNames);
+                        AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePorts);
 
     // The component's settings with the selections applied ("Добро"): the selected port (also one
     // marked as not present) or the name typed (its blanks at the ends left out), empty when there is
@@ -83,7 +84,7 @@ private:
     QStringList presentPorts() const;
     // Fills the port list with `present`, and `selected` marked as not present unless it is among
     // them; selects `selected`.
-    void fillPortList(const QStringList& present, const QString& selected);
+    void fillPortList(const QList<PortChoice>& present, const QString& selected);
 
     LineAddress m_current;
     PortLister m_listPorts;

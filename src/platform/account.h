@@ -24,6 +24,5 @@ QString HomeFolderFromAccounts();
 // The folder above the installation settings' own (<it>/fptool/settings.ini): the user's
 // configuration folder here (QStandardPaths' GenericConfigLocation, $XDG_CONFIG_HOME or ~/.config);
 // on Windows the machine's %ProgramData% (FOLDERID_ProgramData), which the installer gives a folder
-// that users may read and only administrators change; $XDG_CONFIG_HOME still wins there when it is
-// an absolute path.
+// that users may read and only administrators change, whatever the environment says.
 QString SettingsBaseFolder();

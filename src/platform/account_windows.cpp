@@ -45,8 +45,6 @@ QString UserBaseFolder(const char* variable, const char*)
     return knownFolder(FOLDERID_LocalAppData);
 }
 
-QString SettingsBaseFolder()
-{
-    const QString base = qEnvironmentVariable("XDG_CONFIG_HOME");
-    return QDir::isAbsolutePath(base) ? base : knownFolder(FOLDERID_ProgramData);
-}
+// The machine's, whatever the environment says: a variable any user may set must not bring their
+// own codes and answer time.
+QString SettingsBaseFolder() { return knownFolder(FOLDERID_ProgramData); }

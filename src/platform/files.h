@@ -7,6 +7,16 @@
 #include <QByteArray>
 #include <QString>
 
+// The system's code for a file that another program holds open so that it cannot be opened, read
+// or replaced: on Windows a sharing violation (ERROR_SHARING_VIOLATION), or a read of a range
+// another program locked (ERROR_LOCK_VIOLATION), as a spreadsheet program holds the workbook it
+// shows. POSIX never gives it.
+constexpr int kFileInUse = 100032;
+// The system's code for a replacement that took the old file away and could not put the new one in
+// its name (on Windows ReplaceFileW's 1176 and 1177): the new content is whole beside it, in the
+// file named <name>.<process id>.new, which is kept (Replacement::keptBeside).
+constexpr int kReplacementKeptBeside = 101176;
+
 // ---- reading ----
 
 // What a read of a regular file gives.
@@ -84,12 +94,17 @@ NewFile WriteNewFile(const QString& path, const QByteArray& content);
 // (its mode, and its owner and group where the system lets the program give them); null for a file
 // that is not there yet, made as the umask allows. A symbolic link at `path` is replaced, not
 // followed: resolve it first to write through it. On Windows: ReplaceFileW, or MoveFileEx with
-// MOVEFILE_REPLACE_EXISTING for a new file.
+// MOVEFILE_REPLACE_EXISTING for a new file; when ReplaceFileW fails after it moved the old file away
+// (1176, 1177), the new file is moved into the free name, or else kept beside (keptBeside).
 struct Replacement {
     enum class Outcome { Replaced, NotCreated, NotWritten };
     Outcome outcome = Outcome::Replaced;
     int error = 0;      // NotCreated: creating `temporary` failed; NotWritten: writing, flushing or renaming it
     QString temporary;  // the file written beside `path`, removed again when the replacing failed
+    // NotWritten only, on Windows: ReplaceFileW took the old file away and could not put the new one
+    // in its place (ERROR_UNABLE_TO_MOVE_REPLACEMENT, _2), nor could a second move. The new content
+    // is whole in `temporary`, which is kept: it may be all that is left (error: kReplacementKeptBeside).
+    bool keptBeside = false;
     bool ok() const { return outcome == Outcome::Replaced; }
 };
 Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes* keep);
@@ -139,8 +154,8 @@ private:
 // Windows FlushFileBuffers), and a flush that fails moves nothing. ReplaceIt: a file there is replaced
 // whole (MoveFileEx with MOVEFILE_REPLACE_EXISTING on Windows); a link there is replaced, never
 // followed. KeepIt: fails with EEXIST when `to` exists (MoveFileEx without that flag), and never
-// replaces a name taken meanwhile. Returns 0 or the system error code; `from` stays where it was
-// when the move failed.
+// replaces a name taken meanwhile. Returns 0 or the system error code (kFileInUse when another
+// program holds `to` open); `from` stays where it was when the move failed.
 enum class WhenTaken { KeepIt, ReplaceIt };
 int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken);
 

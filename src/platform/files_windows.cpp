@@ -37,6 +37,15 @@ bool writeAll(HANDLE h, const QByteArray& data, int* error)
 
 constexpr DWORD kShareAll = FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE;
 
+// Whether another program holds the file at `path` open without letting it be removed: a file
+// that cannot be replaced for that reason is refused as access denied.
+bool heldOpen(const QString& path)
+{
+    UniqueHandle h(::CreateFileW(WidePath(path).c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return h.get() == INVALID_HANDLE_VALUE && ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
 }  // namespace
 
 // ---- reading ----
@@ -87,7 +96,9 @@ FileRead RegularFile::read(qint64 limit)
     return ReadUpToLimit(limit, m_status.size, [this](char* data, qsizetype size, int& error) -> qint64 {
         DWORD n = 0;
         if (!::ReadFile(asHandle(m_fd), data, DWORD(size), &n, nullptr)) {
-            error = LastErrno();
+            // A range another program locked: that program holds the file.
+            const DWORD code = ::GetLastError();
+            error = code == ERROR_LOCK_VIOLATION ? kFileInUse : ErrnoFromWindows(code);
             return -1;
         }
         return qint64(n);
@@ -105,8 +116,15 @@ FileRead ReadRegularFile(const QString& path, qint64 limit)
 NewFile WriteNewFile(const QString& path, const QByteArray& content)
 {
     OwnerOnlySecurity security(false);
+    if (!security.ok())
+        return NewFile{NewFile::Outcome::NotCreated, EINVAL};
+    return WriteNewFileWithSecurity(path, content, security.attributes());
+}
+
+NewFile WriteNewFileWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security)
+{
     const std::wstring name = WidePath(path);
-    HANDLE h = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, security.attributes(), CREATE_NEW,
+    HANDLE h = ::CreateFileW(name.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW,
                              FILE_ATTRIBUTE_NORMAL | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         const int error = LastErrno();
@@ -128,12 +146,12 @@ NewFile WriteNewFile(const QString& path, const QByteArray& content)
 
 namespace {
 
-// Writes `content` beside `path` and puts it in its place. An owner-only file takes the owner-only
-// DACL with it (MoveFileEx); any other takes the replaced file's security descriptor and attributes
-// (ReplaceFile), or the folder's inherited ones for a new file. Both names are made absolute: a
-// name relative to the current folder (the window's seq.ini) leaves ReplaceFile no folder for its
-// own temporary file under Wine.
-Replacement replaceBeside(const QString& path, const QByteArray& content, bool ownerOnly)
+// Writes `content` beside `path` and puts it in its place. A file made with rights of its own
+// takes them with it (MoveFileEx); any other takes the replaced file's security descriptor and
+// attributes (ReplaceFile), or the folder's inherited ones for a new file. Both names are made
+// absolute: a name relative to the current folder (the window's seq.ini) leaves ReplaceFile no
+// folder for its own temporary file under Wine.
+Replacement replaceBeside(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security)
 {
     Replacement result;
     const QString absolute = QFileInfo(path).absoluteFilePath();
@@ -141,9 +159,7 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, bool o
     const std::wstring temporary = WidePath(result.temporary);
     const std::wstring target = WidePath(absolute);
     ::DeleteFileW(temporary.c_str());
-    OwnerOnlySecurity security(false);
-    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, ownerOnly ? security.attributes() : nullptr,
-                             CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE h = ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, security, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         result.outcome = Replacement::Outcome::NotCreated;
         result.error = LastErrno();
@@ -160,20 +176,43 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, bool o
         written = false;
         code = LastErrno();
     }
+    const auto moveIntoPlace = [&] {
+        return ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    };
     if (written) {
         const DWORD attributes = ::GetFileAttributesW(target.c_str());
         const bool there = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_REPARSE_POINT) &&
                            !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-        if (!ownerOnly && there)
+        if (!security && there) {
             written = ::ReplaceFileW(target.c_str(), temporary.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
                                      nullptr, nullptr);
-        else
-            written = ::MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-        if (!written)
-            code = LastErrno();
+            const DWORD failure = written ? ERROR_SUCCESS : ::GetLastError();
+            if (failure == ERROR_UNABLE_TO_MOVE_REPLACEMENT || failure == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) {
+                // The old file is gone from its name (1176: gone; 1177: under a name of the
+                // system's): the new one, whole beside it, is all there is. Into the free name, or
+                // else left where it is.
+                written = moveIntoPlace();
+                if (!written) {
+                    result.keptBeside = true;
+                    code = kReplacementKeptBeside;
+                }
+            } else if (!written) {
+                code = ErrnoFromWindows(failure);
+                if (code == EACCES || failure == ERROR_UNABLE_TO_REMOVE_REPLACED)
+                    code = heldOpen(absolute) ? kFileInUse : code;
+            }
+        } else {
+            written = moveIntoPlace();
+            if (!written) {
+                code = LastErrno();
+                if (code == EACCES && heldOpen(absolute))
+                    code = kFileInUse;
+            }
+        }
     }
     if (!written) {
-        ::DeleteFileW(temporary.c_str());
+        if (!result.keptBeside)
+            ::DeleteFileW(temporary.c_str());
         result.outcome = Replacement::Outcome::NotWritten;
         result.error = code ? code : EIO;
     }
@@ -182,14 +221,22 @@ Replacement replaceBeside(const QString& path, const QByteArray& content, bool o
 
 }  // namespace
 
+Replacement ReplaceBesideWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security)
+{
+    return replaceBeside(path, content, security);
+}
+
 Replacement ReplaceFileBeside(const QString& path, const QByteArray& content, const FileAttributes*)
 {
-    return replaceBeside(path, content, false);
+    return replaceBeside(path, content, nullptr);
 }
 
 Replacement ReplaceWithOwnerOnlyFile(const QString& path, const QByteArray& content)
 {
-    return replaceBeside(path, content, true);
+    OwnerOnlySecurity security(false);
+    if (!security.ok())
+        return Replacement{Replacement::Outcome::NotCreated, EINVAL, QString()};
+    return replaceBeside(path, content, security.attributes());
 }
 
 AppendFile::AppendFile(const QString& path)
@@ -262,7 +309,10 @@ int MoveFileInto(const QString& from, const QString& to, WhenTaken whenTaken)
             return LastErrno();
     }
     const DWORD flags = MOVEFILE_WRITE_THROUGH | (whenTaken == WhenTaken::ReplaceIt ? MOVEFILE_REPLACE_EXISTING : 0);
-    return ::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags) ? 0 : LastErrno();
+    if (::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), flags))
+        return 0;
+    const int error = LastErrno();
+    return error == EACCES && heldOpen(to) ? kFileInUse : error;
 }
 
 void RemoveFileAndFolder(const QString& file, const QString& folder)

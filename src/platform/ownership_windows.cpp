@@ -22,7 +22,7 @@ int ErrnoFromWindows(DWORD code)
     case ERROR_ACCESS_DENIED:
     case ERROR_PRIVILEGE_NOT_HELD:
     case ERROR_INVALID_OWNER: return EACCES;
-    case ERROR_SHARING_VIOLATION:
+    case ERROR_SHARING_VIOLATION: return kFileInUse;
     case ERROR_BUSY:
     case ERROR_DIR_NOT_EMPTY: return EBUSY;
     case ERROR_LOCK_VIOLATION:
@@ -53,6 +53,9 @@ int ErrnoFromWindows(DWORD code)
     default: return kWindowsCodeBase + int(code);
     }
 }
+
+static_assert(kFileInUse == kWindowsCodeBase + ERROR_SHARING_VIOLATION);
+static_assert(kReplacementKeptBeside == kWindowsCodeBase + ERROR_UNABLE_TO_MOVE_REPLACEMENT);
 
 int LastErrno() { return ErrnoFromWindows(::GetLastError()); }
 
@@ -116,11 +119,6 @@ OwnerOnlySecurity::OwnerOnlySecurity(bool folder)
 }
 
 namespace {
-
-// Rights that change a file or a folder, or what is in it.
-constexpr ACCESS_MASK kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES |
-                                     FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
-                                     GENERIC_ALL;
 
 // Whether an entry of the DACL that allows access to the object, and applies to it, matches
 // `matches(rights, trustee)`. No DACL at all allows everybody everything, and an entry that cannot be

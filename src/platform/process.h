@@ -9,7 +9,7 @@ void DisableCoreDumps();
 // A windowed program's standard output and error where it has them: on Windows, a program built
 // for the windows subsystem that is started from a console gets none unless they were redirected,
 // so it takes its parent's console (AttachConsole) for the streams that lead nowhere, and the lines
-// it writes (--help, the "Error: " line) show there; a console, of its own or its parent's, shows
-// the UTF-8 that every program writes (SetConsoleOutputCP). Called first by every program. Here
+// it writes (--help, the "Error: " line) show there, in wide characters (WriteText in terminal.h),
+// the console's code page left as it was. Called first by every program. Here
 // the streams are already there and a terminal takes UTF-8: nothing to do.
 void UseParentConsoleStreams();

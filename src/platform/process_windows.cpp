@@ -26,5 +26,6 @@ void UseParentConsoleStreams()
         if (err)
             std::freopen("CONOUT$", "w", stderr);
     }
-    ::SetConsoleOutputCP(CP_UTF8);
+    // The console's code page stays as it was found: a console is written in wide characters
+    // (WriteText), and the console is the user's, kept after the program ends.
 }

@@ -29,6 +29,15 @@ bool StandardInputIsTerminal() { return ::isatty(STDIN_FILENO) == 1; }
 
 bool StandardErrorIsTerminal() { return ::isatty(STDERR_FILENO) == 1; }
 
+bool ReadConsoleLine(QString*) { return false; }  // a terminal gives bytes
+
+bool WriteText(FILE* stream, const QString& text)
+{
+    const QByteArray bytes = text.toUtf8();
+    const bool all = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+    return std::fflush(stream) == 0 && all;
+}
+
 QuietTerminal::QuietTerminal()
 {
     if (::tcgetattr(STDIN_FILENO, &g_savedTerminal) != 0)

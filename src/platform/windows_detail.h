@@ -1,6 +1,7 @@
 #pragma once
 // What the Windows implementations in this folder share. Included by platform/*_windows.cpp only:
 // no other layer sees a HANDLE, a SID or a Windows error code.
+#include "files.h"
 #include "ownership.h"
 
 #include <QString>
@@ -52,6 +53,19 @@ private:
     SECURITY_ATTRIBUTES m_attributes {};
     bool m_ok = false;
 };
+
+// Rights that change a file or a folder, or what is in it.
+constexpr ACCESS_MASK kWriteRights = FILE_WRITE_DATA | FILE_APPEND_DATA | FILE_WRITE_EA | FILE_WRITE_ATTRIBUTES |
+                                     FILE_DELETE_CHILD | DELETE | WRITE_DAC | WRITE_OWNER | GENERIC_WRITE |
+                                     GENERIC_ALL;
+
+// ReplaceFileBeside's steps with the new file made with `security` (null: the folder's inherited
+// rights, and the replaced file's own kept through ReplaceFileW). A file made with its own rights
+// takes them into place (MoveFileExW).
+Replacement ReplaceBesideWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security);
+
+// WriteNewFile with the new file made with `security` (null: the folder's inherited rights).
+NewFile WriteNewFileWithSecurity(const QString& path, const QByteArray& content, SECURITY_ATTRIBUTES* security);
 
 // The status of an open handle: what was opened, not what the path names now. A reparse point
 // opened as itself (FILE_FLAG_OPEN_REPARSE_POINT) is a link. The handle needs READ_CONTROL.

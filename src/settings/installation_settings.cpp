@@ -4,6 +4,7 @@
 #include "platform/file_lock.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "text/fix_commands.h"
 #include "text/operation_text.h"
 #include "text/system_errors.h"
 
@@ -19,6 +20,10 @@
 
 #include <cerrno>
 #include <memory>
+
+#ifdef Q_OS_WIN
+#include "platform/machine_rights.h"
+#endif
 
 namespace {
 
@@ -74,6 +79,16 @@ void wipe(QByteArray& bytes)
 QString defaultsOnly()
 {
     return Settings::tr("Додека не се поправи, ништо што зависи од поставките не се испраќа до уредот.");
+}
+
+// A path as the system writes it (backslashes on Windows).
+QString shown(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// The folder of the tests' own settings (InstallationSettings::useFolderOfTests), empty unless set.
+QString& folderOfTests()
+{
+    static QString folder;
+    return folder;
 }
 
 // A decimal number without sign or leading zeros, at most nine digits.
@@ -173,14 +188,14 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     const auto damagedLine = [&](int lineNumber, const QString& what) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поправете го или "
                                           "избришете го тој ред. %4")
-                               .arg(path, QString::number(lineNumber), what, defaultsOnly()));
+                               .arg(shown(path), QString::number(lineNumber), what, defaultsOnly()));
     };
     const auto badValue = [&](const QByteArray& key, int lineNumber, const QString& what) {
         loaded->badKeys.insert(key);
         if (loaded->values.problem.isEmpty())
             loaded->values.problem = Settings::tr("Датотеката со поставки %1 е оштетена: ред %2, %3. Поставете ја "
                                                     "поставката повторно со „%4“. %5")
-                                         .arg(path, QString::number(lineNumber), what, fixCommand(key), defaultsOnly());
+                                         .arg(shown(path), QString::number(lineNumber), what, fixCommand(key), defaultsOnly());
     };
 
     // Views into the one buffer that the caller wipes; the only copy of a value is wiped here.
@@ -246,6 +261,18 @@ void parse(const QString& path, const QByteArray& content, Loaded* loaded)
     }
 }
 
+// The settings folder whose rights cannot be read (`error`), and one that is no folder.
+QString uncheckedFolder(const QString& dir, int error)
+{
+    return Settings::tr("Папката %1 не може да се провери: %2. %3").arg(shown(dir), SystemErrorWords(error), defaultsOnly());
+}
+
+QString notAFolder(const QString& dir)
+{
+    return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
+        .arg(shown(dir), defaultsOnly());
+}
+
 // Why the settings folder cannot hold the file, or empty: it must belong to the user and nobody else
 // may write it. The same rule when the file is read and before it is written.
 QString folderProblem(const QString& dir)
@@ -257,20 +284,18 @@ QString folderProblem(const QString& dir)
         return {};
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return Settings::tr("Папката %1 не може да се провери: %2. %3")
-            .arg(dir, SystemErrorWords(folder.error), defaultsOnly());
+        return uncheckedFolder(dir, folder.error);
     case Verdict::NotAFolder:
     case Verdict::Link:  // not with Links::Follow
-        return Settings::tr("%1 не е папка, па поставките не се користат. Преименувајте ја таа датотека. %2")
-            .arg(dir, defaultsOnly());
+        return notAFolder(dir);
     case Verdict::OthersOwnIt:
         return Settings::tr("Папката со поставки %1 му припаѓа на друг корисник, па поставките не се "
                               "користат. Преместете ги поставките во своја папка. %2")
-            .arg(dir, defaultsOnly());
+            .arg(shown(dir), defaultsOnly());
     case Verdict::OthersMayWrite:
         return Settings::tr("Папката со поставки %1 можат да ја менуваат и други корисници, па поставките "
-                              "не се користат. Поправете ја со „chmod 700 %1“. %2")
-            .arg(dir, defaultsOnly());
+                              "не се користат. Поправете ја со „%3“. %2")
+            .arg(shown(dir), defaultsOnly(), OwnerOnlyCommand(dir, true));
     }
     return {};
 }
@@ -282,13 +307,13 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
     if (!file.mine) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 му припаѓа на друг корисник, па не се користи. "
                                           "Избришете ја и поставете ги поставките повторно со fptool-admin. %2")
-                               .arg(path, defaultsOnly()));
+                               .arg(shown(path), defaultsOnly()));
         return;
     }
     if (file.othersMayWrite) {
         refuseFile(loaded, Settings::tr("Датотеката со поставки %1 можат да ја менуваат и други корисници, па не се "
-                                          "користи. Поправете ја со „chmod 600 %1“. %2")
-                               .arg(path, defaultsOnly()));
+                                          "користи. Поправете ја со „%3“. %2")
+                               .arg(shown(path), defaultsOnly(), OwnerOnlyCommand(path, false)));
         return;
     }
     if (const QString problem = folderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
@@ -302,29 +327,99 @@ void checkOwnership(const QString& path, const FileStatus& file, Loaded* loaded)
             refuseFile(loaded, QCoreApplication::translate("InstallationSettings",
                                                            "Датотеката со поставки %1 можат да ја читаат и други "
                                                            "корисници, а нејзините права не можат да се постават на "
-                                                           "600. Поправете ја со „chmod 600 %1“. %2")
-                                   .arg(path, defaultsOnly()));
+                                                           "600. Поправете ја со „%3“. %2")
+                                   .arg(shown(path), defaultsOnly(), OwnerOnlyCommand(path, false)));
             return;
         }
         loaded->values.notice = QCoreApplication::translate("InstallationSettings",
                                                             "Датотеката со поставки %1 можеа да ја читаат и други "
                                                             "корисници: нејзините права се поставени на 600 (само за вас).")
-                                    .arg(path);
+                                    .arg(shown(path));
     }
 }
 
-Loaded load(const QString& path)
+#ifdef Q_OS_WIN
+// Why a machine's folder or file (platform/machine_rights.h) is refused, for the middle of a sentence.
+QString machineRightsWords(MachineRightsCheck::Verdict verdict)
+{
+    using Verdict = MachineRightsCheck::Verdict;
+    switch (verdict) {
+    case Verdict::NotTheMachines: return Settings::tr("сопственик не е групата Administrators");
+    case Verdict::NotProtected: return Settings::tr("ги наследува правата од папката над неа");
+    case Verdict::OthersMayChange: return Settings::tr("можат да ја менуваат и други корисници");
+    case Verdict::StrangersMayRead: return Settings::tr("можат да ја читаат сите (Everyone, гости)");
+    default: return {};
+    }
+}
+
+// Why the machine's settings folder cannot hold the file, or empty: the installer's rights, when it
+// is read and before it is written.
+QString machineFolderProblem(const QString& dir)
+{
+    using Verdict = MachineRightsCheck::Verdict;
+    const MachineRightsCheck folder = CheckMachineFolder(dir);
+    switch (folder.verdict) {
+    case Verdict::Given:
+        return {};
+    case Verdict::Missing:
+    case Verdict::Unreadable:
+        return uncheckedFolder(dir, folder.error);
+    case Verdict::NotAFolder:
+    case Verdict::Link:
+        return notAFolder(dir);
+    default:
+        return Settings::tr("Папката со поставки %1 ги нема правата што ги дава инсталацијата (%2), па поставките "
+                            "не се користат. Како администратор, во Properties, Security на папката дајте ѝ "
+                            "сопственик Administrators, Full control на SYSTEM и Administrators, Read & execute на "
+                            "Users и ништо наследено; или со „icacls \"%1\" /setowner *S-1-5-32-544“ и "
+                            "„icacls \"%1\" /inheritance:r /grant:r *S-1-5-18:(OI)(CI)F *S-1-5-32-544:(OI)(CI)F "
+                            "*S-1-5-32-545:(OI)(CI)RX“. %3")
+            .arg(shown(dir), machineRightsWords(folder.verdict), defaultsOnly());
+    }
+}
+
+// The machine's file (already open) and its folder must have the installer's rights: a file or a
+// folder that another user can change could hold codes that user chose.
+void checkMachineRights(const QString& path, const RegularFile& file, Loaded* loaded)
+{
+    const MachineRightsCheck rights = CheckMachineFile(file);
+    if (!rights.ok()) {
+        refuseFile(loaded, Settings::tr("Датотеката со поставки %1 ги нема правата што ги дава инсталацијата (%2), "
+                                        "па не се користи. Избришете ја и поставете ги поставките повторно со "
+                                        "fptool-admin, пуштен како администратор. %3")
+                               .arg(shown(path), machineRightsWords(rights.verdict), defaultsOnly()));
+        return;
+    }
+    if (const QString problem = machineFolderProblem(QFileInfo(path).absolutePath()); !problem.isEmpty())
+        refuseFile(loaded, problem);
+}
+
+// Makes the machine's settings folder with the installer's rights when it is missing, then checks
+// it by the rule of the reading. Why it cannot hold the file, or empty.
+QString prepareMachineFolder(const QString& dir)
+{
+    if (!QFileInfo(dir).isDir()) {
+        if (const int error = MakeMachineFolder(dir))
+            return Settings::tr("Не може да се создаде папката %1: %2. Пуштете го fptool-admin како администратор.")
+                .arg(shown(dir), SystemErrorWords(error));
+    }
+    return machineFolderProblem(dir);
+}
+#endif
+
+Loaded load(const QString& path, bool machines)
 {
     Loaded loaded = defaults();
     const auto unreadable = [&](const QString& reason) {
         refuseFile(&loaded, Settings::tr("Датотеката со поставки %1 не може да се прочита: %2. Поправете ја или "
                                            "избришете ја и поставете ги поставките повторно со fptool-admin. %3")
-                                .arg(path, reason, defaultsOnly()));
+                                .arg(shown(path), reason, defaultsOnly()));
     };
 
     // Without blocking: a FIFO in its place must not stop the program. The owner and mode checked are
     // those of the file that is read.
-    RegularFile file(path);
+    // The machine's file is never reached through a link.
+    RegularFile file(path, machines ? Links::DoNotFollow : Links::Follow);
     switch (file.opening().outcome) {
     case FileRead::Outcome::Read: break;
     case FileRead::Outcome::Missing: return loaded;  // no file: every setting has its default
@@ -332,7 +427,12 @@ Loaded load(const QString& path)
     case FileRead::Outcome::TooLarge:
     case FileRead::Outcome::Failed: unreadable(SystemErrorWords(file.opening().error)); return loaded;
     }
-    checkOwnership(path, file.status(), &loaded);
+#ifdef Q_OS_WIN
+    if (machines)
+        checkMachineRights(path, file, &loaded);
+    else
+#endif
+        checkOwnership(path, file.status(), &loaded);
     if (loaded.fileUnusable)
         return loaded;
 
@@ -363,10 +463,10 @@ constexpr int kLockWaitMs = 5000;
 
 // The file a change reads and replaces: the settings path, or the file a link there names (the
 // folder is the user's own, so a link is written through to the file it names).
-QString changedFile(const QString& path)
+QString changedFile(const QString& path, bool machines)
 {
     const QFileInfo info(path);
-    return info.isSymLink() ? info.symLinkTarget() : path;
+    return info.isSymLink() && !machines ? info.symLinkTarget() : path;  // never through a link to the machine's
 }
 
 QString notWritten(const QString& target, int code)
@@ -375,24 +475,30 @@ QString notWritten(const QString& target, int code)
                                        "Поставките не се запишани во %1: %2. Старите поставки остануваат "
                                        "какви што беа. Ослободете место на дискот или поправете ги правата "
                                        "на папката, па обидете се повторно.")
-        .arg(target, SystemErrorWords(code));
+        .arg(shown(target), SystemErrorWords(code));
 }
 
 // Makes the settings folder ready to be written into, or says why it cannot be. A folder that the
 // reading would refuse would be written into only to be refused: it is checked first, by the same
-// rule. A folder that is there is not changed before it passes; then it (or the new one) becomes
-// owner-only.
-QString prepareFolder(const QString& dirPath)
+// rule. The user's own folder that is there is not changed before it passes; then it (or the new
+// one) becomes owner-only. The machine's is made with the installer's rights when it is missing.
+QString prepareFolder(const QString& dirPath, bool machines)
 {
+#ifdef Q_OS_WIN
+    if (machines)
+        return prepareMachineFolder(dirPath);
+#else
+    Q_UNUSED(machines);
+#endif
     const bool existed = QFileInfo(dirPath).isDir();
     if (!existed && !QDir().mkpath(dirPath))
-        return Settings::tr("Не може да се создаде папката %1.").arg(dirPath);
+        return Settings::tr("Не може да се создаде папката %1.").arg(shown(dirPath));
     QString problem = existed ? folderProblem(dirPath) : QString();
     QFile folder(dirPath);
     if (problem.isEmpty() && !folder.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         problem = Settings::tr("Правата на папката %1 не можат да се постават на 700. Ништо не е запишано; "
-                                 "поставете ги со „chmod 700 %1“.")
-                      .arg(dirPath);
+                                 "поставете ги со „%2“.")
+                      .arg(shown(dirPath), OwnerOnlyCommand(dirPath, true));
     if (problem.isEmpty())
         problem = folderProblem(dirPath);  // also a file system that keeps other rights than those set
     return problem;
@@ -404,7 +510,7 @@ QString prepareFolder(const QString& dirPath)
 // it holds the lock, as the frame counter's users do; the lock is on a file of its own because
 // Windows cannot rename a file over one that is held open. Null when it cannot be taken: *problem
 // says why.
-std::unique_ptr<LockedFile> lockForChange(const QString& path, QString* problem)
+std::unique_ptr<LockedFile> lockForChange(const QString& path, bool machines, QString* problem)
 {
     const QString lockPath = path + QStringLiteral(".lock");
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -414,16 +520,21 @@ std::unique_ptr<LockedFile> lockForChange(const QString& path, QString* problem)
         if (locked->failure() == LockedFile::Failure::Lock && locked->error() == EWOULDBLOCK) {
             *problem = Settings::tr("Поставките во %1 ги менува друга програма, па ништо не е запишано. "
                                     "Обидете се повторно.")
-                           .arg(path);
+                           .arg(shown(path));
             return nullptr;
         }
         *problem = Settings::tr("Датотеката со поставки %1 не може да се заклучи: %2. Ништо не е запишано.")
-                       .arg(path, SystemErrorWords(locked->error()));
+                       .arg(shown(path), SystemErrorWords(locked->error()));
         if (locked->failure() == LockedFile::Failure::Lock || locked->error() != ENOENT)
             return nullptr;
-        if (*problem = prepareFolder(QFileInfo(path).absolutePath()); !problem->isEmpty())
+        if (*problem = prepareFolder(QFileInfo(path).absolutePath(), machines); !problem->isEmpty())
             return nullptr;
+        // The machine's lock is the administrators': any of them may take it, no user may hold it.
+#ifdef Q_OS_WIN
+        const NewFile made = machines ? WriteNewAdministratorsFile(lockPath, {}) : WriteNewFile(lockPath, {});
+#else
         const NewFile made = WriteNewFile(lockPath, {});
+#endif
         if (made.outcome == NewFile::Outcome::NotCreated || made.outcome == NewFile::Outcome::NotWritten) {
             *problem = notWritten(path, made.error);
             return nullptr;
@@ -433,9 +544,9 @@ std::unique_ptr<LockedFile> lockForChange(const QString& path, QString* problem)
 }
 
 // Writes the values as the whole new file in place of `target`, in the folder of `path` made ready.
-bool save(const QString& path, const QString& target, const InstallationValues& values, QString* error)
+bool save(const QString& path, const QString& target, const InstallationValues& values, bool machines, QString* error)
 {
-    if (const QString problem = prepareFolder(QFileInfo(path).absolutePath()); !problem.isEmpty()) {
+    if (const QString problem = prepareFolder(QFileInfo(path).absolutePath(), machines); !problem.isEmpty()) {
         setError(error, problem);
         return false;
     }
@@ -450,9 +561,14 @@ bool save(const QString& path, const QString& target, const InstallationValues& 
     if (values.minimumAnswerSet)
         content += QByteArray(kMinimumAnswerKey) + '=' + QByteArray::number(values.minimumAnswerMs) + '\n';
 
-    // Written whole beside the file, owner-only (0600) from its first byte, flushed to disk and then
-    // renamed over it: a full disk leaves the old file whole.
+    // Written whole beside the file, owner-only (0600) from its first byte, or with the installer's
+    // rights for the machine's file, flushed to disk and then renamed over it: a full disk leaves the
+    // old file whole.
+#ifdef Q_OS_WIN
+    const Replacement saved = machines ? ReplaceWithMachineFile(target, content) : ReplaceWithOwnerOnlyFile(target, content);
+#else
     const Replacement saved = ReplaceWithOwnerOnlyFile(target, content);
+#endif
     wipe(content);
     if (!saved.ok())
         setError(error, notWritten(target, saved.error));
@@ -461,16 +577,28 @@ bool save(const QString& path, const QString& target, const InstallationValues& 
 
 }  // namespace
 
-InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath) {}
+InstallationSettings::InstallationSettings(const QString& filePath) : m_filePath(filePath)
+{
+#ifdef Q_OS_WIN
+    // The file at the machine's place is the machine's; one a test names is its user's own.
+    const QString machines = SettingsBaseFolder() + QStringLiteral("/fptool/settings.ini");
+    m_machines = !SettingsBaseFolder().isEmpty() &&
+                 QDir::cleanPath(QFileInfo(filePath).absoluteFilePath()).compare(QDir::cleanPath(machines),
+                                                                                  Qt::CaseInsensitive) == 0;
+#endif
+}
 
 QString InstallationSettings::defaultFilePath()
 {
-    return SettingsBaseFolder() + QStringLiteral("/fptool/settings.ini");
+    const QString base = folderOfTests().isEmpty() ? SettingsBaseFolder() : folderOfTests();
+    return base + QStringLiteral("/fptool/settings.ini");
 }
+
+void InstallationSettings::useFolderOfTests(const QString& folder) { folderOfTests() = folder; }
 
 InstallationValues InstallationSettings::read() const
 {
-    const Loaded loaded = load(m_filePath);
+    const Loaded loaded = load(m_filePath, m_machines);
     if (loaded.values.problem.isEmpty())
         return loaded.values;
     InstallationValues refused = defaults().values;  // nothing of a file that cannot be used
@@ -483,8 +611,8 @@ bool InstallationSettings::change(const char* key, const std::function<void(Inst
                                   QString* error)
 {
     QString lockProblem;
-    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, &lockProblem);
-    Loaded loaded = load(m_filePath);
+    const std::unique_ptr<LockedFile> locked = lockForChange(m_filePath, m_machines, &lockProblem);
+    Loaded loaded = load(m_filePath, m_machines);
     if (!usableFor(loaded, key, error))
         return false;  // a file that cannot be used is refused as its reading says, locked or not
     if (!locked) {
@@ -492,7 +620,7 @@ bool InstallationSettings::change(const char* key, const std::function<void(Inst
         return false;
     }
     apply(loaded.values);
-    return save(m_filePath, changedFile(m_filePath), loaded.values, error);
+    return save(m_filePath, changedFile(m_filePath, m_machines), loaded.values, m_machines, error);
 }
 
 bool InstallationSettings::checkLoginPassword(const QString& password, QString* problem) const

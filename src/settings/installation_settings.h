@@ -37,9 +37,16 @@ public:
     static constexpr int kMinimumAnswerHighest = 60000;
 
     explicit InstallationSettings(const QString& filePath = defaultFilePath());
-    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini); on Windows
-    // %ProgramData%\fptool\settings.ini.
+    // $XDG_CONFIG_HOME/fptool/settings.ini (~/.config/fptool/settings.ini), the user's own; on
+    // Windows %ProgramData%\fptool\settings.ini whatever the environment says, the machine's: its
+    // folder and file must have the installer's rights (platform/machine_rights.h), which
+    // fptool-admin gives them when it makes them. Any other file (one a test names) is its user's
+    // own, under the owner-only rule, on every system. The tests' own file once they set one.
     static QString defaultFilePath();
+    // For the tests alone: from now on this process's installation settings are
+    // <folder>/fptool/settings.ini, a file of the user's own. Only code linked into the process
+    // calls it: no variable or option of an installed program moves the settings.
+    static void useFolderOfTests(const QString& folder);
     QString filePath() const { return m_filePath; }
 
     // One read of the file per call; no copy is kept: fptool-admin may change the file at any time.
@@ -55,9 +62,10 @@ public:
     // Each rewrites the file with the one setting changed, reading it, changing it and replacing it
     // under one lock of the file, so that changes made at once by several programs all stay; a file
     // that cannot be used is left as it is, and *error says why (so does a lock that another program
-    // holds for seconds). The folder is made owner-only (mode 700) before the file is written;
-    // a folder that the reading would refuse (another user's, or one that others can write) is not
-    // written into, and *error is the reading's message.
+    // holds for seconds). The folder is made owner-only (mode 700) before the file is written (the
+    // machine's on Windows: made with the installer's rights when missing, the file and its lock
+    // written with them); a folder that the reading would refuse (another user's, or one that others
+    // can write) is not written into, and *error is the reading's message.
     bool setLoginPassword(const QString& password, QString* error);
     bool setDefaultOperatorPassword(const QString& password, QString* error);  // four digits
     bool setTransferCode(const QString& code, QString* error);                 // four digits
@@ -72,5 +80,6 @@ private:
     bool change(const char* key, const std::function<void(InstallationValues&)>& apply, QString* error);
 
     QString m_filePath;
+    bool m_machines = false;  // the file is the machine's, under the installer's rights (Windows)
 };
 

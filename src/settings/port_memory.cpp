@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/system_errors.h"
+#include "text/fix_commands.h"
 
 #include <QDir>
 #include <QList>
@@ -44,8 +45,8 @@ QString PrivateFolderProblem(const QString& folder)
     case Verdict::Link: return Settings::tr("%1 не е папка").arg(folder);
     case Verdict::OthersOwnIt: return Settings::tr("папката %1 му припаѓа на друг корисник").arg(folder);
     case Verdict::OthersMayWrite:
-        return Settings::tr("папката %1 можат да ја менуваат и други корисници (поправете ја со „chmod 700 %1“)")
-            .arg(folder);
+        return Settings::tr("папката %1 можат да ја менуваат и други корисници (поправете ја со „%2“)")
+            .arg(QDir::toNativeSeparators(folder), OwnerOnlyCommand(folder, true));
     }
     return {};
 }

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/system_errors.h"
+#include "text/fix_commands.h"
 
 #include <QDir>
 
@@ -55,50 +56,51 @@ bool MakeUserWorkFolder(QString* problem, QString* notice)
     const QString path = UserWorkFolder();
     if (path.isEmpty())
         return fail(problem, noHomeProblem());
+    const QString shown = QDir::toNativeSeparators(path);  // as the system writes it
 
     PrivateFolderCheck folder = CheckPrivateFolder(path, Links::DoNotFollow);
     if (folder.verdict == Verdict::Missing) {
         QString failedAt;
         if (const int error = MakeOwnerOnlyFolder(path, &failedAt)) {
             const QString reason = failedAt == path ? SystemErrorWords(error)
-                                                    : QStringLiteral("%1: %2").arg(failedAt, SystemErrorWords(error));
-            return fail(problem, cannotMakeProblem(path, reason));
+                                                    : QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(failedAt), SystemErrorWords(error));
+            return fail(problem, cannotMakeProblem(shown, reason));
         }
         folder = CheckPrivateFolder(path, Links::DoNotFollow);  // also when another program made it meanwhile
     }
     if (folder.verdict == Verdict::OthersMayWrite) {
         if (const int error = CloseFolderToOthers(path))
             return fail(problem, Settings::tr("Работната папка %1 можат да ја менуваат и други корисници, а нејзините "
-                                                "права не можат да се постават на 700: %2. Поставете ги со „chmod 700 %1“.")
-                                     .arg(path, SystemErrorWords(error)));
+                                                "права не можат да се постават на 700: %2. Поставете ги со „%3“.")
+                                     .arg(shown, SystemErrorWords(error), OwnerOnlyCommand(path, true)));
         folder = CheckPrivateFolder(path, Links::DoNotFollow);
         if (folder.ok() && notice)
             *notice = Settings::tr("Работната папка %1 можеа да ја менуваат и други корисници: нејзините права се "
                                      "поставени на 700 (само за вас).")
-                          .arg(path);
+                          .arg(shown);
     }
     switch (folder.verdict) {
     case Verdict::Private:
         return true;
     case Verdict::Missing:
     case Verdict::Unreadable:
-        return fail(problem, cannotMakeProblem(path, SystemErrorWords(folder.error)));
+        return fail(problem, cannotMakeProblem(shown, SystemErrorWords(folder.error)));
     case Verdict::NotAFolder:
         return fail(problem, Settings::tr("%1 не е папка, а fptool ја користи како своја работна папка: "
                                             "преименувајте ја или отстранете ја таа датотека.")
-                                 .arg(path));
+                                 .arg(shown));
     case Verdict::Link:
         return fail(problem, Settings::tr("Работната папка %1 е симболична врска, а fptool работи само во своја папка. "
-                                            "Отстранете ја врската („rm %1“) и пуштете го fptool повторно: тој ја прави папката сам.")
-                                 .arg(path));
+                                            "Отстранете ја врската („%2“) и пуштете го fptool повторно: тој ја прави папката сам.")
+                                 .arg(shown, RemoveLinkCommand(path)));
     case Verdict::OthersOwnIt:
         return fail(problem, Settings::tr("Работната папка %1 му припаѓа на друг корисник. Преименувајте ја или "
                                             "отстранете ја, или поставете XDG_DATA_HOME на своја папка.")
-                                 .arg(path));
+                                 .arg(shown));
     case Verdict::OthersMayWrite:
         return fail(problem, Settings::tr("Работната папка %1 можат да ја менуваат и други корисници. Поставете ги "
-                                            "нејзините права со „chmod 700 %1“.")
-                                 .arg(path));
+                                            "нејзините права со „%2“.")
+                                 .arg(shown, OwnerOnlyCommand(path, true)));
     }
     return false;
 }
@@ -119,11 +121,11 @@ bool WriteDefaultSetupFile(const QString& folder, QString* problem)
     case NewFile::Outcome::NotCreated:
         return fail(problem, Settings::tr("Не може да се направи %1: %2. Ставете таму setup.ini сами "
                                             "(на пример со редовите L:NE и Language:Macedonian).")
-                                 .arg(path, SystemErrorWords(written.error)));
+                                 .arg(QDir::toNativeSeparators(path), SystemErrorWords(written.error)));
     case NewFile::Outcome::NotWritten:
         return fail(problem, Settings::tr("Не може да се запише %1: %2. Ослободете простор на дискот и "
                                             "пуштете го fptool повторно.")
-                                 .arg(path, SystemErrorWords(written.error)));
+                                 .arg(QDir::toNativeSeparators(path), SystemErrorWords(written.error)));
     }
     return false;
 }
@@ -137,6 +139,6 @@ bool EnterUserWorkFolder(QString* problem, QString* notice)
         return false;
     if (const int error = EnterFolder(path))
         return fail(problem, Settings::tr("Не може да се влезе во работната папка %1: %2. Проверете ги нејзините права.")
-                                 .arg(path, SystemErrorWords(error)));
+                                 .arg(QDir::toNativeSeparators(path), SystemErrorWords(error)));
     return true;
 }

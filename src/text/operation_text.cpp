@@ -12,6 +12,7 @@
 #include "device/status.h"
 #include "platform/files.h"
 #include "platform/ownership.h"
+#include "platform/terminal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -151,35 +152,42 @@ QString openText(const DeviceFailure& f)
 QString sequenceFileText(const DeviceFailure& f)
 {
     using Step = DeviceFailure::FileStep;
+    const QString shownPath = QDir::toNativeSeparators(f.path);  // as the system writes it
     const QString nothingSent = QStringLiteral(" ") + OperationText::tr("Ништо не е испратено до уредот.");
     const QString checkIt = QStringLiteral(" ") + OperationText::tr("Проверете ја датотеката и правата на папката.") + nothingSent;
+    // Another program holds it open (on Windows: a sharing violation, a range it locked).
+    if (f.systemCode == kFileInUse)
+        return OperationText::tr("Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете "
+                                 "се повторно.")
+                   .arg(shownPath) +
+               nothingSent;
     switch (f.counter.step) {
     case Step::NotANumber:
         return OperationText::tr("Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред "
                               "(на пример 32).")
-                   .arg(f.path) +
+                   .arg(shownPath) +
                nothingSent;
     case Step::Open:
         if (f.systemCode == ENOENT)
             return OperationText::tr("Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред "
                                   "и проверете дали во папката може да се запишува.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
         if (f.systemCode == EINVAL)
             return OperationText::tr("Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 "
                                   "во првиот ред.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се отвори").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се отвори").arg(shownPath), f.systemCode) + checkIt;
     case Step::Lock:
         if (f.systemCode == EWOULDBLOCK)
             return OperationText::tr("Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте "
                                   "таа да заврши, па обидете се повторно.")
-                       .arg(f.path) +
+                       .arg(shownPath) +
                    nothingSent;
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се заклучи").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се заклучи").arg(shownPath), f.systemCode) + checkIt;
     case Step::Read:
-        return because(OperationText::tr("Бројачот на рамки %1 не може да се прочита").arg(f.path), f.systemCode) + checkIt;
+        return because(OperationText::tr("Бројачот на рамки %1 не може да се прочита").arg(shownPath), f.systemCode) + checkIt;
     case Step::Create:
         return because(OperationText::tr("Бројачот на рамки не може да се запише: во папката %1 не може да се создаде "
                                       "датотека")
@@ -192,12 +200,12 @@ QString sequenceFileText(const DeviceFailure& f)
                                            "папка во која можат да пишуваат и други корисници. Избришете ја врската "
                                            "или работете во своја папка во која пишувате само вие (fptool "
                                            "--user-folder, fptool-cli --work-dir).")
-                   .arg(f.path) +
+                   .arg(shownPath) +
                nothingSent;
     case Step::Write:
     case Step::None: break;
     }
-    return because(OperationText::tr("Бројачот на рамки %1 не може да се запише").arg(f.path), f.systemCode) + checkIt;
+    return because(OperationText::tr("Бројачот на рамки %1 не може да се запише").arg(shownPath), f.systemCode) + checkIt;
 }
 
 // The English text of a counter file that could not be used, as the file functions give it.
@@ -326,6 +334,8 @@ QString FailureText(const DeviceFailure& failure)
     case Kind::PortOpen:
         return openText(f);
     case Kind::NoSuchPort:
+        if (f.path.isEmpty() || f.path == f.address.name)  // COM7 on Windows: the name is the device
+            return OperationText::tr("Нема таква порта %1. Приклучете го уредот или изберете друга порта.").arg(f.address.name);
         return OperationText::tr("Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна "
                               "порта постои само додека работи програмата што ја објавува.")
             .arg(f.address.name, f.path);
@@ -475,9 +485,7 @@ QString RefusedInputText(const InputProblem& problem, const QString& caption)
 
 void WriteErrorLine(const DeviceFailure& failure)
 {
-    const QByteArray line = ErrorLine(failure).toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stdout);
-    std::fflush(stdout);
+    WriteText(stdout, ErrorLine(failure) + u'\n');
 }
 
 QString PrintableDeviceText(const QString& text) { return PrintableText(text); }

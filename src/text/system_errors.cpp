@@ -1,5 +1,7 @@
 #include "system_errors.h"
 
+#include "platform/files.h"
+
 #include <QCoreApplication>
 
 #include <cerrno>
@@ -21,6 +23,10 @@ QString SystemErrorWords(int code)
     case EACCES: return SystemErrors::tr("нема дозвола");
     case EPERM: return SystemErrors::tr("операцијата не е дозволена");
     case EBUSY: return SystemErrors::tr("уредот е зафатен");
+    case kFileInUse: return SystemErrors::tr("датотеката е отворена во друга програма: затворете ја таму");
+    case kReplacementKeptBeside:
+        return SystemErrors::tr("старата датотека можеби веќе ја нема, а новата е цела покрај неа, со наставката "
+                                ".new: преименувајте ја во името на старата");
     case EIO: return SystemErrors::tr("грешка при читање или запишување на уредот");
     case ENXIO: return SystemErrors::tr("нема таков уред или адреса");
     case ENODEV: return SystemErrors::tr("нема таков уред");

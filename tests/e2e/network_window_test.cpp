@@ -295,6 +295,7 @@ private slots:
     {
         QVERIFY(QDir::setCurrent(m_work.path()));
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("config"))));
+        InstallationSettings::useFolderOfTests(m_work.filePath(QStringLiteral("config")));  // also on Windows
         qputenv("XDG_STATE_HOME", QFile::encodeName(m_work.filePath(QStringLiteral("state"))));  // the port kept
         QVERIFY(QDir().mkpath(documents()));
         m_attached = FpsimProcess::attachable();

@@ -21,6 +21,19 @@
 #include "mute_port.h"
 #include "device/probe.h"
 
+namespace {
+
+// The dialog's list of these ports, as the system lists ports without descriptions.
+QList<PortChoice> withoutDescriptions(const QStringList& names)
+{
+    QList<PortChoice> ports;
+    for (const QString& name : names)
+        ports.append({name, QString()});
+    return ports;
+}
+
+}  // namespace
+
 class ProbeTest : public QObject {
     Q_OBJECT
     QTemporaryDir m_work;
@@ -113,7 +126,7 @@ private slots:
                             QStringLiteral("fast0")}));
         const QStringList ports{QStringLiteral("mute0"), fast.portName()};
         PortDialog dialog(ParseLineAddress(QStringLiteral("mute0"), 9600), nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QCOMPARE(dialog.settings(), (ParseLineAddress(fast.portName(), 19200)));
@@ -169,7 +182,7 @@ private slots:
         QFETCH(QString, selected);
         QFETCH(QString, message);
         PortDialog dialog(ParseLineAddress(ports.first(), baudRate), nullptr, PortDialog::AbsentPort::Unselected,
-                          [ports] { return ports; });
+                          [ports] { return withoutDescriptions(ports); });
         dialog.show();
         // Message boxes are read and closed; the progress dialog is left to run. The speeds of the
         // silent port are read while it is open, in order.
@@ -223,7 +236,7 @@ private slots:
     void dialogButtonCancelled()
     {
         const QStringList ports{QStringLiteral("mute0"), m_sim.portName()};
-        PortDialog dialog(ParseLineAddress(ports.first()), nullptr, PortDialog::AbsentPort::Unselected, [ports] { return ports; });
+        PortDialog dialog(ParseLineAddress(ports.first()), nullptr, PortDialog::AbsentPort::Unselected, [ports] { return withoutDescriptions(ports); });
         dialog.show();
         QStringList messages;
         bool cancelClicked = false;

@@ -274,7 +274,7 @@ private slots:
         QVERIFY(!login(form, main, answers));
         QCOMPARE(answers.messages.size(), 1);
         QVERIFY2(answers.messages.first().contains(message), qPrintable(answers.messages.first()));
-        QVERIFY(answers.messages.first().contains(path));
+        QVERIFY(answers.messages.first().contains(QDir::toNativeSeparators(path)));
         QFile::remove(path);
     }
 

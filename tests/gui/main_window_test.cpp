@@ -166,8 +166,8 @@ private slots:
         row("shortReportCheck", "Краток", "Short");
         row("clockDateLabel", "Датум", "Date");
         row("clockTimeLabel", "Час", "Time");
-        row("vatItemsTitle", "Име на артикал/услуга ДДВ обврзници", "Product,service name - registered for VAT");
-        row("nonVatItemsTitle", "Име на артикал/услуга НЕ ДДВ обврзници", "Product,service name - NOT registered for VAT ");
+        row("vatItemsTitle", "Име на артикал/услуга ДДВ обврзници", "Product, service name - registered for VAT");
+        row("nonVatItemsTitle", "Име на артикал/услуга НЕ ДДВ обврзници", "Product, service name - NOT registered for VAT ");
         row("quantityTitle", "Количина", "Quantity");
         row("priceTitle", "Цена", "Price");
         row("receiptLine1Cyrillic", "Македонски", "Macedonian");
@@ -559,10 +559,16 @@ private slots:
     // the device fixes are shown and cannot be changed.
     void portDialogLineSettings()
     {
-        const auto lister = [] { return QStringList{QStringLiteral("ttyS0"), QStringLiteral("fpsim0")}; };
+        // A port is shown with the system's description, and its name alone goes to the line.
+        const auto lister = [] {
+            return QList<PortChoice>{{QStringLiteral("ttyS0"), QString()},
+                                     {QStringLiteral("fpsim0"), QStringLiteral("USB-SERIAL CH340")}};
+        };
         PortDialog dialog(ParseLineAddress(QStringLiteral("fpsim0")), nullptr, PortDialog::AbsentPort::Unselected, lister);
         const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
+        QCOMPARE(list("portList")->currentText(), QStringLiteral("USB-SERIAL CH340 (fpsim0)"));
+        QCOMPARE(list("portList")->itemText(0), QStringLiteral("ttyS0"));
         QStringList rates;
         for (int i = 0; i < list("baudRateList")->count(); ++i)
             rates << list("baudRateList")->itemText(i);
@@ -607,7 +613,7 @@ private slots:
         QFETCH(QString, port);
         PortDialog dialog(ParseLineAddress(QStringLiteral("ttyUSB7"), 19200), nullptr,
                           chosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected,
-                          [] { return QStringList{QStringLiteral("fpsim0")}; });
+                          [] { return QList<PortChoice>{{QStringLiteral("fpsim0"), QString()}}; });
         auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(list->count(), chosen ? 2 : 1);

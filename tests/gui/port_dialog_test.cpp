@@ -16,7 +16,7 @@ class PortDialogTest : public QObject {
     Q_OBJECT
     TestFolder m_folder;
 
-    static QStringList listed() { return {QStringLiteral("ttyS0"), QStringLiteral("fpsim0")}; }
+    static QList<PortChoice> listed() { return {{QStringLiteral("ttyS0"), QString()}, {QStringLiteral("fpsim0"), QString()}}; }
 
 private slots:
     void initTestCase() { TestFolder::writeFile(QStringLiteral("seq.ini"), "32\r\n"); }

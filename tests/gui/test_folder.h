@@ -7,6 +7,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "settings/installation_settings.h"
+
 class TestFolder {
 public:
     TestFolder()
@@ -18,6 +20,8 @@ public:
         QFile::setPermissions(m_dir.filePath(QStringLiteral("runtime")),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("config"))));
+        // On Windows no variable moves the installation settings: the test names its folder.
+        InstallationSettings::useFolderOfTests(m_dir.filePath(QStringLiteral("config")));
         qputenv("XDG_STATE_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("state"))));
         qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.filePath(QStringLiteral("runtime"))));
         QDir::setCurrent(m_dir.path());

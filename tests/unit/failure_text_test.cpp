@@ -89,7 +89,9 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 // Z report).
 QStringList latinWordsOf(QString text, const DeviceFailure& f)
 {
-    QStringList names{f.path, f.address.name, PrintableText(f.path), PrintableText(f.address.name), QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
+    QStringList names{f.path, QDir::toNativeSeparators(f.path), f.address.name, PrintableText(f.path),
+                      PrintableText(QDir::toNativeSeparators(f.path)), PrintableText(f.address.name),
+                      QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
                       QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
                       QStringLiteral("DTR"), QStringLiteral("RTS"), QStringLiteral("Z"),
@@ -228,7 +230,8 @@ private slots:
             << QStringLiteral("Error: Device timeout (Error: %1)").arg(ETIMEDOUT) << false;
 
         // ---- the counter file ----
-        QTest::newRow("seq.ini missing") << counter(Step::Open, ENOENT) << "Бројачот на рамки /srv/kasa/seq.ini го нема"
+        QTest::newRow("seq.ini missing") << counter(Step::Open, ENOENT)
+                                         << QStringLiteral("Бројачот на рамки %1 го нема").arg(QDir::toNativeSeparators(kCounter))
                                          << "seq.ini не може да се користи"
                                          << "Error: Cannot open file \"/srv/kasa/seq.ini\". The file does not exist" << false;
         DeviceFailure letters = counter(Step::NotANumber, 0);
@@ -251,6 +254,12 @@ private slots:
                                                      << "seq.ini не може да се користи"
                                                      << "Error: Cannot write file \"/srv/kasa/seq.ini\". " + SystemErrorText(EROFS)
                                                      << false;
+        QTest::newRow("seq.ini open in another program")
+            << counter(Step::Open, kFileInUse)
+            << QStringLiteral("Бројачот на рамки %1 е отворен во друга програма. Затворете го таму")
+                   .arg(QDir::toNativeSeparators(kCounter))
+            << "seq.ini не може да се користи"
+            << "Error: Cannot open file \"/srv/kasa/seq.ini\". " + SystemErrorText(kFileInUse) << false;
         QTest::newRow("seq.ini held by another program") << counter(Step::Lock, EWOULDBLOCK) << "го држи заклучен друга програма"
                                                          << "seq.ini не може да се користи"
                                                          << "Error: Cannot lock file \"/srv/kasa/seq.ini\". " +

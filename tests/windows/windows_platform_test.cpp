@@ -2,6 +2,7 @@
 // whose names are not ASCII, the lock and the replacement that programs sharing a file rely on (the
 // installation settings' changes among them).
 #include <QDir>
+#include <QScopeGuard>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -10,8 +11,10 @@
 #include "platform/account.h"
 #include "platform/file_lock.h"
 #include "platform/files.h"
+#include "platform/machine_rights_windows.h"
 #include "platform/ownership.h"
 #include "settings/installation_settings.h"
+#include "text/system_errors.h"
 
 #include <aclapi.h>
 #include <cerrno>
@@ -36,6 +39,17 @@ bool setDacl(const QString& path, const wchar_t* sddl)
     ::LocalFree(descriptor);
     return rc == ERROR_SUCCESS;
 }
+
+// A descriptor of an SDDL text, freed with the object.
+struct Descriptor {
+    explicit Descriptor(const QString& sddl)
+    {
+        ::ConvertStringSecurityDescriptorToSecurityDescriptorW(reinterpret_cast<const wchar_t*>(sddl.utf16()),
+                                                               SDDL_REVISION_1, &descriptor, nullptr);
+    }
+    ~Descriptor() { ::LocalFree(descriptor); }
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+};
 
 // Wine keeps a file's rights as its POSIX mode: rights of the Users group are lost there.
 bool underWine() { return ::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "wine_get_version") != nullptr; }
@@ -79,6 +93,111 @@ private slots:
             QCOMPARE(CloseFolderToOthers(folder), 0);
             QVERIFY(CheckPrivateFolder(folder, Links::DoNotFollow).ok());
         }
+    }
+
+    // The installation settings' rights, as fptool-admin makes them and as fptool takes them. Wine
+    // keeps no rights of files: each descriptor is built in memory and checked as it would be read.
+    void machineRights_data()
+    {
+        QTest::addColumn<QString>("sddl");  // empty: the one fptool-admin builds
+        QTest::addColumn<bool>("folder");
+        QTest::addColumn<QString>("built");  // what the built one is as SDDL: the installer's rights
+        QTest::addColumn<int>("verdict");
+        using V = MachineRightsCheck::Verdict;
+        const QString given = QStringLiteral("(A;OICI;FA;;;SY)(A;OICI;FA;;;BA)(A;OICI;0x1200a9;;;BU)");
+        QTest::newRow("the folder fptool-admin makes")
+            << QString() << true << QStringLiteral("O:BAG:BAD:PAI") + given << int(V::Given);
+        QTest::newRow("the file fptool-admin writes")
+            << QString() << false << QStringLiteral("O:BAG:BAD:PAI(A;;FA;;;SY)(A;;FA;;;BA)(A;;0x1200a9;;;BU)")
+            << int(V::Given);
+        const auto row = [&](const char* name, const QString& sddl, V verdict) {
+            QTest::newRow(name) << sddl << true << QString() << int(verdict);
+        };
+        row("as the installer makes it", QStringLiteral("O:BAG:BAD:PAI") + given, V::Given);
+        row("owned by SYSTEM", QStringLiteral("O:SYD:P") + given, V::Given);
+        row("an entry that denies", QStringLiteral("O:BAD:P(D;;FA;;;WD)") + given, V::Given);
+        row("creator owner and authenticated users",
+            QStringLiteral("O:BAD:P(A;OICIIO;GA;;;CO)(A;;FR;;;AU)") + given, V::Given);
+        row("owned by a user", QStringLiteral("O:S-1-5-21-1-2-3-1001D:P") + given, V::NotTheMachines);
+        row("owned by the Users", QStringLiteral("O:BUD:P") + given, V::NotTheMachines);
+        row("the protection bit missing", QStringLiteral("O:BAD:AI") + given, V::NotProtected);
+        row("another user's entry with write",
+            QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;;FW;;;S-1-5-21-1-2-3-1001)"), V::OthersMayChange);
+        row("users may add files, as under ProgramData",
+            QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;CI;0x2;;;BU)"), V::OthersMayChange);
+        row("users have full control", QStringLiteral("O:BAD:P(A;OICI;FA;;;BU)(A;OICI;FA;;;BA)"), V::OthersMayChange);
+        row("Everyone may change it", QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;;GW;;;WD)"),
+            V::OthersMayChange);
+        row("Everyone may read it", QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;OICI;FR;;;WD)"),
+            V::StrangersMayRead);
+        row("guests may read it", QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;;FR;;;BG)"),
+            V::StrangersMayRead);
+        row("anonymous logons may read it", QStringLiteral("O:BAD:P") + given + QStringLiteral("(A;;GR;;;AN)"),
+            V::StrangersMayRead);
+    }
+    void machineRights()
+    {
+        QFETCH(QString, sddl);
+        QFETCH(bool, folder);
+        QFETCH(QString, built);
+        QFETCH(int, verdict);
+        if (sddl.isEmpty()) {
+            MachineSecurity security(folder);
+            QVERIFY(security.ok());
+            QCOMPARE(DescriptorText(security.descriptor()), built);
+            QCOMPARE(int(JudgeMachineDescriptor(security.descriptor())), verdict);
+            return;
+        }
+        const Descriptor read(sddl);
+        QVERIFY2(read.descriptor, qPrintable(sddl));
+        QCOMPARE(int(JudgeMachineDescriptor(read.descriptor)), verdict);
+    }
+
+    // fptool-admin makes the settings folder and writes the file with those rights (Wine takes the
+    // descriptor and keeps none of it: only that both are there and whole is seen here).
+    void machineFolderAndFileMade()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("machine"));
+        QCOMPARE(MakeMachineFolder(folder), 0);
+        QCOMPARE(MakeMachineFolder(folder), 0);  // there already
+        const QString file = folder + QStringLiteral("/settings.ini");
+        QVERIFY(ReplaceWithMachineFile(file, "a=1\n").ok());
+        QVERIFY(ReplaceWithMachineFile(file, "a=2\n").ok());
+        QCOMPARE(ReadRegularFile(file, 100).content, QByteArray("a=2\n"));
+        QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")});
+        if (!underWine())
+            QVERIFY(CheckMachineFolder(folder).ok());
+    }
+
+    // A file another program holds open (as a spreadsheet program holds its workbook) is told as
+    // such, and stays whole: reading it, replacing it, moving a file onto it.
+    void fileHeldOpenByAnotherProgram()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("held.xlsx"));
+        QVERIFY(ReplaceFileBeside(path, "old", nullptr).ok());
+        HANDLE held = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), GENERIC_READ, 0, nullptr,
+                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+        QVERIFY(held != INVALID_HANDLE_VALUE);
+        const auto release = qScopeGuard([&] {
+            if (held != INVALID_HANDLE_VALUE)
+                ::CloseHandle(held);
+            held = INVALID_HANDLE_VALUE;
+        });
+        const FileRead read = ReadRegularFile(path, 100);
+        QCOMPARE(int(read.outcome), int(FileRead::Outcome::Failed));
+        QCOMPARE(read.error, kFileInUse);
+        const Replacement replaced = ReplaceFileBeside(path, "new", nullptr);
+        QVERIFY(!replaced.ok());
+        QCOMPARE(replaced.error, kFileInUse);
+        QVERIFY(!QFile::exists(replaced.temporary));
+        const QString written = m_dir.filePath(QStringLiteral("written.xlsx"));
+        QVERIFY(ReplaceFileBeside(written, "new", nullptr).ok());
+        QCOMPARE(MoveFileInto(written, path, WhenTaken::ReplaceIt), kFileInUse);
+        QVERIFY(QFile::exists(written));
+        QVERIFY(SystemErrorWords(kFileInUse).contains(QStringLiteral("отворена во друга програма")));
+        ::CloseHandle(held);
+        held = INVALID_HANDLE_VALUE;
+        QCOMPARE(ReadRegularFile(path, 100).content, QByteArray("old"));
     }
 
     void foldersMadeOwnerOnly()
@@ -193,8 +312,12 @@ private slots:
         const QString local = UserBaseFolder("XDG_DATA_HOME", ".local/share");
         QVERIFY(QDir::isAbsolutePath(local));
         QVERIFY(local.endsWith(QLatin1String("AppData/Local"), Qt::CaseInsensitive));
-        qunsetenv("XDG_CONFIG_HOME");
+        // The installation settings are the machine's, whatever a user's environment says.
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.path()));
         QVERIFY(SettingsBaseFolder().endsWith(QLatin1String("ProgramData"), Qt::CaseInsensitive));
+        QVERIFY(InstallationSettings::defaultFilePath().endsWith(QLatin1String("ProgramData/fptool/settings.ini"),
+                                                                 Qt::CaseInsensitive));
+        qunsetenv("XDG_CONFIG_HOME");
     }
 };
 

@@ -2,6 +2,11 @@
 # The Windows programs as a user meets them, under Wine:
 #   wine_system_test.sh cli FOLDER FPSIM    fptool-cli.exe from FOLDER against fpsim on Linux over
 #                                           socket://
+#   wine_system_test.sh programs FOLDER     the programs of FOLDER as a user starts them: fptool-admin.exe
+#                                           piped (UTF-8, Windows paths, the settings where no
+#                                           variable moves them), both console programs on Wine's
+#                                           console, fptool.exe double-clicked in the unpacked
+#                                           folder without setup.ini
 #   wine_system_test.sh serial FOLDER FPSIM fptool-cli.exe on COM ports that Wine maps to
 #                                           pseudo-terminals: fpsim's, and a silent one the test
 #                                           holds; the ports listed, a missing port's error
@@ -35,6 +40,7 @@ cleanup() {
 }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
+winepath_of() { echo "Z:${1//\//\\}"; }  # a Linux path as Windows programs under Wine name it
 run() { timeout 120 "$wine" "$@"; }  # Wine's first start in a prefix takes a while
 
 # fpsim started on Linux with --trace $work/trace and ARGS, its standard input the fifo
@@ -81,6 +87,57 @@ cli)
   [ "$(tr -d '\r\n' <"$work/seq.ini")" = 33 ] || fail "seq.ini holds $(cat "$work/seq.ini")"
   grep -q " RX $(frame_hex 32 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
   echo "fptool-cli.exe over $address: ok"
+  ;;
+programs)
+  folder=$2
+  # fptool-admin.exe through a pipe: UTF-8 with its Cyrillic letters, whatever Windows's code page,
+  # and its file where Windows keeps the machine's settings, with backslashes, though a user's
+  # variable names another folder (which stays untouched).
+  for words in --help show; do
+    set +e
+    XDG_CONFIG_HOME="Z:$work/mycfg" run "$folder/fptool-admin.exe" $words >"$work/admin.out" 2>"$work/admin.err"
+    code=$?
+    set -e
+    [ "$code" = 0 ] || fail "fptool-admin.exe $words: exit $code, $(cat "$work/admin.out" "$work/admin.err")"
+    python3 - "$work/admin.out" "$words" <<'PY' || fail "fptool-admin.exe $words piped: $(cat "$work/admin.out")"
+import sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")  # strict: a byte of another code page fails
+expected = {"--help": "Употреба: fptool-admin", "show": "Лозинка за најава: не е поставена"}[sys.argv[2]]
+assert expected in text, f"no {expected!r}"
+assert "Датотека: C:\\ProgramData\\fptool\\settings.ini" in text, "not the machine's settings file"
+PY
+  done
+  [ ! -e "$work/mycfg" ] || fail "fptool-admin.exe used XDG_CONFIG_HOME: $(find "$work/mycfg")"
+  # On Wine's console (a pseudo-terminal, made by script) both console programs write their
+  # Cyrillic whole, and the console's code page is the same after them as before.
+  command=$(printf '%q ' "$wine" cmd /c "chcp & $(winepath_of "$folder")\\fptool-cli.exe --help & $(winepath_of "$folder")\\fptool-admin.exe --help & chcp")
+  LC_ALL=C.UTF-8 timeout 120 script -qec "$command" /dev/null >"$work/console.out" 2>&1 \
+    || fail "the console programs failed: $(cat -v "$work/console.out")"
+  python3 - "$work/console.out" <<'PY' || fail "on the console: $(cat -v "$work/console.out")"
+import re, sys
+text = open(sys.argv[1], "rb").read().decode("utf-8")
+for program in ("fptool-cli", "fptool-admin"):
+    assert "Употреба: " + program in text, f"no usage of {program}"
+pages = re.findall(r"code page: *(\d+)", text)
+assert len(pages) == 2 and pages[0] == pages[1], f"code pages {pages}"
+PY
+  echo "fptool-admin.exe piped: UTF-8, C:\\ProgramData\\fptool\\settings.ini: ok"
+
+  # fptool.exe started in its own folder without setup.ini (a double click on the unpacked zip's
+  # fptool.exe) works in the per-user folder, as the Start menu's entry does: it makes the folder
+  # with its setup.ini and shows its window, where it used to end with exit code 1.
+  [ ! -e "$folder/setup.ini" ] || fail "the unpacked folder has a setup.ini"
+  cd "$folder"
+  XDG_DATA_HOME="Z:$work/data" timeout 200 "$wine" "$folder/fptool.exe" >"$work/fptool.out" 2>&1 &
+  started=$!
+  pids+=($started)
+  cd - >/dev/null
+  for _ in $(seq 300); do [ -s "$work/data/fptool/setup.ini" ] || ! kill -0 "$started" 2>/dev/null && break; sleep 0.2; done
+  [ -s "$work/data/fptool/setup.ini" ] || fail "no per-user folder made: $(cat "$work/fptool.out")"
+  [ "$(tr -d '\r' <"$work/data/fptool/setup.ini")" = "$(printf 'L:NE\nLanguage:Macedonian')" ] \
+    || fail "setup.ini holds $(cat "$work/data/fptool/setup.ini")"
+  kill -0 "$started" 2>/dev/null || fail "fptool.exe ended: $(cat "$work/fptool.out")"
+  echo "fptool.exe started in its own folder: works in the per-user folder: ok"
   ;;
 serial)
   folder=$2 fpsim=$3
@@ -154,6 +211,16 @@ PY
   for com in $registered COM41 COM42; do
     grep -qw "$com" <<<"$listed" || fail "$com not offered: $listed"
   done
+  # In the order of their numbers, each with the system's description or null.
+  run "$folder/fptool-cli.exe" --json ports >"$work/ports.json" 2>&1 || fail "ports --json: $(cat "$work/ports.json")"
+  python3 - "$work/ports.json" <<'PY' || fail "ports --json: $(cat "$work/ports.json")"
+import json, sys
+ports = json.load(open(sys.argv[1], encoding="utf-8"))["result"]["ports"]
+numbers = [int(p["name"][3:]) for p in ports if p["name"].upper().startswith("COM")]
+assert 41 in numbers and 42 in numbers, numbers
+assert numbers == sorted(numbers), f"not by number: {numbers}"
+assert all("description" in p for p in ports), ports
+PY
   echo "fptool-cli.exe on COM41 ($device), COM42 ($silent) and the ports: ok"
   ;;
 window)
@@ -303,6 +370,6 @@ installer)
   echo "installed, $version, refused over a running fptool.exe, upgraded, uninstalled: ok"
   ;;
 *)
-  fail "give cli, serial, window or installer"
+  fail "give cli, programs, serial, window or installer"
   ;;
 esac
