@@ -16,7 +16,7 @@
 
 #include "bench_util.h"
 #include "device/operations.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "journal_mode.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "platform/terminal.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "text/status_text.h"
 
 #include <QJsonDocument>

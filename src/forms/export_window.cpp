@@ -3,7 +3,7 @@
 #include "export_window.h"
 
 #include "operation_gate.h"
-#include "text/operation_text.h"
+#include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
 #include "widgets.h"

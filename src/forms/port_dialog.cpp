@@ -1,7 +1,8 @@
 #include "port_dialog.h"
 
 #include "text/network_text.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/probe_text.h"
 #include "device/network_address.h"
 #include "device/port_watcher.h"
 #include "device/probe.h"

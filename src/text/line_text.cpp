@@ -5,7 +5,9 @@
 
 #include "device/frame.h"
 #include "device/status_bits.h"
-#include "operation_text.h"
+#include "failure_text.h"
+#include "input_text.h"
+#include "reply_text.h"
 #include "program_language.h"
 #include "system_errors.h"
 

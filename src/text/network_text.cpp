@@ -1,6 +1,6 @@
 #include "network_text.h"
 
-#include "operation_text.h"
+#include "input_text.h"
 #include "system_errors.h"
 
 #include "device/network_line.h"

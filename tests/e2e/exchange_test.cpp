@@ -13,7 +13,7 @@
 #include "fpsim_fixture.h"
 #include "device/frame.h"
 #include "text/line_text.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "device/serial_link.h"
 
 #include <QLoggingCategory>

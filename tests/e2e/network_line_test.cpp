@@ -20,7 +20,7 @@
 #include "flood_peer.h"
 #include "fpsim_fixture.h"
 #include "ser2net_fixture.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
 

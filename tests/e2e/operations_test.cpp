@@ -34,7 +34,6 @@
 #include "mute_port.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
-#include "text/operation_text.h"
 
 using Frames = QList<QByteArray>;
 

@@ -8,7 +8,7 @@
 #include "device/device_line.h"
 #include "device/exchange.h"
 #include "device/operations.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 
 #include <QDate>
 #include <QFile>

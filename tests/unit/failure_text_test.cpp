@@ -7,7 +7,9 @@
 
 #include "device/device_error.h"
 #include "platform/files.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
+#include "text/probe_text.h"
 #include "text/program_language.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 
 #include "device/device_error.h"
 #include "device/sequence.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "small_disk.h"
 
 #include <QSet>
