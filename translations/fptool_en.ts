@@ -1165,6 +1165,10 @@ else Macedonian.
         <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
         <translation>%1; the device may have carried it out</translation>
     </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceReportWords</name>
@@ -2311,13 +2315,6 @@ else Macedonian.
     <message>
         <source> Брзината на линијата ја одредува серверот: проверете дали е иста како поставената на уредот.</source>
         <translation> The server sets the line&apos;s speed: check that it is the same as set on the device.</translation>
-    </message>
-</context>
-<context>
-    <name>OperationText</name>
-    <message>
-        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
-        <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
     </message>
 </context>
 <context>

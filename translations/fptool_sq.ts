@@ -1166,6 +1166,10 @@ përndryshe maqedonisht.
         <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
         <translation>%1; pajisja mund ta ketë kryer komandën</translation>
     </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
 </context>
 <context>
     <name>DeviceReportWords</name>
@@ -2321,13 +2325,6 @@ përndryshe maqedonisht.
     <message>
         <source> Брзината на линијата ја одредува серверот: проверете дали е иста како поставената на уредот.</source>
         <translation> Shpejtësinë e linjës e përcakton serveri: kontrolloni nëse është e njëjtë me atë të caktuar në pajisje.</translation>
-    </message>
-</context>
-<context>
-    <name>OperationText</name>
-    <message>
-        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
-        <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
     </message>
 </context>
 <context>

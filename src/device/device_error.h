@@ -1,7 +1,7 @@
 #pragma once
 // What went wrong in a conversation with the device, as a value: its kind and the facts that tell it
 // apart (the system error code, the port or file, the step, the frame, the bytes). The device
-// library words nothing; the text layer (text/operation_text.h) turns a failure into the user's
+// library words nothing; the text layer (text/failure_text.h) turns a failure into the user's
 // words and into the "Error: " line.
 #include "frame.h"
 #include "line_address.h"

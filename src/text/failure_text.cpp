@@ -192,7 +192,7 @@ QString sequenceFileText(const DeviceFailure& f)
                        f.systemCode) +
                QStringLiteral(" ") + DeviceFailureText::tr("Проверете ги правата на папката и местото на дискот.") + nothingSent;
     case Step::Link:
-        return QCoreApplication::translate("OperationText",
+        return QCoreApplication::translate("DeviceFailureText",
                                            "Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во "
                                            "папка во која можат да пишуваат и други корисници. Избришете ја врската "
                                            "или работете во своја папка во која пишувате само вие (fptool "

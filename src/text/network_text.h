@@ -1,6 +1,6 @@
 #pragma once
 // What the user reads about a device on the network (socket://, rfc2217://): a malformed address, and
-// the failures of a network line, naming the address and saying what to do. Used by operation_text
+// the failures of a network line, naming the address and saying what to do. Used by failure_text
 // for a failure whose port is a network address; the words are Macedonian sources of Qt's
 // translation (context "NetworkText").
 #include "device/device_error.h"
