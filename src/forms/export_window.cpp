@@ -6,7 +6,7 @@
 #include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
-#include "widgets.h"
+#include "dialogs.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -18,7 +18,11 @@
 #include "status_window.h"
 #include "text/payment_kinds.h"
 #include "ui_main_window.h"
-#include "widgets.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "form_font.h"
+#include "glyphs.h"
+#include "window_placement.h"
 #include "platform/terminal.h"
 
 #include <QApplication>

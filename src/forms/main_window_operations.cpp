@@ -18,7 +18,6 @@
 #include "settings/installation_settings.h"
 #include "status_window.h"
 #include "ui_main_window.h"
-#include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

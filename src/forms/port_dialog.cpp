@@ -8,7 +8,9 @@
 #include "device/probe.h"
 #include "device/serial_link.h"
 #include "settings/installation_settings.h"
-#include "widgets.h"
+#include "dialogs.h"
+#include "form_font.h"
+#include "glyphs.h"
 
 #include <QMessageBox>
 

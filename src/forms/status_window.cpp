@@ -2,7 +2,9 @@
 
 #include "device/status_bits.h"
 #include "text/status_text.h"
-#include "widgets.h"
+#include "form_font.h"
+#include "glyphs.h"
+#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

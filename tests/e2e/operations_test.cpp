@@ -28,7 +28,7 @@
 #include "find_control.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
-#include "forms/widgets.h"
+#include "forms/controls.h"
 #include "fpsim_fixture.h"
 #include "modal_answerer.h"
 #include "mute_port.h"

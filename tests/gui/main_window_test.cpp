@@ -23,7 +23,7 @@
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
-#include "forms/widgets.h"
+#include "forms/controls.h"
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"

@@ -7,7 +7,6 @@
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
-#include "forms/widgets.h"
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
