@@ -1,10 +1,10 @@
-// Spreadsheet export of 365 days against fpsim with its line paced at 9600 baud, a row for every day:
-// measured time / floor, where the floor is the line time of the 365 requests and their replies plus
-// fpsim's work time for them. Twice: without listeners, and with fptool's journal window open
-// (offscreen) listening to every frame. The goal is at most 1.05 for both; the benchmark exits with 2
-// when one misses it. Beside it stands what the same requests took with the fixed pauses (150 ms
-// after each request and 600 ms more before the next day).
-// Usage: export_bench [runs]
+// The spreadsheet export against fpsim at BENCH_BAUD, a row for every day, over 30 days on every
+// line (bench_lines.h) and over 365 days on the pseudo-terminal (with the journal open too): the
+// floor (the line time of the day's requests and their replies plus fpsim's work time for them),
+// the median, the spread and the median of measured / floor. A run that did not send one export
+// request a day and read every day stops the benchmark (exit 1). The goal: the 365-day export
+// within 1.01 of its floor at 9600 baud; exit 2 when it is missed.
+// Usage: [BENCH_BAUD=115200] [BENCH_ONLY="export, 365 days"] export_bench [runs, at least 5]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -12,38 +12,15 @@
 
 #include <cstdio>
 
-#include "bench_util.h"
-#include "device/operations.h"
-#include "journal_mode.h"
+#include "bench_lines.h"
 
 namespace {
 
-constexpr int kDays = 365;
-constexpr double kGoal = 1.05;
-
-// The median ratio of `runs` exports on the link; 0 when an export did not read every day.
-double exportRatio(FpsimProcess& sim, const Link& link, int runs, const char* mode, double* fixed)
-{
-    const QDate start = QDate::currentDate().addDays(-kDays);
-    QList<double> ratios;
-    for (int i = 0; i < runs; ++i) {
-        sim.clearTrace();
-        QElapsedTimer timer;
-        timer.start();
-        const ExportOutcome outcome = ExportFigures(link, {start, start.addDays(kDays - 1), false});
-        const double ms = double(timer.nsecsElapsed()) / 1e6;
-        if (outcome.rows.size() != kDays) {
-            std::printf("%s: export read %lld of %d rows\n", mode, static_cast<long long>(outcome.rows.size()), kDays);
-            return 0;
-        }
-        QTest::qWait(100);
-        const double floor = floorMs(sim);
-        *fixed = fixedPauseMs(sim, 150 + 600);
-        ratios += ms / floor;
-        std::printf("%s, run %d: %.0f ms, floor %.0f ms, measured/floor %.4f\n", mode, i + 1, ms, floor, ms / floor);
-    }
-    return median(ratios);
-}
+struct Row {
+    const char* name;
+    int days;
+    QList<BenchLineKind> lines;
+};
 
 }  // namespace
 
@@ -51,27 +28,52 @@ int main(int argc, char** argv)
 {
     UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 1;
+    const BenchOptions options = BenchOptions::read(argc, argv);
 
     QTemporaryDir work;
     if (!enterWorkingFolder(work))
         return 1;
-    FpsimProcess sim;
-    if (!sim.start({QStringLiteral("--seed-days"), QString::number(kDays + 1)}))
-        return 1;
-    Link link;
-    link.address = ParseLineAddress(sim.portName());
+    const QList<Row> rows{
+        {"export, 30 days", 30, AllBenchLines()},
+        {"export, 365 days", 365, {BenchLineKind::Pty, BenchLineKind::PtyJournal}},
+    };
     JournalMode journal;
-
-    double fixed = 0;
-    const double plain = exportRatio(sim, link, runs, "without listeners", &fixed);
-    const double withJournal = exportRatio(sim, journal.listening(link), runs, "journal open", &fixed);
-    if (plain == 0 || withJournal == 0)
-        return 1;
-    for (const auto& [mode, m] : {std::pair{"without listeners", plain}, std::pair{"journal open", withJournal}})
-        std::printf("export of %d days, %s: median measured/floor %.4f (goal at most %.2f): %s\n", kDays, mode, m, kGoal,
-                    m <= kGoal ? "met" : "NOT met");
-    std::printf("with fixed pauses it took %.0f ms; the journal holds %lld lines\n", fixed,
+    bool allMet = true;
+    printTableHead(options, "fptool's export against fpsim");
+    for (const BenchLineKind kind : AllBenchLines()) {
+        BenchLine line;
+        if (!line.start(kind, options.baud, {QStringLiteral("--seed-days"), QStringLiteral("366")}, journal))
+            return 1;
+        for (const Row& row : rows) {
+            if (!options.wants(row.name) || !row.lines.contains(kind))
+                continue;
+            const QDate start = QDate::currentDate().addDays(-row.days);
+            Sample sample;
+            for (int i = 0; i < options.runs; ++i) {
+                line.sim().clearTrace();
+                line.clock().restart();
+                QElapsedTimer timer;
+                timer.start();
+                const ExportOutcome outcome = ExportFigures(line.link(), {start, start.addDays(row.days - 1), false});
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                QTest::qWait(100);  // the trace is written as the bytes leave
+                OperationResult result;
+                result.failure = outcome.stoppedBy;
+                const QString why = outcome.rows.size() != row.days || !outcome.failedDays.isEmpty()
+                                        ? QStringLiteral("read %1 of %2 days").arg(outcome.rows.size()).arg(row.days)
+                                        : wrongRun(line.sim(), QList<int>(row.days, Cmd::kExportFigures), result);
+                if (!why.isEmpty()) {
+                    std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
+                    return 1;
+                }
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
+            }
+            const double goal = row.days == 365 && options.baud == 9600 ? 1.01 : 0;
+            allMet = printRow(BenchLineName(kind), row.name, sample, goal, !options.smoke) && allMet;
+        }
+        line.stop();
+    }
+    std::printf("goals: %s; the journal holds %lld lines\n", options.smoke ? "not judged (smoke run)" : allMet ? "met" : "NOT met",
                 static_cast<long long>(journal.journal().endLine() - journal.journal().firstLine()));
-    return plain <= kGoal && withJournal <= kGoal ? 0 : 2;
+    return allMet ? 0 : 2;
 }

@@ -18,7 +18,7 @@ inline void UseOffscreenUnlessAsked()
 
 class JournalMode {
 public:
-    JournalMode() : m_window({[](OperationKind operation) { return QStringLiteral("operation %1").arg(int(operation)); }, {}})
+    JournalMode() : m_window(OperationWords{[](OperationKind operation) { return QStringLiteral("operation %1").arg(int(operation)); }})
     {
         m_window.show();
     }

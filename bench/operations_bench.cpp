@@ -1,11 +1,10 @@
-// Every device operation against fpsim with its line paced at 9600 baud: per operation, the median of
-// (measured time) / (its floor: the line time of its requests and replies plus fpsim's work time for
-// them). Twice: without listeners, and with fptool's journal window open (offscreen) listening to
-// every frame. The goal is at most 1.10 for every operation in both; the benchmark exits with 2 when
-// one misses it. Beside each ratio stands what the same frames took with the fixed pause after every
-// frame. Then once more over socket:// against fpsim on TCP, paced the same, without listeners:
-// the network line against the same floor.
-// Usage: operations_bench [runs]
+// Every device operation against fpsim, over every line (bench_lines.h), at BENCH_BAUD: per row the
+// floor (the line time of its requests and replies plus fpsim's work time for them), the median time,
+// the spread and the median of (measured time) / floor. Each row names the frames it must send; a run
+// that sent others, or ended refused or failed, stops the benchmark (exit 1). The goals, over the
+// pseudo-terminal (with the journal open too): the status query within 1.02 of its floor up to 9600
+// baud and within 1.05 above, every other operation within 1.01 at 9600; exit 2 when one is missed.
+// Usage: [BENCH_BAUD=115200] [BENCH_ONLY="status query"] operations_bench [runs, at least 5]
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -14,20 +13,18 @@
 #include <cstdio>
 #include <functional>
 
-#include "bench_util.h"
-#include "device/operations.h"
-#include "text/failure_text.h"
-#include "journal_mode.h"
+#include "bench_lines.h"
+#include "device/fields.h"
 
 namespace {
 
-struct Operation {
+struct Row {
     const char* name;
+    QList<int> frames;  // the commands it sends, in order
     std::function<OperationResult(const Link&)> run;
-    int pauseMs;  // the fixed pause that followed each of its frames
-    bool longWork;  // prints for seconds: fewer runs
-    // Not measured: what the device needs before it (a receipt open for "close receipt").
-    std::function<void(const Link&)> prepare = {};
+    // Not measured: what the device needs before it (a receipt open for "close receipt"); a failure
+    // text when it could not be done.
+    std::function<QString(const Link&, FpsimProcess&)> prepare = {};
 };
 
 ReceiptInput fourLines()
@@ -41,50 +38,27 @@ ReceiptInput fourLines()
     return input;
 }
 
-// A receipt left open on the device: its line is refused ("1,00" is no price), nothing follows it.
-void leaveAReceiptOpen(const Link& link)
+// A receipt left open on the device, with one line the device takes: what "close receipt" pays and closes.
+QString openAReceipt(const Link& link, FpsimProcess& sim)
 {
-    ReceiptInput input;
-    input.operatorPassword = QStringLiteral("9582");
-    input.lines[0] = {QStringLiteral("Леб"), QStringLiteral("1.00"), QStringLiteral("1,00"), false};
-    PrintReceipt(link, input);
+    const QList<FrameRequest> frames{
+        {Cmd::kOpenReceipt, ReceiptOpenField("9582", false, PaymentKind::Cash)},
+        {Cmd::kSaleLine, SaleLineField("Bread", TaxGroupLetter(1, false), "1.00", "1.000"), Wait::kDefaultMs, 1},
+    };
+    const ExchangeResult opened = ExchangeWithDevice(link, frames);
+    if (!opened.ok())
+        return QStringLiteral("no receipt opened: %1").arg(ErrorLine(opened.failure));
+    const QString receipt = sim.status().value(QStringLiteral("receipt"));
+    return receipt == QLatin1String("open") ? QString() : QStringLiteral("the receipt is %1, not open").arg(receipt);
 }
 
-// Runs every operation `runs` times on the link (a third as often for those that print for seconds)
-// and prints its median ratio; 0 when every goal is met, 2 when one is missed, -1 when one failed.
-template <size_t N>
-int measure(FpsimProcess& sim, const Link& link, const Operation (&operations)[N], int runs, const char* mode)
+double goalOf(const Row& row, BenchLineKind line, int baud)
 {
-    bool allMet = true;
-    std::printf("%s\n%-30s %9s %9s %8s %14s\n", mode, "operation", "floor ms", "median ms", "ratio", "fixed pauses ms");
-    for (const Operation& op : operations) {
-        QList<double> ratios, times, floors, fixed;
-        const int n = op.longWork ? qMax(1, runs / 3) : runs;
-        for (int i = 0; i < n; ++i) {
-            if (op.prepare)
-                op.prepare(link);
-            sim.clearTrace();
-            QElapsedTimer timer;
-            timer.start();
-            const OperationResult result = op.run(link);
-            const double ms = double(timer.nsecsElapsed()) / 1e6;
-            if (!result.ok()) {
-                std::printf("%s failed: %s\n", op.name, qPrintable(ErrorLine(result.failure)));
-                return -1;
-            }
-            QTest::qWait(30);  // the trace is written as the bytes leave
-            const double floor = floorMs(sim);
-            ratios += ms / floor;
-            times += ms;
-            floors += floor;
-            fixed += fixedPauseMs(sim, op.pauseMs);
-        }
-        const double m = median(ratios);
-        allMet = allMet && m <= 1.10;
-        std::printf("%-30s %9.1f %9.1f %8.4f %14.1f\n", op.name, median(floors), median(times), m, median(fixed));
-    }
-    std::printf("%s: median measured/floor at most 1.10 for every operation: %s\n\n", mode, allMet ? "met" : "NOT met");
-    return allMet ? 0 : 2;
+    if (line != BenchLineKind::Pty && line != BenchLineKind::PtyJournal)
+        return 0;
+    if (QLatin1String(row.name) == QLatin1String("status query"))
+        return baud <= 9600 ? 1.02 : 1.05;
+    return baud == 9600 ? 1.01 : 0;
 }
 
 }  // namespace
@@ -93,53 +67,71 @@ int main(int argc, char** argv)
 {
     UseOffscreenUnlessAsked();
     QApplication app(argc, argv);
-    const int runs = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 10;
+    const BenchOptions options = BenchOptions::read(argc, argv);
 
     QTemporaryDir work;
     if (!enterWorkingFolder(work))
         return 1;
-    FpsimProcess sim;
-    if (!sim.start({QStringLiteral("--seed-days"), QStringLiteral("10")}))
-        return 1;
-    Link link;
-    link.address = ParseLineAddress(sim.portName());
-
     const QDate today = QDate::currentDate();
-    const Operation operations[] = {
-        {"X report", [](const Link& l) { return PrintReport(l, ReportKind::X); }, Wait::kDefaultMs, true},
-        {"operators report", [](const Link& l) { return PrintReport(l, ReportKind::Operators); }, Wait::kDefaultMs, true},
-        {"daily Z report", [](const Link& l) { return PrintReport(l, ReportKind::Z); }, Wait::kZReportMs, true},
-        {"manual transfer", [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }, Wait::kTransferMs, true},
-        {"status query", [](const Link& l) { return QueryStatus(l); }, Wait::kDefaultMs, false},
-        {"print receipt, 4 lines", [](const Link& l) { return PrintReceipt(l, fourLines()).result; }, Wait::kDefaultMs, false},
-        {"close receipt", [](const Link& l) { return CloseReceipt(l, PaymentKind::Cash).result; }, Wait::kCloseReceiptMs, false,
-         leaveAReceiptOpen},
-        {"read tax rates", [](const Link& l) { return ReadTaxRates(l).result; }, Wait::kDefaultMs, false},
-        {"write tax rates",
+    const QList<Row> rows{
+        {"X report", {Cmd::kReport}, [](const Link& l) { return PrintReport(l, ReportKind::X); }},
+        {"operators report", {Cmd::kOperatorsReport}, [](const Link& l) { return PrintReport(l, ReportKind::Operators); }},
+        {"daily Z report", {Cmd::kReport}, [](const Link& l) { return PrintReport(l, ReportKind::Z); }},
+        {"manual transfer", {Cmd::kManualTransfer}, [](const Link& l) { return StartManualTransfer(l, QStringLiteral("8047")); }},
+        {"status query", {Cmd::kStatus}, [](const Link& l) { return QueryStatus(l); }},
+        {"print receipt, 4 lines",
+         {Cmd::kOpenReceipt, Cmd::kSaleLine, Cmd::kSaleLine, Cmd::kSaleLine, Cmd::kSaleLine, Cmd::kPayment, Cmd::kCloseReceipt},
+         [](const Link& l) { return PrintReceipt(l, fourLines()).result; }},
+        {"close receipt", {Cmd::kPayment, Cmd::kCloseReceipt},
+         [](const Link& l) { return CloseReceipt(l, PaymentKind::Cash).result; }, openAReceipt},
+        {"read tax rates", {Cmd::kReadTaxRates}, [](const Link& l) { return ReadTaxRates(l).result; }},
+        {"write tax rates", {Cmd::kWriteTaxRates},
          [](const Link& l) {
              return WriteTaxRates(l, {QStringLiteral("18.00"), QStringLiteral("5.00"), QStringLiteral("0.00"), QStringLiteral("0.00")}).result;
-         },
-         Wait::kDefaultMs, false},
-        {"date and time", [](const Link& l) { return SetDeviceClock(l, QDate::currentDate(), QTime::currentTime()); }, Wait::kDefaultMs, false},
-        {"fiscal-memory report, short",
-         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, true); }, Wait::kDefaultMs, true},
-        {"fiscal-memory report, full",
-         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, false); }, Wait::kDefaultMs, true},
-        {"service sum", [](const Link& l) { return PrintServiceSum(l, QStringLiteral("10.00")); }, Wait::kDefaultMs, false},
+         }},
+        {"date and time", {Cmd::kSetDateTime}, [](const Link& l) { return SetDeviceClock(l, QDate::currentDate(), QTime::currentTime()); }},
+        {"fiscal-memory report, short", {Cmd::kFiscalMemoryShort},
+         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, true); }},
+        {"fiscal-memory report, full", {Cmd::kFiscalMemoryFull},
+         [today](const Link& l) { return PrintFiscalMemoryReport(l, today.addDays(-10), today, false); }},
+        {"service sum", {Cmd::kServiceSum}, [](const Link& l) { return PrintServiceSum(l, QStringLiteral("10.00")); }},
     };
 
     JournalMode journal;
-    const int plain = measure(sim, link, operations, runs, "without listeners");
-    const int withJournal = measure(sim, journal.listening(link), operations, runs, "journal open");
-    sim.stop();  // its virtual port is looked up by the environment the next fpsim sets
-
-    FpsimProcess tcpSim;
-    if (!tcpSim.start({QStringLiteral("--tcp"), QStringLiteral("0"), QStringLiteral("--seed-days"), QStringLiteral("10")}))
-        return 1;
-    Link network;
-    network.address = ParseLineAddress(tcpSim.portName());  // socket://127.0.0.1:PORT
-    const int overTcp = measure(tcpSim, network, operations, runs, "socket:// without listeners");
-    if (plain < 0 || withJournal < 0 || overTcp < 0)
-        return 1;
-    return plain == 0 && withJournal == 0 && overTcp == 0 ? 0 : 2;
+    bool allMet = true;
+    printTableHead(options, "fptool's operations against fpsim");
+    for (const BenchLineKind kind : AllBenchLines()) {
+        BenchLine line;
+        if (!line.start(kind, options.baud, {QStringLiteral("--seed-days"), QStringLiteral("10")}, journal))
+            return 1;
+        for (const Row& row : rows) {
+            if (!options.wants(row.name))
+                continue;
+            Sample sample;
+            for (int i = 0; i < options.runs; ++i) {
+                if (row.prepare) {
+                    if (const QString why = row.prepare(line.link(), line.sim()); !why.isEmpty()) {
+                        std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
+                        return 1;
+                    }
+                }
+                line.sim().clearTrace();
+                line.clock().restart();
+                QElapsedTimer timer;
+                timer.start();
+                const OperationResult result = row.run(line.link());
+                const double ms = double(timer.nsecsElapsed()) / 1e6;
+                QTest::qWait(30);  // the trace is written as the bytes leave
+                if (const QString why = wrongRun(line.sim(), row.frames, result); !why.isEmpty()) {
+                    std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
+                    return 1;
+                }
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
+            }
+            allMet = printRow(BenchLineName(kind), row.name, sample, goalOf(row, kind, options.baud), !options.smoke) && allMet;
+        }
+        line.stop();
+    }
+    std::printf("goals: %s\n", options.smoke ? "not judged (smoke run)" : allMet ? "met" : "NOT met");
+    return allMet ? 0 : 2;
 }

@@ -18,11 +18,30 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstring>
 
 namespace {
+
+// Says "first window painted" (category fptool.ui, debug) once the first window's first paint is
+// done: the start-up benchmark measures the time to it.
+Q_LOGGING_CATEGORY(lcStart, "fptool.ui", QtWarningMsg)
+
+class FirstPaint : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [] { qCDebug(lcStart) << "first window painted"; });
+        }
+        return false;
+    }
+};
+
 
 // fptool's start and --help: the context of these texts in the catalogs.
 struct AppStart {
@@ -234,6 +253,9 @@ int RunFptool(QApplication& app, const StartOptions& options)
     if (journal)
         main.lineListeners().add(journal->listener(main.operationWords()));
     main.lineListeners().add(WireLog(main.operationWords()));
+    FirstPaint firstPaint;
+    if (lcStart().isDebugEnabled())
+        app.installEventFilter(&firstPaint);
     windows->applicationWindow()->show();
     return app.exec();
 }

@@ -3,6 +3,9 @@
 #include "network_address.h"
 #include "network_line.h"
 #include "serial_link.h"
+#ifndef Q_OS_WIN
+#include "serial_line_posix.h"
+#endif
 
 #include <QSerialPort>
 
@@ -10,6 +13,7 @@
 
 namespace {
 
+#ifdef Q_OS_WIN
 // The system's code for a failure of the open port, by Qt's kind of it: errno is not read after a
 // QSerialPort call (Qt's own calls may have changed it since, and Windows keeps none).
 int systemCode(QSerialPort::SerialPortError error)
@@ -61,6 +65,7 @@ public:
     }
 
     QByteArray take() override { return m_port->readAll(); }
+    QString devicePath() const override { return m_port->portName(); }
 
 private:
     void portError(QSerialPort::SerialPortError error)
@@ -86,11 +91,17 @@ private:
     LineWrite m_failedWhileWriting;  // Written unless the port failed during the write
 };
 
+#endif
+
 }  // namespace
 
 std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate)
 {
+#ifdef Q_OS_WIN
     return std::make_unique<SerialLine>(portName, baudRate);
+#else
+    return PosixSerialLine(portName, baudRate);
+#endif
 }
 
 std::unique_ptr<DeviceLine> DeviceLineFor(const LineAddress& address)

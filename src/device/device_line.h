@@ -34,6 +34,9 @@ public:
     virtual LineWrite write(const QByteArray& frame) = 0;
     // The bytes that came since the last take(), in order.
     virtual QByteArray take() = 0;
+    // What the line reaches by another name than the port's own: a serial port's device path (a
+    // virtual port's link target); empty when the port name says it (a network address).
+    virtual QString devicePath() const { return {}; }
 
 signals:
     // Bytes came (not while a write is under way): take() has them.
@@ -42,9 +45,10 @@ signals:
     void failed(bool gone, int systemCode);
 };
 
-// The serial port `portName` at `baudRate` with the device's line settings (CreateDevicePort), not
-// open yet; open() opens it for exclusive use and raises DTR and RTS (OpenDevicePort). Closed when
-// the line is destroyed.
+// The serial port `portName` at `baudRate` with the device's line settings, not open yet; open()
+// opens it for exclusive use and raises DTR and RTS where it has them: on Windows Qt's serial port
+// (CreateDevicePort, OpenDevicePort), elsewhere the device's descriptor (serial_line_posix.h).
+// Closed when the line is destroyed.
 std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate);
 
 // The line to `address`, not open yet: a network line for a network address (NetworkDeviceLine), the

@@ -136,6 +136,9 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     OperationExchange rules(frames, afterRefusal);
     const std::unique_ptr<DeviceLine> line = link.makeLine ? link.makeLine(link)
                                                            : DeviceLineFor(link.address);
+    SentRecordPlace sentPlace;
+    std::optional<SentRange> sentBefore;
+    int reservedLast = -1, lastSent = -1;  // the last number reserved, and of the frames that went out
     for (OperationStep step = rules.start(); step.kind != OperationStep::Kind::Finish;) {
         try {
             switch (step.kind) {
@@ -144,10 +147,13 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
                 step = rules.lineOpened();
                 break;
             case OperationStep::Kind::ReserveNumbers:
-                result.sequence = NextSequenceNumber(link.sequenceFile, step.count);
+                sentPlace = {link.sentRecordFile, line->devicePath().isEmpty() ? link.address.name : line->devicePath()};
+                result.sequence = NextSequenceNumber(link.sequenceFile, step.count, sentPlace, &sentBefore);
+                reservedLast = result.sequence + qMax(step.count, 1) - 1;
                 step = rules.numbersReserved(result.sequence);
                 break;
             case OperationStep::Kind::SendFrame:
+                lastSent = step.sequence;  // it may reach the device even when its reply does not come
                 result.replies.append(SendAndRead(*line, frames.at(step.frame), step.sequence, link));
                 if (afterEachReply)
                     afterEachReply(step.frame, result.replies.last());
@@ -164,5 +170,8 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
         }
     }
     result.stoppedAt = rules.stoppedAt();
+    // The record says what the device saw last: the last frame sent, or what it had before.
+    if (reservedLast >= 0 && lastSent != reservedLast)
+        CorrectSentRecord(sentPlace, lastSent >= 0 ? std::optional(SentRange{result.sequence, lastSent}) : sentBefore);
     return result;  // the line closes as it goes
 }

@@ -21,6 +21,8 @@
 struct Link {
     LineAddress address;                           // the current port or network address, at its speed
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
+    // The user's record of the numbers sent to each port (sent_numbers.h); empty: none is kept.
+    QString sentRecordFile;
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
     // The operation's line; empty: the line to `address` (DeviceLineFor).

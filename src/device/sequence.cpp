@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -69,7 +70,7 @@ void removeLeftovers(const QString& file)
 // The file, locked for this program and still the one the path names; throws when it cannot be.
 class SequenceLock {
 public:
-    explicit SequenceLock(const QString& path) : m_path(path), m_file(path, kLockWaitMs)
+    explicit SequenceLock(const QString& path) : m_path(path), m_file(path, kLockWaitMs, Access::ReadWrite)
     {
         switch (m_file.failure()) {
         case LockedFile::Failure::None: return;
@@ -87,6 +88,7 @@ public:
         return read.content;
     }
     const FileAttributes& attributes() const { return m_file.attributes(); }
+    int overwrite(const QByteArray& content) { return m_file.overwrite(content); }
 
 private:
     QString m_path;
@@ -103,9 +105,9 @@ int toInteger(const QString& text, const QString& path)
     return value;
 }
 
-// Writes the new content beside the file and renames it over the file, so a failed write leaves the
-// old content in place. The new file gets the old one's mode and, where the system lets it, its owner.
-// No sync to disk: the counter is not worth a disk flush per operation.
+// Writes the new content beside the file, flushed to disk, and renames it over the file, so a failed
+// write leaves the old content in place. The new file gets the old one's mode and, where the system
+// lets it, its owner.
 void replaceFile(const QString& path, const QByteArray& content, const FileAttributes* old)
 {
     const Replacement replaced = ReplaceFileBeside(path, content, old);
@@ -115,7 +117,71 @@ void replaceFile(const QString& path, const QByteArray& content, const FileAttri
         fail(FileStep::Write, path, replaced.error);
 }
 
-// The first line of the file; the first number when it is empty.
+// Leaves `next` in the locked counter: in place where the file has the text's size, else replaced.
+void writeCounter(SequenceLock& locked, const QString& file, const QString& path, int next)
+{
+    const QByteArray text = SequenceFileText(next);
+    const int written = locked.overwrite(text);
+    if (written == 0)
+        return;
+    if (written != LockedFile::kNotInPlace)
+        fail(FileStep::Write, path, written);
+    removeLeftovers(file);
+    replaceFile(file, text, &locked.attributes());
+}
+
+// The record of the numbers sent to each port, locked while it is read and written. Anything that
+// goes wrong with it leaves it unused: the counter alone then decides. It is written in place and not
+// flushed: every program of the user reads it from the system's cache, also after this one was
+// killed; only a stop of the whole machine within the seconds before the system writes it could lose
+// the last operation's numbers (a second flush of each operation would cost as much as the counter's).
+class SentRecordFile {
+public:
+    explicit SentRecordFile(const SentRecordPlace& place) : m_place(place)
+    {
+        if (place.file.isEmpty() || place.port.isEmpty())
+            return;
+        m_file = std::make_unique<LockedFile>(place.file, kLockWaitMs, Access::ReadWrite);
+        if (m_file->failure() == LockedFile::Failure::Open && m_file->error() == ENOENT) {
+            create();
+            m_file = std::make_unique<LockedFile>(place.file, kLockWaitMs, Access::ReadWrite);
+        }
+        if (!m_file->isLocked() || !m_file->mine()) {
+            m_file.reset();
+            return;
+        }
+        const FileRead read = m_file->read(kMostRead);
+        if (read.outcome == FileRead::Outcome::Read)
+            m_entries = ParseSentRecord(read.content);
+    }
+
+    std::optional<SentRange> sentLast() const { return m_file ? SentTo(m_entries, m_place.port) : std::nullopt; }
+
+    void store(std::optional<SentRange> range)
+    {
+        if (!m_file)
+            return;
+        const QByteArray text = FormatSentRecord(WithSent(m_entries, m_place.port, range));
+        if (m_file->overwrite(text, false) == LockedFile::kNotInPlace)
+            ReplaceWithOwnerOnlyFile(m_place.file, text);
+    }
+
+private:
+    void create()
+    {
+        const QString folder = QFileInfo(m_place.file).absolutePath();
+        QString failedAt;
+        if (StatusOf(folder, Links::DoNotFollow).error == ENOENT && MakeOwnerOnlyFolder(folder, &failedAt) != 0)
+            return;
+        WriteNewFile(m_place.file, {});
+    }
+
+    SentRecordPlace m_place;
+    std::unique_ptr<LockedFile> m_file;
+    QList<SentEntry> m_entries;
+};
+
+// The first line of the file; the first number when it is empty or holds only blanks.
 QString firstLine(SequenceLock& locked)
 {
     const QByteArray content = locked.readStart();
@@ -127,7 +193,7 @@ QString firstLine(SequenceLock& locked)
         }
     }
     const QString line = QString::fromLatin1(content.left(end));
-    return line.isEmpty() ? QString::number(kFirstSequence) : line;
+    return line.trimmed().isEmpty() ? QString::number(kFirstSequence) : line;
 }
 
 }  // namespace
@@ -140,14 +206,36 @@ SequenceNumbers ReserveSequenceNumbers(int inFile, int count)
     return numbers;
 }
 
-int NextSequenceNumber(const QString& path, int count)
+SequenceNumbers ReserveClearOf(int inFile, int count, std::optional<SentRange> sentLast)
+{
+    const SequenceNumbers numbers = ReserveSequenceNumbers(inFile, count);
+    if (!sentLast || numbers.first != sentLast->last)
+        return numbers;
+    return ReserveSequenceNumbers(sentLast->last + 1, count);
+}
+
+QByteArray SequenceFileText(int next)
+{
+    return QByteArray::number(next).leftJustified(3, ' ') + "\r\n";
+}
+
+int NextSequenceNumber(const QString& path, int count, const SentRecordPlace& sent, std::optional<SentRange>* sentBefore)
 {
     const QString file = realFile(path);
     SequenceLock locked(file);
-    const SequenceNumbers numbers = ReserveSequenceNumbers(toInteger(firstLine(locked), path), count);
-    removeLeftovers(file);
-    replaceFile(file, QByteArray::number(numbers.next) + "\r\n", &locked.attributes());
+    const int inFile = toInteger(firstLine(locked), path);
+    SentRecordFile record(sent);
+    if (sentBefore)
+        *sentBefore = record.sentLast();
+    const SequenceNumbers numbers = ReserveClearOf(inFile, count, record.sentLast());
+    writeCounter(locked, file, path, numbers.next);
+    record.store(SentRange{numbers.first, numbers.next - 1});
     return numbers.first;
+}
+
+void CorrectSentRecord(const SentRecordPlace& sent, std::optional<SentRange> range)
+{
+    SentRecordFile(sent).store(range);
 }
 
 bool EnsureSequenceFile(const QString& path)

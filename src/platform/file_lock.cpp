@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -20,12 +21,20 @@ bool stillNamed(int fd, const QByteArray& path)
 
 }  // namespace
 
-LockedFile::LockedFile(const QString& path, int waitMs)
+LockedFile::LockedFile(const QString& path, int waitMs, Access access)
 {
     const QByteArray name = QFile::encodeName(path);
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
-        m_file = std::make_unique<RegularFile>(path, Links::DoNotFollow);
+        m_file = std::make_unique<RegularFile>(path, Links::DoNotFollow, access);
+        const int refused = m_file->isOpen() ? 0 : m_file->opening().error;
+        if (access == Access::ReadWrite && (refused == EACCES || refused == EPERM || refused == EROFS || refused == EISDIR)) {
+            // A file the user may only read, or what is no file (a folder says so when opened for reading).
+            m_file = std::make_unique<RegularFile>(path, Links::DoNotFollow);
+            m_writable = false;
+        } else {
+            m_writable = access == Access::ReadWrite;
+        }
         if (!m_file->isOpen()) {
             const FileRead& opening = m_file->opening();
             m_failure = Failure::Open;
@@ -67,8 +76,30 @@ FileRead LockedFile::read(qint64 limit)
     return m_file->read(limit);
 }
 
+bool LockedFile::mine() const { return m_file && m_file->status().mine; }
+
 const FileAttributes& LockedFile::attributes() const
 {
     static const FileAttributes none;
     return m_file ? m_file->status().attributes : none;
+}
+
+int LockedFile::overwrite(const QByteArray& content, bool flush)
+{
+    if (!m_file || !m_writable || m_file->status().size != content.size())
+        return kNotInPlace;
+    const int fd = int(m_file->handle());
+    for (qsizetype done = 0; done < content.size();) {
+        const ssize_t n = ::pwrite(fd, content.constData() + done, size_t(content.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n == 0 ? ENOSPC : errno;
+        done += n;
+    }
+    while (flush && ::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
 }

@@ -12,7 +12,8 @@
 // Opens the regular file `path` (a symbolic link there is not followed: the caller resolves it) and
 // takes its exclusive lock, trying for up to `waitMs`. A file that another program replaced while
 // this one waited (a new file renamed over it) is opened again, so that the lock is always on the
-// file the path names. The lock ends with the object.
+// file the path names. The lock ends with the object. Access::ReadWrite opens it for writing as well
+// where the user may write it (else for reading only: overwrite() then says so), for overwrite().
 class LockedFile {
 public:
     enum class Failure {
@@ -20,7 +21,7 @@ public:
         Open,  // error(): ENOENT when missing, EINVAL when not a regular file, else the system's code
         Lock,  // error(): EWOULDBLOCK when another program held it for all of waitMs, else the system's code
     };
-    LockedFile(const QString& path, int waitMs);
+    LockedFile(const QString& path, int waitMs, Access access = Access::Read);
     ~LockedFile();
     LockedFile(const LockedFile&) = delete;
     LockedFile& operator=(const LockedFile&) = delete;
@@ -31,11 +32,23 @@ public:
 
     // Reads the locked file from its start, as RegularFile::read does.
     FileRead read(qint64 limit);
+    // It belongs to this program's user (FileStatus::mine).
+    bool mine() const;
     // Its attributes, for the file that replaces it (ReplaceFileBeside).
     const FileAttributes& attributes() const;
+
+    // Writes `content` over the locked file from its first byte and, with `flush`, flushes the data to
+    // disk (fdatasync): only when the file is exactly content.size() bytes long and open for writing. Its
+    // blocks and size stay as they are, so the flush writes the data alone, and no full disk can empty
+    // the file: at worst the write fails and the old content stays. 0 when done; the system's code of
+    // the failed write or flush; kNotInPlace when it cannot be done so (another size, opened for
+    // reading; always on Windows): the caller then replaces the file (ReplaceFileBeside).
+    static constexpr int kNotInPlace = -1;
+    int overwrite(const QByteArray& content, bool flush = true);
 
 private:
     std::unique_ptr<RegularFile> m_file;
     Failure m_failure = Failure::None;
     int m_error = 0;
+    bool m_writable = false;
 };

@@ -23,7 +23,7 @@ bool stillNamed(HANDLE opened, const QString& path)
 
 }  // namespace
 
-LockedFile::LockedFile(const QString& path, int waitMs)
+LockedFile::LockedFile(const QString& path, int waitMs, Access)
 {
     const QDeadlineTimer deadline(waitMs);
     for (;;) {
@@ -70,8 +70,12 @@ FileRead LockedFile::read(qint64 limit)
     return m_file->read(limit);
 }
 
+bool LockedFile::mine() const { return m_file && m_file->status().mine; }
+
 const FileAttributes& LockedFile::attributes() const
 {
     static const FileAttributes none;
     return m_file ? m_file->status().attributes : none;
 }
+
+int LockedFile::overwrite(const QByteArray&, bool) { return kNotInPlace; }  // the file is replaced instead

@@ -76,9 +76,9 @@ void flushFolderOf(const QByteArray& path)
 
 // ---- reading ----
 
-RegularFile::RegularFile(const QString& path, Links links)
+RegularFile::RegularFile(const QString& path, Links links, Access access)
 {
-    const int flags = O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::DoNotFollow ? O_NOFOLLOW : 0);
+    const int flags = (access == Access::ReadWrite ? O_RDWR : O_RDONLY) | O_NONBLOCK | O_CLOEXEC | O_NOCTTY | (links == Links::DoNotFollow ? O_NOFOLLOW : 0);
     const int fd = ::open(QFile::encodeName(path).constData(), flags);
     if (fd < 0) {
         m_opening.error = errno;

@@ -40,9 +40,12 @@ struct FileRead {
 // Windows: CreateFile for reading, and only a handle whose GetFileType is FILE_TYPE_DISK and that is
 // no directory). It stays open while the object lives: status() describes the very file that read()
 // reads, so that a check of its owner and mode is not raced by another file put in its place.
+// Access::ReadWrite opens it for writing too (O_RDWR; on Windows GENERIC_WRITE as well), for a file
+// rewritten in place; a file the user may not write then fails to open with the system's code.
+enum class Access { Read, ReadWrite };
 class RegularFile {
 public:
-    explicit RegularFile(const QString& path, Links links = Links::Follow);
+    explicit RegularFile(const QString& path, Links links = Links::Follow, Access access = Access::Read);
     ~RegularFile();
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;

@@ -50,10 +50,11 @@ bool heldOpen(const QString& path)
 
 // ---- reading ----
 
-RegularFile::RegularFile(const QString& path, Links links)
+RegularFile::RegularFile(const QString& path, Links links, Access access)
 {
     const DWORD flags = FILE_FLAG_BACKUP_SEMANTICS | (links == Links::DoNotFollow ? FILE_FLAG_OPEN_REPARSE_POINT : 0);
-    HANDLE h = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | READ_CONTROL, kShareAll, nullptr, OPEN_EXISTING,
+    const DWORD rights = GENERIC_READ | READ_CONTROL | (access == Access::ReadWrite ? GENERIC_WRITE : 0);
+    HANDLE h = ::CreateFileW(WidePath(path).c_str(), rights, kShareAll, nullptr, OPEN_EXISTING,
                              flags, nullptr);
     if (h == INVALID_HANDLE_VALUE) {
         m_opening.error = LastErrno();

@@ -2,6 +2,7 @@
 
 #include "device/sequence.h"
 #include "installation_settings.h"
+#include "port_memory.h"
 
 #include <QDir>
 
@@ -11,6 +12,8 @@ Link DeviceLink(const LineAddress& port, const InstallationSettings& settings, c
     link.address = port;
     link.sequenceFile = workFolder.isEmpty() ? QString::fromLatin1(kSequenceFile)
                                              : QDir(workFolder).filePath(QString::fromLatin1(kSequenceFile));
+    if (const QString state = UserStateFolder(); !state.isEmpty())
+        link.sentRecordFile = state + QStringLiteral("/sent-numbers");
     link.minimumAnswerMs = settings.read().usableMinimumAnswerMs();
     return link;
 }

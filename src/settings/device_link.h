@@ -12,7 +12,8 @@ class InstallationSettings;
 // The other line settings are the device's own (8 data bits, no parity, 1 stop bit, no flow control)
 // and cannot be chosen.
 //
-// The link on `port`, with seq.ini of `workFolder` (the current folder when empty) and the least
+// The link on `port`, with seq.ini of `workFolder` (the current folder when empty), the user's record
+// of the numbers sent to each port ($XDG_STATE_HOME/fptool/sent-numbers, whatever the folder) and the least
 // answer time of the installation settings, read now (their default when the settings cannot be
 // used: the answer time is never sent to the device, so an unusable file need not stop an operation).
 Link DeviceLink(const LineAddress& port, const InstallationSettings& settings, const QString& workFolder = {});

@@ -19,6 +19,7 @@
 #include "echo_peer.h"
 #include "fpsim_fixture.h"
 #include "device/frame.h"
+#include "device/sequence.h"
 #include "mute_port.h"
 #include "device/serial_link.h"
 #include "settings/installation_settings.h"
@@ -69,7 +70,7 @@ class CliTest : public QObject {
         env.insert(QStringLiteral("XDG_RUNTIME_DIR"), m_sim.runtimeDir());
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), m_configHome);
         env.insert(QStringLiteral("XDG_DATA_HOME"), m_dataHome);  // the per-user folder: <m_dataHome>/fptool
-        env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateHome);
+        env.insert(QStringLiteral("XDG_STATE_HOME"), m_stateHome);  // the day's journal, the numbers sent to each port
         env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
         env.remove(QStringLiteral("QT_LOGGING_RULES"));
         return env;
@@ -139,7 +140,7 @@ private slots:
         // A fresh number for each test (a receipt uses six): the device repeats its previous reply
         // for a request with the previous request's number.
         m_seq = m_seq >= 100 ? 35 : m_seq + 10;
-        QVERIFY(writeFile(seqPath(), QByteArray::number(m_seq) + "\r\n"));
+        QVERIFY(writeFile(seqPath(), SequenceFileText(m_seq)));
     }
 
     // Every command line once, and what it must give: the device's frames (command numbers; the
@@ -387,10 +388,10 @@ private slots:
             QCOMPARE(FpsimProcess::requestSeq(requests.first()), m_seq);
             if (!firstData.isNull())
                 QCOMPARE(FpsimProcess::requestData(requests.first()), firstData);
-            QVERIFY(fileContent(seqPath()) != QByteArray::number(m_seq) + "\r\n");
+            QVERIFY(fileContent(seqPath()) != SequenceFileText(m_seq));
         }
         if (exit == 4)
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // not even a number taken
         if (exit == 2)
             QTest::qWait(200);  // a late reply goes by before the next row
         if (args.contains(QStringLiteral("receipt")) && (exit == 1 || exit == 2)) {
@@ -413,6 +414,68 @@ private slots:
         QVERIFY(!result.err.contains(QChar(0x1b)) && !result.err.contains(QChar(0x07)));
     }
 
+    // Two counter files at one device: a window's folder (--work-dir, as scripts/run starts it) and
+    // the per-user one. Whatever each holds, the device never gets the number it got last: the
+    // second operation goes out with one more and is carried out (fpsim takes a frame with the last
+    // one's number for a repeat: it answers with its previous reply and does nothing).
+    void countersMeetAtOnePort_data()
+    {
+        QTest::addColumn<QString>("second");         // the second operation
+        QTest::addColumn<bool>("sameCounter");       // both from the per-user counter
+        QTest::addColumn<int>("secondCounterAhead");  // what the second counter holds more than the first
+        QTest::addColumn<int>("secondSent");          // the second frame's number, more than the first's
+        QTest::newRow("X report, X report at the same number") << "x-report" << false << 0 << 1;
+        QTest::newRow("X report, Z report at the same number") << "z-report" << false << 0 << 1;
+        QTest::newRow("X report, status at the same number") << "status" << false << 0 << 1;
+        QTest::newRow("another number: as it is") << "x-report" << false << 5 << 5;
+        QTest::newRow("one counter: the next number") << "x-report" << true << 0 << 1;
+    }
+    void countersMeetAtOnePort()
+    {
+        QFETCH(QString, second);
+        QFETCH(bool, sameCounter);
+        QFETCH(int, secondCounterAhead);
+        QFETCH(int, secondSent);
+        const QString window = m_work.filePath(QStringLiteral("window"));
+        QVERIFY(QDir().mkpath(window));
+        QVERIFY(writeFile(QDir(window).filePath(QStringLiteral("seq.ini")), SequenceFileText(m_seq + secondCounterAhead)));
+        const int executed = m_sim.status().value(QStringLiteral("executed")).toInt();
+        const int records = m_sim.status().value(QStringLiteral("records")).toInt();
+
+        QCOMPARE(run(withPort({"x-report"})).exit, 0);
+        const QStringList where = sameCounter ? QStringList() : QStringList{"--work-dir", window};
+        const CliRun result = run(withPort(where + QStringList{second}));
+        QVERIFY2(result.exit == 0, qPrintable(result.err));
+        QCOMPARE(m_sim.requests().size(), 2);
+        QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().at(0)), m_seq);
+        QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().at(1)), m_seq + secondSent);
+        QCOMPARE(m_sim.status().value(QStringLiteral("executed")).toInt(), executed + 2);  // none taken for a repeat
+        QCOMPARE(m_sim.status().value(QStringLiteral("records")).toInt(), records + (second == QLatin1String("z-report")));
+        const QString secondFile = sameCounter ? seqPath() : QDir(window).filePath(QStringLiteral("seq.ini"));
+        QCOMPARE(fileContent(secondFile), SequenceFileText(m_seq + secondSent + 1));
+    }
+
+    // A program killed after its number was taken and its frame went out (it waits for the answer
+    // of a device that gives none): the number stays used, the next program sends the one after it.
+    void killedAfterItsFrameTheNumberStaysUsed()
+    {
+        MutePort mute(QFileInfo(m_sim.linkPath()).absolutePath(), QStringLiteral("mute0"));
+        QVERIFY(mute.ok());
+        QProcess cli;
+        cli.setProcessEnvironment(environment());
+        cli.setWorkingDirectory(m_work.path());
+        cli.start(QStringLiteral(FPTOOL_CLI), {"--port", "mute0", "status"});
+        QVERIFY(cli.waitForStarted());
+        QByteArray frame;
+        QVERIFY(QTest::qWaitFor([&] { return (frame += mute.received()).endsWith('\x03'); }, 10000));
+        QCOMPARE(FpsimProcess::requestSeq(frame), m_seq);
+        QCOMPARE(::kill(pid_t(cli.processId()), SIGKILL), 0);
+        QVERIFY(cli.waitForFinished());
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq + 1));
+        QVERIFY(run({"--port", "mute0", "status"}).exit != 0);  // no answer
+        QCOMPARE(FpsimProcess::requestSeq(mute.received()), m_seq + 1);
+    }
+
     // A working folder without seq.ini gets one holding 32, as the main window makes it. By default
     // it is the per-user folder that fptool started from the menu uses too, made closed to others.
     void newWorkFolderGetsItsCounter_data()
@@ -428,13 +491,15 @@ private slots:
         QFETCH(QString, folder);
         const QString path = m_work.filePath(folder);
         QFile::remove(QDir(path).filePath(QStringLiteral("seq.ini")));
+        // What the row before sent the port is the record's business (countersMeetAtOnePort).
+        QFile::remove(QDir(m_stateHome).filePath(QStringLiteral("fptool/sent-numbers")));
         m_dataHome = m_work.filePath(QStringLiteral("fresh-data"));
         const CliRun result = run(withPort(workDir + QStringList{"status"}));
         m_dataHome = m_work.path();
         QVERIFY2(result.exit == 0, qPrintable(result.err));
         QVERIFY2(result.err.contains(QStringLiteral("немаше seq.ini: создаден е со 32")), qPrintable(result.err));
         QCOMPARE(FpsimProcess::requestSeq(m_sim.requests().first()), 32);
-        QCOMPARE(fileContent(QDir(path).filePath(QStringLiteral("seq.ini"))), QByteArray("33\r\n"));
+        QCOMPARE(fileContent(QDir(path).filePath(QStringLiteral("seq.ini"))), SequenceFileText(33));
         if (workDir.isEmpty())
             QCOMPARE(QFileInfo(path).permissions() & ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
                                                        QFile::ReadUser | QFile::WriteUser | QFile::ExeUser),
@@ -535,7 +600,7 @@ private slots:
         }
         QCOMPARE(received, fields);
         if (exit == 4)
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // not even a number taken
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // not even a number taken
         // The workbook, or nothing at all: no file, and no folder it was written in.
         QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
                  file ? QStringList{QStringLiteral("figures.xlsx")} : QStringList());
@@ -632,6 +697,7 @@ private slots:
         const QString book = QDir(disk.path()).filePath(QStringLiteral("figures.xlsx"));
         QStringList args{"status"};
         if (on == QLatin1String("seq.ini")) {
+            // Another size than the counter's own: it must be replaced, which the full disk refuses.
             QVERIFY(writeFile(counter, QByteArray::number(m_seq) + "\r\n"));
             args = QStringList{"--work-dir", disk.path(), "status"};
         } else {
@@ -684,7 +750,7 @@ private slots:
         QVERIFY(QDir().mkdir(shared));
         const QString victim = folder.filePath(dangling ? QStringLiteral("nowhere") : QStringLiteral("victim"));
         if (!dangling)
-            QVERIFY(writeFile(victim, QByteArray::number(m_seq) + "\r\n"));
+            QVERIFY(writeFile(victim, SequenceFileText(m_seq)));
         const QString link = QDir(shared).filePath(QStringLiteral("seq.ini"));
         QVERIFY(QFile::link(victim, link));
         if (foreign && (::geteuid() != 0 || ::lchown(QFile::encodeName(link).constData(), 65534, 65534) != 0))
@@ -696,13 +762,13 @@ private slots:
         QVERIFY2(result.exit == exit, qPrintable(result.err));
         QVERIFY(QFileInfo(link).isSymLink());
         if (exit == 0) {
-            QCOMPARE(fileContent(victim), QByteArray::number(m_seq + 1) + "\r\n");
+            QCOMPARE(fileContent(victim), SequenceFileText(m_seq + 1));
             return;
         }
         QVERIFY2(result.err.contains(link) && result.err.contains(QStringLiteral("--work-dir")), qPrintable(result.err));
         QVERIFY(m_sim.requests().isEmpty());
         QVERIFY(!result.err.contains(QStringLiteral("создаден е со 32")));
-        QCOMPARE(fileContent(victim), dangling ? QByteArray("<missing>") : QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(fileContent(victim), dangling ? QByteArray("<missing>") : SequenceFileText(m_seq));
     }
 
     // One JSON object on stdout: the command, the port, each frame's status, the decoded status,
@@ -993,7 +1059,7 @@ private slots:
         } else {
             QVERIFY(!result.err.isEmpty());
             QVERIFY(m_sim.requests().isEmpty());
-            QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");
+            QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));
         }
     }
 
@@ -1156,7 +1222,7 @@ private slots:
         QCOMPARE(result.exit, 3);
         QVERIFY2(result.err.contains(QStringLiteral("ја користи друга програма")), qPrintable(result.err));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq) + "\r\n");  // no number used
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq));  // no number used
     }
 
     // The device's line echoing (fpsim's echo): a status query reads the reply after the echo; a
@@ -1228,7 +1294,7 @@ private slots:
         QVERIFY2(result.exit == exit, qPrintable(result.err));
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
         QCOMPARE(peer.requests().size(), 1);
-        QCOMPARE(fileContent(seqPath()), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(fileContent(seqPath()), SequenceFileText(m_seq + 1));
         const QByteArray sent = BuildFrame(Cmd::kManualTransfer, "8047", m_seq);
         const QByteArray checksum = sent.right(5).left(4);
         for (const QByteArray& shown : {QByteArray("8047"), QByteArray("804").toHex(' '), QByteArray("047").toHex(' '),
@@ -1497,7 +1563,7 @@ private slots:
         const QString folder = m_work.filePath(QStringLiteral("language"));
         QVERIFY(QDir().mkpath(folder));
         QVERIFY(writeFile(folder + QStringLiteral("/setup.ini"), setup));
-        QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), QByteArray::number(m_seq) + "\r\n"));
+        QVERIFY(writeFile(folder + QStringLiteral("/seq.ini"), SequenceFileText(m_seq)));
         const bool macedonian = usage.startsWith(u'У');
         const auto noCyrillic = [](const QString& text) {
             return std::none_of(text.begin(), text.end(), [](QChar c) { return c.script() == QChar::Script_Cyrillic; });

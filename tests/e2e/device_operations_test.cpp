@@ -105,7 +105,7 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;
         QFile seq(QStringLiteral("seq.ini"));
         QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        seq.write(QByteArray::number(m_seq) + "\r\n");
+        seq.write(SequenceFileText(m_seq));
     }
 
     void operations_data()

@@ -115,7 +115,7 @@ private slots:
         m_sim.clearTrace();
         m_firstSequence = m_firstSequence >= 120 ? 35 : m_firstSequence + 5;
         m_seq = m_firstSequence;
-        setSequence(QByteArray::number(m_seq) + "\r\n");
+        setSequence(SequenceFileText(m_seq));
     }
 
     void statusQueryGoesOutByteExact()
@@ -123,7 +123,7 @@ private slots:
         const ExchangeResult result = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
         QVERIFY2(result.ok(), qPrintable(FailureMessage(result.failure)));
         QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq)});
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 1));
         QCOMPARE(result.replies.size(), 1);
         QCOMPARE(result.replies.first().sequence, m_seq);
         QCOMPARE(result.replies.first().command, int(Cmd::kStatus));
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kReport, "3")}).ok());
         QVERIFY(ExchangeWithDevice(link(), {frame(Cmd::kReport, "3")}).ok());
         QCOMPARE(m_sim.requests(), (QList<QByteArray>{BuildFrame(69, "3", 128), BuildFrame(69, "3", 32)}));
-        QCOMPARE(sequenceFile(), QByteArray("33\r\n"));
+        QCOMPARE(sequenceFile(), SequenceFileText(33));
     }
 
     // What the device does, and what the exchange makes of it.
@@ -178,7 +178,7 @@ private slots:
         // The frame goes out once, and again only after a NAK, with the same number.
         const int naks = int(m_sim.replies().count(QByteArray(1, Frame::kNak)));
         QCOMPARE(m_sim.requests(), QList<QByteArray>(qMin(naks, 2) + 1, BuildFrame(Cmd::kStatus, {}, m_seq)));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 1));
         if (kind == DeviceFailure::Kind::None) {
             QCOMPARE(ExtractStatusText(result.replies.last()), status);
         } else {
@@ -239,7 +239,7 @@ private slots:
                                                      BuildFrame(56, {}, m_seq + 2)}));
         QCOMPARE(statuses.size(), 3);
         QCOMPARE(statuses.first().section(u';', 3, 3).toInt() & 0x7F, 66);
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");  // the number after the last frame's
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 3));  // the number after the last frame's
     }
 
     void repeatedNumberIsNotTakenForAResult()
@@ -260,7 +260,7 @@ private slots:
         const QByteArray printed = out.finish();
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoSuchPort);
         QCOMPARE(printed, QByteArray("Error: Unable to open com port (Error: 2)\n"));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
         QVERIFY(m_sim.requests().isEmpty());
     }
 
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::PortOpen);
         QCOMPARE(ErrorLine(result.failure), QStringLiteral("Error: Unable to open com port (Error: 16)"));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 
     // A close-receipt whose payment the device runs but whose reply never comes has used its three
@@ -284,7 +284,7 @@ private slots:
         const QList<FrameRequest> close{frame(Cmd::kPayment, "\t", 1, Wait::kCloseReceiptMs),
                                         frame(Cmd::kCloseReceipt, {}, 2, Wait::kCloseReceiptMs)};
         QCOMPARE(ExchangeWithDevice(link(), close, {}, AfterRefusal::Stop).failure.kind, DeviceFailure::Kind::NoAnswer);
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 3));
         QVERIFY(m_sim.control(QStringLiteral("reset")));
         const ExchangeResult status = ExchangeWithDevice(link(), {frame(Cmd::kStatus)});
         QVERIFY2(status.ok(), qPrintable(FailureMessage(status.failure)));
@@ -385,7 +385,7 @@ private slots:
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(events, wire);
         QCOMPARE(peer.requests(), QList<QByteArray>(naks + 1, sent));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 1));
         QCOMPARE(result.failure.silence.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
         if (result.failure.silence.onlyEcho)
             QVERIFY(FailureText(result.failure).contains(QStringLiteral("само ехото")));

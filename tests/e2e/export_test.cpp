@@ -304,7 +304,7 @@ private slots:
             data << FpsimProcess::requestData(received[i]);
         }
         QCOMPARE(data, fields);
-        QCOMPARE(seqFile(), QStringLiteral("%1\r\n").arg(32 + fields.size()));
+        QCOMPARE(seqFile(), QString::fromLatin1(SequenceFileText(32 + int(fields.size()))));
         // fpsim has no records for these days: no workbook, and the one message says so.
         const QString noFigures = wholePeriod ? QStringLiteral("периодот ") + periodLabel(start, end, windowDate)
                                               : periodLabel(start, end, windowDate);

@@ -154,7 +154,7 @@ class NetworkLineTest : public QObject {
     {
         QFile seq(QStringLiteral("seq.ini"));
         QVERIFY(seq.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        seq.write(QByteArray::number(value) + "\r\n");
+        seq.write(SequenceFileText(value));
     }
     // The two servers share fpsim's terminal: one that still holds it from its last client would
     // read what the device answers the other's.

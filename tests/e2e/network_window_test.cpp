@@ -25,6 +25,7 @@
 #include <memory>
 
 #include "device/frame.h"
+#include "device/sequence.h"
 #include "find_control.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
@@ -184,7 +185,7 @@ class NetworkWindowTest : public QObject {
         m_seq = n;
         QFile f(QStringLiteral("seq.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray::number(n) + "\r\n");
+        f.write(SequenceFileText(n));
     }
     QString outcomeLine() const { return FindControl<QLabel>(*m_form, "outcomeLine")->text(); }
 
@@ -357,7 +358,7 @@ private slots:
 
         QVERIFY(sim.badRequests().isEmpty() && sim.noise().isEmpty());
         QCOMPARE(sim.requests(), op->frames(m_seq));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + op->numbers) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + op->numbers));
         QCOMPARE(shown, op->shown);
         const QString done = QStringLiteral("  ✓ ") + m_form->operationWords().name(op->kind) + QStringLiteral(": извршено");
         QTRY_VERIFY2(outcomeLine().mid(8).startsWith(done) && outcomeLine().contains(op->carries), qPrintable(outcomeLine()));

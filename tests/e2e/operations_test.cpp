@@ -25,6 +25,7 @@
 
 #include "text/program_language.h"
 #include "device/frame.h"
+#include "device/sequence.h"
 #include "find_control.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
@@ -58,7 +59,7 @@ class OperationsTest : public QObject {
         m_seq = n;
         QFile f(QStringLiteral("seq.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray::number(n) + "\r\n");
+        f.write(SequenceFileText(n));
     }
     QByteArray sequenceFile() const
     {
@@ -190,7 +191,7 @@ private slots:
         QFETCH(QStringList, shown);
         click(button);
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(command, data, m_seq)});
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 1) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 1));
         QCOMPARE(m_boxes->titles, shown);
     }
 
@@ -222,7 +223,7 @@ private slots:
         QCOMPARE(m_boxes->messages, QStringList{kZQuestion});
         QCOMPARE(defaultButton, QStringLiteral("Не"));
         QCOMPARE(m_sim.requests(), sent ? Frames{BuildFrame(69, "1", m_seq)} : Frames());
-        QCOMPARE(sequenceFile(), QByteArray::number(sent ? m_seq + 1 : m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(sent ? m_seq + 1 : m_seq));
     }
 
     void zReportReadsTheLateReplyOfABusyDevice()
@@ -457,7 +458,7 @@ private slots:
         QVERIFY(busyLooked);
         QTest::qWait(300);  // nothing comes after it either
         QCOMPARE(m_sim.requests().size(), frames);
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + frames) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + frames));
         QVERIFY(button("xReportButton")->isEnabled() && button("printReceiptButton")->isEnabled());
         QCOMPARE(edit("serviceSumEdit")->text(), QString());
         QCOMPARE(m_boxes->titles, QStringList());
@@ -493,7 +494,7 @@ private slots:
                      m_boxes->messages.first().contains(QStringLiteral("Нема таква порта ttyNoSuchPort")),
                  qPrintable(m_boxes->messages.first()));
         QVERIFY(!m_boxes->titles.contains(kStatusTitle));
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
         QCOMPARE(edit("receiptLine1Name")->text(), QStringLiteral("Hleb"));
     }
 
@@ -560,7 +561,7 @@ private slots:
 
         click("printReceiptButton");
         QCOMPARE(m_sim.requests(), expected);
-        QCOMPARE(sequenceFile(), QByteArray::number(first + expected.size()) + "\r\n");  // one number per frame
+        QCOMPARE(sequenceFile(), SequenceFileText(first + expected.size()));  // one number per frame
         QCOMPARE(m_boxes->titles, QStringList());
         QCOMPARE(edit("receiptLine1Name")->text(), names[0]);  // the lines stay
         // A storno receipt printed whole clears its box: the next receipt is a sale again.
@@ -690,7 +691,7 @@ private slots:
                  qPrintable(message));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
         QVERIFY(FindControl<QLabel>(*m_form, "outcomeLine")->text().endsWith(
             QStringLiteral("⊘ Печати сметка: ништо не е испратено – внесот е одбиен")));
     }
@@ -712,7 +713,7 @@ private slots:
                  QStringList{QStringLiteral("„Сметка“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.")});
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 
     void closeReceiptWithNoneOpenStopsAtThePayment()
@@ -725,7 +726,7 @@ private slots:
                                                                       "Ништо по тоа не е испратено.")),
                  qPrintable(m_boxes->messages.last()));
         // All three numbers of the close-receipt are used: the next frame is not taken for a repeat.
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 3) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 3));
     }
 
     // The status window opens when the device refused a command or reports a fault; the status
@@ -830,7 +831,7 @@ private slots:
         QCOMPARE(m_boxes->messages.size(), 1);
         QVERIFY2(m_boxes->messages.first().contains(says, Qt::CaseInsensitive), qPrintable(m_boxes->messages.first()));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 
     // A character below 32 that would reach the frame: a line feed and tab in a name make a second
@@ -878,7 +879,7 @@ private slots:
         const QString message = m_boxes->messages.first();
         QVERIFY2(message.contains(code) && message.contains(caption), qPrintable(message));
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 
     // Blanks and control characters at the ends of a price or quantity are the device's trimming, not
@@ -1048,7 +1049,7 @@ private slots:
                                 "Група В: „0.00“\nГрупа Г: „ 7“"));
         QCOMPARE(defaultButton, QStringLiteral("Не"));
         QCOMPARE(m_sim.requests(), written ? Frames{BuildFrame(96, "18.00,5.00,0.00, 7", m_seq)} : Frames());
-        QCOMPARE(sequenceFile(), QByteArray::number(written ? m_seq + 1 : m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(written ? m_seq + 1 : m_seq));
     }
 
     void writeTaxRatesVerdictComesBeforeTheStatusWindow()
@@ -1222,7 +1223,7 @@ private slots:
                  qPrintable(message));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 
     // A sum in the device's form goes as it was typed, blanks around it too; any other is refused in a
@@ -1266,7 +1267,7 @@ private slots:
                  qPrintable(message));
         QCOMPARE(icon, QMessageBox::Warning);
         QVERIFY(m_sim.requests().isEmpty());
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq));
     }
 };
 

@@ -16,6 +16,7 @@
 
 #include "find_control.h"
 #include "fpsim_fixture.h"
+#include "device/sequence.h"
 #include "forms/port_dialog.h"
 #include "device/frame.h"
 #include "mute_port.h"
@@ -66,7 +67,7 @@ private slots:
         m_seq += 5;
         QFile f(QStringLiteral("seq.ini"));
         QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(QByteArray::number(m_seq) + "\r\n");
+        f.write(SequenceFileText(m_seq));
     }
 
     // Each port that opens gets the status query at each speed until one answers, each with its own
@@ -100,7 +101,7 @@ private slots:
             muteFrames += BuildFrame(Cmd::kStatus, {}, m_seq + i);
         QCOMPARE(m_mute->received(), muteFrames);
         QCOMPARE(m_sim.requests(), QList<QByteArray>{BuildFrame(Cmd::kStatus, {}, m_seq + 8)});
-        QCOMPARE(sequenceFile(), QByteArray::number(m_seq + 9) + "\r\n");
+        QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 9));
     }
 
     // A device set to 19200 hears the query at 9600 as noise; asked next at 19200, it answers.

@@ -32,7 +32,7 @@ QString Ser2netProcess::program()
     return QStandardPaths::findExecutable(QStringLiteral("ser2net"), {QStringLiteral("/usr/sbin"), QStringLiteral("/sbin")});
 }
 
-bool Ser2netProcess::start(const QString& device, Mode mode)
+bool Ser2netProcess::start(const QString& device, Mode mode, int baud, bool charDelay)
 {
     stop();
     const QString program = Ser2netProcess::program();
@@ -54,8 +54,10 @@ bool Ser2netProcess::start(const QString& device, Mode mode)
         return false;
     file.write(QStringLiteral("connection: &device\n"
                               "  accepter: %1\n"
-                              "  connector: serialdev,%2,9600n81,local\n")
-                   .arg(accepter, device)
+                              "  connector: serialdev,%2,%3n81,local\n"
+                              "  options:\n"
+                              "    chardelay: %4\n")
+                   .arg(accepter, device, QString::number(baud), charDelay ? QStringLiteral("true") : QStringLiteral("false"))
                    .toUtf8());
     file.close();
 

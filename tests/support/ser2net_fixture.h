@@ -26,10 +26,11 @@ public:
     // Whether Debian's ser2net is installed; a test without it skips what needs it.
     static bool installed() { return !program().isEmpty(); }
 
-    // Serves `device` (opened at 9600 8N1 for each client) and waits until ser2net listens (5 s).
-    // False, with a warning, when ser2net is not installed (scripts/setup-deps installs it) or does
-    // not start.
-    bool start(const QString& device, Mode mode);
+    // Serves `device` (opened at `baud` 8N1 for each client) and waits until ser2net listens (5 s).
+    // Without `charDelay` ser2net forwards what the device sends at once instead of gathering it for
+    // two characters' time (chardelay: false, as a server for fptool should be set). False, with a
+    // warning, when ser2net is not installed (scripts/setup-deps installs it) or does not start.
+    bool start(const QString& device, Mode mode, int baud = 9600, bool charDelay = true);
     void stop();
 
     // socket://127.0.0.1:PORT or rfc2217://127.0.0.1:PORT.

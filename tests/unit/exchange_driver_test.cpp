@@ -105,7 +105,7 @@ private slots:
             << "receipt" << 0 << true << -1 << QByteArray("128") << QList<int>{128, 129, 130, 131, 132, 133, 134}
             << QByteArray("135\r\n") << K::None;
         QTest::newRow("close-receipt at 50, no answer to the payment")
-            << "close-receipt" << 0 << false << 0 << QByteArray("50") << QList<int>{51} << QByteArray("53\r\n") << K::NoAnswer;
+            << "close-receipt" << 0 << false << 0 << QByteArray("50") << QList<int>{51} << QByteArray("53 \r\n") << K::NoAnswer;
         QTest::newRow("status, port in use: no number") << "status" << EBUSY << false << -1 << QByteArray("40")
                                                         << QList<int>{} << QByteArray("40") << K::PortOpen;
         QTest::newRow("close-receipt, no such port: no number") << "close-receipt" << ENOENT << false << -1 << QByteArray("40")
@@ -114,11 +114,11 @@ private slots:
                                                                         << QList<int>{} << QByteArray("abc")
                                                                         << K::SequenceFile;
         QTest::newRow("status on an echoing line") << "status" << 0 << true << -1 << QByteArray("40") << QList<int>{40}
-                                                   << QByteArray("41\r\n") << K::None;
+                                                   << QByteArray("41 \r\n") << K::None;
         // A frame that reads as a well-formed reply with its own number and command (no operation
         // sends one: a 04 typed into a field is refused).
         QTest::newRow("frame 12<04>345678 on a line that only echoes")
-            << "frame" << 0 << true << 0 << QByteArray("40") << QList<int>{40} << QByteArray("41\r\n") << K::NoAnswer;
+            << "frame" << 0 << true << 0 << QByteArray("40") << QList<int>{40} << QByteArray("41 \r\n") << K::NoAnswer;
     }
     void operations()
     {

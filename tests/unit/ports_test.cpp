@@ -5,6 +5,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "device/port_lock.h"
+
+#include <sys/wait.h>
+
 #include "device/probe.h"
 #include "device/serial_link.h"
 
@@ -72,6 +76,61 @@ private slots:
     }
 
     // The probe asks at the chosen speed first, then the usual one and upwards, then the slow ones.
+    // A serial port's lock file: taken where none is or where its process has ended, refused while its
+    // process runs; the first folder that can be written; gone when the lock ends.
+    void portLock_data()
+    {
+        QTest::addColumn<QByteArray>("before");  // the lock file's content; "none": no file
+        QTest::addColumn<int>("error");
+        const pid_t ended = ::fork();
+        if (ended == 0)
+            ::_exit(0);
+        ::waitpid(ended, nullptr, 0);
+        QTest::newRow("no lock") << QByteArray("none") << 0;
+        QTest::newRow("a running process's (Qt's form)") << QByteArray("1\nother\nhost\n") << EBUSY;
+        QTest::newRow("a running process's (UUCP form)") << QByteArray("         1\n") << EBUSY;
+        QTest::newRow("a process that ended") << QByteArray::number(ended) + "\nfptool\nhost\n" << 0;
+        QTest::newRow("no process id") << QByteArray("") << 0;
+        QTest::newRow("not a number") << QByteArray("x\n") << 0;
+    }
+    void portLock()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(int, error);
+        QTemporaryDir folder;
+        const QString file = folder.filePath(QStringLiteral("LCK..pts_7"));
+        if (before != "none") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(before);
+        }
+        {
+            const PortLock lock(QStringLiteral("/dev/pts/7"), {folder.filePath(QStringLiteral("missing")), folder.path()});
+            QCOMPARE(lock.error(), error);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            if (error == 0)
+                QCOMPARE(f.readAll().split('\n').first(), QByteArray::number(qint64(::getpid())));
+            else
+                QCOMPARE(f.readAll(), before);
+        }
+        QCOMPARE(QFileInfo::exists(file), error != 0);
+    }
+    void portLockFileName_data()
+    {
+        QTest::addColumn<QString>("device");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("pseudo-terminal") << "/dev/pts/3" << "LCK..pts_3";
+        QTest::newRow("USB adapter") << "/dev/ttyUSB0" << "LCK..ttyUSB0";
+        QTest::newRow("by id") << "/dev/serial/by-id/usb-x" << "LCK..serial_by-id_usb-x";
+    }
+    void portLockFileName()
+    {
+        QFETCH(QString, device);
+        QFETCH(QString, name);
+        QCOMPARE(PortLock::fileName(device), name);
+    }
+
     void probeSpeeds_data()
     {
         QTest::addColumn<int>("chosen");

@@ -42,23 +42,30 @@ private slots:
         QTest::addColumn<int>("count");  // the numbers the operation reserves
         QTest::addColumn<int>("number");
         QTest::addColumn<QByteArray>("after");
-        QTest::newRow("normal") << QByteArray("40\r\n") << 1 << 40 << QByteArray("41\r\n");
+        // The counter leaves the number in a field of three, blanks after it: the file keeps its size.
+        QTest::newRow("normal") << QByteArray("40\r\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("as the counter writes it") << QByteArray("40 \r\n") << 1 << 40 << QByteArray("41 \r\n");
         QTest::newRow("last of the range") << QByteArray("128\r\n") << 1 << 128 << QByteArray("129\r\n");
-        QTest::newRow("above the range restarts") << QByteArray("129\r\n") << 1 << 32 << QByteArray("33\r\n");
-        QTest::newRow("as the main window creates it") << QByteArray("32") << 1 << 32 << QByteArray("33\r\n");
-        QTest::newRow("empty file") << QByteArray() << 1 << 32 << QByteArray("33\r\n");
-        QTest::newRow("empty first line") << QByteArray("\r\n77\r\n") << 1 << 32 << QByteArray("33\r\n");
-        QTest::newRow("small numbers are kept") << QByteArray("5") << 1 << 5 << QByteArray("6\r\n");
-        QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 1 << 40 << QByteArray("41\r\n");
-        QTest::newRow("LF line end") << QByteArray("40\n") << 1 << 40 << QByteArray("41\r\n");
-        QTest::newRow("blanks before and after the number") << QByteArray(" 40 \r\n") << 1 << 40 << QByteArray("41\r\n");
-        QTest::newRow("a tab after the number") << QByteArray("40\t") << 1 << 40 << QByteArray("41\r\n");
-        QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 1 << 32 << QByteArray("33\r\n");
+        QTest::newRow("above the range restarts") << QByteArray("129\r\n") << 1 << 32 << QByteArray("33 \r\n");
+        QTest::newRow("as the main window creates it") << QByteArray("32") << 1 << 32 << QByteArray("33 \r\n");
+        QTest::newRow("empty file") << QByteArray() << 1 << 32 << QByteArray("33 \r\n");
+        QTest::newRow("empty first line") << QByteArray("\r\n77\r\n") << 1 << 32 << QByteArray("33 \r\n");
+        QTest::newRow("first line of blanks only") << QByteArray(" \t  \r\n77\r\n") << 1 << 32 << QByteArray("33 \r\n");
+        QTest::newRow("small numbers are kept") << QByteArray("5") << 1 << 5 << QByteArray("6  \r\n");
+        QTest::newRow("leading zeros") << QByteArray("0040\r\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("padded wider") << QByteArray("40        \r\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("only the first line counts") << QByteArray("40\r\n99\r\nx\r\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("LF line end") << QByteArray("40\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("blanks before and after the number") << QByteArray(" 40 \r\n") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("a tab after the number") << QByteArray("40\t") << 1 << 40 << QByteArray("41 \r\n");
+        QTest::newRow("negative has no byte form: restart") << QByteArray("-3") << 1 << 32 << QByteArray("33 \r\n");
         // An operation of several frames reserves all their numbers, without a wrap inside it.
         QTest::newRow("five frames from 128") << QByteArray("128\r\n") << 5 << 128 << QByteArray("133\r\n");
-        QTest::newRow("close-receipt at 50: three numbers") << QByteArray("50") << 3 << 50 << QByteArray("53\r\n");
+        QTest::newRow("close-receipt at 50: three numbers") << QByteArray("50") << 3 << 50 << QByteArray("53 \r\n");
         QTest::newRow("seven frames from 135: the counter starts again") << QByteArray("135\r\n") << 7 << 32
-                                                                         << QByteArray("39\r\n");
+                                                                         << QByteArray("39 \r\n");
+        QTest::newRow("a number wider than the field") << QByteArray("990 \r\n") << 20 << 32 << QByteArray("52 \r\n");
+        QTest::newRow("a long export from 128") << QByteArray("128\r\n") << 900 << 128 << QByteArray("1028\r\n");
     }
     void next()
     {
@@ -69,6 +76,108 @@ private slots:
         write(before);
         QCOMPARE(NextSequenceNumber(path(), count), number);
         QCOMPARE(read(), after);
+    }
+
+    // The numbers an operation takes, clear of what this user's programs sent the port last.
+    void clearOfTheNumbersSentLast_data()
+    {
+        QTest::addColumn<int>("inFile");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("sentFirst");  // 0: nothing recorded for the port
+        QTest::addColumn<int>("sentLast");
+        QTest::addColumn<int>("first");
+        QTest::addColumn<int>("next");
+        QTest::newRow("nothing recorded") << 45 << 1 << 0 << 0 << 45 << 46;
+        QTest::newRow("another number") << 45 << 1 << 44 << 44 << 45 << 46;
+        QTest::newRow("the same number: one more") << 45 << 1 << 45 << 45 << 46 << 47;
+        QTest::newRow("among a receipt's numbers, not its last: as it is") << 45 << 1 << 43 << 49 << 45 << 46;
+        QTest::newRow("the last of a receipt's numbers: one more") << 49 << 1 << 43 << 49 << 50 << 51;
+        QTest::newRow("a receipt from the same number: after it") << 45 << 7 << 45 << 45 << 46 << 53;
+        QTest::newRow("the last of the range: past it starts again") << 128 << 1 << 128 << 128 << 32 << 33;
+        QTest::newRow("started again at the same number") << 129 << 1 << 30 << 32 << 33 << 34;
+    }
+    void clearOfTheNumbersSentLast()
+    {
+        QFETCH(int, inFile);
+        QFETCH(int, count);
+        QFETCH(int, sentFirst);
+        QFETCH(int, sentLast);
+        QFETCH(int, first);
+        QFETCH(int, next);
+        const std::optional<SentRange> sent = sentFirst ? std::optional(SentRange{sentFirst, sentLast}) : std::nullopt;
+        const SequenceNumbers numbers = ReserveClearOf(inFile, count, sent);
+        QCOMPARE(numbers.first, first);
+        QCOMPARE(numbers.next, next);
+    }
+
+    // The record's text: what is read back of what is written, and what is left out.
+    void sentRecordText_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<QString>("port");
+        QTest::addColumn<int>("first");  // 0: not in the record
+        QTest::addColumn<int>("last");
+        QTest::newRow("as written") << QByteArray(" 45  45 /dev/ttyUSB0\n") << "/dev/ttyUSB0" << 45 << 45;
+        QTest::newRow("an address") << QByteArray(" 32  38 socket://10.0.0.5:4001\n") << "socket://10.0.0.5:4001" << 32 << 38;
+        QTest::newRow("a path with a blank") << QByteArray("40 41 /dev/serial/by-id/usb x\n") << "/dev/serial/by-id/usb x" << 40 << 41;
+        QTest::newRow("the first line of a port counts") << QByteArray("40 40 /dev/a\n50 50 /dev/a\n") << "/dev/a" << 40 << 40;
+        QTest::newRow("damaged line left out") << QByteArray("4x 40 /dev/a\n") << "/dev/a" << 0 << 0;
+        QTest::newRow("last before first left out") << QByteArray("41 40 /dev/a\n") << "/dev/a" << 0 << 0;
+        QTest::newRow("no port left out") << QByteArray("40 40\n") << "" << 0 << 0;
+        QTest::newRow("a cut last line") << QByteArray("40 40 /dev/a\n 5") << "/dev/a" << 40 << 40;
+    }
+    void sentRecordText()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(QString, port);
+        QFETCH(int, first);
+        QFETCH(int, last);
+        const QList<SentEntry> entries = ParseSentRecord(text);
+        const std::optional<SentRange> sent = SentTo(entries, port);
+        QCOMPARE(sent.has_value(), first != 0);
+        if (sent)
+            QCOMPARE(*sent, (SentRange{first, last}));
+        QCOMPARE(ParseSentRecord(FormatSentRecord(entries)).size(), entries.size());
+    }
+
+    // The newest port comes first and keeps the text's size when its numbers change; a name with a
+    // control character is never written; an entry can be taken out; the newest ports only are kept.
+    void sentRecordKeepsTheNewest()
+    {
+        QList<SentEntry> entries = WithSent({}, QStringLiteral("/dev/a"), SentRange{45, 45});
+        entries = WithSent(entries, QStringLiteral("/dev/b"), SentRange{50, 56});
+        const qsizetype size = FormatSentRecord(entries).size();
+        entries = WithSent(entries, QStringLiteral("/dev/a"), SentRange{46, 46});
+        QCOMPARE(FormatSentRecord(entries), QByteArray(" 46  46 /dev/a\n 50  56 /dev/b\n"));
+        QCOMPARE(FormatSentRecord(entries).size(), size);
+        QCOMPARE(WithSent(entries, QStringLiteral("/dev/c\n 32  32 /dev/a"), SentRange{47, 47}).size(), 2);
+        QCOMPARE(FormatSentRecord(WithSent(entries, QStringLiteral("/dev/a"), std::nullopt)), QByteArray(" 50  56 /dev/b\n"));
+        for (int i = 0; i < kMostSentPorts + 5; ++i)
+            entries = WithSent(entries, QStringLiteral("/dev/p%1").arg(i), SentRange{40, 40});
+        QCOMPARE(entries.size(), kMostSentPorts);
+        QCOMPARE(entries.first().port, QStringLiteral("/dev/p%1").arg(kMostSentPorts + 4));
+    }
+
+    // The counter with the record: the port's last numbers are stepped past whatever counter file
+    // sent them, and each port keeps its own.
+    void counterWithTheRecord()
+    {
+        const QString record = m_dir.filePath(QStringLiteral("state/sent-numbers"));
+        const QString other = m_dir.filePath(QStringLiteral("other-seq.ini"));
+        write("45 \r\n");
+        {
+            QFile f(other);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("45 \r\n");
+        }
+        QCOMPARE(NextSequenceNumber(path(), 1, {record, QStringLiteral("/dev/a")}), 45);
+        QCOMPARE(NextSequenceNumber(other, 1, {record, QStringLiteral("/dev/a")}), 46);
+        QCOMPARE(NextSequenceNumber(path(), 1, {record, QStringLiteral("/dev/b")}), 46);  // another port
+        QCOMPARE(NextSequenceNumber(path(), 1, {record, QStringLiteral("/dev/a")}), 47);
+        QCOMPARE(QFile::permissions(record) & 0x0077, QFile::Permissions());
+        QFile f(record);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(" 47  47 /dev/a\n 46  46 /dev/b\n"));
     }
 
     void failureLeavesFileUnchanged_data()
@@ -145,7 +254,7 @@ private slots:
         QCOMPARE(NextSequenceNumber(path()), 40);
         QCOMPARE(QFile::permissions(path()) & 0x7077,  // owner, group, others
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
-        QCOMPARE(read(), QByteArray("41\r\n"));
+        QCOMPARE(read(), QByteArray("41 \r\n"));
     }
 
     void linkIsWrittenThroughToItsTarget()
@@ -162,7 +271,7 @@ private slots:
         QVERIFY(QFileInfo(path()).isSymLink());
         QFile f(target);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("71\r\n"));
+        QCOMPARE(f.readAll(), QByteArray("71 \r\n"));
         QFile::remove(path());
     }
 
@@ -244,7 +353,7 @@ private slots:
             QCOMPARE(numbers.size(), kPrograms);
             QVERIFY2(!numbers.contains(0), qPrintable(QStringLiteral("round %1: a program failed").arg(round)));
             QCOMPARE(QSet<int>(numbers.begin(), numbers.end()).size(), kPrograms);
-            QCOMPARE(read(), QByteArray::number(32 + kPrograms) + "\r\n");
+            QCOMPARE(read(), SequenceFileText(32 + kPrograms));
         }
     }
 
@@ -292,7 +401,7 @@ private slots:
             QVERIFY(!EnsureSequenceFile(link));
             QCOMPARE(NextSequenceNumber(link), 70);
             QVERIFY2(followed, "a link that must not be followed was");
-            after = "71\r\n";
+            after = "71 \r\n";
         } catch (const DeviceError& e) {
             const QString text = FailureText(e.failure());
             QVERIFY2(!followed, qPrintable(text));
@@ -328,9 +437,22 @@ private slots:
             QFile::remove(m_dir.filePath(name));
     }
 
-    // On a full disk the counter is not advanced and its file stays whole; the failure says so.
+    // On a full disk the counter's file stays whole: in its own form it is written over in place and
+    // advances (no block is needed); in any other size it is not advanced, and the failure says so.
+    void fullDiskKeepsTheCounter_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<int>("error");
+        QTest::addColumn<QByteArray>("after");
+        QTest::newRow("as the counter writes it: advanced in place") << QByteArray("40 \r\n") << 0 << QByteArray("41 \r\n");
+        QTest::newRow("another size: not advanced") << QByteArray("40\r\n") << ENOSPC << QByteArray("40\r\n");
+        QTest::newRow("as the main window makes it: not advanced") << QByteArray("32") << ENOSPC << QByteArray("32");
+    }
     void fullDiskKeepsTheCounter()
     {
+        QFETCH(QByteArray, before);
+        QFETCH(int, error);
+        QFETCH(QByteArray, after);
         SmallDisk disk(m_dir.filePath(QStringLiteral("disk")));
         if (!disk.mounted())
             QSKIP(qPrintable(disk.whyNot()));
@@ -338,21 +460,36 @@ private slots:
         {
             QFile f(file);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("40\r\n");
+            f.write(before);
         }
         QVERIFY(disk.fill());
         try {
-            NextSequenceNumber(file);
-            QFAIL("no error");
+            QCOMPARE(NextSequenceNumber(file), before.trimmed().toInt());
+            QCOMPARE(error, 0);
         } catch (const DeviceError& e) {
             QCOMPARE(e.failure().counter.step, DeviceFailure::FileStep::Write);
-            QCOMPARE(e.failure().systemCode, ENOSPC);
+            QCOMPARE(e.failure().systemCode, error);
             QVERIFY2(FailureText(e.failure()).contains(QStringLiteral("нема место на дискот")), qPrintable(FailureText(e.failure())));
         }
         QFile f(file);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("40\r\n"));
+        QCOMPARE(f.readAll(), after);
         QCOMPARE(QDir(disk.path()).entryList(QDir::Files), QStringList{QStringLiteral("seq.ini")});
+    }
+
+    // In its own form the counter is written over in place: the same file (no rename), which a hard
+    // link to it sees; a file the user may only read is replaced as before.
+    void ownFormIsWrittenInPlace()
+    {
+        write("40 \r\n");
+        const QString second = m_dir.filePath(QStringLiteral("same-file"));
+        QFile::remove(second);
+        QCOMPARE(::link(QFile::encodeName(path()).constData(), QFile::encodeName(second).constData()), 0);
+        QCOMPARE(NextSequenceNumber(path()), 40);
+        QFile f(second);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("41 \r\n"));
+        QFile::remove(second);
     }
 };
 
