@@ -6,7 +6,6 @@
 #include "clock_pickers.h"
 #include "export_window.h"
 #include "journal_window.h"
-#include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/operation_text.h"
 #include "text/program_language.h"
@@ -17,6 +16,8 @@
 #include "widgets.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -51,11 +54,15 @@ QList<QWidget*> MainWindow::operationControls() const
 
 void MainWindow::operate(const std::function<void()>& prepare)
 {
-    // A click, a key or an action that comes while an operation runs is dropped: one click, one
-    // operation.
-    if (!OperationGate::instance().begin(operationControls()))
+    // Asked for again while one is under way, in whatever way: nothing happens, then or later.
+    if (operationUnderWay())
         return;
-    prepare();
+    m_busyControls.show(operationControls());
+    m_preparing = true;
+    {
+        const auto prepared = qScopeGuard([this] { m_preparing = false; });
+        prepare();
+    }
     if (!m_runner->busy())
         operationEnded();  // nothing went to the device
 }
@@ -71,7 +78,21 @@ void MainWindow::operate(OperationKind operation, const std::function<void()>& p
 void MainWindow::operationEnded()
 {
     m_operationName.clear();
-    OperationGate::instance().end();
+    m_busyControls.hide();
+    emit operationFinished();
+    // The window was closed meanwhile: it closes now.
+    if (std::exchange(m_closeAsked, false))
+        close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (operationUnderWay()) {
+        m_closeAsked = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 Link MainWindow::link() const
