@@ -16,8 +16,6 @@ public:
     // Puts back what show() changed.
     ~BusyControls() { hide(); }
 
-    bool shown() const { return m_shown; }
-
     // `controls` are disabled until hide(); the focus of their windows is remembered. Nothing when
     // already shown.
     void show(const QList<QWidget*>& controls);
