@@ -2,10 +2,10 @@
 // workbook and the closing message. Reading the figures is the device layer's ExportFigures.
 #include "export_window.h"
 
-#include "text/operation_text.h"
+#include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
-#include "widgets.h"
+#include "dialogs.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
