@@ -2,7 +2,6 @@
 // workbook and the closing message. Reading the figures is the device layer's ExportFigures.
 #include "export_window.h"
 
-#include "operation_gate.h"
 #include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"

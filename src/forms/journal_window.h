@@ -1,8 +1,8 @@
 #pragma once
 // The journal window "Дневник на комуникацијата": every operation of this run, its heading, its frames
 // decoded and its outcome (LineJournal), filled as the operations run. It is not modal, and it stays
-// usable while an operation runs (the operation gate exempts it): it scrolls, selects, copies and
-// saves while the other windows wait. Its view is brought up to date in batches, not per event.
+// usable while an operation runs: it scrolls, selects, copies and saves meanwhile (only its report
+// button waits for the end). Its view is brought up to date in batches, not per event.
 #include "text/line_journal.h"
 
 #include <QTimer>

@@ -144,6 +144,18 @@ void LoginWindow::mainWindowClosed()
 
 void LoginWindow::closeEvent(QCloseEvent* event)
 {
+    // During the main window's operation this window stays, and closes once the operation has ended.
+    if (m_mainWindow && m_mainWindow->operationUnderWay()) {
+        event->ignore();
+        if (!m_closeAsked) {
+            m_closeAsked = true;
+            connect(m_mainWindow, &MainWindow::operationFinished, this, [this] {
+                m_closeAsked = false;
+                close();
+            }, Qt::SingleShotConnection);
+        }
+        return;
+    }
     if (m_handedOver)
         m_closed = true;
     QWidget::closeEvent(event);

@@ -45,6 +45,7 @@ private:
     std::unique_ptr<Ui::LoginWindow> m_ui;
     const InstallationSettings& m_settings;
     MainWindow* m_mainWindow = nullptr;
+    bool m_closeAsked = false;  // closed during the main window's operation: closes at its end
     bool m_handedOver = false;  // the main window is on the screen in this window's place
     bool m_closed = false;      // closed while the main window was up: it does not come back
 };

@@ -8,7 +8,6 @@
 #include "clock_pickers.h"
 #include "device/device_error.h"
 #include "device/probe.h"
-#include "operation_gate.h"
 #include "text/failure_text.h"
 #include "text/input_text.h"
 #include "device/sequence.h"
@@ -122,9 +121,8 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
 MainWindow::~MainWindow()
 {
     // An operation still under way ends with the window: its job ends on the worker unseen (the
-    // runner waits for it), and the other windows take input again.
-    if (m_runner->busy())
-        OperationGate::instance().end();
+    // runner waits for it), and the journal's report button and the cursor come back.
+    m_busyControls.hide();
 }
 
 void MainWindow::groupControls()

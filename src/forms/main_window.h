@@ -8,6 +8,7 @@
 #include <QDateTime>
 #include <QWidget>
 
+#include "busy_controls.h"
 #include "device/operation_runner.h"
 #include "device/operations.h"
 #include "port_dialog.h"
@@ -60,14 +61,22 @@ public:
     // A note the outcome line carries once, after what it says (the journal that cannot be written):
     // now, or at the end of the operation under way.
     void noteInOutcomeLine(const QString& note);
+    // From an operation's start (its handler reading the controls, asking its question) to its end:
+    // no other operation starts meanwhile, and the window's close waits for the end.
+    bool operationUnderWay() const { return m_preparing || m_runner->busy(); }
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
     void exitApplicationRequested();
+    // The operation under way has ended (after its end was shown); the window closes after this when
+    // it was closed meanwhile.
+    void operationFinished();
 
 protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // During an operation the window stays and closes once the operation has ended.
+    void closeEvent(QCloseEvent* event) override;
     // A translator installed or removed: every caption again in the application's language.
     void changeEvent(QEvent* event) override;
 
@@ -132,8 +141,10 @@ private:
     // The payment kind of the selected item (cash when none is).
     PaymentKind selectedPaymentKind() const;
 
-    // Runs a handler's work as one operation: never inside another one, and a second click while one
-    // runs does nothing (see OperationGate); the controls of operationControls() look busy meanwhile.
+    // Runs a handler's work as one operation: the one start of every operation, whatever asked for it
+    // (a click, a key, a timer, an accessibility action). While one is under way (operationUnderWay)
+    // it does nothing: one click, one operation. The controls of operationControls() are disabled
+    // meanwhile (BusyControls).
     // `prepare` runs now: it reads the controls, may ask its question, and may start the job on the
     // device (onDevice). The operation ends when `prepare` returns without a job, or once the job's
     // end has been shown.
@@ -190,6 +201,9 @@ private:
     std::unique_ptr<DailyJournal> m_dailyJournal;  // the day's file in the per-user state folder
     bool m_lineBusy = false;                 // between an operation's start and its end
     QString m_outcomeNote;                   // noteInOutcomeLine() for the end of the operation under way
+    BusyControls m_busyControls;  // shown from an operation's start to its end
+    bool m_preparing = false;     // an operation's handler runs (before its job, if any, is started)
+    bool m_closeAsked = false;    // the window was closed during the operation under way
     QString m_operationName;  // of the operation under way, for the status window; empty outside one
 
     // The form's controls (main_window.ui), used by their names there: m_ui->xReportButton.

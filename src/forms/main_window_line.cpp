@@ -4,7 +4,6 @@
 
 #include "journal_window.h"
 #include "about_box.h"
-#include "operation_gate.h"
 #include "ui_main_window.h"
 
 #include "report_window.h"
@@ -65,8 +64,6 @@ void MainWindow::buildLineViews()
     m_lineListeners->add(m_dailyJournal->listener(operationWords()));
 
     // The journal takes input while an operation runs, and its button opens it then.
-    OperationGate::instance().exempt(m_journalWindow);
-    OperationGate::instance().exempt(m_ui->journalButton);
     connect(m_ui->journalButton, &QPushButton::clicked, this, &MainWindow::onJournalClicked);
     connect(m_journalWindow, &JournalWindow::reportRequested, this, &MainWindow::onDeviceReportRequested);
 }

@@ -6,7 +6,6 @@
 #include "clock_pickers.h"
 #include "export_window.h"
 #include "journal_window.h"
-#include "operation_gate.h"
 #include "settings/device_link.h"
 #include "text/export_text.h"
 #include "text/failure_text.h"
@@ -20,6 +19,8 @@
 #include "ui_main_window.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
@@ -27,6 +28,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+
+#include <utility>
 
 namespace {
 
@@ -54,11 +57,15 @@ QList<QWidget*> MainWindow::operationControls() const
 
 void MainWindow::operate(const std::function<void()>& prepare)
 {
-    // A click, a key or an action that comes while an operation runs is dropped: one click, one
-    // operation.
-    if (!OperationGate::instance().begin(operationControls()))
+    // Asked for again while one is under way, in whatever way: nothing happens, then or later.
+    if (operationUnderWay())
         return;
-    prepare();
+    m_busyControls.show(operationControls());
+    m_preparing = true;
+    {
+        const auto prepared = qScopeGuard([this] { m_preparing = false; });
+        prepare();
+    }
     if (!m_runner->busy())
         operationEnded();  // nothing went to the device
 }
@@ -74,7 +81,21 @@ void MainWindow::operate(OperationKind operation, const std::function<void()>& p
 void MainWindow::operationEnded()
 {
     m_operationName.clear();
-    OperationGate::instance().end();
+    m_busyControls.hide();
+    emit operationFinished();
+    // The window was closed meanwhile: it closes now.
+    if (std::exchange(m_closeAsked, false))
+        close();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    if (operationUnderWay()) {
+        m_closeAsked = true;
+        event->ignore();
+        return;
+    }
+    QWidget::closeEvent(event);
 }
 
 Link MainWindow::link() const

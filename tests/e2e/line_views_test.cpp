@@ -25,7 +25,6 @@
 #include "operation_wait.h"
 #include "forms/journal_window.h"
 #include "forms/main_window.h"
-#include "forms/operation_gate.h"
 #include "forms/report_window.h"
 #include "forms/status_window.h"
 #include "fpsim_fixture.h"
@@ -223,7 +222,7 @@ private slots:
         QString seenMeanwhile, copied, outcomeMeanwhile;
         QByteArray savedMeanwhile;
         QTimer::singleShot(700, m_form.get(), [&] {
-            busy = OperationGate::instance().busy();
+            busy = m_form->operationUnderWay();
             QTest::qWait(3 * 100);  // the view's next update
             seenMeanwhile = journalText()->toPlainText();
             outcomeMeanwhile = outcomeLineText();
@@ -237,7 +236,7 @@ private slots:
             m_form->journalWindow()->close();
             QTest::mouseClick(FindControl<QPushButton>(*m_form, "journalButton"), Qt::LeftButton);
             shown = m_form->journalWindow()->isVisible();
-            busy = busy && OperationGate::instance().busy();
+            busy = busy && m_form->operationUnderWay();
         });
         click("manualTransferButton");
         QVERIFY(busy);

@@ -27,6 +27,7 @@
 #include "device/frame.h"
 #include "device/sequence.h"
 #include "find_control.h"
+#include "forms/journal_window.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
 #include "forms/controls.h"
@@ -406,28 +407,33 @@ private slots:
         m_boxes = std::make_unique<ModalAnswerer>();
     }
 
-    // ---- one operation at a time: input during one is dropped ----
+    // ---- one operation at a time: a second start during one does nothing ----
 
     // A second (and third) click, a click on another button, keys, or an accessibility action that
-    // come while an operation runs do nothing, then or after: one click, one operation. Meanwhile the
-    // buttons are disabled and the wait cursor stays.
+    // come while an operation runs start nothing, then or after: one click, one operation. Meanwhile
+    // the buttons are disabled and the wait cursor stays; a field still takes what is typed.
     void inputDuringAnOperationIsDropped_data()
     {
         QTest::addColumn<QString>("first");   // the button clicked
         QTest::addColumn<QString>("during");  // what comes while it runs
         QTest::addColumn<int>("frames");      // the frames the device received
-        QTest::newRow("double click on Контролен X") << "xReportButton" << "click xReportButton" << 1;
-        QTest::newRow("triple click on Контролен X") << "xReportButton" << "click xReportButton,click xReportButton" << 1;
-        QTest::newRow("double click on Печати сметка") << "printReceiptButton" << "click printReceiptButton" << 4;
-        QTest::newRow("a click on Статус на ФА") << "xReportButton" << "click statusQueryButton" << 1;
-        QTest::newRow("typing a sum and clicking its button") << "xReportButton" << "type serviceSumEdit,click serviceSumButton" << 1;
-        QTest::newRow("an accessibility action") << "xReportButton" << "press xReportButton" << 1;
+        QTest::addColumn<QString>("sum");     // the service sum field afterwards
+        QTest::newRow("double click on Контролен X") << "xReportButton" << "click xReportButton" << 1 << "";
+        QTest::newRow("triple click on Контролен X") << "xReportButton" << "click xReportButton,click xReportButton" << 1 << "";
+        QTest::newRow("double click on Печати сметка") << "printReceiptButton" << "click printReceiptButton" << 4 << "";
+        QTest::newRow("a click on Статус на ФА") << "xReportButton" << "click statusQueryButton" << 1 << "";
+        QTest::newRow("typing a sum and clicking its button") << "xReportButton" << "type serviceSumEdit,click serviceSumButton" << 1 << "12";
+        QTest::newRow("Enter on the focused button") << "xReportButton" << "enter xReportButton" << 1 << "";
+        QTest::newRow("an accessibility action") << "xReportButton" << "press xReportButton" << 1 << "";
+        QTest::newRow("the journal's report asked for") << "xReportButton" << "ask journal" << 1 << "";
+        QTest::newRow("Дневен Z asked for by a timer") << "xReportButton" << "ask onZReportClicked" << 1 << "";
     }
     void inputDuringAnOperationIsDropped()
     {
         QFETCH(QString, first);
         QFETCH(QString, during);
         QFETCH(int, frames);
+        QFETCH(QString, sum);
         QVERIFY(m_sim.control(QStringLiteral("work 69 500")));
         QVERIFY(m_sim.control(QStringLiteral("work 56 500")));
         resetReceipt();
@@ -449,6 +455,13 @@ private slots:
                     QAccessibleInterface* control = QAccessible::queryAccessibleInterface(button(name));
                     QVERIFY(control && control->actionInterface());
                     control->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+                } else if (what == QLatin1String("ask") && name == QLatin1String("journal")) {
+                    emit m_form->journalWindow()->reportRequested();  // past its button, as a timer would
+                } else if (what == QLatin1String("ask")) {
+                    QVERIFY(QMetaObject::invokeMethod(m_form.get(), name.toLatin1().constData()));
+                } else if (what == QLatin1String("enter")) {
+                    // Straight to the button, as its key handler gets it when it has the focus.
+                    QTest::keyClick(button(name), Qt::Key_Return);
                 } else {
                     QTest::mouseClick(edit(name), Qt::LeftButton);
                     for (const QChar c : QStringLiteral("12")) {
@@ -471,8 +484,33 @@ private slots:
         QCOMPARE(m_sim.requests().size(), frames);
         QCOMPARE(sequenceFile(), SequenceFileText(m_seq + frames));
         QVERIFY(button("xReportButton")->isEnabled() && button("printReceiptButton")->isEnabled());
-        QCOMPARE(edit("serviceSumEdit")->text(), QString());
+        QCOMPARE(edit("serviceSumEdit")->text(), sum);
         QCOMPARE(m_boxes->titles, QStringList());
+        edit("serviceSumEdit")->clear();
+        m_form->hide();
+    }
+
+    // The controls disabled during an operation pass the focus on; afterwards it is back where it was.
+    void focusComesBackAfterAnOperation_data()
+    {
+        QTest::addColumn<QString>("focused");
+        QTest::newRow("the button clicked") << "xReportButton";
+        QTest::newRow("another operation's button") << "statusQueryButton";
+        QTest::newRow("a field") << "serviceSumEdit";
+    }
+    void focusComesBackAfterAnOperation()
+    {
+        QFETCH(QString, focused);
+        QVERIFY(m_sim.control(QStringLiteral("work 69 300")));
+        showForm();
+        QWidget* control = FindControl<QWidget>(*m_form, focused);
+        control->setFocus();
+        QWidget* focusMeanwhile = nullptr;
+        QTimer::singleShot(100, m_form.get(), [&] { focusMeanwhile = m_form->focusWidget(); });
+        button("xReportButton")->click();  // as a mnemonic does: the focus stays where it is
+        QVERIFY(WaitForOperation());
+        QVERIFY(focusMeanwhile && focusMeanwhile->isEnabled());
+        QCOMPARE(m_form->focusWidget(), control);
         m_form->hide();
     }
 
