@@ -5,7 +5,7 @@
 #include "settings/installation_settings.h"
 #include "settings/setup_file.h"
 #include "settings/user_folder.h"
-#include "text/operation_text.h"
+#include "text/input_text.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -49,7 +49,7 @@ private:
 
 inline Link TimedLines(Link link, FirstFrameClock* clock)
 {
-    link.makeLine = [clock](const Link& l) { return std::make_unique<TimedLine>(DeviceLineFor(l.portName, l.baudRate), clock); };
+    link.makeLine = [clock](const Link& l) { return std::make_unique<TimedLine>(DeviceLineFor(l.address), clock); };
     return link;
 }
 
@@ -86,8 +86,7 @@ public:
             return false;
         }
         m_link = Link();
-        m_link.baudRate = baud;
-        m_link.portName = m_sim.portName();
+        m_link.address = ParseLineAddress(m_sim.portName(), baud);
         m_link.sentRecordFile = QDir::current().filePath(QStringLiteral("sent-numbers"));  // as DeviceLink() sets it
         if (kind == BenchLineKind::Rfc2217 || kind == BenchLineKind::Raw) {
             const auto mode = kind == BenchLineKind::Raw ? Ser2netProcess::Mode::Raw : Ser2netProcess::Mode::Rfc2217;
@@ -95,7 +94,7 @@ public:
                 std::fprintf(stderr, "%s: ser2net does not start\n", BenchLineName(kind));
                 return false;
             }
-            m_link.portName = m_server.address();
+            m_link.address = ParseLineAddress(m_server.address(), baud);
         }
         if (kind == BenchLineKind::PtyJournal)
             m_link = journal.listening(m_link);

@@ -28,7 +28,7 @@
 #include "device/status.h"
 #include "device_model.h"
 #include "fpsim_fixture.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 
 struct BenchOptions {
     int runs = 5;

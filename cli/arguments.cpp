@@ -431,7 +431,6 @@ CommandLine ParseCommandLine(const QStringList& typed)
     args.commandName = commandName;
     args.command = *command;
     args.words = unmarked(second.positionalArguments());
-    args.port = value(kPort);
     if (const std::optional<QString> baud = value(kBaud)) {
         const std::optional<qint32> rate = deviceBaudRate(*baud);
         if (!rate)
@@ -440,6 +439,8 @@ CommandLine ParseCommandLine(const QStringList& typed)
                            commandName);
         args.baudRate = *rate;
     }
+    if (const std::optional<QString> port = value(kPort))
+        args.port = ParseLineAddress(*port, args.baudRate);
     args.json = given(kJson) > 0;
     args.trace = given(kTrace) > 0;
     args.workDir = value(kWorkDir);
@@ -456,18 +457,18 @@ CommandLine ParseCommandLine(const QStringList& typed)
             return refused(Cli::tr("Наредбата ports прима --port само со --probe."), commandName);
         if (args.port && !args.words.isEmpty())
             return refused(Cli::tr("Дајте ги портите по --probe или една со --port, не двете."), commandName);
-    } else if (args.port.value_or(QString()).isEmpty() && args.command != CliCommand::Report) {
+    } else if ((!args.port || args.port->name.isEmpty()) && args.command != CliCommand::Report) {
         return refused(Cli::tr("Недостасува --port ИМЕ (на пример --port ttyUSB0 или --port socket://192.168.1.50:4001)."),
                        commandName);
     }
-    QStringList names = args.words;
+    QList<LineAddress> named = LineAddresses(args.words, args.baudRate);
+    if (args.command == CliCommand::Ports)
+        args.portsNamed = named;
     if (args.port)
-        names << *args.port;
-    for (const QString& name : std::as_const(names)) {
-        if (!IsNetworkAddress(name))
-            continue;
-        if (const AddressParse parse = ParseNetworkAddress(name); !parse.ok())
-            return refused(AddressProblemText(parse.problem, name), commandName);
+        named << *args.port;
+    for (const LineAddress& address : std::as_const(named)) {
+        if (address.refused())
+            return refused(AddressProblemText(address.problem, address.name), commandName);
     }
     line.outcome = CommandLine::Outcome::Run;
     return line;

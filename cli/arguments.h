@@ -2,6 +2,7 @@
 // fptool-cli's command line read into a plain struct: the global options, the command, its own
 // options and its words. Nothing here touches a port or a file; what the words mean (a date, a file,
 // an amount) is checked by the command that takes them.
+#include "device/line_address.h"
 #include "device/serial_link.h"
 
 #include <QDate>
@@ -22,7 +23,7 @@ struct CliArguments {
     QStringList words;    // the command's own words, in order: dates, a file, an amount, port names
 
     // Global options.
-    std::optional<QString> port;
+    std::optional<LineAddress> port;     // --port, at --baud
     qint32 baudRate = kDefaultBaudRate;  // --baud: one of kDeviceBaudRates
     bool json = false;
     bool trace = false;
@@ -30,6 +31,7 @@ struct CliArguments {
 
     // The commands' own options; a command is never given another's.
     bool probe = false;               // ports
+    QList<LineAddress> portsNamed;    // ports: the port names among the words
     bool full = false;                // fm-report
     bool storno = false;              // receipt
     std::optional<QString> payment;   // receipt, close-receipt

@@ -27,7 +27,11 @@
 #include "spreadsheet/figure_rows.h"
 #include "spreadsheet/workbook.h"
 #include "text/device_report.h"
-#include "text/operation_text.h"
+#include "text/export_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
+#include "text/probe_text.h"
+#include "text/reply_text.h"
 #include "text/status_text.h"
 #include "text/payment_kinds.h"
 #include "text/program_language.h"
@@ -108,6 +112,9 @@ QString fieldCaption(const RefusedInput& refused)
     }
     return {};
 }
+
+// What a port's name opens: a network address as it is, a serial port's device path.
+QString pathOf(const LineAddress& port) { return port.isNetwork() ? port.name : DevicePathForPort(port.name); }
 
 // The export's progress drawn over the line before: "\r[#####.........]", done parts of all.
 QString progressBar(int done, int all)
@@ -203,7 +210,8 @@ std::invoke_result_t<Work, const OperationJob&> CommandRun::runNow(Work work)
 
 Link CommandRun::link()
 {
-    Link link = DeviceLink({m_args.port.value_or(QString()), m_args.baudRate}, InstallationSettings(), m_workDir);
+    Link link = DeviceLink(m_args.port.value_or(ParseLineAddress(QString(), m_args.baudRate)), InstallationSettings(),
+                           m_workDir);
     // A new working folder gets its counter as the main window makes it. When that fails, the
     // exchange says why.
     if (!QFileInfo::exists(link.sequenceFile)) {
@@ -366,9 +374,9 @@ int CommandRun::ports()
     // With --probe, the port of --port or the ports named after it, or else every port listed (never
     // an address: the probe does not look for devices on the network).
     const QList<PortChoice> listed = m_args.port || !m_args.words.isEmpty() ? QList<PortChoice>() : AvailablePorts();
-    QStringList names = m_args.port ? QStringList{*m_args.port} : m_args.words;
+    QList<LineAddress> ports = m_args.port ? QList<LineAddress>{*m_args.port} : m_args.portsNamed;
     for (const PortChoice& port : listed)
-        names += port.name;
+        ports += ParseLineAddress(port.name, m_args.baudRate);
     QJsonArray list;
     if (!m_args.probe) {
         // With what the system says each port is ("description", null when it says nothing).
@@ -383,22 +391,22 @@ int CommandRun::ports()
         m_out.setResult(QJsonObject{{QStringLiteral("ports"), list}});
         return CliExit::kDone;
     }
-    const QList<ProbeResult> results = runNow([&](const OperationJob& job) { return ProbePorts(names, job.link()); });
+    const QList<ProbeResult> results = runNow([&](const OperationJob& job) { return ProbePorts(ports, job.link()); });
     int code = CliExit::kNoAnswer;
     for (const ProbeResult& result : results) {
-        QJsonObject entry{{QStringLiteral("name"), result.port},
-                          {QStringLiteral("path"), DevicePathForPort(result.port)},
+        QJsonObject entry{{QStringLiteral("name"), result.port.name},
+                          {QStringLiteral("path"), pathOf(result.port)},
                           {QStringLiteral("answered"), result.answered},
                           {QStringLiteral("baud"), result.answered ? QJsonValue(result.baudRate) : QJsonValue::Null},
                           {QStringLiteral("speedsAsked"), result.speedsAsked}};
         if (result.answered) {
             code = CliExit::kDone;
             m_out.text(Cli::tr("%1\t%2\t%3\t(грешка %4)\n")
-                           .arg(PrintableText(result.port), ProbeOutcomeText(result), ExtractStatusText(result.reply),
+                           .arg(PrintableText(result.port.name), ProbeOutcomeText(result), ExtractStatusText(result.reply),
                                 StatusErrorText(DecodeReplyStatus(result.reply))));
             entry[QStringLiteral("status")] = StatusJson(result.reply);
         } else {
-            m_out.text(QStringLiteral("%1\t%2\n").arg(PrintableText(result.port), ProbeOutcomeText(result)));
+            m_out.text(QStringLiteral("%1\t%2\n").arg(PrintableText(result.port.name), ProbeOutcomeText(result)));
             entry[QStringLiteral("error")] = FailureJson(result.failure);
         }
         list.append(entry);
@@ -409,8 +417,8 @@ int CommandRun::ports()
         if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
             return fail(results.first().failure);
         // A socket:// server's line runs at its own speed: no speed was tried on it.
-        const bool everySpeed = std::any_of(names.begin(), names.end(), [](const QString& port) { return LineHasSpeed(port); });
-        m_out.message(NoPortAnsweredText(int(results.size()), int(names.size()), everySpeed));
+        const bool everySpeed = std::any_of(ports.begin(), ports.end(), [](const LineAddress& port) { return port.hasSpeed(); });
+        m_out.message(NoPortAnsweredText(int(results.size()), int(ports.size()), everySpeed));
     }
     return code;
 }
@@ -483,11 +491,11 @@ int CommandRun::rates()
     int code = finish(written.result, false);
     if (!written.result.ok())
         return code;
-    const QString verdict = written.verdict == 'P' ? QStringLiteral("accepted")
-                            : written.verdict == 'F' ? QStringLiteral("refused")
-                                                     : QString();
-    m_out.setResult(QJsonObject{{QStringLiteral("verdict"), verdict.isEmpty() ? QJsonValue::Null : QJsonValue(verdict)}});
-    if (written.verdict == 'P') {
+    const QJsonValue verdict = written.verdict == RatesVerdict::Accepted ? QJsonValue(QStringLiteral("accepted"))
+                               : written.verdict == RatesVerdict::Refused ? QJsonValue(QStringLiteral("refused"))
+                                                                          : QJsonValue(QJsonValue::Null);
+    m_out.setResult(QJsonObject{{QStringLiteral("verdict"), verdict}});
+    if (written.verdict == RatesVerdict::Accepted) {
         m_out.text(TaxRatesVerdictText(written.verdict) + u'\n');
     } else {
         m_out.message(TaxRatesVerdictText(written.verdict));
@@ -581,7 +589,7 @@ int CommandRun::finishReceipt(const ReceiptResult& receipt)
 {
     const int code = finish(receipt.result);
     if (const ReceiptFrame* refused = receipt.refusedFrame()) {
-        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(PrintableText(m_args.port.value_or(QString())))));
+        m_out.message(ReceiptRefusalText(receipt, QStringLiteral("„fptool-cli --port %1 close-receipt“").arg(PrintableText(m_args.port ? m_args.port->name : QString()))));
         static const char* const roles[] = {"opening", "saleLine", "payment", "closing"};
         QJsonObject frame{{QStringLiteral("role"), QLatin1String(roles[int(refused->role)])}};
         if (refused->role == ReceiptFrame::Role::SaleLine) {
@@ -720,7 +728,7 @@ int CommandRun::deviceReport()
     if (m_args.out && QFileInfo(*m_args.out).isDir())
         return refuse(Cli::tr("„%1“ (--out) е папка.").arg(*m_args.out));
     ReportSources sources;
-    sources.port = {m_args.port.value_or(QString()), m_args.baudRate};
+    sources.port = m_args.port.value_or(ParseLineAddress(QString(), m_args.baudRate));
     sources.workFolder = m_workDir;
     // The trace and the journal hear its two queries; the JSON's frames stay empty: the report's
     // facts are its result, the replies' data masked in it.

@@ -12,7 +12,7 @@
 #include "device/frame.h"
 #include "device/status_bits.h"
 #include "platform/terminal.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "text/status_text.h"
 
 #include <QJsonDocument>
@@ -97,7 +97,7 @@ void CliOutput::writeJson(const CliArguments& arguments, int exitCode) const
         frames.append(frameJson(reply));
     const QJsonObject object{
         {QStringLiteral("command"), arguments.commandName},
-        {QStringLiteral("port"), arguments.port ? QJsonValue(*arguments.port) : QJsonValue::Null},
+        {QStringLiteral("port"), arguments.port ? QJsonValue(arguments.port->name) : QJsonValue::Null},
         {QStringLiteral("frames"), frames},
         {QStringLiteral("status"), m_replies.isEmpty() ? QJsonValue::Null : QJsonValue(StatusJson(m_replies.last()))},
         {QStringLiteral("result"), m_result.isEmpty() ? QJsonValue::Null : QJsonValue(m_result)},
@@ -152,8 +152,8 @@ QJsonObject FailureJson(const DeviceFailure& failure)
     QJsonObject error{{QStringLiteral("kind"), FailureKindName(failure.kind)},
                       {QStringLiteral("message"), FailureComponentText(failure)},
                       {QStringLiteral("text"), FailureText(failure)}};
-    if (!failure.port.isEmpty())
-        error[QStringLiteral("port")] = failure.port;
+    if (!failure.address.name.isEmpty())
+        error[QStringLiteral("port")] = failure.address.name;
     if (!failure.path.isEmpty())
         error[QStringLiteral("path")] = failure.path;
     if (failure.command >= 0)

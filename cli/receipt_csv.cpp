@@ -1,7 +1,7 @@
 #include "receipt_csv.h"
 
 #include <QCoreApplication>
-#include "text/operation_text.h"
+#include "text/input_text.h"
 
 #include <QStringConverter>
 #include <QStringList>

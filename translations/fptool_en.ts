@@ -769,6 +769,408 @@ else Macedonian.
     </message>
 </context>
 <context>
+    <name>DeviceFailureText</name>
+    <message>
+        <source>отворање сметка</source>
+        <translation>opening the receipt</translation>
+    </message>
+    <message>
+        <source>ставка на сметка</source>
+        <translation>receipt line</translation>
+    </message>
+    <message>
+        <source>плаќање</source>
+        <translation>payment</translation>
+    </message>
+    <message>
+        <source>затворање сметка</source>
+        <translation>closing the receipt</translation>
+    </message>
+    <message>
+        <source>датум и час</source>
+        <translation>date and time</translation>
+    </message>
+    <message>
+        <source>извештај</source>
+        <translation>report</translation>
+    </message>
+    <message>
+        <source>службени пари</source>
+        <translation>service sum</translation>
+    </message>
+    <message>
+        <source>статус</source>
+        <translation>status</translation>
+    </message>
+    <message>
+        <source>извештај од ФМ</source>
+        <translation>fiscal memory report</translation>
+    </message>
+    <message>
+        <source>запис на ДДВ стапки</source>
+        <translation>writing the VAT rates</translation>
+    </message>
+    <message>
+        <source>читање на ДДВ стапки</source>
+        <translation>reading the VAT rates</translation>
+    </message>
+    <message>
+        <source>извештај по оператори</source>
+        <translation>operators report</translation>
+    </message>
+    <message>
+        <source>податоци за табела</source>
+        <translation>figures for the spreadsheet</translation>
+    </message>
+    <message>
+        <source>рачен трансфер</source>
+        <translation>manual transfer</translation>
+    </message>
+    <message>
+        <source>наредба</source>
+        <translation>command</translation>
+    </message>
+    <message>
+        <source>дневен Z извештај</source>
+        <translation>daily Z report</translation>
+    </message>
+    <message>
+        <source>„%1“ (наредба %2)</source>
+        <translation>&quot;%1&quot; (command %2)</translation>
+    </message>
+    <message>
+        <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
+        <translation>closed the fiscal day and printed the Z report</translation>
+    </message>
+    <message>
+        <source>го започнал рачниот трансфер</source>
+        <translation>started the manual transfer</translation>
+    </message>
+    <message>
+        <source>ја внел службената сума</source>
+        <translation>entered the service sum</translation>
+    </message>
+    <message>
+        <source>ги поставил датумот и часот</source>
+        <translation>set the date and time</translation>
+    </message>
+    <message>
+        <source>ги запишал стапките на ДДВ</source>
+        <translation>written the VAT rates</translation>
+    </message>
+    <message>
+        <source>ја отворил сметката</source>
+        <translation>opened the receipt</translation>
+    </message>
+    <message>
+        <source>ја внел ставката во сметката</source>
+        <translation>entered the line into the receipt</translation>
+    </message>
+    <message>
+        <source>го внел плаќањето</source>
+        <translation>entered the payment</translation>
+    </message>
+    <message>
+        <source>ја затворил и отпечатил сметката</source>
+        <translation>closed and printed the receipt</translation>
+    </message>
+    <message>
+        <source>ја променил сметката</source>
+        <translation>changed the receipt</translation>
+    </message>
+    <message>
+        <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
+        <translation>The device may have carried out the command: it may have %1. Before repeating it, look at the device&apos;s status and at what it printed.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>What could not be done, as a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>(вообичаено е %1)</source>
+        <translation>(the usual is %1)</translation>
+    </message>
+    <message>
+        <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
+        <translation>The line runs at %1 baud: check that the device is set to %1 baud too%2, or choose its speed.</translation>
+    </message>
+    <message>
+        <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
+        <translation>No port is chosen. Choose a port with &quot;COM Port&quot;.</translation>
+    </message>
+    <message>
+        <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
+        <translation>You may not open %1. Add the user to the group &quot;%2&quot; (sudo usermod -aG %2 $USER), then log out and log in again.</translation>
+    </message>
+    <message>
+        <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
+        <translation>Another program uses the port %1. Close that program, then try again.</translation>
+    </message>
+    <message>
+        <source>Портата %1 (%2) не може да се отвори</source>
+        <translation>The port %1 (%2) cannot be opened</translation>
+    </message>
+    <message>
+        <source>Проверете го уредот и кабелот или изберете друга порта.</source>
+        <translation>Check the device and the cable, or choose another port.</translation>
+    </message>
+    <message>
+        <source>Ништо не е испратено до уредот.</source>
+        <translation>Nothing was sent to the device.</translation>
+    </message>
+    <message>
+        <source>Проверете ја датотеката и правата на папката.</source>
+        <translation>Check the file and the folder&apos;s permissions.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>The frame counter %1 is open in another program. Close it there, then try again.</translation>
+    </message>
+    <message>
+        <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
+        <translation>The frame counter %1 holds no number. Write a number in its first line (for example 32).</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
+        <translation>The frame counter %1 is missing. Make the file with the number 32 in its first line and check that the folder can be written to.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
+        <translation>The frame counter %1 is not a regular file. Put a file with the number 32 in its first line there.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се отвори</source>
+        <translation>The frame counter %1 cannot be opened</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
+        <translation>Another program holds the frame counter %1 locked and does not let it go. Wait for it to finish, then try again.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се заклучи</source>
+        <translation>The frame counter %1 cannot be locked</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се прочита</source>
+        <translation>The frame counter %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
+        <translation>The frame counter cannot be written: no file can be made in the folder %1</translation>
+    </message>
+    <message>
+        <source>Проверете ги правата на папката и местото на дискот.</source>
+        <translation>Check the folder&apos;s permissions and the space on the disk.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се запише</source>
+        <translation>The frame counter %1 cannot be written</translation>
+    </message>
+    <message>
+        <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
+        <translation>the byte %1 (hex) stands where the reply should begin</translation>
+    </message>
+    <message>
+        <source>одговорот не почнува со бајтот 01</source>
+        <translation>the reply does not begin with the byte 01</translation>
+    </message>
+    <message>
+        <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
+        <translation>the length byte %1 (hex) is too small for a reply</translation>
+    </message>
+    <message>
+        <source>бајтот за должина е премал за одговор</source>
+        <translation>the length byte is too small for a reply</translation>
+    </message>
+    <message>
+        <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
+        <translation>no separator 04 after the data (byte %1 of the reply)</translation>
+    </message>
+    <message>
+        <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
+        <translation>no 05 after the status bytes (byte %1 of the reply)</translation>
+    </message>
+    <message>
+        <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
+        <translation>no end byte 03 (byte %1 of the reply)</translation>
+    </message>
+    <message>
+        <source>контролниот збир не одговара</source>
+        <translation>the checksum does not match</translation>
+    </message>
+    <message>
+        <source>одговорот прекина по %1 бајти</source>
+        <translation>the reply broke off after %1 bytes</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>There is no such port %1. Plug the device in or choose another port.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
+        <translation>There is no such port %1 (%2). Plug the device in or choose another port; a virtual port exists only while the program that publishes it runs.</translation>
+    </message>
+    <message>
+        <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
+        <translation>The port %1 is gone: the device was unplugged or switched off during %2.</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот и дали уредот е вклучен.</source>
+        <translation>Check the cable and that the device is switched on.</translation>
+    </message>
+    <message>
+        <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
+        <translation>The lines DTR and RTS of the port %1 cannot be raised</translation>
+    </message>
+    <message>
+        <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
+        <translation>Check that it is the right serial port, and the adapter.</translation>
+    </message>
+    <message>
+        <source>Наредбата %1 не може да се испрати на портата %2</source>
+        <translation>The command %1 cannot be sent on the port %2</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот.</source>
+        <translation>Check the cable.</translation>
+    </message>
+    <message>
+        <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
+        <translation>The port %1 failed while the answer to %2 was awaited</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот и уредот.</source>
+        <translation>Check the cable and the device.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
+        <translation>The device on the port %1 did not answer %2 within %3 milliseconds: only the line&apos;s echo came (the frame sent, returned).</translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
+        <translation>Check that the device is switched on and connected behind the adapter.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
+        <translation>The device on the port %1 worked on %2 for longer than %3 seconds without answering.</translation>
+    </message>
+    <message>
+        <source>Проверете го уредот (хартија, грешка на печатачот).</source>
+        <translation>Check the device (paper, a printer error).</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
+        <translation>The device on the port %1 did not answer %2 within %3 milliseconds.</translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
+        <translation>Check that the device is switched on and connected to this port.</translation>
+    </message>
+    <message>
+        <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
+        <translation>The reply of the device on the port %1 to %2 is damaged and was not used (%3).</translation>
+    </message>
+    <message>
+        <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
+        <translation>Try again; if it happens again, check the cable.</translation>
+    </message>
+    <message>
+        <source>Ако се повторува, проверете го кабелот.</source>
+        <translation>If it happens again, check the cable.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
+        <translation>The device on the port %1 refused %2 as damaged, both times it was repeated too. Check the cable.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
+        <translation>The device on the port %1 took %2 for a repeat of the previous command and did not carry it out (the counter in seq.ini was set back). Try again: the next operation gets a new number.</translation>
+    </message>
+    <message>
+        <source>во seq.ini не стои број</source>
+        <translation>seq.ini holds no number</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се користи</source>
+        <translation>seq.ini cannot be used</translation>
+    </message>
+    <message>
+        <source>не е избрана порта</source>
+        <translation>no port chosen</translation>
+    </message>
+    <message>
+        <source>нема дозвола за портата</source>
+        <translation>no access to the port</translation>
+    </message>
+    <message>
+        <source>портата ја користи друга програма</source>
+        <translation>the port is in use</translation>
+    </message>
+    <message>
+        <source>портата не може да се отвори</source>
+        <translation>the port does not open</translation>
+    </message>
+    <message>
+        <source>нема таква порта</source>
+        <translation>no such port</translation>
+    </message>
+    <message>
+        <source>портата повеќе ја нема</source>
+        <translation>the port is gone</translation>
+    </message>
+    <message>
+        <source>линиите на портата не можат да се подигнат</source>
+        <translation>the port&apos;s lines cannot be raised</translation>
+    </message>
+    <message>
+        <source>наредбата не може да се испрати</source>
+        <translation>the frame could not be sent</translation>
+    </message>
+    <message>
+        <source>портата откажа</source>
+        <translation>the port failed</translation>
+    </message>
+    <message>
+        <source>уредот работеше предолго без одговор</source>
+        <translation>the device kept busy too long</translation>
+    </message>
+    <message>
+        <source>нема одговор, само ехо</source>
+        <translation>no answer, only the echo</translation>
+    </message>
+    <message>
+        <source>нема одговор</source>
+        <translation>no answer</translation>
+    </message>
+    <message>
+        <source>оштетен одговор</source>
+        <translation>damaged reply</translation>
+    </message>
+    <message>
+        <source>уредот ја одби рамката како оштетена</source>
+        <translation>the device refused the frame as damaged</translation>
+    </message>
+    <message>
+        <source>земена за повторување, не е извршена</source>
+        <translation>taken for a repeat, not carried out</translation>
+    </message>
+    <message>
+        <source>%1; уредот можеби ја извршил наредбата</source>
+        <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
+        <translation>%1; the device may have carried it out</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
+</context>
+<context>
     <name>DeviceReportWords</name>
     <message>
         <source>да</source>
@@ -999,6 +1401,103 @@ else Macedonian.
     </message>
 </context>
 <context>
+    <name>ExportText</name>
+    <message>
+        <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
+        <translation>&quot;%1&quot; (%3) is after &quot;%2&quot; (%4). Set &quot;%1&quot; to %4 or earlier, or &quot;%2&quot; to %3 or later.</translation>
+    </message>
+    <message>
+        <source>Се читаат податоците за периодот %1</source>
+        <translation>Reading the figures for the period %1</translation>
+    </message>
+    <message>
+        <source>Се читаат податоците за %1 (%2 од %3)</source>
+        <translation>Reading the figures for %1 (%2 of %3)</translation>
+    </message>
+    <message>
+        <source>Извозот е откажан пред да се прочита периодот.</source>
+        <translation>The export was cancelled before the period was read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Извозот е откажан по %1 од %n дена.</source>
+        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
+        <translation>
+            <numerusform>The export was cancelled after %1 of %n day.</numerusform>
+            <numerusform>The export was cancelled after %1 of %n days.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>и уште %1</source>
+        <translation>and %1 more</translation>
+    </message>
+    <message>
+        <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
+        <translation>No figures were read, so no workbook was saved.</translation>
+    </message>
+    <message>
+        <source>периодот %1</source>
+        <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
+        <translation>the period %1</translation>
+    </message>
+    <message>
+        <source>Работната книга ги содржи деновите %1.</source>
+        <translation>The workbook holds the days %1.</translation>
+    </message>
+    <message>
+        <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
+        <translation>No figures were read, so no workbook was saved: the device has no figures for %1.</translation>
+    </message>
+    <message>
+        <source>Периодот %1 не беше прочитан.</source>
+        <translation>The period %1 was not read.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 од %n дена не беа прочитани: %2.</source>
+        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
+        <translation>
+            <numerusform>%1 of %n day was not read: %2.</numerusform>
+            <numerusform>%1 of %n days were not read: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
+        <translation>The export stopped, since the device cannot be reached; the other days were not asked for.</translation>
+    </message>
+    <message>
+        <source>Прва грешка (%1): %2</source>
+        <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
+        <translation>First error (%1): %2</translation>
+    </message>
+    <message>
+        <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
+        <translation>The reply for %1 carries &quot;%2&quot; instead of a number; the export stopped there.</translation>
+    </message>
+    <message>
+        <source>Запишан е %1 ред, за периодот %2.</source>
+        <translation>%1 row was written, for the period %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Запишани редови: %1 од %n дена.</source>
+        <extracomment>%1 rows written for the %n days asked.</extracomment>
+        <translation>
+            <numerusform>Rows written: %1 of %n day.</numerusform>
+            <numerusform>Rows written: %1 of %n days.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Без податоци: %1.</source>
+        <translation>Without figures: %1.</translation>
+    </message>
+    <message>
+        <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
+        <translation>The workbook was saved to &quot;%1&quot;, but no program can open it. Open it with a spreadsheet program (for example LibreOffice Calc).</translation>
+    </message>
+    <message>
+        <source>Фискални податоци</source>
+        <translation>Fiscal figures</translation>
+    </message>
+</context>
+<context>
     <name>ExportWindow</name>
     <message>
         <source>Извоз во табела</source>
@@ -1011,6 +1510,41 @@ else Macedonian.
     <message>
         <source>До датум</source>
         <translation>To</translation>
+    </message>
+</context>
+<context>
+    <name>InputText</name>
+    <message>
+        <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
+        <translation>The character &quot;%1&quot; (U+%2) in &quot;%3&quot; cannot be sent to the device. Remove it or replace it.</translation>
+    </message>
+    <message>
+        <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
+        <translation>The control character U+%1 in &quot;%2&quot; cannot be sent to the device. Delete it.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
+        <translation>&quot;%1&quot; holds a comma, and the decimal sign is the point. Write the number with a point, for example 18.50.</translation>
+    </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
+        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits and at most one decimal point, with a + or - sign in front if needed, for example 10.50 or -10.50. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
+        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits only and at most one decimal point, for example 55.50 or 2. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
+        <translation>In &quot;%1&quot; the start date is after the end date. Set the start date to the end date or earlier. Nothing was sent.</translation>
+    </message>
+    <message>
+        <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
+        <translation>&quot;%1&quot; has no line: type the name of an item or a service in at least one line.</translation>
+    </message>
+    <message>
+        <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
+        <translation>&quot;%1&quot; gives %2 bytes for the device, and one request takes at most %3. Shorten the text.</translation>
     </message>
 </context>
 <context>
@@ -1784,645 +2318,6 @@ else Macedonian.
     </message>
 </context>
 <context>
-    <name>OperationText</name>
-    <message>
-        <source>отворање сметка</source>
-        <translation>opening the receipt</translation>
-    </message>
-    <message>
-        <source>ставка на сметка</source>
-        <translation>receipt line</translation>
-    </message>
-    <message>
-        <source>плаќање</source>
-        <translation>payment</translation>
-    </message>
-    <message>
-        <source>затворање сметка</source>
-        <translation>closing the receipt</translation>
-    </message>
-    <message>
-        <source>датум и час</source>
-        <translation>date and time</translation>
-    </message>
-    <message>
-        <source>извештај</source>
-        <translation>report</translation>
-    </message>
-    <message>
-        <source>службени пари</source>
-        <translation>service sum</translation>
-    </message>
-    <message>
-        <source>статус</source>
-        <translation>status</translation>
-    </message>
-    <message>
-        <source>извештај од ФМ</source>
-        <translation>fiscal memory report</translation>
-    </message>
-    <message>
-        <source>запис на ДДВ стапки</source>
-        <translation>writing the VAT rates</translation>
-    </message>
-    <message>
-        <source>читање на ДДВ стапки</source>
-        <translation>reading the VAT rates</translation>
-    </message>
-    <message>
-        <source>извештај по оператори</source>
-        <translation>operators report</translation>
-    </message>
-    <message>
-        <source>податоци за табела</source>
-        <translation>figures for the spreadsheet</translation>
-    </message>
-    <message>
-        <source>рачен трансфер</source>
-        <translation>manual transfer</translation>
-    </message>
-    <message>
-        <source>наредба</source>
-        <translation>command</translation>
-    </message>
-    <message>
-        <source>дневен Z извештај</source>
-        <translation>daily Z report</translation>
-    </message>
-    <message>
-        <source>„%1“ (наредба %2)</source>
-        <translation>&quot;%1&quot; (command %2)</translation>
-    </message>
-    <message>
-        <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
-        <translation>closed the fiscal day and printed the Z report</translation>
-    </message>
-    <message>
-        <source>го започнал рачниот трансфер</source>
-        <translation>started the manual transfer</translation>
-    </message>
-    <message>
-        <source>ја внел службената сума</source>
-        <translation>entered the service sum</translation>
-    </message>
-    <message>
-        <source>ги поставил датумот и часот</source>
-        <translation>set the date and time</translation>
-    </message>
-    <message>
-        <source>ги запишал стапките на ДДВ</source>
-        <translation>written the VAT rates</translation>
-    </message>
-    <message>
-        <source>ја отворил сметката</source>
-        <translation>opened the receipt</translation>
-    </message>
-    <message>
-        <source>ја внел ставката во сметката</source>
-        <translation>entered the line into the receipt</translation>
-    </message>
-    <message>
-        <source>го внел плаќањето</source>
-        <translation>entered the payment</translation>
-    </message>
-    <message>
-        <source>ја затворил и отпечатил сметката</source>
-        <translation>closed and printed the receipt</translation>
-    </message>
-    <message>
-        <source>ја променил сметката</source>
-        <translation>changed the receipt</translation>
-    </message>
-    <message>
-        <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
-        <translation>The device may have carried out the command: it may have %1. Before repeating it, look at the device&apos;s status and at what it printed.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>What could not be done, as a sentence.</extracomment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>(вообичаено е %1)</source>
-        <translation>(the usual is %1)</translation>
-    </message>
-    <message>
-        <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
-        <translation>The line runs at %1 baud: check that the device is set to %1 baud too%2, or choose its speed.</translation>
-    </message>
-    <message>
-        <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
-        <translation>No port is chosen. Choose a port with &quot;COM Port&quot;.</translation>
-    </message>
-    <message>
-        <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
-        <translation>You may not open %1. Add the user to the group &quot;%2&quot; (sudo usermod -aG %2 $USER), then log out and log in again.</translation>
-    </message>
-    <message>
-        <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
-        <translation>Another program uses the port %1. Close that program, then try again.</translation>
-    </message>
-    <message>
-        <source>Портата %1 (%2) не може да се отвори</source>
-        <translation>The port %1 (%2) cannot be opened</translation>
-    </message>
-    <message>
-        <source>Проверете го уредот и кабелот или изберете друга порта.</source>
-        <translation>Check the device and the cable, or choose another port.</translation>
-    </message>
-    <message>
-        <source>Ништо не е испратено до уредот.</source>
-        <translation>Nothing was sent to the device.</translation>
-    </message>
-    <message>
-        <source>Проверете ја датотеката и правата на папката.</source>
-        <translation>Check the file and the folder&apos;s permissions.</translation>
-    </message>
-    <message>
-        <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
-        <translation>The frame counter %1 holds no number. Write a number in its first line (for example 32).</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
-        <translation>The frame counter %1 is missing. Make the file with the number 32 in its first line and check that the folder can be written to.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
-        <translation>The frame counter %1 is not a regular file. Put a file with the number 32 in its first line there.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се отвори</source>
-        <translation>The frame counter %1 cannot be opened</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
-        <translation>Another program holds the frame counter %1 locked and does not let it go. Wait for it to finish, then try again.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се заклучи</source>
-        <translation>The frame counter %1 cannot be locked</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се прочита</source>
-        <translation>The frame counter %1 cannot be read</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
-        <translation>The frame counter cannot be written: no file can be made in the folder %1</translation>
-    </message>
-    <message>
-        <source>Проверете ги правата на папката и местото на дискот.</source>
-        <translation>Check the folder&apos;s permissions and the space on the disk.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се запише</source>
-        <translation>The frame counter %1 cannot be written</translation>
-    </message>
-    <message>
-        <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
-        <translation>the byte %1 (hex) stands where the reply should begin</translation>
-    </message>
-    <message>
-        <source>одговорот не почнува со бајтот 01</source>
-        <translation>the reply does not begin with the byte 01</translation>
-    </message>
-    <message>
-        <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
-        <translation>the length byte %1 (hex) is too small for a reply</translation>
-    </message>
-    <message>
-        <source>бајтот за должина е премал за одговор</source>
-        <translation>the length byte is too small for a reply</translation>
-    </message>
-    <message>
-        <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
-        <translation>no separator 04 after the data (byte %1 of the reply)</translation>
-    </message>
-    <message>
-        <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
-        <translation>no 05 after the status bytes (byte %1 of the reply)</translation>
-    </message>
-    <message>
-        <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
-        <translation>no end byte 03 (byte %1 of the reply)</translation>
-    </message>
-    <message>
-        <source>контролниот збир не одговара</source>
-        <translation>the checksum does not match</translation>
-    </message>
-    <message>
-        <source>одговорот прекина по %1 бајти</source>
-        <translation>the reply broke off after %1 bytes</translation>
-    </message>
-    <message>
-        <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
-        <translation>There is no such port %1 (%2). Plug the device in or choose another port; a virtual port exists only while the program that publishes it runs.</translation>
-    </message>
-    <message>
-        <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
-        <translation>The port %1 is gone: the device was unplugged or switched off during %2.</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот и дали уредот е вклучен.</source>
-        <translation>Check the cable and that the device is switched on.</translation>
-    </message>
-    <message>
-        <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
-        <translation>The lines DTR and RTS of the port %1 cannot be raised</translation>
-    </message>
-    <message>
-        <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
-        <translation>Check that it is the right serial port, and the adapter.</translation>
-    </message>
-    <message>
-        <source>Наредбата %1 не може да се испрати на портата %2</source>
-        <translation>The command %1 cannot be sent on the port %2</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот.</source>
-        <translation>Check the cable.</translation>
-    </message>
-    <message>
-        <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
-        <translation>The port %1 failed while the answer to %2 was awaited</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот и уредот.</source>
-        <translation>Check the cable and the device.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
-        <translation>The device on the port %1 did not answer %2 within %3 milliseconds: only the line&apos;s echo came (the frame sent, returned).</translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
-        <translation>Check that the device is switched on and connected behind the adapter.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
-        <translation>The device on the port %1 worked on %2 for longer than %3 seconds without answering.</translation>
-    </message>
-    <message>
-        <source>Проверете го уредот (хартија, грешка на печатачот).</source>
-        <translation>Check the device (paper, a printer error).</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
-        <translation>The device on the port %1 did not answer %2 within %3 milliseconds.</translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
-        <translation>Check that the device is switched on and connected to this port.</translation>
-    </message>
-    <message>
-        <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
-        <translation>The reply of the device on the port %1 to %2 is damaged and was not used (%3).</translation>
-    </message>
-    <message>
-        <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
-        <translation>Try again; if it happens again, check the cable.</translation>
-    </message>
-    <message>
-        <source>Ако се повторува, проверете го кабелот.</source>
-        <translation>If it happens again, check the cable.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
-        <translation>The device on the port %1 refused %2 as damaged, both times it was repeated too. Check the cable.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
-        <translation>The device on the port %1 took %2 for a repeat of the previous command and did not carry it out (the counter in seq.ini was set back). Try again: the next operation gets a new number.</translation>
-    </message>
-    <message>
-        <source>во seq.ini не стои број</source>
-        <translation>seq.ini holds no number</translation>
-    </message>
-    <message>
-        <source>seq.ini не може да се користи</source>
-        <translation>seq.ini cannot be used</translation>
-    </message>
-    <message>
-        <source>не е избрана порта</source>
-        <translation>no port chosen</translation>
-    </message>
-    <message>
-        <source>нема дозвола за портата</source>
-        <translation>no access to the port</translation>
-    </message>
-    <message>
-        <source>портата ја користи друга програма</source>
-        <translation>the port is in use</translation>
-    </message>
-    <message>
-        <source>портата не може да се отвори</source>
-        <translation>the port does not open</translation>
-    </message>
-    <message>
-        <source>нема таква порта</source>
-        <translation>no such port</translation>
-    </message>
-    <message>
-        <source>портата повеќе ја нема</source>
-        <translation>the port is gone</translation>
-    </message>
-    <message>
-        <source>линиите на портата не можат да се подигнат</source>
-        <translation>the port&apos;s lines cannot be raised</translation>
-    </message>
-    <message>
-        <source>наредбата не може да се испрати</source>
-        <translation>the frame could not be sent</translation>
-    </message>
-    <message>
-        <source>портата откажа</source>
-        <translation>the port failed</translation>
-    </message>
-    <message>
-        <source>уредот работеше предолго без одговор</source>
-        <translation>the device kept busy too long</translation>
-    </message>
-    <message>
-        <source>нема одговор, само ехо</source>
-        <translation>no answer, only the echo</translation>
-    </message>
-    <message>
-        <source>нема одговор</source>
-        <translation>no answer</translation>
-    </message>
-    <message>
-        <source>оштетен одговор</source>
-        <translation>damaged reply</translation>
-    </message>
-    <message>
-        <source>уредот ја одби рамката како оштетена</source>
-        <translation>the device refused the frame as damaged</translation>
-    </message>
-    <message>
-        <source>земена за повторување, не е извршена</source>
-        <translation>taken for a repeat, not carried out</translation>
-    </message>
-    <message>
-        <source>%1; уредот можеби ја извршил наредбата</source>
-        <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
-        <translation>%1; the device may have carried it out</translation>
-    </message>
-    <message>
-        <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
-        <translation>The character &quot;%1&quot; (U+%2) in &quot;%3&quot; cannot be sent to the device. Remove it or replace it.</translation>
-    </message>
-    <message>
-        <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
-        <translation>The control character U+%1 in &quot;%2&quot; cannot be sent to the device. Delete it.</translation>
-    </message>
-    <message>
-        <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
-        <translation>&quot;%1&quot; holds a comma, and the decimal sign is the point. Write the number with a point, for example 18.50.</translation>
-    </message>
-    <message>
-        <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
-        <translation>&quot;%1&quot; has no line: type the name of an item or a service in at least one line.</translation>
-    </message>
-    <message>
-        <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
-        <translation>&quot;%1&quot; gives %2 bytes for the device, and one request takes at most %3. Shorten the text.</translation>
-    </message>
-    <message>
-        <source>грешка %1</source>
-        <translation>error %1</translation>
-    </message>
-    <message>
-        <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
-        <translation>The device refused the command &quot;%1&quot; (%2): %3.</translation>
-    </message>
-    <message>
-        <source>Предупредување од уредот: %1.</source>
-        <translation>Warning from the device: %1.</translation>
-    </message>
-    <message>
-        <source>Уредот го одби отворањето на сметката.</source>
-        <translation>The device refused the opening of the receipt.</translation>
-    </message>
-    <message>
-        <source>Уредот ја одби ставката %1 („%2“).</source>
-        <translation>The device refused the line %1 (&quot;%2&quot;).</translation>
-    </message>
-    <message>
-        <source>Уредот го одби плаќањето.</source>
-        <translation>The device refused the payment.</translation>
-    </message>
-    <message>
-        <source>Уредот го одби затворањето на сметката.</source>
-        <translation>The device refused the closing of the receipt.</translation>
-    </message>
-    <message>
-        <source>Ништо по тоа не е испратено.</source>
-        <translation>Nothing after it was sent.</translation>
-    </message>
-    <message>
-        <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
-        <translation>The receipt was left open on the device: close it with %1.</translation>
-    </message>
-    <message>
-        <source>Да се затвори фискалниот ден (Дневен Z)?</source>
-        <translation>Close the fiscal day (daily Z)?</translation>
-    </message>
-    <message>
-        <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
-        <translation>&quot;%1&quot; (%3) is after &quot;%2&quot; (%4). Set &quot;%1&quot; to %4 or earlier, or &quot;%2&quot; to %3 or later.</translation>
-    </message>
-    <message>
-        <source>Се читаат податоците за периодот %1</source>
-        <translation>Reading the figures for the period %1</translation>
-    </message>
-    <message>
-        <source>Се читаат податоците за %1 (%2 од %3)</source>
-        <translation>Reading the figures for %1 (%2 of %3)</translation>
-    </message>
-    <message>
-        <source>Извозот е откажан пред да се прочита периодот.</source>
-        <translation>The export was cancelled before the period was read.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Извозот е откажан по %1 од %n дена.</source>
-        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
-        <translation>
-            <numerusform>The export was cancelled after %1 of %n day.</numerusform>
-            <numerusform>The export was cancelled after %1 of %n days.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>и уште %1</source>
-        <translation>and %1 more</translation>
-    </message>
-    <message>
-        <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
-        <translation>No figures were read, so no workbook was saved.</translation>
-    </message>
-    <message>
-        <source>периодот %1</source>
-        <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
-        <translation>the period %1</translation>
-    </message>
-    <message>
-        <source>Работната книга ги содржи деновите %1.</source>
-        <translation>The workbook holds the days %1.</translation>
-    </message>
-    <message>
-        <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
-        <translation>No figures were read, so no workbook was saved: the device has no figures for %1.</translation>
-    </message>
-    <message>
-        <source>Периодот %1 не беше прочитан.</source>
-        <translation>The period %1 was not read.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 од %n дена не беа прочитани: %2.</source>
-        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
-        <translation>
-            <numerusform>%1 of %n day was not read: %2.</numerusform>
-            <numerusform>%1 of %n days were not read: %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
-        <translation>The export stopped, since the device cannot be reached; the other days were not asked for.</translation>
-    </message>
-    <message>
-        <source>Прва грешка (%1): %2</source>
-        <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
-        <translation>First error (%1): %2</translation>
-    </message>
-    <message>
-        <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
-        <translation>The reply for %1 carries &quot;%2&quot; instead of a number; the export stopped there.</translation>
-    </message>
-    <message>
-        <source>Запишан е %1 ред, за периодот %2.</source>
-        <translation>%1 row was written, for the period %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Запишани редови: %1 од %n дена.</source>
-        <extracomment>%1 rows written for the %n days asked.</extracomment>
-        <translation>
-            <numerusform>Rows written: %1 of %n day.</numerusform>
-            <numerusform>Rows written: %1 of %n days.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Без податоци: %1.</source>
-        <translation>Without figures: %1.</translation>
-    </message>
-    <message>
-        <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
-        <translation>The workbook was saved to &quot;%1&quot;, but no program can open it. Open it with a spreadsheet program (for example LibreOffice Calc).</translation>
-    </message>
-    <message>
-        <source>Фискални податоци</source>
-        <translation>Fiscal figures</translation>
-    </message>
-    <message>
-        <source>Успешна промена!</source>
-        <translation>Change succeeded!</translation>
-    </message>
-    <message>
-        <source>Неуспешна промена!</source>
-        <translation>Change failed!</translation>
-    </message>
-    <message>
-        <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
-        <translation>The device did not say whether it took the rates. Read them back with the rates group&apos;s read button (rates).</translation>
-    </message>
-    <message>
-        <source>Нема ниту еден порт.</source>
-        <translation>There is no port at all.</translation>
-    </message>
-    <message>
-        <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
-        <translation>None of the ports asked (%1 of %2) answered the status query.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
-        <translation>
-            <numerusform>The only port did not answer the status query.</numerusform>
-            <numerusform>None of the %n ports answered the status query.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation>Check that the device is switched on and connected, then try again.</translation>
-    </message>
-    <message>
-        <source>одговори</source>
-        <translation>answered</translation>
-    </message>
-    <message>
-        <source>не одговори (%1)</source>
-        <translation>did not answer (%1)</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
-        <translation>The frame counter %1 is a symbolic link that is not followed: it is another user&apos;s, or it is in a folder other users may write to. Delete the link or work in a folder of your own that only you write to (fptool --user-folder, fptool-cli --work-dir).</translation>
-    </message>
-    <message>
-        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
-        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits only and at most one decimal point, for example 55.50 or 2. Nothing was sent.</translation>
-    </message>
-    <message>
-        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
-        <translation>In &quot;%1&quot; the start date is after the end date. Set the start date to the end date or earlier. Nothing was sent.</translation>
-    </message>
-    <message>
-        <source>Причина: %1</source>
-        <translation>Reason: %1</translation>
-    </message>
-    <message>
-        <source>Да се запишат даночните стапки во фискалниот уред?</source>
-        <translation>Write the tax rates into the fiscal device?</translation>
-    </message>
-    <message>
-        <source>Група %1: „%2“</source>
-        <translation>Group %1: &quot;%2&quot;</translation>
-    </message>
-    <message>
-        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation>Every port that opens was asked at all the device&apos;s speeds (from %1 to %2 baud). Check that the device is switched on and connected, then try again.</translation>
-    </message>
-    <message>
-        <source>одговори на %1 бауди</source>
-        <translation>answered at %1 baud</translation>
-    </message>
-    <message>
-        <source>не одговори на ниту една од %1 брзини (%2)</source>
-        <translation>did not answer at any of %1 speeds (%2)</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
-        <translation>The frame counter %1 is open in another program. Close it there, then try again.</translation>
-    </message>
-    <message>
-        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
-        <translation>There is no such port %1. Plug the device in or choose another port.</translation>
-    </message>
-    <message>
-        <source>Уредот одговори на %1.</source>
-        <translation>The device answered on %1.</translation>
-    </message>
-    <message>
-        <source>Уредот одговори на портот %1 на %2 бауди.</source>
-        <translation>The device answered on port %1 at %2 baud.</translation>
-    </message>
-    <message>
-        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
-        <translation>&quot;%1&quot; is no number the device reads in &quot;%2&quot;. Write it with digits and at most one decimal point, with a + or - sign in front if needed, for example 10.50 or -10.50. Nothing was sent.</translation>
-    </message>
-</context>
-<context>
     <name>PaymentKindText</name>
     <message>
         <source>Во готово</source>
@@ -2522,6 +2417,56 @@ else Macedonian.
     <message>
         <source>Се прашува портот %1 на %2 бауди (%3 од %4)</source>
         <translation>Asking the port %1 at %2 baud (%3 of %4)</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeText</name>
+    <message>
+        <source>Нема ниту еден порт.</source>
+        <translation>There is no port at all.</translation>
+    </message>
+    <message>
+        <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
+        <translation>None of the ports asked (%1 of %2) answered the status query.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
+        <translation>
+            <numerusform>The only port did not answer the status query.</numerusform>
+            <numerusform>None of the %n ports answered the status query.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Check that the device is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Every port that opens was asked at all the device&apos;s speeds (from %1 to %2 baud). Check that the device is switched on and connected, then try again.</translation>
+    </message>
+    <message>
+        <source>одговори</source>
+        <translation>answered</translation>
+    </message>
+    <message>
+        <source>одговори на %1 бауди</source>
+        <translation>answered at %1 baud</translation>
+    </message>
+    <message>
+        <source>не одговори на ниту една од %1 брзини (%2)</source>
+        <translation>did not answer at any of %1 speeds (%2)</translation>
+    </message>
+    <message>
+        <source>не одговори (%1)</source>
+        <translation>did not answer (%1)</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>The device answered on %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>The device answered on port %1 at %2 baud.</translation>
     </message>
 </context>
 <context>
@@ -2835,6 +2780,21 @@ Do you want to delete it anyway?</translation>
     </message>
 </context>
 <context>
+    <name>QuestionText</name>
+    <message>
+        <source>Да се запишат даночните стапки во фискалниот уред?</source>
+        <translation>Write the tax rates into the fiscal device?</translation>
+    </message>
+    <message>
+        <source>Група %1: „%2“</source>
+        <translation>Group %1: &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>Да се затвори фискалниот ден (Дневен Z)?</source>
+        <translation>Close the fiscal day (daily Z)?</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptFileText</name>
     <message>
         <source>ред %1: текст по наводниците што го затвораат полето</source>
@@ -2867,6 +2827,61 @@ Do you want to delete it anyway?</translation>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
         <translation>line %1: group %2 has a line already; the receipt takes at most one line per group</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyText</name>
+    <message>
+        <source>грешка %1</source>
+        <translation>error %1</translation>
+    </message>
+    <message>
+        <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
+        <translation>The device refused the command &quot;%1&quot; (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Предупредување од уредот: %1.</source>
+        <translation>Warning from the device: %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го одби отворањето на сметката.</source>
+        <translation>The device refused the opening of the receipt.</translation>
+    </message>
+    <message>
+        <source>Уредот ја одби ставката %1 („%2“).</source>
+        <translation>The device refused the line %1 (&quot;%2&quot;).</translation>
+    </message>
+    <message>
+        <source>Уредот го одби плаќањето.</source>
+        <translation>The device refused the payment.</translation>
+    </message>
+    <message>
+        <source>Уредот го одби затворањето на сметката.</source>
+        <translation>The device refused the closing of the receipt.</translation>
+    </message>
+    <message>
+        <source>Причина: %1</source>
+        <translation>Reason: %1</translation>
+    </message>
+    <message>
+        <source>Ништо по тоа не е испратено.</source>
+        <translation>Nothing after it was sent.</translation>
+    </message>
+    <message>
+        <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
+        <translation>The receipt was left open on the device: close it with %1.</translation>
+    </message>
+    <message>
+        <source>Успешна промена!</source>
+        <translation>Change succeeded!</translation>
+    </message>
+    <message>
+        <source>Неуспешна промена!</source>
+        <translation>Change failed!</translation>
+    </message>
+    <message>
+        <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
+        <translation>The device did not say whether it took the rates. Read them back with the rates group&apos;s read button (rates).</translation>
     </message>
 </context>
 <context>

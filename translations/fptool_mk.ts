@@ -13,6 +13,36 @@
     </message>
 </context>
 <context>
+    <name>ExportText</name>
+    <message numerus="yes">
+        <source>Извозот е откажан по %1 од %n дена.</source>
+        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
+        <translation>
+            <numerusform>Извозот е откажан по %1 од %n ден.</numerusform>
+            <numerusform>Извозот е откажан по %1 од %n дена.</numerusform>
+            <numerusform>Извозот е откажан по %1 од %n дена.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 од %n дена не беа прочитани: %2.</source>
+        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
+        <translation>
+            <numerusform>%1 од %n ден не беа прочитани: %2.</numerusform>
+            <numerusform>%1 од %n дена не беа прочитани: %2.</numerusform>
+            <numerusform>%1 од %n дена не беа прочитани: %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Запишани редови: %1 од %n дена.</source>
+        <extracomment>%1 rows written for the %n days asked.</extracomment>
+        <translation>
+            <numerusform>Запишани редови: %1 од %n ден.</numerusform>
+            <numerusform>Запишани редови: %1 од %n дена.</numerusform>
+            <numerusform>Запишани редови: %1 од %n дена.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>LineText</name>
     <message numerus="yes">
         <source>%n реда</source>
@@ -49,34 +79,7 @@
     </message>
 </context>
 <context>
-    <name>OperationText</name>
-    <message numerus="yes">
-        <source>Извозот е откажан по %1 од %n дена.</source>
-        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
-        <translation>
-            <numerusform>Извозот е откажан по %1 од %n ден.</numerusform>
-            <numerusform>Извозот е откажан по %1 од %n дена.</numerusform>
-            <numerusform>Извозот е откажан по %1 од %n дена.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 од %n дена не беа прочитани: %2.</source>
-        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
-        <translation>
-            <numerusform>%1 од %n ден не беа прочитани: %2.</numerusform>
-            <numerusform>%1 од %n дена не беа прочитани: %2.</numerusform>
-            <numerusform>%1 од %n дена не беа прочитани: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Запишани редови: %1 од %n дена.</source>
-        <extracomment>%1 rows written for the %n days asked.</extracomment>
-        <translation>
-            <numerusform>Запишани редови: %1 од %n ден.</numerusform>
-            <numerusform>Запишани редови: %1 од %n дена.</numerusform>
-            <numerusform>Запишани редови: %1 од %n дена.</numerusform>
-        </translation>
-    </message>
+    <name>ProbeText</name>
     <message numerus="yes">
         <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
         <translation>

@@ -770,6 +770,408 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
+    <name>DeviceFailureText</name>
+    <message>
+        <source>отворање сметка</source>
+        <translation>hapja e kuponit</translation>
+    </message>
+    <message>
+        <source>ставка на сметка</source>
+        <translation>rresht i kuponit</translation>
+    </message>
+    <message>
+        <source>плаќање</source>
+        <translation>pagesa</translation>
+    </message>
+    <message>
+        <source>затворање сметка</source>
+        <translation>mbyllja e kuponit</translation>
+    </message>
+    <message>
+        <source>датум и час</source>
+        <translation>data dhe ora</translation>
+    </message>
+    <message>
+        <source>извештај</source>
+        <translation>raporti</translation>
+    </message>
+    <message>
+        <source>службени пари</source>
+        <translation>para shërbimi</translation>
+    </message>
+    <message>
+        <source>статус</source>
+        <translation>statusi</translation>
+    </message>
+    <message>
+        <source>извештај од ФМ</source>
+        <translation>raporti i MF</translation>
+    </message>
+    <message>
+        <source>запис на ДДВ стапки</source>
+        <translation>shkrimi i normave të TVSH-së</translation>
+    </message>
+    <message>
+        <source>читање на ДДВ стапки</source>
+        <translation>leximi i normave të TVSH-së</translation>
+    </message>
+    <message>
+        <source>извештај по оператори</source>
+        <translation>raporti sipas operatorëve</translation>
+    </message>
+    <message>
+        <source>податоци за табела</source>
+        <translation>të dhëna për tabelën</translation>
+    </message>
+    <message>
+        <source>рачен трансфер</source>
+        <translation>transferimi manual</translation>
+    </message>
+    <message>
+        <source>наредба</source>
+        <translation>komanda</translation>
+    </message>
+    <message>
+        <source>дневен Z извештај</source>
+        <translation>raporti ditor Z</translation>
+    </message>
+    <message>
+        <source>„%1“ (наредба %2)</source>
+        <translation>„%1“ (komanda %2)</translation>
+    </message>
+    <message>
+        <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
+        <translation>ta ketë mbyllur ditën fiskale dhe shtypur raportin Z</translation>
+    </message>
+    <message>
+        <source>го започнал рачниот трансфер</source>
+        <translation>ta ketë nisur transferimin manual</translation>
+    </message>
+    <message>
+        <source>ја внел службената сума</source>
+        <translation>ta ketë regjistruar shumën e shërbimit</translation>
+    </message>
+    <message>
+        <source>ги поставил датумот и часот</source>
+        <translation>t&apos;i ketë caktuar datën dhe orën</translation>
+    </message>
+    <message>
+        <source>ги запишал стапките на ДДВ</source>
+        <translation>t&apos;i ketë shkruar normat e TVSH-së</translation>
+    </message>
+    <message>
+        <source>ја отворил сметката</source>
+        <translation>ta ketë hapur kuponin</translation>
+    </message>
+    <message>
+        <source>ја внел ставката во сметката</source>
+        <translation>ta ketë regjistruar rreshtin në kupon</translation>
+    </message>
+    <message>
+        <source>го внел плаќањето</source>
+        <translation>ta ketë regjistruar pagesën</translation>
+    </message>
+    <message>
+        <source>ја затворил и отпечатил сметката</source>
+        <translation>ta ketë mbyllur dhe shtypur kuponin</translation>
+    </message>
+    <message>
+        <source>ја променил сметката</source>
+        <translation>ta ketë ndryshuar kuponin</translation>
+    </message>
+    <message>
+        <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
+        <translation>Pajisja mund ta ketë kryer komandën: mund %1. Para se ta përsëritni, shikoni statusin e pajisjes dhe çfarë shtypi.</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>%1.</source>
+        <extracomment>What could not be done, as a sentence.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <source>(вообичаено е %1)</source>
+        <translation>(zakonisht %1)</translation>
+    </message>
+    <message>
+        <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
+        <translation>Linja është në %1 baud: kontrolloni nëse edhe pajisja është caktuar në %1 baud%2, ose zgjidhni shpejtësinë e saj.</translation>
+    </message>
+    <message>
+        <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
+        <translation>Nuk është zgjedhur portë. Zgjidhni një portë me „Zgjidh portën“.</translation>
+    </message>
+    <message>
+        <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
+        <translation>Nuk keni leje ta hapni %1. Shtoni përdoruesin në grupin „%2“ (sudo usermod -aG %2 $USER), pastaj dilni dhe hyni përsëri.</translation>
+    </message>
+    <message>
+        <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
+        <translation>Portën %1 e përdor një program tjetër. Mbyllni atë program, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Портата %1 (%2) не може да се отвори</source>
+        <translation>Porta %1 (%2) nuk mund të hapet</translation>
+    </message>
+    <message>
+        <source>Проверете го уредот и кабелот или изберете друга порта.</source>
+        <translation>Kontrolloni pajisjen dhe kabllon ose zgjidhni një portë tjetër.</translation>
+    </message>
+    <message>
+        <source>Ништо не е испратено до уредот.</source>
+        <translation>Asgjë nuk u dërgua te pajisja.</translation>
+    </message>
+    <message>
+        <source>Проверете ја датотеката и правата на папката.</source>
+        <translation>Kontrolloni skedarin dhe të drejtat e dosjes.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
+        <translation>Numëruesi i kornizave %1 është i hapur në një program tjetër. Mbylleni atje, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
+        <translation>Në numëruesin e kornizave %1 nuk ka numër. Shkruani një numër në rreshtin e tij të parë (për shembull 32).</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
+        <translation>Numëruesi i kornizave %1 mungon. Krijoni skedarin me numrin 32 në rreshtin e parë dhe kontrolloni nëse në dosje mund të shkruhet.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
+        <translation>Numëruesi i kornizave %1 nuk është skedar i zakonshëm. Vendosni aty një skedar me numrin 32 në rreshtin e parë.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се отвори</source>
+        <translation>Numëruesi i kornizave %1 nuk mund të hapet</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
+        <translation>Numëruesin e kornizave %1 e mban të kyçur një program tjetër dhe nuk e lëshon. Prisni që ai të përfundojë, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се заклучи</source>
+        <translation>Numëruesi i kornizave %1 nuk mund të kyçet</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се прочита</source>
+        <translation>Numëruesi i kornizave %1 nuk mund të lexohet</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
+        <translation>Numëruesi i kornizave nuk mund të shkruhet: në dosjen %1 nuk mund të krijohet skedar</translation>
+    </message>
+    <message>
+        <source>Проверете ги правата на папката и местото на дискот.</source>
+        <translation>Kontrolloni të drejtat e dosjes dhe hapësirën në disk.</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 не може да се запише</source>
+        <translation>Numëruesi i kornizave %1 nuk mund të shkruhet</translation>
+    </message>
+    <message>
+        <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
+        <translation>bajti %1 (heks.) qëndron aty ku duhet të fillojë përgjigjja</translation>
+    </message>
+    <message>
+        <source>одговорот не почнува со бајтот 01</source>
+        <translation>përgjigjja nuk fillon me bajtin 01</translation>
+    </message>
+    <message>
+        <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
+        <translation>bajti i gjatësisë %1 (heks.) është shumë i vogël për një përgjigje</translation>
+    </message>
+    <message>
+        <source>бајтот за должина е премал за одговор</source>
+        <translation>bajti i gjatësisë është shumë i vogël për një përgjigje</translation>
+    </message>
+    <message>
+        <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
+        <translation>pas të dhënave nuk ka ndarës 04 (bajti %1 i përgjigjes)</translation>
+    </message>
+    <message>
+        <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
+        <translation>pas bajteve të statusit nuk ka 05 (bajti %1 i përgjigjes)</translation>
+    </message>
+    <message>
+        <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
+        <translation>nuk ka bajt përfundimtar 03 (bajti %1 i përgjigjes)</translation>
+    </message>
+    <message>
+        <source>контролниот збир не одговара</source>
+        <translation>shuma e kontrollit nuk përputhet</translation>
+    </message>
+    <message>
+        <source>одговорот прекина по %1 бајти</source>
+        <translation>përgjigjja u ndërpre pas %1 bajtesh</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
+        <translation>Nuk ka portë të tillë %1. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
+    </message>
+    <message>
+        <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
+        <translation>Nuk ka portë të tillë %1 (%2). Lidhni pajisjen ose zgjidhni një portë tjetër; një portë virtuale ekziston vetëm sa punon programi që e publikon.</translation>
+    </message>
+    <message>
+        <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
+        <translation>Porta %1 nuk është më: pajisja u shkëput ose u fik gjatë %2.</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот и дали уредот е вклучен.</source>
+        <translation>Kontrolloni kabllon dhe nëse pajisja është e ndezur.</translation>
+    </message>
+    <message>
+        <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
+        <translation>Linjat DTR dhe RTS të portës %1 nuk mund të ngrihen</translation>
+    </message>
+    <message>
+        <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
+        <translation>Kontrolloni nëse është porta serike e duhur, dhe adaptorin.</translation>
+    </message>
+    <message>
+        <source>Наредбата %1 не може да се испрати на портата %2</source>
+        <translation>Komanda %1 nuk mund të dërgohet në portën %2</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот.</source>
+        <translation>Kontrolloni kabllon.</translation>
+    </message>
+    <message>
+        <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
+        <translation>Porta %1 dështoi ndërsa pritej përgjigjja për %2</translation>
+    </message>
+    <message>
+        <source>Проверете го кабелот и уредот.</source>
+        <translation>Kontrolloni kabllon dhe pajisjen.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
+        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash: arriti vetëm jehona e linjës (korniza e dërguar, e kthyer mbrapsht).</translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur pas adaptorit.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
+        <translation>Pajisja në portën %1 punoi me %2 më shumë se %3 sekonda pa u përgjigjur.</translation>
+    </message>
+    <message>
+        <source>Проверете го уредот (хартија, грешка на печатачот).</source>
+        <translation>Kontrolloni pajisjen (letra, gabim i printerit).</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
+        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash.</translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur në këtë portë.</translation>
+    </message>
+    <message>
+        <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
+        <translation>Përgjigjja e pajisjes në portën %1 për %2 është e dëmtuar dhe nuk u përdor (%3).</translation>
+    </message>
+    <message>
+        <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
+        <translation>Provoni përsëri; nëse përsëritet, kontrolloni kabllon.</translation>
+    </message>
+    <message>
+        <source>Ако се повторува, проверете го кабелот.</source>
+        <translation>Nëse përsëritet, kontrolloni kabllon.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
+        <translation>Pajisja në portën %1 e refuzoi %2 si të dëmtuar, edhe të dy herët kur u përsërit. Kontrolloni kabllon.</translation>
+    </message>
+    <message>
+        <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
+        <translation>Pajisja në portën %1 e mori %2 si përsëritje të komandës së mëparshme dhe nuk e kreu (numëruesi në seq.ini është kthyer mbrapa). Provoni përsëri: veprimi i ardhshëm merr numër të ri.</translation>
+    </message>
+    <message>
+        <source>во seq.ini не стои број</source>
+        <translation>në seq.ini nuk ka numër</translation>
+    </message>
+    <message>
+        <source>seq.ini не може да се користи</source>
+        <translation>seq.ini nuk mund të përdoret</translation>
+    </message>
+    <message>
+        <source>не е избрана порта</source>
+        <translation>nuk është zgjedhur portë</translation>
+    </message>
+    <message>
+        <source>нема дозвола за портата</source>
+        <translation>nuk ka leje për portën</translation>
+    </message>
+    <message>
+        <source>портата ја користи друга програма</source>
+        <translation>portën e përdor një program tjetër</translation>
+    </message>
+    <message>
+        <source>портата не може да се отвори</source>
+        <translation>porta nuk mund të hapet</translation>
+    </message>
+    <message>
+        <source>нема таква порта</source>
+        <translation>nuk ka portë të tillë</translation>
+    </message>
+    <message>
+        <source>портата повеќе ја нема</source>
+        <translation>porta nuk është më</translation>
+    </message>
+    <message>
+        <source>линиите на портата не можат да се подигнат</source>
+        <translation>linjat e portës nuk mund të ngrihen</translation>
+    </message>
+    <message>
+        <source>наредбата не може да се испрати</source>
+        <translation>komanda nuk mund të dërgohet</translation>
+    </message>
+    <message>
+        <source>портата откажа</source>
+        <translation>porta dështoi</translation>
+    </message>
+    <message>
+        <source>уредот работеше предолго без одговор</source>
+        <translation>pajisja punoi shumë gjatë pa përgjigje</translation>
+    </message>
+    <message>
+        <source>нема одговор, само ехо</source>
+        <translation>nuk ka përgjigje, vetëm jehonë</translation>
+    </message>
+    <message>
+        <source>нема одговор</source>
+        <translation>nuk ka përgjigje</translation>
+    </message>
+    <message>
+        <source>оштетен одговор</source>
+        <translation>përgjigje e dëmtuar</translation>
+    </message>
+    <message>
+        <source>уредот ја одби рамката како оштетена</source>
+        <translation>pajisja e refuzoi kornizën si të dëmtuar</translation>
+    </message>
+    <message>
+        <source>земена за повторување, не е извршена</source>
+        <translation>u mor si përsëritje, nuk u krye</translation>
+    </message>
+    <message>
+        <source>%1; уредот можеби ја извршил наредбата</source>
+        <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
+        <translation>%1; pajisja mund ta ketë kryer komandën</translation>
+    </message>
+    <message>
+        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
+        <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
+    </message>
+</context>
+<context>
     <name>DeviceReportWords</name>
     <message>
         <source>да</source>
@@ -1000,6 +1402,103 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
+    <name>ExportText</name>
+    <message>
+        <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
+        <translation>„%1“ (%3) është pas „%2“ (%4). Caktoni „%1“ në %4 ose më herët, ose „%2“ në %3 ose më vonë.</translation>
+    </message>
+    <message>
+        <source>Се читаат податоците за периодот %1</source>
+        <translation>Po lexohen të dhënat për periudhën %1</translation>
+    </message>
+    <message>
+        <source>Се читаат податоците за %1 (%2 од %3)</source>
+        <translation>Po lexohen të dhënat për %1 (%2 nga %3)</translation>
+    </message>
+    <message>
+        <source>Извозот е откажан пред да се прочита периодот.</source>
+        <translation>Eksporti u anulua para se të lexohej periudha.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Извозот е откажан по %1 од %n дена.</source>
+        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
+        <translation>
+            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
+            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>и уште %1</source>
+        <translation>dhe %1 të tjera</translation>
+    </message>
+    <message>
+        <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
+        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt.</translation>
+    </message>
+    <message>
+        <source>периодот %1</source>
+        <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
+        <translation>periudhën %1</translation>
+    </message>
+    <message>
+        <source>Работната книга ги содржи деновите %1.</source>
+        <translation>Libri i punës përmban ditët %1.</translation>
+    </message>
+    <message>
+        <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
+        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt: pajisja nuk ka të dhëna për %1.</translation>
+    </message>
+    <message>
+        <source>Периодот %1 не беше прочитан.</source>
+        <translation>Periudha %1 nuk u lexua.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 од %n дена не беа прочитани: %2.</source>
+        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
+        <translation>
+            <numerusform>%1 nga %n ditë nuk u lexua: %2.</numerusform>
+            <numerusform>%1 nga %n ditë nuk u lexuan: %2.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
+        <translation>Eksporti u ndal, sepse pajisja nuk mund të arrihet; ditët e tjera nuk u kërkuan.</translation>
+    </message>
+    <message>
+        <source>Прва грешка (%1): %2</source>
+        <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
+        <translation>Gabimi i parë (%1): %2</translation>
+    </message>
+    <message>
+        <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
+        <translation>Përgjigjja për %1 sjell „%2“ në vend të një numri; eksporti u ndal aty.</translation>
+    </message>
+    <message>
+        <source>Запишан е %1 ред, за периодот %2.</source>
+        <translation>U shkrua %1 rresht, për periudhën %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Запишани редови: %1 од %n дена.</source>
+        <extracomment>%1 rows written for the %n days asked.</extracomment>
+        <translation>
+            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
+            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Без податоци: %1.</source>
+        <translation>Pa të dhëna: %1.</translation>
+    </message>
+    <message>
+        <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
+        <translation>Libri i punës u ruajt në „%1“, por nuk ka program që mund ta hapë. Hapeni me një program tabelash (për shembull LibreOffice Calc).</translation>
+    </message>
+    <message>
+        <source>Фискални податоци</source>
+        <translation>Të dhëna fiskale</translation>
+    </message>
+</context>
+<context>
     <name>ExportWindow</name>
     <message>
         <source>Извоз во табела</source>
@@ -1012,6 +1511,41 @@ përndryshe maqedonisht.
     <message>
         <source>До датум</source>
         <translation>Deri më</translation>
+    </message>
+</context>
+<context>
+    <name>InputText</name>
+    <message>
+        <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
+        <translation>Shenja „%1“ (U+%2) në „%3“ nuk mund të dërgohet te pajisja. Hiqeni ose zëvendësojeni.</translation>
+    </message>
+    <message>
+        <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
+        <translation>Shenja e kontrollit U+%1 në „%2“ nuk mund të dërgohet te pajisja. Fshijeni.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
+        <translation>Në „%1“ ka presje, kurse shenja dhjetore është pika. Shkruajeni numrin me pikë, për shembull 18.50.</translation>
+    </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
+        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni me shifra dhe më së shumti një pikë dhjetore, me shenjën + ose - përpara nëse duhet, për shembull 10.50 ose -10.50. Asgjë nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
+        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni vetëm me shifra dhe më së shumti një pikë dhjetore, për shembull 55.50 ose 2. Asgjë nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
+        <translation>Në „%1“ data e fillimit është pas datës së mbarimit. Caktoni datën e fillimit në datën e mbarimit ose më herët. Asgjë nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
+        <translation>„%1“ nuk ka asnjë rresht: shkruani emrin e një artikulli ose shërbimi të paktën në një rresht.</translation>
+    </message>
+    <message>
+        <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
+        <translation>„%1“ jep %2 bajte për pajisjen, kurse një kërkesë merr më së shumti %3. Shkurtoni tekstin.</translation>
     </message>
 </context>
 <context>
@@ -1794,647 +2328,6 @@ përndryshe maqedonisht.
     </message>
 </context>
 <context>
-    <name>OperationText</name>
-    <message>
-        <source>отворање сметка</source>
-        <translation>hapja e kuponit</translation>
-    </message>
-    <message>
-        <source>ставка на сметка</source>
-        <translation>rresht i kuponit</translation>
-    </message>
-    <message>
-        <source>плаќање</source>
-        <translation>pagesa</translation>
-    </message>
-    <message>
-        <source>затворање сметка</source>
-        <translation>mbyllja e kuponit</translation>
-    </message>
-    <message>
-        <source>датум и час</source>
-        <translation>data dhe ora</translation>
-    </message>
-    <message>
-        <source>извештај</source>
-        <translation>raporti</translation>
-    </message>
-    <message>
-        <source>службени пари</source>
-        <translation>para shërbimi</translation>
-    </message>
-    <message>
-        <source>статус</source>
-        <translation>statusi</translation>
-    </message>
-    <message>
-        <source>извештај од ФМ</source>
-        <translation>raporti i MF</translation>
-    </message>
-    <message>
-        <source>запис на ДДВ стапки</source>
-        <translation>shkrimi i normave të TVSH-së</translation>
-    </message>
-    <message>
-        <source>читање на ДДВ стапки</source>
-        <translation>leximi i normave të TVSH-së</translation>
-    </message>
-    <message>
-        <source>извештај по оператори</source>
-        <translation>raporti sipas operatorëve</translation>
-    </message>
-    <message>
-        <source>податоци за табела</source>
-        <translation>të dhëna për tabelën</translation>
-    </message>
-    <message>
-        <source>рачен трансфер</source>
-        <translation>transferimi manual</translation>
-    </message>
-    <message>
-        <source>наредба</source>
-        <translation>komanda</translation>
-    </message>
-    <message>
-        <source>дневен Z извештај</source>
-        <translatorcomment>Z извештај / X извештај: raporti Z (closes the fiscal day) and raporti X (control, closes nothing), as the devices print them.</translatorcomment>
-        <translation>raporti ditor Z</translation>
-    </message>
-    <message>
-        <source>„%1“ (наредба %2)</source>
-        <translation>„%1“ (komanda %2)</translation>
-    </message>
-    <message>
-        <source>го затворил фискалниот ден и го отпечатил Z извештајот</source>
-        <translation>ta ketë mbyllur ditën fiskale dhe shtypur raportin Z</translation>
-    </message>
-    <message>
-        <source>го започнал рачниот трансфер</source>
-        <translation>ta ketë nisur transferimin manual</translation>
-    </message>
-    <message>
-        <source>ја внел службената сума</source>
-        <translation>ta ketë regjistruar shumën e shërbimit</translation>
-    </message>
-    <message>
-        <source>ги поставил датумот и часот</source>
-        <translation>t&apos;i ketë caktuar datën dhe orën</translation>
-    </message>
-    <message>
-        <source>ги запишал стапките на ДДВ</source>
-        <translation>t&apos;i ketë shkruar normat e TVSH-së</translation>
-    </message>
-    <message>
-        <source>ја отворил сметката</source>
-        <translation>ta ketë hapur kuponin</translation>
-    </message>
-    <message>
-        <source>ја внел ставката во сметката</source>
-        <translation>ta ketë regjistruar rreshtin në kupon</translation>
-    </message>
-    <message>
-        <source>го внел плаќањето</source>
-        <translation>ta ketë regjistruar pagesën</translation>
-    </message>
-    <message>
-        <source>ја затворил и отпечатил сметката</source>
-        <translation>ta ketë mbyllur dhe shtypur kuponin</translation>
-    </message>
-    <message>
-        <source>ја променил сметката</source>
-        <translation>ta ketë ndryshuar kuponin</translation>
-    </message>
-    <message>
-        <source>Уредот можеби ја извршил наредбата: можеби %1. Пред да ја повторите, погледнете го статусот на уредот и што отпечатил.</source>
-        <translation>Pajisja mund ta ketë kryer komandën: mund %1. Para se ta përsëritni, shikoni statusin e pajisjes dhe çfarë shtypi.</translation>
-    </message>
-    <message>
-        <source>%1: %2.</source>
-        <extracomment>What could not be done, and the system&apos;s reason: &quot;Портата ttyS0 (/dev/ttyS0) не може да се отвори: нема дозвола.&quot;</extracomment>
-        <translation>%1: %2.</translation>
-    </message>
-    <message>
-        <source>%1.</source>
-        <extracomment>What could not be done, as a sentence.</extracomment>
-        <translation>%1.</translation>
-    </message>
-    <message>
-        <source>(вообичаено е %1)</source>
-        <translation>(zakonisht %1)</translation>
-    </message>
-    <message>
-        <source>Линијата е на %1 бауди: проверете дали и уредот е поставен на %1 бауди%2 или изберете ја неговата брзина.</source>
-        <translation>Linja është në %1 baud: kontrolloni nëse edhe pajisja është caktuar në %1 baud%2, ose zgjidhni shpejtësinë e saj.</translation>
-    </message>
-    <message>
-        <source>Не е избран порт. Изберете порт со „Избери порт“.</source>
-        <translation>Nuk është zgjedhur portë. Zgjidhni një portë me „Zgjidh portën“.</translation>
-    </message>
-    <message>
-        <source>Немате дозвола да го отворите %1. Додадете го корисникот во групата „%2“ (sudo usermod -aG %2 $USER), па одјавете се и најавете се повторно.</source>
-        <translation>Nuk keni leje ta hapni %1. Shtoni përdoruesin në grupin „%2“ (sudo usermod -aG %2 $USER), pastaj dilni dhe hyni përsëri.</translation>
-    </message>
-    <message>
-        <source>Портата %1 ја користи друга програма. Затворете ја таа програма, па обидете се повторно.</source>
-        <translation>Portën %1 e përdor një program tjetër. Mbyllni atë program, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>Портата %1 (%2) не може да се отвори</source>
-        <translation>Porta %1 (%2) nuk mund të hapet</translation>
-    </message>
-    <message>
-        <source>Проверете го уредот и кабелот или изберете друга порта.</source>
-        <translation>Kontrolloni pajisjen dhe kabllon ose zgjidhni një portë tjetër.</translation>
-    </message>
-    <message>
-        <source>Ништо не е испратено до уредот.</source>
-        <translation>Asgjë nuk u dërgua te pajisja.</translation>
-    </message>
-    <message>
-        <source>Проверете ја датотеката и правата на папката.</source>
-        <translation>Kontrolloni skedarin dhe të drejtat e dosjes.</translation>
-    </message>
-    <message>
-        <source>Во бројачот на рамки %1 не стои број. Запишете број во неговиот прв ред (на пример 32).</source>
-        <translation>Në numëruesin e kornizave %1 nuk ka numër. Shkruani një numër në rreshtin e tij të parë (për shembull 32).</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 го нема. Создајте ја датотеката со бројот 32 во првиот ред и проверете дали во папката може да се запишува.</source>
-        <translation>Numëruesi i kornizave %1 mungon. Krijoni skedarin me numrin 32 në rreshtin e parë dhe kontrolloni nëse në dosje mund të shkruhet.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не е обична датотека. Ставете таму датотека со бројот 32 во првиот ред.</source>
-        <translation>Numëruesi i kornizave %1 nuk është skedar i zakonshëm. Vendosni aty një skedar me numrin 32 në rreshtin e parë.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се отвори</source>
-        <translation>Numëruesi i kornizave %1 nuk mund të hapet</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 го држи заклучен друга програма и не го пушта. Почекајте таа да заврши, па обидете се повторно.</source>
-        <translation>Numëruesin e kornizave %1 e mban të kyçur një program tjetër dhe nuk e lëshon. Prisni që ai të përfundojë, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се заклучи</source>
-        <translation>Numëruesi i kornizave %1 nuk mund të kyçet</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се прочита</source>
-        <translation>Numëruesi i kornizave %1 nuk mund të lexohet</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки не може да се запише: во папката %1 не може да се создаде датотека</source>
-        <translation>Numëruesi i kornizave nuk mund të shkruhet: në dosjen %1 nuk mund të krijohet skedar</translation>
-    </message>
-    <message>
-        <source>Проверете ги правата на папката и местото на дискот.</source>
-        <translation>Kontrolloni të drejtat e dosjes dhe hapësirën në disk.</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 не може да се запише</source>
-        <translation>Numëruesi i kornizave %1 nuk mund të shkruhet</translation>
-    </message>
-    <message>
-        <source>бајтот %1 (хекс.) стои таму каде што треба да почне одговорот</source>
-        <translation>bajti %1 (heks.) qëndron aty ku duhet të fillojë përgjigjja</translation>
-    </message>
-    <message>
-        <source>одговорот не почнува со бајтот 01</source>
-        <translation>përgjigjja nuk fillon me bajtin 01</translation>
-    </message>
-    <message>
-        <source>бајтот за должина %1 (хекс.) е премал за одговор</source>
-        <translation>bajti i gjatësisë %1 (heks.) është shumë i vogël për një përgjigje</translation>
-    </message>
-    <message>
-        <source>бајтот за должина е премал за одговор</source>
-        <translation>bajti i gjatësisë është shumë i vogël për një përgjigje</translation>
-    </message>
-    <message>
-        <source>по податоците нема раздвојувач 04 (бајт %1 од одговорот)</source>
-        <translation>pas të dhënave nuk ka ndarës 04 (bajti %1 i përgjigjes)</translation>
-    </message>
-    <message>
-        <source>по статусните бајти нема 05 (бајт %1 од одговорот)</source>
-        <translation>pas bajteve të statusit nuk ka 05 (bajti %1 i përgjigjes)</translation>
-    </message>
-    <message>
-        <source>нема завршен бајт 03 (бајт %1 од одговорот)</source>
-        <translation>nuk ka bajt përfundimtar 03 (bajti %1 i përgjigjes)</translation>
-    </message>
-    <message>
-        <source>контролниот збир не одговара</source>
-        <translation>shuma e kontrollit nuk përputhet</translation>
-    </message>
-    <message>
-        <source>одговорот прекина по %1 бајти</source>
-        <translation>përgjigjja u ndërpre pas %1 bajtesh</translation>
-    </message>
-    <message>
-        <source>Нема таква порта %1 (%2). Приклучете го уредот или изберете друга порта; виртуелна порта постои само додека работи програмата што ја објавува.</source>
-        <translation>Nuk ka portë të tillë %1 (%2). Lidhni pajisjen ose zgjidhni një portë tjetër; një portë virtuale ekziston vetëm sa punon programi që e publikon.</translation>
-    </message>
-    <message>
-        <source>Портата %1 повеќе ја нема: уредот е откачен или исклучен за време на %2.</source>
-        <translation>Porta %1 nuk është më: pajisja u shkëput ose u fik gjatë %2.</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот и дали уредот е вклучен.</source>
-        <translation>Kontrolloni kabllon dhe nëse pajisja është e ndezur.</translation>
-    </message>
-    <message>
-        <source>Линиите DTR и RTS на портата %1 не можат да се подигнат</source>
-        <translation>Linjat DTR dhe RTS të portës %1 nuk mund të ngrihen</translation>
-    </message>
-    <message>
-        <source>Проверете дали тоа е вистинската сериска порта и адаптерот.</source>
-        <translation>Kontrolloni nëse është porta serike e duhur, dhe adaptorin.</translation>
-    </message>
-    <message>
-        <source>Наредбата %1 не може да се испрати на портата %2</source>
-        <translation>Komanda %1 nuk mund të dërgohet në portën %2</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот.</source>
-        <translation>Kontrolloni kabllon.</translation>
-    </message>
-    <message>
-        <source>Портата %1 откажа додека се чекаше одговорот на %2</source>
-        <translation>Porta %1 dështoi ndërsa pritej përgjigjja për %2</translation>
-    </message>
-    <message>
-        <source>Проверете го кабелот и уредот.</source>
-        <translation>Kontrolloni kabllon dhe pajisjen.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди: стигна само ехото на линијата (испратената рамка, вратена назад).</source>
-        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash: arriti vetëm jehona e linjës (korniza e dërguar, e kthyer mbrapsht).</translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан зад адаптерот.</source>
-        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur pas adaptorit.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 работеше на %2 подолго од %3 секунди без да одговори.</source>
-        <translation>Pajisja në portën %1 punoi me %2 më shumë se %3 sekonda pa u përgjigjur.</translation>
-    </message>
-    <message>
-        <source>Проверете го уредот (хартија, грешка на печатачот).</source>
-        <translation>Kontrolloni pajisjen (letra, gabim i printerit).</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 не одговори на %2 за %3 милисекунди.</source>
-        <translation>Pajisja në portën %1 nuk iu përgjigj %2 brenda %3 milisekondash.</translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан на оваа порта.</source>
-        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur në këtë portë.</translation>
-    </message>
-    <message>
-        <source>Одговорот на уредот на портата %1 на %2 е оштетен и не е искористен (%3).</source>
-        <translation>Përgjigjja e pajisjes në portën %1 për %2 është e dëmtuar dhe nuk u përdor (%3).</translation>
-    </message>
-    <message>
-        <source>Обидете се повторно; ако се повторува, проверете го кабелот.</source>
-        <translation>Provoni përsëri; nëse përsëritet, kontrolloni kabllon.</translation>
-    </message>
-    <message>
-        <source>Ако се повторува, проверете го кабелот.</source>
-        <translation>Nëse përsëritet, kontrolloni kabllon.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 ја одби %2 како оштетена, и двата пати кога беше повторена. Проверете го кабелот.</source>
-        <translation>Pajisja në portën %1 e refuzoi %2 si të dëmtuar, edhe të dy herët kur u përsërit. Kontrolloni kabllon.</translation>
-    </message>
-    <message>
-        <source>Уредот на портата %1 ја зеде %2 за повторување на претходната наредба и не ја изврши (бројачот во seq.ini е вратен наназад). Обидете се повторно: следната операција добива нов број.</source>
-        <translation>Pajisja në portën %1 e mori %2 si përsëritje të komandës së mëparshme dhe nuk e kreu (numëruesi në seq.ini është kthyer mbrapa). Provoni përsëri: veprimi i ardhshëm merr numër të ri.</translation>
-    </message>
-    <message>
-        <source>во seq.ini не стои број</source>
-        <translation>në seq.ini nuk ka numër</translation>
-    </message>
-    <message>
-        <source>seq.ini не може да се користи</source>
-        <translation>seq.ini nuk mund të përdoret</translation>
-    </message>
-    <message>
-        <source>не е избрана порта</source>
-        <translation>nuk është zgjedhur portë</translation>
-    </message>
-    <message>
-        <source>нема дозвола за портата</source>
-        <translation>nuk ka leje për portën</translation>
-    </message>
-    <message>
-        <source>портата ја користи друга програма</source>
-        <translation>portën e përdor një program tjetër</translation>
-    </message>
-    <message>
-        <source>портата не може да се отвори</source>
-        <translation>porta nuk mund të hapet</translation>
-    </message>
-    <message>
-        <source>нема таква порта</source>
-        <translation>nuk ka portë të tillë</translation>
-    </message>
-    <message>
-        <source>портата повеќе ја нема</source>
-        <translation>porta nuk është më</translation>
-    </message>
-    <message>
-        <source>линиите на портата не можат да се подигнат</source>
-        <translation>linjat e portës nuk mund të ngrihen</translation>
-    </message>
-    <message>
-        <source>наредбата не може да се испрати</source>
-        <translation>komanda nuk mund të dërgohet</translation>
-    </message>
-    <message>
-        <source>портата откажа</source>
-        <translation>porta dështoi</translation>
-    </message>
-    <message>
-        <source>уредот работеше предолго без одговор</source>
-        <translation>pajisja punoi shumë gjatë pa përgjigje</translation>
-    </message>
-    <message>
-        <source>нема одговор, само ехо</source>
-        <translation>nuk ka përgjigje, vetëm jehonë</translation>
-    </message>
-    <message>
-        <source>нема одговор</source>
-        <translation>nuk ka përgjigje</translation>
-    </message>
-    <message>
-        <source>оштетен одговор</source>
-        <translation>përgjigje e dëmtuar</translation>
-    </message>
-    <message>
-        <source>уредот ја одби рамката како оштетена</source>
-        <translation>pajisja e refuzoi kornizën si të dëmtuar</translation>
-    </message>
-    <message>
-        <source>земена за повторување, не е извршена</source>
-        <translation>u mor si përsëritje, nuk u krye</translation>
-    </message>
-    <message>
-        <source>%1; уредот можеби ја извршил наредбата</source>
-        <extracomment>A short reason, and that a frame which changes the device may have been carried out all the same.</extracomment>
-        <translation>%1; pajisja mund ta ketë kryer komandën</translation>
-    </message>
-    <message>
-        <source>Знакот „%1“ (U+%2) во „%3“ не може да се испрати до уредот. Отстранете го или заменете го.</source>
-        <translation>Shenja „%1“ (U+%2) në „%3“ nuk mund të dërgohet te pajisja. Hiqeni ose zëvendësojeni.</translation>
-    </message>
-    <message>
-        <source>Контролниот знак U+%1 во „%2“ не може да се испрати до уредот. Избришете го.</source>
-        <translation>Shenja e kontrollit U+%1 në „%2“ nuk mund të dërgohet te pajisja. Fshijeni.</translation>
-    </message>
-    <message>
-        <source>Во „%1“ стои запирка, а децималниот знак е точка. Напишете го бројот со точка, на пример 18.50.</source>
-        <translation>Në „%1“ ka presje, kurse shenja dhjetore është pika. Shkruajeni numrin me pikë, për shembull 18.50.</translation>
-    </message>
-    <message>
-        <source>„%1“ нема ниту една ставка: внесете име на артикал или услуга барем во еден ред.</source>
-        <translation>„%1“ nuk ka asnjë rresht: shkruani emrin e një artikulli ose shërbimi të paktën në një rresht.</translation>
-    </message>
-    <message>
-        <source>„%1“ дава %2 бајти за уредот, а едно барање прима најмногу %3. Скратете го текстот.</source>
-        <translation>„%1“ jep %2 bajte për pajisjen, kurse një kërkesë merr më së shumti %3. Shkurtoni tekstin.</translation>
-    </message>
-    <message>
-        <source>грешка %1</source>
-        <translation>gabimi %1</translation>
-    </message>
-    <message>
-        <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
-        <translation>Pajisja e refuzoi komandën „%1“ (%2): %3.</translation>
-    </message>
-    <message>
-        <source>Предупредување од уредот: %1.</source>
-        <translation>Paralajmërim nga pajisja: %1.</translation>
-    </message>
-    <message>
-        <source>Уредот го одби отворањето на сметката.</source>
-        <translation>Pajisja e refuzoi hapjen e kuponit.</translation>
-    </message>
-    <message>
-        <source>Уредот ја одби ставката %1 („%2“).</source>
-        <translation>Pajisja e refuzoi rreshtin %1 („%2“).</translation>
-    </message>
-    <message>
-        <source>Уредот го одби плаќањето.</source>
-        <translation>Pajisja e refuzoi pagesën.</translation>
-    </message>
-    <message>
-        <source>Уредот го одби затворањето на сметката.</source>
-        <translation>Pajisja e refuzoi mbylljen e kuponit.</translation>
-    </message>
-    <message>
-        <source>Ништо по тоа не е испратено.</source>
-        <translation>Asgjë pas tij nuk u dërgua.</translation>
-    </message>
-    <message>
-        <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
-        <translation>Kuponi mbeti i hapur në pajisje: mbylleni me %1.</translation>
-    </message>
-    <message>
-        <source>Да се затвори фискалниот ден (Дневен Z)?</source>
-        <translation>Të mbyllet dita fiskale (raporti ditor Z)?</translation>
-    </message>
-    <message>
-        <source>„%1“ (%3) е по „%2“ (%4). Поставете „%1“ на %4 или порано, или „%2“ на %3 или подоцна.</source>
-        <translation>„%1“ (%3) është pas „%2“ (%4). Caktoni „%1“ në %4 ose më herët, ose „%2“ në %3 ose më vonë.</translation>
-    </message>
-    <message>
-        <source>Се читаат податоците за периодот %1</source>
-        <translation>Po lexohen të dhënat për periudhën %1</translation>
-    </message>
-    <message>
-        <source>Се читаат податоците за %1 (%2 од %3)</source>
-        <translation>Po lexohen të dhënat për %1 (%2 nga %3)</translation>
-    </message>
-    <message>
-        <source>Извозот е откажан пред да се прочита периодот.</source>
-        <translation>Eksporti u anulua para se të lexohej periudha.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Извозот е откажан по %1 од %n дена.</source>
-        <extracomment>%1 days read of the period&apos;s %n.</extracomment>
-        <translation>
-            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
-            <numerusform>Eksporti u anulua pas %1 nga %n ditë.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>и уште %1</source>
-        <translation>dhe %1 të tjera</translation>
-    </message>
-    <message>
-        <source>Не се прочитани никакви податоци, па работна книга не е зачувана.</source>
-        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt.</translation>
-    </message>
-    <message>
-        <source>периодот %1</source>
-        <extracomment>The period a request read as a whole: &quot;периодот 01.02.2016 – 03.02.2016&quot;.</extracomment>
-        <translation>periudhën %1</translation>
-    </message>
-    <message>
-        <source>Работната книга ги содржи деновите %1.</source>
-        <translation>Libri i punës përmban ditët %1.</translation>
-    </message>
-    <message>
-        <source>Не се прочитани никакви податоци, па работна книга не е зачувана: уредот нема податоци за %1.</source>
-        <translation>Nuk u lexuan të dhëna, prandaj libri i punës nuk u ruajt: pajisja nuk ka të dhëna për %1.</translation>
-    </message>
-    <message>
-        <source>Периодот %1 не беше прочитан.</source>
-        <translation>Periudha %1 nuk u lexua.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1 од %n дена не беа прочитани: %2.</source>
-        <extracomment>%1 days of the period&apos;s %n were not read; %2 names them.</extracomment>
-        <translation>
-            <numerusform>%1 nga %n ditë nuk u lexua: %2.</numerusform>
-            <numerusform>%1 nga %n ditë nuk u lexuan: %2.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Извозот запре, бидејќи уредот не може да се достигне; другите денови не беа побарани.</source>
-        <translation>Eksporti u ndal, sepse pajisja nuk mund të arrihet; ditët e tjera nuk u kërkuan.</translation>
-    </message>
-    <message>
-        <source>Прва грешка (%1): %2</source>
-        <extracomment>The first failed day (or the period), and what went wrong with it.</extracomment>
-        <translation>Gabimi i parë (%1): %2</translation>
-    </message>
-    <message>
-        <source>Одговорот за %1 носи „%2“ наместо број; извозот запре таму.</source>
-        <translation>Përgjigjja për %1 sjell „%2“ në vend të një numri; eksporti u ndal aty.</translation>
-    </message>
-    <message>
-        <source>Запишан е %1 ред, за периодот %2.</source>
-        <translation>U shkrua %1 rresht, për periudhën %2.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Запишани редови: %1 од %n дена.</source>
-        <extracomment>%1 rows written for the %n days asked.</extracomment>
-        <translation>
-            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
-            <numerusform>Rreshta të shkruar: %1 nga %n ditë.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Без податоци: %1.</source>
-        <translation>Pa të dhëna: %1.</translation>
-    </message>
-    <message>
-        <source>Работната книга е зачувана во „%1“, но нема програма што може да ја отвори. Отворете ја со програма за табели (на пример LibreOffice Calc).</source>
-        <translation>Libri i punës u ruajt në „%1“, por nuk ka program që mund ta hapë. Hapeni me një program tabelash (për shembull LibreOffice Calc).</translation>
-    </message>
-    <message>
-        <source>Фискални податоци</source>
-        <translatorcomment>The name of the export&apos;s sheet: at most 31 characters, none of : \ / ? * [ ].</translatorcomment>
-        <translation>Të dhëna fiskale</translation>
-    </message>
-    <message>
-        <source>Успешна промена!</source>
-        <translation>Ndryshimi u krye!</translation>
-    </message>
-    <message>
-        <source>Неуспешна промена!</source>
-        <translation>Ndryshimi dështoi!</translation>
-    </message>
-    <message>
-        <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
-        <translation>Pajisja nuk tha nëse i pranoi normat. Lexojini me butonin e leximit të normave (rates).</translation>
-    </message>
-    <message>
-        <source>Нема ниту еден порт.</source>
-        <translation>Nuk ka asnjë portë.</translation>
-    </message>
-    <message>
-        <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
-        <translation>Asnjë nga portat e pyetura (%1 nga %2) nuk iu përgjigj kërkesës për status.</translation>
-    </message>
-    <message numerus="yes">
-        <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
-        <translation>
-            <numerusform>Porta e vetme nuk iu përgjigj kërkesës për status.</numerusform>
-            <numerusform>Asnjë nga %n portat nuk iu përgjigj kërkesës për status.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>одговори</source>
-        <translation>u përgjigj</translation>
-    </message>
-    <message>
-        <source>не одговори (%1)</source>
-        <translation>nuk u përgjigj (%1)</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 е симболичка врска што не се следи: туѓа е, или е во папка во која можат да пишуваат и други корисници. Избришете ја врската или работете во своја папка во која пишувате само вие (fptool --user-folder, fptool-cli --work-dir).</source>
-        <translation>Numëruesi i kornizave %1 është lidhje simbolike që nuk ndiqet: është e një tjetri, ose është në një dosje ku mund të shkruajnë edhe përdorues të tjerë. Fshini lidhjen ose punoni në një dosje tuajën ku shkruani vetëm ju (fptool --user-folder, fptool-cli --work-dir).</translation>
-    </message>
-    <message>
-        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го само со цифри и најмногу една децимална точка, на пример 55.50 или 2. Ништо не е испратено.</source>
-        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni vetëm me shifra dhe më së shumti një pikë dhjetore, për shembull 55.50 ose 2. Asgjë nuk u dërgua.</translation>
-    </message>
-    <message>
-        <source>Во „%1“ почетниот датум е по крајниот. Поставете го почетниот датум на крајниот или порано. Ништо не е испратено.</source>
-        <translation>Në „%1“ data e fillimit është pas datës së mbarimit. Caktoni datën e fillimit në datën e mbarimit ose më herët. Asgjë nuk u dërgua.</translation>
-    </message>
-    <message>
-        <source>Причина: %1</source>
-        <translation>Arsyeja: %1</translation>
-    </message>
-    <message>
-        <source>Да се запишат даночните стапки во фискалниот уред?</source>
-        <translation>Të shkruhen normat tatimore në pajisjen fiskale?</translation>
-    </message>
-    <message>
-        <source>Група %1: „%2“</source>
-        <translation>Grupi %1: „%2“</translation>
-    </message>
-    <message>
-        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
-        <translation>Çdo portë që hapet u pyet në të gjitha shpejtësitë e pajisjes (nga %1 deri %2 baud). Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>одговори на %1 бауди</source>
-        <translation>u përgjigj në %1 baud</translation>
-    </message>
-    <message>
-        <source>не одговори на ниту една од %1 брзини (%2)</source>
-        <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
-    </message>
-    <message>
-        <source>Бројачот на рамки %1 е отворен во друга програма. Затворете го таму, па обидете се повторно.</source>
-        <translation>Numëruesi i kornizave %1 është i hapur në një program tjetër. Mbylleni atje, pastaj provoni përsëri.</translation>
-    </message>
-    <message>
-        <source>Нема таква порта %1. Приклучете го уредот или изберете друга порта.</source>
-        <translation>Nuk ka portë të tillë %1. Lidhni pajisjen ose zgjidhni një portë tjetër.</translation>
-    </message>
-    <message>
-        <source>Уредот одговори на %1.</source>
-        <translation>Pajisja u përgjigj në %1.</translation>
-    </message>
-    <message>
-        <source>Уредот одговори на портот %1 на %2 бауди.</source>
-        <translation>Pajisja u përgjigj në portën %1 me %2 baud.</translation>
-    </message>
-    <message>
-        <source>„%1“ не е број што уредот го чита во „%2“. Напишете го со цифри и најмногу една децимална точка, со знак + или - напред ако треба, на пример 10.50 или -10.50. Ништо не е испратено.</source>
-        <translation>„%1“ nuk është numër që pajisja e lexon në „%2“. Shkruajeni me shifra dhe më së shumti një pikë dhjetore, me shenjën + ose - përpara nëse duhet, për shembull 10.50 ose -10.50. Asgjë nuk u dërgua.</translation>
-    </message>
-</context>
-<context>
     <name>PaymentKindText</name>
     <message>
         <source>Во готово</source>
@@ -2535,6 +2428,56 @@ përndryshe maqedonisht.
     <message>
         <source>Се прашува портот %1 на %2 бауди (%3 од %4)</source>
         <translation>Po pyetet porta %1 në %2 baud (%3 nga %4)</translation>
+    </message>
+</context>
+<context>
+    <name>ProbeText</name>
+    <message>
+        <source>Нема ниту еден порт.</source>
+        <translation>Nuk ka asnjë portë.</translation>
+    </message>
+    <message>
+        <source>Ниту еден од прашаните порти (%1 од %2) не одговори на барањето за статус.</source>
+        <translation>Asnjë nga portat e pyetura (%1 nga %2) nuk iu përgjigj kërkesës për status.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Ниту еден од %n порти не одговори на барањето за статус.</source>
+        <translation>
+            <numerusform>Porta e vetme nuk iu përgjigj kërkesës për status.</numerusform>
+            <numerusform>Asnjë nga %n portat nuk iu përgjigj kërkesës për status.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>Секој порт што се отвора е прашан на сите брзини на уредот (од %1 до %2 бауди). Проверете дали уредот е вклучен и поврзан, па обидете се повторно.</source>
+        <translation>Çdo portë që hapet u pyet në të gjitha shpejtësitë e pajisjes (nga %1 deri %2 baud). Kontrolloni nëse pajisja është e ndezur dhe e lidhur, pastaj provoni përsëri.</translation>
+    </message>
+    <message>
+        <source>одговори</source>
+        <translation>u përgjigj</translation>
+    </message>
+    <message>
+        <source>одговори на %1 бауди</source>
+        <translation>u përgjigj në %1 baud</translation>
+    </message>
+    <message>
+        <source>не одговори на ниту една од %1 брзини (%2)</source>
+        <translation>nuk u përgjigj në asnjë nga %1 shpejtësitë (%2)</translation>
+    </message>
+    <message>
+        <source>не одговори (%1)</source>
+        <translation>nuk u përgjigj (%1)</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на %1.</source>
+        <translation>Pajisja u përgjigj në %1.</translation>
+    </message>
+    <message>
+        <source>Уредот одговори на портот %1 на %2 бауди.</source>
+        <translation>Pajisja u përgjigj në portën %1 me %2 baud.</translation>
     </message>
 </context>
 <context>
@@ -2848,6 +2791,21 @@ Të fshihet sidoqoftë?</translation>
     </message>
 </context>
 <context>
+    <name>QuestionText</name>
+    <message>
+        <source>Да се запишат даночните стапки во фискалниот уред?</source>
+        <translation>Të shkruhen normat tatimore në pajisjen fiskale?</translation>
+    </message>
+    <message>
+        <source>Група %1: „%2“</source>
+        <translation>Grupi %1: „%2“</translation>
+    </message>
+    <message>
+        <source>Да се затвори фискалниот ден (Дневен Z)?</source>
+        <translation>Të mbyllet dita fiskale (raporti ditor Z)?</translation>
+    </message>
+</context>
+<context>
     <name>ReceiptFileText</name>
     <message>
         <source>ред %1: текст по наводниците што го затвораат полето</source>
@@ -2880,6 +2838,61 @@ Të fshihet sidoqoftë?</translation>
     <message>
         <source>ред %1: група %2 веќе има ред; сметката прима најмногу по еден ред од група</source>
         <translation>rreshti %1: grupi %2 ka tashmë një rresht; kuponi merr më së shumti një rresht për grup</translation>
+    </message>
+</context>
+<context>
+    <name>ReplyText</name>
+    <message>
+        <source>грешка %1</source>
+        <translation>gabimi %1</translation>
+    </message>
+    <message>
+        <source>Уредот ја одби наредбата „%1“ (%2): %3.</source>
+        <translation>Pajisja e refuzoi komandën „%1“ (%2): %3.</translation>
+    </message>
+    <message>
+        <source>Предупредување од уредот: %1.</source>
+        <translation>Paralajmërim nga pajisja: %1.</translation>
+    </message>
+    <message>
+        <source>Уредот го одби отворањето на сметката.</source>
+        <translation>Pajisja e refuzoi hapjen e kuponit.</translation>
+    </message>
+    <message>
+        <source>Уредот ја одби ставката %1 („%2“).</source>
+        <translation>Pajisja e refuzoi rreshtin %1 („%2“).</translation>
+    </message>
+    <message>
+        <source>Уредот го одби плаќањето.</source>
+        <translation>Pajisja e refuzoi pagesën.</translation>
+    </message>
+    <message>
+        <source>Уредот го одби затворањето на сметката.</source>
+        <translation>Pajisja e refuzoi mbylljen e kuponit.</translation>
+    </message>
+    <message>
+        <source>Причина: %1</source>
+        <translation>Arsyeja: %1</translation>
+    </message>
+    <message>
+        <source>Ништо по тоа не е испратено.</source>
+        <translation>Asgjë pas tij nuk u dërgua.</translation>
+    </message>
+    <message>
+        <source>Сметката остана отворена на уредот: затворете ја со %1.</source>
+        <translation>Kuponi mbeti i hapur në pajisje: mbylleni me %1.</translation>
+    </message>
+    <message>
+        <source>Успешна промена!</source>
+        <translation>Ndryshimi u krye!</translation>
+    </message>
+    <message>
+        <source>Неуспешна промена!</source>
+        <translation>Ndryshimi dështoi!</translation>
+    </message>
+    <message>
+        <source>Уредот не кажа дали ги прифати стапките. Прочитајте ги со „Од“ (rates).</source>
+        <translation>Pajisja nuk tha nëse i pranoi normat. Lexojini me butonin e leximit të normave (rates).</translation>
     </message>
 </context>
 <context>

@@ -118,9 +118,9 @@ std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 bau
 #endif
 }
 
-std::unique_ptr<DeviceLine> DeviceLineFor(const QString& portName, qint32 baudRate)
+std::unique_ptr<DeviceLine> DeviceLineFor(const LineAddress& address)
 {
-    if (IsNetworkAddress(portName))
-        return NetworkDeviceLine(portName, baudRate);
-    return SerialDeviceLine(portName, baudRate);
+    if (address.isNetwork())
+        return NetworkDeviceLine(address);
+    return SerialDeviceLine(address.name, address.baudRate);
 }

@@ -1,11 +1,13 @@
 #pragma once
 // The line to the device, as one operation's exchange drives it: opened once, one frame written at
 // a time, the bytes that come, and the line's failure. DeviceLineFor() makes the serial port's or a
-// network line from the port name; a test can drive the exchange with a line of its own.
+// network line from the address; a test can drive the exchange with a line of its own.
 #include <QByteArray>
 #include <QString>
 
 #include <memory>
+
+struct LineAddress;
 
 // How a write went.
 struct LineWrite {
@@ -54,6 +56,6 @@ public:
 // Closed when the line is destroyed.
 std::unique_ptr<DeviceLine> SerialDeviceLine(const QString& portName, qint32 baudRate);
 
-// The line that the port name `portName` names, at `baudRate`, not open yet: a network line for a
-// socket:// or rfc2217:// address (NetworkDeviceLine), the serial port otherwise (SerialDeviceLine).
-std::unique_ptr<DeviceLine> DeviceLineFor(const QString& portName, qint32 baudRate);
+// The line to `address`, not open yet: a network line for a network address (NetworkDeviceLine), the
+// serial port otherwise (SerialDeviceLine).
+std::unique_ptr<DeviceLine> DeviceLineFor(const LineAddress& address);

@@ -75,7 +75,7 @@ private:
                 break;
             case ExchangeAction::Kind::Failed:
                 m_failure = action.failure;
-                m_failure.port = m_link.portName;
+                m_failure.address = m_link.address;
                 m_silenceAt.reset();
                 break;
             }
@@ -125,7 +125,7 @@ void Link::tell(LineEvent event) const
 {
     if (!listeners)
         return;
-    event.port = portName;
+    event.port = address.name;
     event.atMs = LineClockMs();
     listeners->tell(event);
 }
@@ -136,7 +136,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
     ExchangeResult result;
     OperationExchange rules(frames, afterRefusal);
     const std::unique_ptr<DeviceLine> line = link.makeLine ? link.makeLine(link)
-                                                           : DeviceLineFor(link.portName, link.baudRate);
+                                                           : DeviceLineFor(link.address);
     SentRecordPlace sentPlace;
     std::optional<SentRange> sentBefore;
     int reservedLast = -1, lastSent = -1;  // the last number reserved, and of the frames that went out
@@ -148,7 +148,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
                 step = rules.lineOpened();
                 break;
             case OperationStep::Kind::ReserveNumbers:
-                sentPlace = {link.sentRecordFile, line->devicePath().isEmpty() ? link.portName : line->devicePath()};
+                sentPlace = {link.sentRecordFile, line->devicePath().isEmpty() ? link.address.name : line->devicePath()};
                 result.sequence = NextSequenceNumber(link.sequenceFile, step.count, sentPlace, &sentBefore);
                 reservedLast = result.sequence + qMax(step.count, 1) - 1;
                 step = rules.numbersReserved(result.sequence);
@@ -165,8 +165,7 @@ ExchangeResult ExchangeWithDevice(const Link& link, const QList<FrameRequest>& f
             }
         } catch (DeviceError& error) {
             result.failure = error.failure();
-            result.failure.port = link.portName;
-            result.failure.baudRate = link.baudRate;
+            result.failure.address = link.address;
             step = rules.failed();
             result.failure.frame = rules.failedFrame();
         }

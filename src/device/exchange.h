@@ -5,6 +5,7 @@
 #include "device_line.h"
 #include "exchange_rules.h"
 #include "frame.h"
+#include "line_address.h"
 #include "line_event.h"
 #include "sequence.h"
 #include "serial_link.h"
@@ -18,14 +19,13 @@
 
 // Where and how an operation reaches the device.
 struct Link {
-    QString portName;                              // the current port
-    qint32 baudRate = kDefaultBaudRate;            // the line's speed, as chosen for the device
+    LineAddress address;                           // the current port or network address, at its speed
     QString sequenceFile = QString::fromLatin1(kSequenceFile);
     // The user's record of the numbers sent to each port (sent_numbers.h); empty: none is kept.
     QString sentRecordFile;
     int minimumAnswerMs = Wait::kMinimumAnswerMs;  // installation setting
     int overallLimitMs = Wait::kOverallLimitMs;
-    // The operation's line; empty: the line portName names, at baudRate (DeviceLineFor).
+    // The operation's line; empty: the line to `address` (DeviceLineFor).
     std::function<std::unique_ptr<DeviceLine>(const Link& link)> makeLine;
     // Who listens to the operations run on this link: their start, every wire event of their frames
     // (every frame written and every byte received, in order, secrets masked) and their end. Copies

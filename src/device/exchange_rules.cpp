@@ -287,8 +287,8 @@ QList<ExchangeAction> FrameExchange::silence(qint64 nowMs)
         return fail(std::move(actions), brokenOff);
     }
     DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT);
-    noAnswer.answerMs = m_answerMs;
-    noAnswer.onlyEcho = m_echoed > 0 && m_echoed == m_dropped + m_received.size();
+    noAnswer.silence.answerMs = m_answerMs;
+    noAnswer.silence.onlyEcho = m_echoed > 0 && m_echoed == m_dropped + m_received.size();
     return fail({}, noAnswer);
 }
 
@@ -299,8 +299,8 @@ QList<ExchangeAction> FrameExchange::overallLimit()
     QList<ExchangeAction> actions;
     dropLeftover(actions);
     DeviceFailure noAnswer = failure(DeviceFailure::Kind::NoAnswer, ETIMEDOUT);
-    noAnswer.answerMs = m_overallLimitMs;
-    noAnswer.overallLimit = true;
+    noAnswer.silence.answerMs = m_overallLimitMs;
+    noAnswer.silence.overallLimit = true;
     return fail(std::move(actions), noAnswer);
 }
 

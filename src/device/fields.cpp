@@ -163,8 +163,11 @@ std::array<std::optional<QByteArray>, 4> TaxRatesFromData(const QByteArray& data
     return rates;
 }
 
-char TaxRateVerdict(const QByteArray& data)
+RatesVerdict TaxRateVerdict(const QByteArray& data)
 {
-    const char first = data.isEmpty() ? 0 : data.at(0);
-    return first == 'P' || first == 'F' ? first : 0;
+    if (data.startsWith('P'))
+        return RatesVerdict::Accepted;
+    if (data.startsWith('F'))
+        return RatesVerdict::Refused;
+    return RatesVerdict::None;
 }

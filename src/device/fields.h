@@ -93,6 +93,11 @@ QByteArray TaxRatesField(const std::array<QByteArray, 4>& rates);
 // later one as soon as the comma in front of it has come.
 std::array<std::optional<QByteArray>, 4> TaxRatesFromData(const QByteArray& data);
 
-// The verdict of a write-rates reply: 'P' (accepted) or 'F' (refused) as the data field begins with
-// it; 0 for anything else.
-char TaxRateVerdict(const QByteArray& data);
+// The device's verdict on rates written.
+enum class RatesVerdict {
+    None,      // the reply said neither
+    Accepted,  // the data field begins with 'P'
+    Refused,   // the data field begins with 'F'
+};
+// The verdict of a write-rates reply, from its data field.
+RatesVerdict TaxRateVerdict(const QByteArray& data);

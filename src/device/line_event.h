@@ -6,6 +6,7 @@
 // events are made (FrameExchange), once.
 #include "device_error.h"
 #include "exchange_rules.h"
+#include "fields.h"
 #include "status.h"
 
 #include <QDateTime>
@@ -53,7 +54,7 @@ struct OperationOutcome {
     DeviceFailure failure;
     // What the replies carried:
     std::optional<std::array<std::optional<QString>, 4>> rates;  // ReadTaxRates: groups А..Г, empty where none came
-    char verdict = 0;  // WriteTaxRates: 'P' accepted, 'F' refused, 0 neither
+    RatesVerdict verdict = RatesVerdict::None;  // WriteTaxRates: the device's verdict
     int rows = -1;     // ExportFigures: the rows read (also when it failed or was cancelled)
     QByteArray notANumber;  // Unusable: the item that is no figure; null when no figures came at all
     QList<QByteArray> replyData;  // the data field of each reply answered, in order (empty ones too)

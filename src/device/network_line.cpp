@@ -34,8 +34,8 @@ int systemCodeOf(QAbstractSocket::SocketError error)
 // frame, waitForInput() reads what came since, the server's Telnet commands answered on the way.
 class NetworkLine : public DeviceLine {
 public:
-    NetworkLine(const QString& portName, qint32 baudRate, int connectTimeoutMs)
-        : m_portName(portName), m_baudRate(baudRate), m_connectTimeoutMs(connectTimeoutMs)
+    NetworkLine(const LineAddress& address, int connectTimeoutMs)
+        : m_line(address), m_connectTimeoutMs(connectTimeoutMs)
     {
     }
 
@@ -46,17 +46,12 @@ public:
 
     void open() override
     {
-        const AddressParse parse = ParseNetworkAddress(m_portName);
-        if (!parse.ok()) {
-            DeviceFailure failure = failureOf(DeviceFailure::Kind::BadAddress, 0);
-            failure.addressProblem = parse.problem;
-            throw DeviceError(failure);
-        }
-        m_address = parse.address;
+        if (m_line.refused())
+            throw DeviceError(failureOf(DeviceFailure::Kind::BadAddress, 0));  // the address says what is wrong
         connectToServer();
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_connected = true;
-        if (m_address.kind == NetworkAddress::Kind::Rfc2217)
+        if (m_line.network.kind == NetworkAddress::Kind::Rfc2217)
             setServerLine();
     }
 
@@ -126,10 +121,10 @@ private:
     {
         DeviceFailure failure;
         failure.kind = kind;
-        failure.port = m_portName;
-        if (m_address.port)
-            failure.path = m_address.host.contains(u':') ? QStringLiteral("[%1]:%2").arg(m_address.host).arg(m_address.port)
-                                                         : QStringLiteral("%1:%2").arg(m_address.host).arg(m_address.port);
+        failure.address = m_line;
+        if (const NetworkAddress& server = m_line.network; server.port)
+            failure.path = server.host.contains(u':') ? QStringLiteral("[%1]:%2").arg(server.host).arg(server.port)
+                                                      : QStringLiteral("%1:%2").arg(server.host).arg(server.port);
         failure.systemCode = systemCode;
         return failure;
     }
@@ -149,7 +144,7 @@ private:
 
     void connectToServer()
     {
-        m_socket.connectToHost(m_address.host, m_address.port);
+        m_socket.connectToHost(m_line.network.host, m_line.network.port);
         if (m_socket.waitForConnected(m_connectTimeoutMs))
             return;
         const QAbstractSocket::SocketError error = m_socket.error();
@@ -169,7 +164,7 @@ private:
     // rfc2217://: the server's serial line set as the device needs it, before any frame goes.
     void setServerLine()
     {
-        m_telnet.emplace(m_baudRate);
+        m_telnet.emplace(m_line.baudRate);
         m_socket.write(m_telnet->start());
         using State = TelnetComPort::State;
         QElapsedTimer clock;
@@ -219,10 +214,8 @@ private:
         m_lost = failure;
     }
 
-    const QString m_portName;
-    const qint32 m_baudRate;
+    const LineAddress m_line;
     const int m_connectTimeoutMs;
-    NetworkAddress m_address;
     QTcpSocket m_socket;
     std::optional<TelnetComPort> m_telnet;  // rfc2217:// only
     QByteArray m_received;                  // the device's bytes not taken yet
@@ -233,7 +226,7 @@ private:
 
 }  // namespace
 
-std::unique_ptr<DeviceLine> NetworkDeviceLine(const QString& portName, qint32 baudRate, int connectTimeoutMs)
+std::unique_ptr<DeviceLine> NetworkDeviceLine(const LineAddress& address, int connectTimeoutMs)
 {
-    return std::make_unique<NetworkLine>(portName, baudRate, connectTimeoutMs);
+    return std::make_unique<NetworkLine>(address, connectTimeoutMs);
 }

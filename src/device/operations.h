@@ -110,7 +110,7 @@ TaxRatesRead ReadTaxRates(const Link& link);
 
 struct TaxRatesWritten {
     OperationResult result;
-    char verdict = 0;  // 'P' accepted, 'F' refused, 0 neither
+    RatesVerdict verdict = RatesVerdict::None;
 };
 // The rates as WriteTaxRates checks them before anything is sent: each in the device's character set,
 // without a control character or a comma (which would make a fifth rate), the four in one frame.

@@ -1,15 +1,6 @@
 #include "probe.h"
 
-#include "network_address.h"
 #include "operations.h"
-
-bool LineHasSpeed(const QString& port)
-{
-    if (!IsNetworkAddress(port))
-        return true;
-    const AddressParse parsed = ParseNetworkAddress(port);
-    return !parsed.ok() || parsed.address.kind != NetworkAddress::Kind::Raw;
-}
 
 QList<qint32> ProbeSpeeds(qint32 chosen)
 {
@@ -31,23 +22,23 @@ bool ProbeTriesAnotherSpeed(DeviceFailure::Kind kind)
     return kind == K::NoAnswer || kind == K::Damaged || kind == K::Refused;
 }
 
-QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const ProbeProgress& progress)
+QList<ProbeResult> ProbePorts(const QList<LineAddress>& ports, const Link& base, const ProbeProgress& progress)
 {
-    const QList<qint32> speeds = ProbeSpeeds(base.baudRate);
+    const QList<qint32> speeds = ProbeSpeeds(base.address.baudRate);
     QList<ProbeResult> results;
     for (int k = 0; k < ports.size(); ++k) {
         ProbeResult result;
         result.port = ports[k];
         bool cancelled = false;
-        const bool hasSpeed = LineHasSpeed(ports[k]);
-        for (const qint32 speed : hasSpeed ? speeds : QList<qint32>{base.baudRate}) {
-            if (progress && !progress(k + 1, int(ports.size()), ports[k], speed)) {
+        const bool hasSpeed = ports[k].hasSpeed();
+        for (const qint32 speed : hasSpeed ? speeds : QList<qint32>{base.address.baudRate}) {
+            if (progress && !progress(k + 1, int(ports.size()), ports[k].name, speed)) {
                 cancelled = true;
                 break;
             }
             Link link = base;
-            link.portName = ports[k];
-            link.baudRate = speed;
+            link.address = ports[k];
+            link.address.baudRate = speed;
             const OperationResult queried = QueryStatusForProbe(link);
             ++result.speedsAsked;
             result.baudRate = hasSpeed ? speed : 0;
@@ -80,5 +71,5 @@ const ProbeResult* FirstAnswering(const QList<ProbeResult>& results)
 QString FirstAnsweringPort(const QList<ProbeResult>& results)
 {
     const ProbeResult* found = FirstAnswering(results);
-    return found ? found->port : QString();
+    return found ? found->port.name : QString();
 }

@@ -11,18 +11,14 @@
 #include <functional>
 
 struct ProbeResult {
-    QString port;
+    LineAddress port;       // the port asked
     bool answered = false;  // a whole, checked reply to the status query came
     qint32 baudRate = 0;    // answered: the speed it came at; else the last speed asked (0: none, or a
-                            // line without a speed: LineHasSpeed)
+                            // line without a speed: LineAddress::hasSpeed)
     int speedsAsked = 0;    // how many speeds the port was asked at
     Reply reply;            // answered: that reply (DecodeReplyStatus reads its status bytes)
     DeviceFailure failure;  // not answered: why (at the last speed asked)
 };
-
-// Whether the line to this port has a speed to choose: not a raw network line (socket://), whose
-// bytes go on as they are, whatever speed is chosen (an rfc2217:// server sets its serial line's).
-bool LineHasSpeed(const QString& port);
 
 // The speeds a port is asked at, in order: `chosen` first (when it is one of the device family's),
 // then 9600, 19200, 38400, 57600, 115200, 4800, 2400 and 1200, each once.
@@ -37,10 +33,11 @@ bool ProbeTriesAnotherSpeed(DeviceFailure::Kind kind);
 // and ports not yet asked are not, and a port not asked at all is not in the result.
 using ProbeProgress = std::function<bool(int k, int n, const QString& port, qint32 baudRate)>;
 
-// Sends the status query on each port in order, at the speeds of ProbeSpeeds(base.baudRate) until one
-// answers (a line without a speed is asked once), with base's sequence file, answer times and limits (its port name is ignored). Each query
-// takes its own sequence number, like any operation.
-QList<ProbeResult> ProbePorts(const QStringList& ports, const Link& base, const ProbeProgress& progress = {});
+// Sends the status query on each port in order, at the speeds of ProbeSpeeds(base.address.baudRate)
+// until one answers (a line without a speed is asked once), with base's sequence file, answer times
+// and limits (its address is ignored but for its speed). Each query takes its own sequence number,
+// like any operation.
+QList<ProbeResult> ProbePorts(const QList<LineAddress>& ports, const Link& base, const ProbeProgress& progress = {});
 
 // The first port that answered, nullptr when none did.
 const ProbeResult* FirstAnswering(const QList<ProbeResult>& results);

@@ -24,10 +24,10 @@ using FileStep = DeviceFailure::FileStep;
 {
     DeviceFailure failure;
     failure.kind = DeviceFailure::Kind::SequenceFile;
-    failure.fileStep = step;
+    failure.counter.step = step;
     failure.path = QFileInfo(path).absoluteFilePath();
     failure.systemCode = code;
-    failure.lineRead = lineRead;
+    failure.counter.lineRead = lineRead;
     throw DeviceError(failure);
 }
 

@@ -155,7 +155,7 @@ private:
     {
         DeviceFailure failure;
         failure.kind = kind;
-        failure.port = m_portName;
+        failure.address.name = m_portName;
         failure.path = m_path;
         failure.systemCode = code;
         throw DeviceError(failure);

@@ -1,7 +1,6 @@
 #include "serial_link.h"
 
 #include "device_error.h"
-#include "network_address.h"
 
 #include "platform/account.h"
 #include "platform/files.h"
@@ -43,7 +42,7 @@ int openErrorCode(QSerialPort::SerialPortError error, const QString& path)
 {
     DeviceFailure failure;
     failure.kind = kind;
-    failure.port = portName;
+    failure.address.name = portName;
     failure.path = path;
     failure.systemCode = code;
     throw DeviceError(failure);
@@ -187,7 +186,7 @@ QString DevicePathForPort(const QString& portName)
 {
     if (portName.isEmpty())
         return {};
-    if (QDir::isAbsolutePath(portName) || IsNetworkAddress(portName))
+    if (QDir::isAbsolutePath(portName))
         return portName;
 #ifdef Q_OS_WIN
     return portName;  // COM3, or \\.\COM10

@@ -39,8 +39,8 @@ QList<PortChoice> AvailablePorts();
 // The names of AvailablePorts(), in its order.
 QStringList AvailablePortNames();
 
-// The path a port name opens: an absolute path, or a network address (network_address.h), as it is; the system's device of that name when there
-// is one (also when it is not enumerated); else a virtual port's link target; else /dev/<name>.
+// The path a serial port's name opens: an absolute path as it is; the system's device of that name
+// when there is one (also when it is not enumerated); else a virtual port's link target; else /dev/<name>.
 QString DevicePathForPort(const QString& portName);
 
 // The line speeds the device family uses, slowest first; 9600 unless the user chose another. The

@@ -39,8 +39,3 @@ DecodedStatus DecodeStatusText(const QString& statusText)
     }
     return status;
 }
-
-bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
-{
-    return rule == StatusWindowRule::Always || status.refused();
-}

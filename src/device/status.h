@@ -30,8 +30,3 @@ DecodedStatus DecodeReplyStatus(const Reply& reply);
 
 // Splits a status text ("128;128;...;") into its first six byte values.
 DecodedStatus DecodeStatusText(const QString& statusText);
-
-// When the status window opens for a reply: for any refusal or fault, or always (the status query,
-// whose reply is the device's status: warnings and state are what it is asked for).
-enum class StatusWindowRule { OnRefusal, Always };
-bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule);

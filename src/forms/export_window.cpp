@@ -3,10 +3,10 @@
 #include "export_window.h"
 
 #include "operation_gate.h"
-#include "text/operation_text.h"
+#include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
-#include "widgets.h"
+#include "dialogs.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

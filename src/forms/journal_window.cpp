@@ -2,7 +2,8 @@
 
 #include "platform/files.h"
 #include "text_view.h"
-#include "widgets.h"
+#include "form_font.h"
+#include "glyphs.h"
 
 #include <QDateTime>
 #include <QDir>

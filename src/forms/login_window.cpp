@@ -4,7 +4,10 @@
 #include "settings/setup_file.h"
 #include "main_window.h"
 #include "ui_login_window.h"
-#include "widgets.h"
+#include "dialogs.h"
+#include "form_font.h"
+#include "glyphs.h"
+#include "window_placement.h"
 
 #include <QApplication>
 #include <QKeyEvent>

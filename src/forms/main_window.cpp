@@ -9,7 +9,8 @@
 #include "device/device_error.h"
 #include "device/probe.h"
 #include "operation_gate.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
 #include "device/sequence.h"
 #include "settings/installation_settings.h"
 #include "settings/port_memory.h"
@@ -17,7 +18,11 @@
 #include "status_window.h"
 #include "text/payment_kinds.h"
 #include "ui_main_window.h"
-#include "widgets.h"
+#include "controls.h"
+#include "dialogs.h"
+#include "form_font.h"
+#include "glyphs.h"
+#include "window_placement.h"
 #include "platform/terminal.h"
 
 #include <QApplication>
@@ -104,7 +109,7 @@ MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& s
     if (!remembered.problem.isEmpty())
         tellOnStandardError(remembered.problem);
     m_portChosen = remembered.port.has_value();
-    m_portSettings = remembered.port.value_or(PortSettings{DesignedPortName()});
+    m_portSettings = remembered.port.value_or(ParseLineAddress(DesignedPortName()));
 
     m_ui->setupUi(this);
     groupControls();
@@ -366,7 +371,7 @@ void MainWindow::onPortChoiceClicked()
         if (const QString found = dialog.probeFound(); accepted && !found.isEmpty())
             showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ✓ ") +
                             operationName(OperationKind::PortProbe) + QStringLiteral(": ") + found);
-        if (m_portSettings.portName.isEmpty()) {
+        if (m_portSettings.name.isEmpty()) {
             ShowMessage(this, tr("Нема избрано порт!"));
             return;
         }
@@ -380,16 +385,15 @@ void MainWindow::onPortChoiceClicked()
     });
 }
 
-void MainWindow::setCurrentPort(const PortSettings& port)
+void MainWindow::setCurrentPort(const LineAddress& port)
 {
     m_current = port;
     // The port and the speed every operation runs at: "fpsim0 · 9600" (centred over the port button;
     // a long name elided in the middle, whole in its tooltip). A raw network line has no speed of
     // fptool's: its address alone. A name as typed is shown with its control characters as "·".
-    const QString shownPort = PrintableText(port.portName);
-    m_ui->currentPortLabel->setWholeText(LineHasSpeed(port.portName)
-                                             ? QStringLiteral("%1 · %2").arg(shownPort).arg(port.baudRate)
-                                             : shownPort);
+    const QString shownPort = PrintableText(port.name);
+    m_ui->currentPortLabel->setWholeText(port.hasSpeed() ? QStringLiteral("%1 · %2").arg(shownPort).arg(port.baudRate)
+                                                         : shownPort);
 }
 
 void MainWindow::onExitClicked()

@@ -11,6 +11,7 @@
 #include "device/operation_runner.h"
 #include "device/operations.h"
 #include "port_dialog.h"
+#include "status_window.h"
 #include "spreadsheet/workbook.h"
 #include "text/line_text.h"
 
@@ -40,7 +41,7 @@ public:
     ~MainWindow() override;
 
     // The port every operation opens: empty until the first port choice, then the last port chosen.
-    const QString& currentPort() const { return m_current.portName; }
+    const QString& currentPort() const { return m_current.name; }
     // The line speed every operation runs at: the one chosen with the current port (9600 unless chosen).
     qint32 currentBaudRate() const { return m_current.baudRate; }
 
@@ -125,7 +126,7 @@ private:
     // The outcome line shows `text`, and screen readers read it.
     void showOutcomeLine(const QString& text);
     // The port chosen becomes the current port, and the label shows it.
-    void setCurrentPort(const PortSettings& port);
+    void setCurrentPort(const LineAddress& port);
     // The payment kind of the selected item (cash when none is).
     PaymentKind selectedPaymentKind() const;
 
@@ -178,9 +179,9 @@ private:
     const InstallationSettings& m_settings;
     // What the port dialog last confirmed, or else the port remembered from the last run, or else the
     // designed port name: what the dialog shows when it opens.
-    PortSettings m_portSettings;
+    LineAddress m_portSettings;
     bool m_portChosen = false;  // m_portSettings holds a port the user chose (listed even when absent)
-    PortSettings m_current;     // the port every operation opens, and its speed
+    LineAddress m_current;     // the port every operation opens, and its speed
     SpreadsheetDesktop m_desktop = SpreadsheetDesktop::system();
     std::shared_ptr<LineListeners> m_lineListeners = std::make_shared<LineListeners>();
     std::unique_ptr<OutcomeLine> m_outcome;  // what the outcome line says as the stream goes on

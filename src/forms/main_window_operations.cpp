@@ -8,13 +8,16 @@
 #include "journal_window.h"
 #include "operation_gate.h"
 #include "settings/device_link.h"
-#include "text/operation_text.h"
+#include "text/export_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
+#include "text/question_text.h"
+#include "text/reply_text.h"
 #include "text/program_language.h"
 #include "text/payment_kinds.h"
 #include "settings/installation_settings.h"
 #include "status_window.h"
 #include "ui_main_window.h"
-#include "widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -316,10 +319,10 @@ void MainWindow::showRatesWritten(const TaxRatesWritten& written, const std::arr
     const DecodedStatus status = DecodeReplyStatus(written.result.replies.last());
     const QString why = status.refused() ? QStringLiteral("\n\n") + DeviceRefusalText(Cmd::kWriteTaxRates, status)
                                          : QString();
-    if (written.verdict == 'P') {
+    if (written.verdict == RatesVerdict::Accepted) {
         showDeviceRates({rates[0], rates[1], rates[2], rates[3]});
         inform(TaxRatesVerdictText(written.verdict));
-    } else if (written.verdict == 'F') {
+    } else if (written.verdict == RatesVerdict::Refused) {
         inform(TaxRatesVerdictText(written.verdict) + why, true);
     }
     showStatus(written.result.replies.last());

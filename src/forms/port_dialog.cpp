@@ -1,13 +1,16 @@
 #include "port_dialog.h"
 
 #include "text/network_text.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/probe_text.h"
 #include "device/network_address.h"
 #include "device/port_watcher.h"
 #include "device/probe.h"
 #include "device/serial_link.h"
 #include "settings/installation_settings.h"
-#include "widgets.h"
+#include "dialogs.h"
+#include "form_font.h"
+#include "glyphs.h"
 
 #include <QMessageBox>
 
@@ -64,7 +67,7 @@ QString DesignedPortName()
 #endif
 }
 
-PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort absentPort, PortLister listPorts)
+PortDialog::PortDialog(const LineAddress& current, QWidget* parent, AbsentPort absentPort, PortLister listPorts)
     : QDialog(parent), m_current(current), m_listPorts(std::move(listPorts))
 {
     setObjectName(QStringLiteral("PortDialog"));
@@ -84,9 +87,8 @@ PortDialog::PortDialog(const PortSettings& current, QWidget* parent, AbsentPort 
 
     // A network address is always one the user chose: offered as it is, never marked as absent.
     const QList<PortChoice> present = m_listPorts();
-    const bool listed = portNames(present).contains(current.portName) || absentPort == AbsentPort::Listed ||
-                        IsNetworkAddress(current.portName);
-    fillPortList(present, listed ? current.portName : QString());
+    const bool listed = portNames(present).contains(current.name) || absentPort == AbsentPort::Listed || current.isNetwork();
+    fillPortList(present, listed ? current.name : QString());
 
     // While the dialog is open, adapters plugged in or out and virtual ports published or removed
     // show in the list.
@@ -181,7 +183,7 @@ void PortDialog::fillPortList(const QList<PortChoice>& present, const QString& s
     for (const PortChoice& port : present)
         m_portList->addItem(PortLabel(port), port.name);
     if (!selected.isEmpty() && !portNames(present).contains(selected)) {
-        if (IsNetworkAddress(selected)) {
+        if (ParseLineAddress(selected).isNetwork()) {
             m_portList->addItem(selected, selected);
             m_portList->setItemData(m_portList->count() - 1, true, kAddressRole);
         } else {
@@ -203,11 +205,12 @@ void PortDialog::refreshPortList()
     const QString selected = selectedPort();
     const QList<PortChoice> present = m_listPorts();
     const bool selectionMarkedAbsent = m_portList->currentData(kAbsentRole).toBool();
-    const bool selectionAbsent = !selected.isEmpty() && !portNames(present).contains(selected) && !IsNetworkAddress(selected);
+    const bool network = ParseLineAddress(selected).isNetwork();
+    const bool selectionAbsent = !selected.isEmpty() && !portNames(present).contains(selected) && !network;
     if (portNames(present) == presentPorts() && selectionMarkedAbsent == selectionAbsent)
         return;  // nothing came or went: an open list stays as it is
     const bool typed = !selected.isEmpty() && m_portList->findData(selected, kPortNameRole) < 0;
-    fillPortList(present, typed && !IsNetworkAddress(selected) ? QString() : selected);
+    fillPortList(present, typed && !network ? QString() : selected);
     if (typed && m_portList->currentIndex() < 0)
         m_portList->setEditText(selected);  // what is being typed stays
 }
@@ -231,28 +234,22 @@ QStringList PortDialog::presentPorts() const
     return ports;
 }
 
-PortSettings PortDialog::settings() const
+LineAddress PortDialog::settings() const
 {
-    PortSettings result = m_current;
-    result.portName = selectedPort();
-    result.baudRate = m_baudRateList->currentData().toInt();
-    return result;
+    return ParseLineAddress(selectedPort(), m_baudRateList->currentData().toInt());
 }
 
 void PortDialog::updateFindDeviceButton()
 {
-    m_findDeviceButton->setEnabled(!presentPorts().isEmpty() || IsNetworkAddress(selectedPort()));
+    m_findDeviceButton->setEnabled(!presentPorts().isEmpty() || settings().isNetwork());
 }
 
 bool PortDialog::refusedAddress(const QString& title)
 {
-    const QString port = selectedPort();
-    if (!IsNetworkAddress(port))
+    const LineAddress address = settings();
+    if (!address.refused())
         return false;
-    const AddressParse parse = ParseNetworkAddress(port);
-    if (parse.ok())
-        return false;
-    QMessageBox::warning(this, title, AddressProblemText(parse.problem, port));
+    QMessageBox::warning(this, title, AddressProblemText(address.problem, address.name));
     return true;
 }
 
@@ -269,12 +266,12 @@ void PortDialog::onFindDeviceClicked()
     const QString title = tr("Барај уред");
     if (refusedAddress(title))
         return;
-    const QString typed = selectedPort();
-    const QStringList ports = IsNetworkAddress(typed) ? QStringList{typed} : presentPorts();
+    const LineAddress typed = settings();
+    const QList<LineAddress> ports = typed.isNetwork() ? QList<LineAddress>{typed} : LineAddresses(presentPorts(), typed.baudRate);
     if (ports.isEmpty())
         return;
 
-    Link base = DeviceLink({QString(), settings().baudRate}, InstallationSettings());
+    Link base = DeviceLink(ParseLineAddress(QString(), typed.baudRate), InstallationSettings());
     base.listeners = m_lineListeners;
 
     m_probeFound.clear();
@@ -300,25 +297,25 @@ void PortDialog::onFindDeviceClicked()
         });
 }
 
-void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QStringList& ports, bool cancelled,
+void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QList<LineAddress>& ports, bool cancelled,
                                   const QString& title)
 {
     // The port and the speed it answered at are both selected (a raw network line has no speed).
     if (const ProbeResult* found = FirstAnswering(results)) {
-        const int index = m_portList->findData(found->port, kPortNameRole);
+        const int index = m_portList->findData(found->port.name, kPortNameRole);
         if (index >= 0)
             m_portList->setCurrentIndex(index);
         if (found->baudRate > 0)
             m_baudRateList->setCurrentIndex(m_baudRateList->findData(found->baudRate));
         m_probeFound = ProbeFoundText(*found);
-        m_probeFoundPort = found->port;
+        m_probeFoundPort = found->port.name;
         m_probeFoundLabel->setText(QStringLiteral("✓ ") + m_probeFound);
         m_probeFoundLabel->show();
         return;
     }
     if (cancelled && results.isEmpty())
         return;
-    const bool everySpeed = std::any_of(ports.begin(), ports.end(), [](const QString& port) { return LineHasSpeed(port); });
+    const bool everySpeed = std::any_of(ports.begin(), ports.end(), [](const LineAddress& port) { return port.hasSpeed(); });
     QString text = NoPortAnsweredText(int(results.size()), int(ports.size()), everySpeed) +
                    QStringLiteral("\n\n") + ProbeListText(results);
     // A counter that cannot be used stops every query the same way: say what to fix.

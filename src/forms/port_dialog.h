@@ -37,7 +37,7 @@ public:
     // virtual ports. Each is shown by its label (PortLabel), and its name goes to the line.
     using PortLister = std::function<QList<PortChoice>()>;
 
-    explicit PortDialog(const PortSettings& current, QWidget* parent = nullptr,
+    explicit PortDialog(const LineAddress& current, QWidget* parent = nullptr,
                         AbsentPort absentPort = AbsentPort::Unselected, PortLister listPorts = AvailablePorts);
 
     // The component's settings with the selections applied ("Добро"): the selected port (also one
@@ -46,11 +46,11 @@ public:
     // keeps the dialog open.
     ~PortDialog() override;
 
-    PortSettings settings() const;
+    LineAddress settings() const;
 
     // What the last "Барај уред" found, in words ("Уредот одговори на портот ttyUSB0 на 9600 бауди."),
     // when the port it found is the one chosen; empty otherwise.
-    QString probeFound() const { return settings().portName == m_probeFoundPort ? m_probeFound : QString(); }
+    QString probeFound() const { return settings().name == m_probeFoundPort ? m_probeFound : QString(); }
 
     // Who listens to the probe's queries ("Барај уред"); none by default.
     void setLineListeners(std::shared_ptr<LineListeners> listeners) { m_lineListeners = std::move(listeners); }
@@ -88,7 +88,7 @@ private:
     bool refusedAddress(const QString& title);
     void updateFindDeviceButton();
     // What the probe found: the port (and speed) that answered selected, or a warning of what each said.
-    void showProbeResults(const QList<ProbeResult>& results, const QStringList& ports, bool cancelled,
+    void showProbeResults(const QList<ProbeResult>& results, const QList<LineAddress>& ports, bool cancelled,
                           const QString& title);
     // The ports of the list that are present, in order.
     QStringList presentPorts() const;
@@ -96,7 +96,7 @@ private:
     // them; selects `selected`.
     void fillPortList(const QList<PortChoice>& present, const QString& selected);
 
-    PortSettings m_current;
+    LineAddress m_current;
     PortLister m_listPorts;
     std::shared_ptr<LineListeners> m_lineListeners;
     std::unique_ptr<QProgressDialog> m_probeProgress;  // while the probe runs

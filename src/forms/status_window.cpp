@@ -2,7 +2,9 @@
 
 #include "device/status_bits.h"
 #include "text/status_text.h"
-#include "widgets.h"
+#include "form_font.h"
+#include "glyphs.h"
+#include "window_placement.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -281,6 +283,11 @@ void StatusWindow::showBit(int byte, int bit, bool set)
     else
         hint = tr("Состојба на уредот.");
     box->setToolTip(caption + u'\n' + hint);
+}
+
+bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
+{
+    return rule == StatusWindowRule::Always || status.refused();
 }
 
 void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule, const QString& operation,

@@ -13,6 +13,11 @@
 
 #include <array>
 
+// When the status window opens for a reply: for any refusal or fault, or always (the status query,
+// whose reply is the device's status: warnings and state are what it is asked for).
+enum class StatusWindowRule { OnRefusal, Always };
+bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule);
+
 class QCheckBox;
 class QGroupBox;
 class QHBoxLayout;

@@ -6,11 +6,10 @@
 
 #include <QDir>
 
-Link DeviceLink(const PortSettings& port, const InstallationSettings& settings, const QString& workFolder)
+Link DeviceLink(const LineAddress& port, const InstallationSettings& settings, const QString& workFolder)
 {
     Link link;
-    link.portName = port.portName;
-    link.baudRate = port.baudRate;
+    link.address = port;
     link.sequenceFile = workFolder.isEmpty() ? QString::fromLatin1(kSequenceFile)
                                              : QDir(workFolder).filePath(QString::fromLatin1(kSequenceFile));
     if (const QString state = UserStateFolder(); !state.isEmpty())

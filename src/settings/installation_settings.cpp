@@ -5,7 +5,7 @@
 #include "platform/files.h"
 #include "platform/ownership.h"
 #include "text/fix_commands.h"
-#include "text/operation_text.h"
+#include "text/input_text.h"
 #include "text/system_errors.h"
 
 #include <QCoreApplication>

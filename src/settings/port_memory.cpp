@@ -116,7 +116,8 @@ RememberedPort ReadRememberedPort()
         return remembered;
     }
 
-    PortSettings port;
+    QString name;
+    qint32 baudRate = kDefaultBaudRate;
     for (const QByteArray& line : read.content.split('\n')) {
         const qsizetype equals = line.indexOf('=');
         const QByteArray key = line.left(equals);
@@ -124,18 +125,18 @@ RememberedPort ReadRememberedPort()
         if (equals <= 0)
             continue;
         if (key == "port")
-            port.portName = QString::fromUtf8(value);
+            name = QString::fromUtf8(value);
         else if (key == "baud" && IsDeviceBaudRate(value.toInt()))
-            port.baudRate = value.toInt();
+            baudRate = value.toInt();
     }
-    if (!port.portName.isEmpty() && !hasControlCharacter(port.portName))
-        remembered.port = port;
+    if (!name.isEmpty() && !hasControlCharacter(name))
+        remembered.port = ParseLineAddress(name, baudRate);
     return remembered;
 }
 
-QString RememberPort(const PortSettings& port)
+QString RememberPort(const LineAddress& port)
 {
-    if (port.portName.isEmpty() || hasControlCharacter(port.portName))
+    if (port.name.isEmpty() || hasControlCharacter(port.name))
         return notKeptText(Settings::tr("името на портот не може да се запише"));
     const QString folder = UserStateFolder();
     if (folder.isEmpty())
@@ -147,7 +148,7 @@ QString RememberPort(const PortSettings& port)
         return notKeptText(problem);
     // Written whole beside the file (owner-only), then renamed over it in one step.
     const QString path = filePath(folder);
-    const QByteArray content = "port=" + port.portName.toUtf8() + "\nbaud=" + QByteArray::number(port.baudRate) + '\n';
+    const QByteArray content = "port=" + port.name.toUtf8() + "\nbaud=" + QByteArray::number(port.baudRate) + '\n';
     const Replacement kept = ReplaceWithOwnerOnlyFile(path, content);
     return kept.ok() ? QString() : notKeptText(QStringLiteral("%1: %2").arg(path, SystemErrorWords(kept.error)));
 }

@@ -24,7 +24,7 @@ QString UserStateFolder();
 QString PrivateFolderProblem(const QString& folder);
 
 struct RememberedPort {
-    std::optional<PortSettings> port;  // none: nothing (usable) remembered
+    std::optional<LineAddress> port;  // none: nothing (usable) remembered
     QString problem;                   // why a file that is there could not be used; empty otherwise
 };
 
@@ -37,4 +37,4 @@ RememberedPort ReadRememberedPort();
 // replaced in one step, so that a program killed at any moment leaves the old choice or the new one.
 // Empty when kept; else why not. A port name with a line break or another control character is not
 // kept (no port is named so).
-QString RememberPort(const PortSettings& port);
+QString RememberPort(const LineAddress& port);

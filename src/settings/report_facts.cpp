@@ -79,7 +79,7 @@ DeviceReport GatherDeviceReport(const ReportSources& sources, const Installation
     report.transferCodeSet = values.transferCodeSet;
     report.journalFolder = JournalFolder();
 
-    report.port = sources.port.portName;
+    report.port = sources.port.name;
     report.baudRate = sources.port.baudRate;
     Link link = DeviceLink(sources.port, settings, report.workFolder);
     link.listeners = sources.listeners;

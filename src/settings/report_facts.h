@@ -15,7 +15,7 @@ class InstallationSettings;
 class LineListeners;
 
 struct ReportSources {
-    PortSettings port;       // the current port and its speed; an empty name: none chosen
+    LineAddress port;        // the current port and its speed; an empty name: none chosen
     QString workFolder;      // of setup.ini and seq.ini; the current folder when empty
     std::shared_ptr<LineListeners> listeners;  // who hears the report's two queries (the journals)
     // The journal's last lines, asked after the queries, so that they are in it.

@@ -1,6 +1,6 @@
 #include "spreadsheet/figure_rows.h"
 
-#include "text/operation_text.h"
+#include "text/export_text.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 
 #include "device/status.h"
 #include "device/status_bits.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
 #include "text/status_text.h"
 #include "text/system_errors.h"
 

@@ -5,7 +5,9 @@
 
 #include "device/frame.h"
 #include "device/status_bits.h"
-#include "operation_text.h"
+#include "failure_text.h"
+#include "input_text.h"
+#include "reply_text.h"
 #include "program_language.h"
 #include "system_errors.h"
 
@@ -111,7 +113,7 @@ QString OutcomeSign(const OperationOutcome& outcome)
 {
     using Kind = OperationOutcome::Kind;
     switch (outcome.kind) {
-    case Kind::Done: return outcome.verdict == 'F' ? QStringLiteral("⊘") : QStringLiteral("✓");  // rates not taken
+    case Kind::Done: return outcome.verdict == RatesVerdict::Refused ? QStringLiteral("⊘") : QStringLiteral("✓");  // rates not taken
     case Kind::Refused:
     case Kind::InputRefused: return QStringLiteral("⊘");
     case Kind::Failed:
@@ -140,10 +142,10 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
     case Kind::Done:
         verdict = LineText::tr("извршено");
         if (operation == OperationKind::WriteTaxRates) {
-            if (outcome.verdict == 'F')
+            if (outcome.verdict == RatesVerdict::Refused)
                 verdict = LineText::tr("одбиено – уредот не ги прифати стапките");
             else
-                carried << (outcome.verdict == 'P' ? LineText::tr("стапките се прифатени")
+                carried << (outcome.verdict == RatesVerdict::Accepted ? LineText::tr("стапките се прифатени")
                                                    : LineText::tr("уредот не кажа дали ги прифати стапките"));
         }
         if (outcome.rates)

@@ -1,6 +1,6 @@
 #include "network_text.h"
 
-#include "operation_text.h"
+#include "input_text.h"
 #include "system_errors.h"
 
 #include "device/network_line.h"
@@ -19,15 +19,11 @@ class NetworkText {
 constexpr int kConnectSeconds = kConnectTimeoutMs / 1000;
 
 // The server as HOST:PORT, or the address as typed when it was not read.
-QString server(const DeviceFailure& f) { return f.path.isEmpty() ? f.port : f.path; }
+QString server(const DeviceFailure& f) { return f.path.isEmpty() ? f.address.name : f.path; }
 
-QString host(const DeviceFailure& f)
-{
-    const AddressParse parse = ParseNetworkAddress(f.port);
-    return parse.ok() ? parse.address.host : f.port;
-}
+QString host(const DeviceFailure& f) { return f.address.refused() ? f.address.name : f.address.network.host; }
 
-bool isNetwork(const DeviceFailure& f) { return IsNetworkAddress(f.port); }
+bool isNetwork(const DeviceFailure& f) { return f.address.isNetwork(); }
 
 }  // namespace
 
@@ -59,23 +55,23 @@ QString NetworkFailureText(const DeviceFailure& f, const QString& command, const
     using Kind = DeviceFailure::Kind;
     switch (f.kind) {
     case Kind::BadAddress:
-        return AddressProblemText(f.addressProblem, f.port);
+        return AddressProblemText(f.address.problem, f.address.name);
     case Kind::HostNotFound:
         return NetworkText::tr("Серверот „%1“ од %2 не е пронајден. Проверете го името (или напишете ја IP-адресата на "
                   "серверот) и дали компјутерот е на мрежата.")
-            .arg(host(f), f.port);
+            .arg(host(f), f.address.name);
     case Kind::ConnectionRefused:
         return NetworkText::tr("Серверот %1 ја одби врската: на тој порт ништо не слуша. Проверете го бројот на портот во %2 "
                   "и дали серверот на уредот работи.")
-            .arg(server(f), f.port);
+            .arg(server(f), f.address.name);
     case Kind::ConnectTimeout:
         return NetworkText::tr("Нема врска со %1 за %2 секунди. Проверете дали серверот е вклучен и на мрежата, и адресата.")
-            .arg(f.port)
+            .arg(f.address.name)
             .arg(kConnectSeconds);
     case Kind::ComPortRefused:
         return (f.systemCode == ETIMEDOUT ? NetworkText::tr("Серверот %1 не одговори на контролата на сериската порта (RFC 2217).")
                                           : NetworkText::tr("Серверот %1 не прифаќа контрола на сериската порта (RFC 2217)."))
-                   .arg(f.port) +
+                   .arg(f.address.name) +
                NetworkText::tr(" Ако серверот ја дава линијата непроменета (raw), изберете socket://%1; инаку вклучете RFC 2217 "
                   "на серверот.")
                    .arg(server(f));
@@ -86,32 +82,32 @@ QString NetworkFailureText(const DeviceFailure& f, const QString& command, const
             return NetworkText::tr("Серверот %1 ја прекина врската штом се поврза: можеби друг веќе е поврзан со уредот, или "
                       "серверот не може да ја отвори својата сериска порта. Обидете се повторно подоцна или "
                       "проверете го серверот.")
-                .arg(f.port);
+                .arg(f.address.name);
         return NetworkText::tr("Врската со %1 не може да се воспостави: %2. Проверете ја мрежата и адресата.")
-            .arg(f.port, SystemErrorWords(f.systemCode));
+            .arg(f.address.name, SystemErrorWords(f.systemCode));
     case Kind::PortGone:
         if (!isNetwork(f))
             return {};
-        return NetworkText::tr("Врската со %1 се прекина за време на %2.").arg(f.port, command) + unclear +
+        return NetworkText::tr("Врската со %1 се прекина за време на %2.").arg(f.address.name, command) + unclear +
                NetworkText::tr(" Проверете ја мрежата и дали серверот и уредот се вклучени.");
     case Kind::PortSetup:
         if (!isNetwork(f))
             return {};
         return NetworkText::tr("Серверот %1 не ја постави својата сериска линија на %2 бауди, 8 бита, без парност, 1 стоп-бит. "
                   "Проверете дали серверот ја дозволува таа брзина или изберете друга.")
-            .arg(f.port)
-            .arg(f.baudRate);
+            .arg(f.address.name)
+            .arg(f.address.baudRate);
     case Kind::PortRead:
         if (!isNetwork(f))
             return {};
         return NetworkText::tr("Врската со %1 откажа додека се чекаше одговорот на %2: %3.")
-                   .arg(f.port, command, SystemErrorWords(f.systemCode)) +
+                   .arg(f.address.name, command, SystemErrorWords(f.systemCode)) +
                unclear + NetworkText::tr(" Проверете ја мрежата.");
     case Kind::PortWrite:
         if (!isNetwork(f))
             return {};
         return NetworkText::tr("Наредбата %1 не може да се испрати до %2: %3. Проверете ја мрежата.")
-            .arg(command, f.port, SystemErrorWords(f.systemCode));
+            .arg(command, f.address.name, SystemErrorWords(f.systemCode));
     default:
         return {};
     }

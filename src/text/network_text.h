@@ -1,6 +1,6 @@
 #pragma once
 // What the user reads about a device on the network (socket://, rfc2217://): a malformed address, and
-// the failures of a network line, naming the address and saying what to do. Used by operation_text
+// the failures of a network line, naming the address and saying what to do. Used by failure_text
 // for a failure whose port is a network address; the words are Macedonian sources of Qt's
 // translation (context "NetworkText").
 #include "device/device_error.h"
@@ -11,7 +11,7 @@
 // Why the address cannot be used and how to write it: "Адресата „socket://kasa“ нема порт: ...".
 QString AddressProblemText(AddressProblem problem, const QString& address);
 
-// The explanation of a failure on a network line (port IsNetworkAddress), or empty when the failure's
+// The explanation of a failure on a network line (LineAddress::isNetwork), or empty when the failure's
 // kind has no words of its own there (no answer, a damaged reply, ...: those of any line).
 // `command` names the frame that failed ("„статус“ (наредба 74)"), `unclear` is the sentence that
 // follows when the frame may have been carried out (empty otherwise).

@@ -109,7 +109,7 @@ private slots:
         QTemporaryDir work;
         QVERIFY(work.isValid());
         Link link;
-        link.portName = work.filePath(QStringLiteral("no-such-port"));
+        link.address = ParseLineAddress(work.filePath(QStringLiteral("no-such-port")));
         link.sequenceFile = work.filePath(QStringLiteral("seq.ini"));
         QFile seq(link.sequenceFile);
         QVERIFY(seq.open(QIODevice::WriteOnly));

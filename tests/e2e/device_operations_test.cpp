@@ -50,7 +50,7 @@ class DeviceOperationsTest : public QObject {
     Link link() const
     {
         Link l;
-        l.portName = m_sim.portName();
+        l.address = ParseLineAddress(m_sim.portName());
         return l;
     }
 
@@ -198,16 +198,19 @@ private slots:
     {
         QTest::addColumn<QStringList>("rates");
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<char>("verdict");
-        QTest::newRow("accepted") << QStringList{"18.00", "5.00", "0.00", "0.00"} << QByteArray("18.00,5.00,0.00,0.00") << 'P';
-        QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00") << 'F';
-        QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,") << 'F';
+        QTest::addColumn<RatesVerdict>("verdict");
+        QTest::newRow("accepted") << QStringList{"18.00", "5.00", "0.00", "0.00"} << QByteArray("18.00,5.00,0.00,0.00")
+                                  << RatesVerdict::Accepted;
+        QTest::newRow("refused") << QStringList{"abc", "5.00", "0.00", "0.00"} << QByteArray("abc,5.00,0.00,0.00")
+                                 << RatesVerdict::Refused;
+        QTest::newRow("all empty: three commas") << QStringList{"", "", "", ""} << QByteArray(",,,")
+                                                 << RatesVerdict::Refused;
     }
     void writeTaxRates()
     {
         QFETCH(QStringList, rates);
         QFETCH(QByteArray, data);
-        QFETCH(char, verdict);
+        QFETCH(RatesVerdict, verdict);
         const TaxRatesWritten written = WriteTaxRates(link(), {rates[0], rates[1], rates[2], rates[3]});
         QVERIFY(written.result.ok());
         QCOMPARE(m_sim.requests(), Frames{BuildFrame(96, data, m_seq)});
@@ -336,7 +339,7 @@ private slots:
     void exportStopsWhenThePortIsNotThere()
     {
         Link gone = link();
-        gone.portName = QStringLiteral("fptool-no-such-port");
+        gone.address = ParseLineAddress(QStringLiteral("fptool-no-such-port"));
         const QDate first(2016, 3, 1);
         const ExportOutcome outcome = ExportFigures(gone, {first, first.addDays(4), false});
         QCOMPARE(outcome.stoppedBy.kind, DeviceFailure::Kind::NoSuchPort);

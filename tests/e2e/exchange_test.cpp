@@ -14,7 +14,7 @@
 #include "fpsim_fixture.h"
 #include "device/frame.h"
 #include "text/line_text.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "device/serial_link.h"
 
 #include <QLoggingCategory>
@@ -100,7 +100,7 @@ class ExchangeTest : public QObject {
     Link link(const QString& port = {}) const
     {
         Link l;
-        l.portName = port.isEmpty() ? m_sim.portName() : port;
+        l.address = ParseLineAddress(port.isEmpty() ? m_sim.portName() : port);
         return l;
     }
 
@@ -184,7 +184,7 @@ private slots:
             QCOMPARE(ExtractStatusText(result.replies.last()), status);
         } else {
             QVERIFY(result.replies.isEmpty());  // nothing of a bad reply is used
-            QCOMPARE(result.failure.port, m_sim.portName());
+            QCOMPARE(result.failure.address.name, m_sim.portName());
             QCOMPARE(result.failure.command, int(Cmd::kStatus));
             QVERIFY(!FailureText(result.failure).isEmpty());
         }
@@ -200,7 +200,7 @@ private slots:
         timer.start();
         const ExchangeResult result = ExchangeWithDevice(l, {frame(Cmd::kStatus)});
         QCOMPARE(result.failure.kind, DeviceFailure::Kind::NoAnswer);
-        QCOMPARE(result.failure.answerMs, 700);
+        QCOMPARE(result.failure.silence.answerMs, 700);
         QVERIFY(timer.elapsed() >= 700);
     }
 
@@ -387,8 +387,8 @@ private slots:
         QCOMPARE(events, wire);
         QCOMPARE(peer.requests(), QList<QByteArray>(naks + 1, sent));
         QCOMPARE(sequenceFile(), SequenceFileText(m_seq + 1));
-        QCOMPARE(result.failure.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
-        if (result.failure.onlyEcho)
+        QCOMPARE(result.failure.silence.onlyEcho, kind == DeviceFailure::Kind::NoAnswer);
+        if (result.failure.silence.onlyEcho)
             QVERIFY(FailureText(result.failure).contains(QStringLiteral("само ехото")));
         if (kind == DeviceFailure::Kind::None)
             QCOMPARE(result.replies.first().command, command);

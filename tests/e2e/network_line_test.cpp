@@ -22,7 +22,7 @@
 #include "flood_peer.h"
 #include "fpsim_fixture.h"
 #include "ser2net_fixture.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 
 Q_DECLARE_METATYPE(DeviceFailure::Kind)
 
@@ -222,7 +222,7 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;  // never the number the device saw last
         setSequenceFile(m_seq);
         Link link;
-        link.portName = onTcp ? m_tcpSim.portName() : line.endsWith(QLatin1String("raw")) ? m_raw.address() : m_telnet.address();
+        link.address = ParseLineAddress(onTcp ? m_tcpSim.portName() : line.endsWith(QLatin1String("raw")) ? m_raw.address() : m_telnet.address());
         Operation run;
         for (const auto& [name, op] : operations())
             if (operation == QLatin1String(name))
@@ -261,8 +261,7 @@ private slots:
         Ser2netProcess server;
         QVERIFY(server.start(sim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
         Link link;
-        link.portName = server.address();
-        link.baudRate = baudRate;
+        link.address = ParseLineAddress(server.address(), baudRate);
         const OperationResult result = QueryStatus(link);
         QCOMPARE(result.ok(), answered);
         QCOMPARE(sim.requests().size(), answered ? 1 : 0);
@@ -284,7 +283,7 @@ private slots:
         QVERIFY(serversReleasedTheDevice());
         const ReceiptResult receipt = PrintReceipt([this] {
             Link link;
-            link.portName = m_telnet.address();
+            link.address = ParseLineAddress(m_telnet.address());
             return link;
         }(), input);
         QVERIFY2(receipt.result.ok(), qPrintable(FailureText(receipt.result.failure)));
@@ -321,8 +320,8 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;
         setSequenceFile(m_seq);
         Link link;
-        link.portName = QStringLiteral("socket://127.0.0.1:%1").arg(server.port());
-        link.makeLine = [](const Link& l) { return std::make_unique<LateLine>(NetworkDeviceLine(l.portName, l.baudRate)); };
+        link.address = ParseLineAddress(QStringLiteral("socket://127.0.0.1:%1").arg(server.port()));
+        link.makeLine = [](const Link& l) { return std::make_unique<LateLine>(NetworkDeviceLine(l.address)); };
         OperationRunner runner;  // the server answers on this thread meanwhile
         std::optional<OperationResult> done;
         QVERIFY(runner.run<OperationResult>(
@@ -353,7 +352,7 @@ private slots:
         QVERIFY(peer.ok());
         setSequenceFile(40);
         Link link;
-        link.portName = peer.address();
+        link.address = ParseLineAddress(peer.address());
         link.listeners = std::make_shared<LineListeners>();
         qsizetype synTold = 0;
         int answers = 0;
@@ -395,7 +394,7 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;
         setSequenceFile(m_seq);
         Link link;
-        link.portName = sim.portName();
+        link.address = ParseLineAddress(sim.portName());
         link.listeners = std::make_shared<LineListeners>();
         const int answerMs = link.minimumAnswerMs;
         link.listeners->add([answerMs](const LineEvent& event) {
@@ -452,9 +451,9 @@ private slots:
         m_seq = m_seq >= 110 ? 40 : m_seq + 10;
         setSequenceFile(m_seq);
         Link link;
-        link.portName = address;
+        link.address = ParseLineAddress(address);
         // A server that never answers is given up on sooner than the usual connect time.
-        link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.portName, l.baudRate, 300); };
+        link.makeLine = [](const Link& l) { return NetworkDeviceLine(l.address, 300); };
         // On the runner's worker: the peer answers on this thread meanwhile.
         OperationRunner runner;
         std::optional<OperationResult> done;
@@ -465,7 +464,7 @@ private slots:
         const OperationResult result = *done;
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.failure.mayHaveRun, mayHaveRun);
-        QCOMPARE(result.failure.port, address);
+        QCOMPARE(result.failure.address.name, address);
         QCOMPARE(sequenceFile(), m_seq + (numberUsed ? 1 : 0));
         QVERIFY(!FailureText(result.failure).isEmpty());
         QVERIFY(FailureText(result.failure).contains(address));

@@ -30,7 +30,7 @@
 #include "operation_wait.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
-#include "forms/widgets.h"
+#include "forms/controls.h"
 #include "fpsim_fixture.h"
 #include "modal_answerer.h"
 #include "ser2net_fixture.h"

@@ -82,7 +82,7 @@ class OperationRunnerTest : public QObject {
     Link link(const QString& line, const std::shared_ptr<LineListeners>& listeners = {})
     {
         Link l;
-        l.portName = m_sim.portName();
+        l.address = ParseLineAddress(m_sim.portName());
         l.listeners = listeners;
         if (line == QLatin1String("fake"))
             l.makeLine = [this](const Link&) { return std::make_unique<IdleLine>(&m_fakeClosed, 20); };

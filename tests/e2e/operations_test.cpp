@@ -29,14 +29,13 @@
 #include "find_control.h"
 #include "forms/main_window.h"
 #include "forms/status_window.h"
-#include "forms/widgets.h"
+#include "forms/controls.h"
 #include "fpsim_fixture.h"
 #include "modal_answerer.h"
 #include "operation_wait.h"
 #include "mute_port.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
-#include "text/operation_text.h"
 
 using Frames = QList<QByteArray>;
 

@@ -76,7 +76,7 @@ private slots:
     {
         QStringList asked;
         const QList<ProbeResult> results =
-            ProbePorts({QStringLiteral("mute0"), QStringLiteral("nosuch0"), m_sim.portName()}, Link(),
+            ProbePorts(LineAddresses({QStringLiteral("mute0"), QStringLiteral("nosuch0"), m_sim.portName()}, kDefaultBaudRate), Link(),
                        [&](int k, int n, const QString& port, qint32 baudRate) {
                            asked << QStringLiteral("%1/%2 %3 %4").arg(k).arg(n).arg(port).arg(baudRate);
                            return true;
@@ -110,7 +110,7 @@ private slots:
         FpsimProcess fast;
         QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
                             QStringLiteral("fast0")}));
-        const QList<ProbeResult> results = ProbePorts({fast.portName()}, Link());
+        const QList<ProbeResult> results = ProbePorts(LineAddresses({fast.portName()}, kDefaultBaudRate), Link());
         QCOMPARE(results.size(), 1);
         QVERIFY(results[0].answered);
         QCOMPARE(results[0].baudRate, 19200);
@@ -126,12 +126,12 @@ private slots:
         QVERIFY(fast.start({QStringLiteral("--baud"), QStringLiteral("19200"), QStringLiteral("--name"),
                             QStringLiteral("fast0")}));
         const QStringList ports{QStringLiteral("mute0"), fast.portName()};
-        PortDialog dialog(PortSettings{QStringLiteral("mute0"), 9600}, nullptr, PortDialog::AbsentPort::Unselected,
+        PortDialog dialog(ParseLineAddress(QStringLiteral("mute0"), 9600), nullptr, PortDialog::AbsentPort::Unselected,
                           [ports] { return withoutDescriptions(ports); });
         dialog.show();
         FindControl<QPushButton>(dialog, "findDeviceButton")->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
-        QCOMPARE(dialog.settings(), (PortSettings{fast.portName(), 19200}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(fast.portName(), 19200)));
         QCOMPARE(FindControl<QComboBox>(dialog, "baudRateList")->currentText(), QStringLiteral("19200"));
         QCOMPARE(fast.requests().size(), 1);  // heard at 19200 only
         // It says which port answered at which speed, in the dialog and for the main window's outcome.
@@ -149,7 +149,7 @@ private slots:
     {
         // Stopped before the mute port's second speed: it was asked once, and nothing after.
         int calls = 0;
-        const QList<ProbeResult> results = ProbePorts({QStringLiteral("mute0"), m_sim.portName()}, Link(),
+        const QList<ProbeResult> results = ProbePorts(LineAddresses({QStringLiteral("mute0"), m_sim.portName()}, kDefaultBaudRate), Link(),
                                                       [&](int, int, const QString&, qint32) { return ++calls == 1; });
         QCOMPARE(results.size(), 1);
         QCOMPARE(results[0].speedsAsked, 1);
@@ -183,7 +183,7 @@ private slots:
         QFETCH(int, baudRate);
         QFETCH(QString, selected);
         QFETCH(QString, message);
-        PortDialog dialog(PortSettings{ports.first(), baudRate}, nullptr, PortDialog::AbsentPort::Unselected,
+        PortDialog dialog(ParseLineAddress(ports.first(), baudRate), nullptr, PortDialog::AbsentPort::Unselected,
                           [ports] { return withoutDescriptions(ports); });
         dialog.show();
         // Message boxes are read and closed; the progress dialog is left to run. The speeds of the
@@ -211,7 +211,7 @@ private slots:
         findDevice->click();
         QVERIFY(QTest::qWaitFor([&dialog] { return !dialog.probing(); }, 90000));
         QCOMPARE(FindControl<QComboBox>(dialog, "portList")->currentText(), selected);
-        QCOMPARE(dialog.settings(), (PortSettings{selected, baudRate}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(selected, baudRate)));
         QVERIFY(progressShown);
         // The chosen speed first, then every other speed of the family (the terminal's idle speed is
         // not seen to change when it is one of them).
@@ -239,7 +239,7 @@ private slots:
     void dialogButtonCancelled()
     {
         const QStringList ports{QStringLiteral("mute0"), m_sim.portName()};
-        PortDialog dialog(PortSettings{ports.first()}, nullptr, PortDialog::AbsentPort::Unselected, [ports] { return withoutDescriptions(ports); });
+        PortDialog dialog(ParseLineAddress(ports.first()), nullptr, PortDialog::AbsentPort::Unselected, [ports] { return withoutDescriptions(ports); });
         dialog.show();
         QStringList messages;
         bool cancelClicked = false;

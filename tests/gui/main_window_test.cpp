@@ -24,7 +24,7 @@
 #include "forms/port_dialog.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
-#include "forms/widgets.h"
+#include "forms/controls.h"
 #include "modal_answerer.h"
 #include "port_choice.h"
 #include "settings/installation_settings.h"
@@ -464,7 +464,7 @@ private slots:
         case 0: form = std::make_unique<MainWindow>(&m_status, m_settings); break;
         case 1: form = std::make_unique<LoginWindow>(m_settings); break;
         case 2: form = std::make_unique<StatusWindow>(); break;
-        default: form = std::make_unique<PortDialog>(PortSettings{QStringLiteral("ttyUSB9")}); break;
+        default: form = std::make_unique<PortDialog>(ParseLineAddress(QStringLiteral("ttyUSB9"))); break;
         }
         const QRegularExpression kindAndNumber(QStringLiteral(
             "^(Label|Edit|BitBtn|AdvGlowButton|AdvGroupBox|AdvDateTimePicker|CheckBox|RadioGroup|Panel|Image|"
@@ -565,7 +565,7 @@ private slots:
             return QList<PortChoice>{{QStringLiteral("ttyS0"), QString()},
                                      {QStringLiteral("fpsim0"), QStringLiteral("USB-SERIAL CH340")}};
         };
-        PortDialog dialog(PortSettings{QStringLiteral("fpsim0")}, nullptr, PortDialog::AbsentPort::Unselected, lister);
+        PortDialog dialog(ParseLineAddress(QStringLiteral("fpsim0")), nullptr, PortDialog::AbsentPort::Unselected, lister);
         const auto list = [&dialog](const char* name) { return FindControl<QComboBox>(dialog, name); };
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Избор на порт"));
         QCOMPARE(list("portList")->currentText(), QStringLiteral("USB-SERIAL CH340 (fpsim0)"));
@@ -592,7 +592,7 @@ private slots:
         QCOMPARE(FindControl<QPushButton>(dialog, "cancelButton")->text(), QStringLiteral("Отказ"));
 
         list("baudRateList")->setCurrentIndex(list("baudRateList")->findText(QStringLiteral("115200")));
-        QCOMPARE(dialog.settings(), (PortSettings{QStringLiteral("fpsim0"), 115200}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(QStringLiteral("fpsim0"), 115200)));
         PortDialog again(dialog.settings(), nullptr, PortDialog::AbsentPort::Unselected, lister);
         QCOMPARE(FindControl<QComboBox>(again, "baudRateList")->currentText(), QStringLiteral("115200"));
     }
@@ -612,13 +612,13 @@ private slots:
         QFETCH(bool, chosen);
         QFETCH(QString, shown);
         QFETCH(QString, port);
-        PortDialog dialog(PortSettings{QStringLiteral("ttyUSB7"), 19200}, nullptr,
+        PortDialog dialog(ParseLineAddress(QStringLiteral("ttyUSB7"), 19200), nullptr,
                           chosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected,
                           [] { return QList<PortChoice>{{QStringLiteral("fpsim0"), QString()}}; });
         auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), shown);
         QCOMPARE(list->count(), chosen ? 2 : 1);
-        QCOMPARE(dialog.settings(), (PortSettings{port, 19200}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(port, 19200)));
     }
 
     // Virtual ports published or removed while the dialog is open come and go in its list; the
@@ -629,7 +629,7 @@ private slots:
         QSKIP("virtual ports are links to pseudo-terminals: Linux's");
 #endif
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
-        PortDialog dialog(PortSettings{QStringLiteral("fptool-test0")});
+        PortDialog dialog(ParseLineAddress(QStringLiteral("fptool-test0")));
         dialog.show();
         auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), QStringLiteral("fptool-test0"));
@@ -640,7 +640,7 @@ private slots:
 
         m_folder.removeVirtualPort(QStringLiteral("fptool-test0"));
         QTRY_COMPARE(list->currentText(), QStringLiteral("fptool-test0 (го нема)"));
-        QCOMPARE(dialog.settings().portName, QStringLiteral("fptool-test0"));
+        QCOMPARE(dialog.settings().name, QStringLiteral("fptool-test0"));
 
         m_folder.addVirtualPort(QStringLiteral("fptool-test0"));
         m_folder.removeVirtualPort(QStringLiteral("fptool-test1"));

@@ -44,7 +44,7 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, port);
         QFETCH(QString, warning);
-        PortDialog dialog(PortSettings{QStringLiteral("fpsim0"), 19200}, nullptr, PortDialog::AbsentPort::Unselected, listed);
+        PortDialog dialog(ParseLineAddress(QStringLiteral("fpsim0"), 19200), nullptr, PortDialog::AbsentPort::Unselected, listed);
         dialog.show();
         auto* list = FindControl<QComboBox>(dialog, "portList");
         QVERIFY(list->isEditable());
@@ -56,7 +56,7 @@ private slots:
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog.isVisible(), !accepted);
         if (accepted) {
-            QCOMPARE(dialog.settings(), (PortSettings{port, 19200}));
+            QCOMPARE(dialog.settings(), (ParseLineAddress(port, 19200)));
             QCOMPARE(answers.messages, QStringList());
         } else {
             QCOMPARE(answers.messages.size(), 1);
@@ -76,10 +76,10 @@ private slots:
     {
         QFETCH(int, absentPort);
         const QString address = QStringLiteral("rfc2217://kasa.lan:2217");
-        PortDialog dialog(PortSettings{address, 38400}, nullptr, PortDialog::AbsentPort(absentPort), listed);
+        PortDialog dialog(ParseLineAddress(address, 38400), nullptr, PortDialog::AbsentPort(absentPort), listed);
         auto* list = FindControl<QComboBox>(dialog, "portList");
         QCOMPARE(list->currentText(), address);
-        QCOMPARE(dialog.settings(), (PortSettings{address, 38400}));
+        QCOMPARE(dialog.settings(), (ParseLineAddress(address, 38400)));
         dialog.refreshPortList();
         QCOMPARE(list->currentText(), address);
         QVERIFY(FindControl<QPushButton>(dialog, "findDeviceButton")->isEnabled());
@@ -98,7 +98,7 @@ private slots:
             freePort = probe.serverPort();
         }
         const QString address = QStringLiteral("socket://127.0.0.1:%1").arg(freePort);
-        PortDialog dialog(PortSettings{address}, nullptr, PortDialog::AbsentPort::Listed, listed);
+        PortDialog dialog(ParseLineAddress(address), nullptr, PortDialog::AbsentPort::Listed, listed);
         dialog.show();
         ModalAnswerer answers;
         answers.thenCancel();

@@ -10,7 +10,7 @@
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
-#include "forms/widgets.h"
+#include "forms/dialogs.h"
 #include "device/status.h"
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"

@@ -12,7 +12,7 @@
 
 #include "find_control.h"
 #include "forms/status_window.h"
-#include "forms/widgets.h"
+#include "forms/form_font.h"
 #include "modal_answerer.h"
 #include "test_folder.h"
 

@@ -17,7 +17,7 @@
 #include "forms/login_window.h"
 #include "forms/status_window.h"
 #include "forms/main_window.h"
-#include "forms/widgets.h"
+#include "forms/window_placement.h"
 #include "modal_answerer.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"

@@ -5,7 +5,7 @@
 //
 //   Ser2netProcess server;
 //   QVERIFY(server.start(sim.ptyPath(), Ser2netProcess::Mode::Rfc2217));
-//   link.portName = server.address();   // "rfc2217://127.0.0.1:PORT"
+//   link.address = ParseLineAddress(server.address());   // "rfc2217://127.0.0.1:PORT"
 #pragma once
 
 #include <QProcess>

@@ -9,7 +9,7 @@
 #include "device/device_line.h"
 #include "device/exchange.h"
 #include "device/operations.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 
 #include <QDate>
 #include <QFile>
@@ -145,7 +145,7 @@ private slots:
         }
         QList<QByteArray> written;
         Link link;
-        link.portName = QStringLiteral("fake0");
+        link.address = ParseLineAddress(QStringLiteral("fake0"));
         link.sequenceFile = seqPath();
         link.minimumAnswerMs = 0;  // a silent frame waits for the operation's own wait only
         const LineScript script{openError, echo, silentAt};
@@ -176,8 +176,8 @@ private slots:
         QCOMPARE(result.failure.kind, kind);
         QCOMPARE(result.replies.size(), kind == DeviceFailure::Kind::None ? sent.size() : qMax(0, silentAt));
         // Only the echo came: the user is told so.
-        QCOMPARE(result.failure.onlyEcho, echo && silentAt >= 0);
-        if (result.failure.onlyEcho)
+        QCOMPARE(result.failure.silence.onlyEcho, echo && silentAt >= 0);
+        if (result.failure.silence.onlyEcho)
             QVERIFY2(FailureText(result.failure).contains(QStringLiteral("ехото")), qPrintable(FailureText(result.failure)));
     }
 
@@ -213,7 +213,7 @@ private slots:
         }
         QList<QByteArray> written;
         Link link;
-        link.portName = QStringLiteral("fake0");
+        link.address = ParseLineAddress(QStringLiteral("fake0"));
         link.sequenceFile = seqPath();
         link.minimumAnswerMs = 0;
         const LineScript script{0, false, 0};

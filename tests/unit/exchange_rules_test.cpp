@@ -101,7 +101,7 @@ QString factsOf(const DeviceFailure& failure)
         facts << QStringLiteral("%1 %2").arg(problemName(problem.kind)).arg(problem.byte);
     else if (!problem.ok())
         facts << problemName(problem.kind);
-    if (failure.onlyEcho)
+    if (failure.silence.onlyEcho)
         facts << QStringLiteral("only echo");
     if (failure.mayHaveRun)
         facts << QStringLiteral("may have run");
@@ -377,8 +377,8 @@ private slots:
             QCOMPARE(driver.failure.systemCode, systemCode);
             QCOMPARE(driver.failure.effect, request.effect);
             QCOMPARE(factsOf(driver.failure), facts);
-            QCOMPARE(driver.failure.answerMs, answerMs);
-            QCOMPARE(driver.failure.overallLimit, answerMs == kOverallLimitMs);
+            QCOMPARE(driver.failure.silence.answerMs, answerMs);
+            QCOMPARE(driver.failure.silence.overallLimit, answerMs == kOverallLimitMs);
             QCOMPARE(driver.failure.command, request.command);
         }
 
@@ -492,7 +492,7 @@ private slots:
         driver.run({arrive(100, frame)});
         QVERIFY(!driver.done);
         QCOMPARE(driver.failure.kind, DeviceFailure::Kind::NoAnswer);
-        QVERIFY(driver.failure.onlyEcho);
+        QVERIFY(driver.failure.silence.onlyEcho);
         QCOMPARE(driver.wire, (QStringList{"sent", "echo"}));
     }
 
@@ -525,7 +525,7 @@ private slots:
         QVERIFY(!rules.finished());
         const QList<ExchangeAction> silent = rules.silence(1000 + answerMs);
         QCOMPARE(silent.last().failure.kind, DeviceFailure::Kind::NoAnswer);
-        QCOMPARE(silent.last().failure.answerMs, answerMs);
+        QCOMPARE(silent.last().failure.silence.answerMs, answerMs);
     }
 
     // One operation on a fake counter (the counter's own rule, ReserveSequenceNumbers): the numbers

@@ -7,7 +7,9 @@
 
 #include "device/device_error.h"
 #include "platform/files.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
+#include "text/input_text.h"
+#include "text/probe_text.h"
 #include "text/program_language.h"
 
 #include <algorithm>
@@ -28,10 +30,9 @@ DeviceFailure onPort(Kind kind, int systemCode)
 {
     DeviceFailure f;
     f.kind = kind;
-    f.port = kPort;
+    f.address = ParseLineAddress(kPort, 9600);
     f.path = kDevice;
     f.systemCode = systemCode;
-    f.baudRate = 9600;
     return f;
 }
 
@@ -50,7 +51,7 @@ DeviceFailure afterFrame(Kind kind, int systemCode, int command, FrameEffect eff
 DeviceFailure noAnswer(int command = Cmd::kStatus, FrameEffect effect = FrameEffect::Reads)
 {
     DeviceFailure f = afterFrame(Kind::NoAnswer, ETIMEDOUT, command, effect);
-    f.answerMs = 500;
+    f.silence.answerMs = 500;
     return f;
 }
 
@@ -69,10 +70,9 @@ DeviceFailure onNetwork(Kind kind, int systemCode, const QString& address = QStr
 {
     DeviceFailure f;
     f.kind = kind;
-    f.port = address;
+    f.address = ParseLineAddress(address, 9600);
     f.path = address.section(QStringLiteral("://"), 1);
     f.systemCode = systemCode;
-    f.baudRate = 9600;
     return f;
 }
 
@@ -80,7 +80,7 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 {
     DeviceFailure f;
     f.kind = Kind::SequenceFile;
-    f.fileStep = step;
+    f.counter.step = step;
     f.path = path;
     f.systemCode = systemCode;
     return f;
@@ -91,8 +91,8 @@ DeviceFailure counter(Step step, int systemCode, const QString& path = kCounter)
 // Z report).
 QStringList latinWordsOf(QString text, const DeviceFailure& f)
 {
-    QStringList names{f.path, QDir::toNativeSeparators(f.path), f.port, PrintableText(f.path),
-                      PrintableText(QDir::toNativeSeparators(f.path)), PrintableText(f.port),
+    QStringList names{f.path, QDir::toNativeSeparators(f.path), f.address.name, PrintableText(f.path),
+                      PrintableText(QDir::toNativeSeparators(f.path)), PrintableText(f.address.name),
                       QDir::toNativeSeparators(QFileInfo(QStringLiteral("/srv/kasa/x")).absolutePath()),
                       QStringLiteral("/srv/kasa"), QStringLiteral("seq.ini"),
                       QStringLiteral("sudo usermod -aG dialout $USER"), QStringLiteral("dialout"),
@@ -147,7 +147,7 @@ private slots:
         QTest::newRow("a code without words") << onPort(Kind::PortOpen, 1234) << "не може да се отвори: системска грешка 1234."
                                               << "портата не може да се отвори" << openLine(1234) << false;
         DeviceFailure none = onPort(Kind::PortOpen, ENOENT);
-        none.port.clear();
+        none.address = ParseLineAddress(QString());
         none.path.clear();
         QTest::newRow("no port chosen") << none << "Не е избран порт" << "не е избрана порта" << openLine(ENOENT) << false;
         QTest::newRow("no such port") << onPort(Kind::NoSuchPort, ENOENT)
@@ -198,35 +198,35 @@ private slots:
                                                    << "серверот не ја постави линијата"
                                                    << "Error: Unable to set the server's serial line" << false;
         DeviceFailure lost = afterFrame(Kind::PortGone, ECONNRESET, Cmd::kReport, FrameEffect::ClosesDay);
-        lost.port = QStringLiteral("rfc2217://10.0.0.5:4001");
+        lost.address = ParseLineAddress(QStringLiteral("rfc2217://10.0.0.5:4001"));
         QTest::newRow("connection lost during the Z report")
             << lost << "Врската со rfc2217://10.0.0.5:4001 се прекина за време на „дневен Z извештај“"
             << "врската се прекина; уредот можеби ја извршил наредбата"
             << QStringLiteral("Error: Connection lost (Error: %1)").arg(ECONNRESET) << true;
         DeviceFailure malformed = onNetwork(Kind::BadAddress, 0, QStringLiteral("socket://kasa"));
         malformed.path.clear();
-        malformed.addressProblem = AddressProblem::NoPort;
+        QCOMPARE(malformed.address.problem, AddressProblem::NoPort);
         QTest::newRow("malformed address") << malformed << "Во адресата „socket://kasa“ нема порт" << "погрешна адреса"
                                            << "Error: Invalid address" << false;
         DeviceFailure otherScheme = onNetwork(Kind::BadAddress, 0, QStringLiteral("tcp://kasa:4001"));
         otherScheme.path.clear();
-        otherScheme.addressProblem = AddressProblem::UnknownScheme;
+        QCOMPARE(otherScheme.address.problem, AddressProblem::UnknownScheme);
         QTest::newRow("another scheme") << otherScheme
                                         << "Адресата „tcp://kasa:4001“ не почнува со socket:// или rfc2217://"
                                         << "погрешна адреса" << "Error: Invalid address" << false;
         // What was typed is shown with its control characters as "·": it cannot drive the terminal.
         DeviceFailure escaped = onNetwork(Kind::BadAddress, 0, QStringLiteral("socket://[::1%\x1b[31mred]:4001"));
         escaped.path.clear();
-        escaped.addressProblem = AddressProblem::ControlCharacter;
+        QCOMPARE(escaped.address.problem, AddressProblem::ControlCharacter);
         QTest::newRow("control character in an address") << escaped << "Во адресата „socket://[::1%·[31mred]:4001“ има контролен знак"
                                                          << "погрешна адреса" << "Error: Invalid address" << false;
         DeviceFailure escapedPort = onPort(Kind::NoSuchPort, ENOENT);
-        escapedPort.port = QStringLiteral("ttyS\x1b]0;x\x07");
+        escapedPort.address = ParseLineAddress(QStringLiteral("ttyS\x1b]0;x\x07"));
         escapedPort.path = QStringLiteral("/dev/ttyS\x1b]0;x\x07");
         QTest::newRow("control characters in a port's name") << escapedPort << "Нема таква порта ttyS·]0;x· (/dev/ttyS·]0;x·)"
                                                              << "нема таква порта" << openLine(ENOENT) << false;
         DeviceFailure rawSilence = noAnswer();
-        rawSilence.port = QStringLiteral("socket://10.0.0.5:4001");
+        rawSilence.address = ParseLineAddress(QStringLiteral("socket://10.0.0.5:4001"));
         QTest::newRow("no answer on socket://: the server's speed")
             << rawSilence << "Брзината на линијата ја одредува серверот" << "нема одговор"
             << QStringLiteral("Error: Device timeout (Error: %1)").arg(ETIMEDOUT) << false;
@@ -237,11 +237,11 @@ private slots:
                                          << "seq.ini не може да се користи"
                                          << "Error: Cannot open file \"/srv/kasa/seq.ini\". The file does not exist" << false;
         DeviceFailure letters = counter(Step::NotANumber, 0);
-        letters.lineRead = QStringLiteral("abc");
+        letters.counter.lineRead = QStringLiteral("abc");
         QTest::newRow("seq.ini not a number") << letters << "не стои број" << "во seq.ini не стои број"
                                               << "Error: 'abc' is not a valid integer value" << false;
         DeviceFailure noise = counter(Step::NotANumber, 0);
-        noise.lineRead = QStringLiteral("4\x1b[2J") + QString(60, u'9');
+        noise.counter.lineRead = QStringLiteral("4\x1b[2J") + QString(60, u'9');
         QTest::newRow("seq.ini not a number, quoted short and harmless")
             << noise << "не стои број" << "во seq.ini не стои број"
             << QStringLiteral("Error: '4?[2J%1…' is not a valid integer value").arg(QString(35, u'9')) << false;
@@ -273,16 +273,16 @@ private slots:
         QTest::newRow("no answer") << noAnswer() << "не одговори на „статус“ (наредба 74) за 500 милисекунди"
                                    << "нема одговор" << timeoutLine << false;
         DeviceFailure otherSpeed = noAnswer();
-        otherSpeed.baudRate = 19200;
+        otherSpeed.address.baudRate = 19200;
         QTest::newRow("no answer at another speed") << otherSpeed << "проверете дали и уредот е поставен на 19200 бауди"
                                                     << "нема одговор" << timeoutLine << false;
         DeviceFailure echo = noAnswer();
-        echo.onlyEcho = true;
+        echo.silence.onlyEcho = true;
         QTest::newRow("only the echo") << echo << "стигна само ехото на линијата" << "нема одговор, само ехо" << timeoutLine
                                        << false;
         DeviceFailure busy = noAnswer(Cmd::kFiscalMemoryFull);
-        busy.overallLimit = true;
-        busy.answerMs = 60000;
+        busy.silence.overallLimit = true;
+        busy.silence.answerMs = 60000;
         QTest::newRow("busy past the overall limit") << busy << "работеше на „извештај од ФМ“ (наредба 94) подолго од 60 секунди"
                                                      << "уредот работеше предолго без одговор" << timeoutLine << false;
 
@@ -406,16 +406,16 @@ private slots:
     void probeOutcomes()
     {
         ProbeResult answered;
-        answered.port = QStringLiteral("fpsim0");
+        answered.port = ParseLineAddress(QStringLiteral("fpsim0"));
         answered.answered = true;
         answered.baudRate = 19200;
         answered.speedsAsked = 2;
         ProbeResult silent;
-        silent.port = QStringLiteral("mute0");
+        silent.port = ParseLineAddress(QStringLiteral("mute0"));
         silent.failure = noAnswer();
         silent.speedsAsked = 8;
         ProbeResult missing;
-        missing.port = QStringLiteral("nosuch0");
+        missing.port = ParseLineAddress(QStringLiteral("nosuch0"));
         missing.failure = onPort(Kind::NoSuchPort, ENOENT);
         QCOMPARE(ProbeListText({silent, missing, answered}),
                  QStringLiteral("mute0: не одговори на ниту една од 8 брзини (нема одговор)\nnosuch0: не одговори (нема таква "

@@ -140,16 +140,18 @@ private slots:
     void taxRateVerdict_data()
     {
         QTest::addColumn<QByteArray>("data");
-        QTest::addColumn<char>("verdict");
-        QTest::newRow("accepted") << QByteArray("P") << 'P';
-        QTest::newRow("refused") << QByteArray("F") << 'F';
-        QTest::newRow("other") << QByteArray("X") << char(0);
-        QTest::newRow("empty") << QByteArray() << char(0);
+        QTest::addColumn<RatesVerdict>("verdict");
+        QTest::newRow("accepted") << QByteArray("P") << RatesVerdict::Accepted;
+        QTest::newRow("refused") << QByteArray("F") << RatesVerdict::Refused;
+        QTest::newRow("accepted, more after") << QByteArray("P,1") << RatesVerdict::Accepted;
+        QTest::newRow("lower case") << QByteArray("p") << RatesVerdict::None;
+        QTest::newRow("other") << QByteArray("X") << RatesVerdict::None;
+        QTest::newRow("empty") << QByteArray() << RatesVerdict::None;
     }
     void taxRateVerdict()
     {
         QFETCH(QByteArray, data);
-        QFETCH(char, verdict);
+        QFETCH(RatesVerdict, verdict);
         QCOMPARE(TaxRateVerdict(data), verdict);
     }
 

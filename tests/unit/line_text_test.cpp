@@ -339,7 +339,7 @@ private slots:
         QTest::newRow("rates read") << OperationKind::ReadTaxRates << rates << mk
                                     << "✓ N: извршено – А 18.00, Б 5.00, В –, Г 0.00";
         OperationOutcome notTaken = outcome(K::Done);
-        notTaken.verdict = 'F';
+        notTaken.verdict = RatesVerdict::Refused;
         QTest::newRow("rates not accepted") << OperationKind::WriteTaxRates << notTaken << en
                                             << "⊘ N: refused – the device did not accept the rates";
         OperationOutcome rows = failed(DeviceFailure::Kind::NoAnswer);
@@ -351,7 +351,7 @@ private slots:
         oneRow.rows = 1;
         QTest::newRow("export, English, one row") << OperationKind::ExportFigures << oneRow << en << "✓ N: done – 1 row";
         OperationOutcome echo = failed(DeviceFailure::Kind::NoAnswer);
-        echo.failure.onlyEcho = true;
+        echo.failure.silence.onlyEcho = true;
         QTest::newRow("only the echo came") << OperationKind::XReport << echo << mk << "✗ N: неуспешно – нема одговор, само ехо";
         QTest::newRow("input refused") << OperationKind::ServiceSum << outcome(K::InputRefused) << mk
                                        << "⊘ N: ништо не е испратено – внесот е одбиен";

@@ -1,6 +1,7 @@
 // A device on the network named like a port: which names are addresses, and what a malformed one lacks.
 #include <QTest>
 
+#include "device/line_address.h"
 #include "device/network_address.h"
 
 Q_DECLARE_METATYPE(AddressProblem)
@@ -95,6 +96,41 @@ private slots:
     {
         QFETCH(QString, name);
         QVERIFY(!IsNetworkAddress(name));
+    }
+
+    // The one value a port name gives: a serial port or a network address, at the speed chosen; a
+    // raw network line alone has no speed to choose (a malformed address is not known to be raw).
+    void lineAddress_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("network");
+        QTest::addColumn<AddressProblem>("problem");
+        QTest::addColumn<bool>("hasSpeed");
+        const auto ok = AddressProblem::None;
+        QTest::newRow("serial port") << "ttyUSB0" << false << ok << true;
+        QTest::newRow("path") << "/dev/pts/3" << false << ok << true;
+        QTest::newRow("another scheme: refused") << "tcp://host:4001" << true << AddressProblem::UnknownScheme << true;
+        QTest::newRow("no port chosen") << "" << false << ok << true;
+        QTest::newRow("raw network line") << "socket://10.0.0.5:4001" << true << ok << false;
+        QTest::newRow("raw, scheme in capitals") << "SOCKET://10.0.0.5:4001" << true << ok << false;
+        QTest::newRow("rfc2217: the server's line") << "rfc2217://[::1]:2217" << true << ok << true;
+        QTest::newRow("malformed raw address") << "socket://kasa" << true << AddressProblem::NoPort << true;
+    }
+    void lineAddress()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, network);
+        QFETCH(AddressProblem, problem);
+        QFETCH(bool, hasSpeed);
+        const LineAddress address = ParseLineAddress(name, 19200);
+        QCOMPARE(address.name, name);
+        QCOMPARE(address.baudRate, 19200);
+        QCOMPARE(address.isNetwork(), network);
+        QCOMPARE(address.problem, problem);
+        QCOMPARE(address.refused(), problem != AddressProblem::None);
+        QCOMPARE(address.hasSpeed(), hasSpeed);
+        if (network && problem == AddressProblem::None)
+            QCOMPARE(address.network, ParseNetworkAddress(name).address);
     }
 };
 

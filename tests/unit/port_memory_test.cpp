@@ -69,13 +69,13 @@ private slots:
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(modeOf(folder()), 0700);
         QCOMPARE(modeOf(file()), 0600);
-        QCOMPARE(ReadRememberedPort().port, (PortSettings{QStringLiteral("ttyUSB0"), 19200}));
+        QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("ttyUSB0"), 19200)));
         QVERIFY(RememberPort({QStringLiteral("fpsim0"), 9600}).isEmpty());
-        QCOMPARE(ReadRememberedPort().port, (PortSettings{QStringLiteral("fpsim0"), 9600}));
+        QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("fpsim0"), 9600)));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("port")});  // nothing left beside it
 
         QVERIFY(!RememberPort({QStringLiteral("tty\nUSB0"), 9600}).isEmpty());
-        QCOMPARE(ReadRememberedPort().port, (PortSettings{QStringLiteral("fpsim0"), 9600}));
+        QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("fpsim0"), 9600)));
     }
 
     // What a file that is there gives, and what is not taken from where it could be anyone's.
@@ -123,7 +123,7 @@ private slots:
         const RememberedPort read = ReadRememberedPort();
         QCOMPARE(read.port.has_value(), !port.isEmpty());
         if (read.port)
-            QCOMPARE(*read.port, (PortSettings{port, baudRate}));
+            QCOMPARE(*read.port, (ParseLineAddress(port, baudRate)));
         QCOMPARE(!read.problem.isEmpty(), problem);
 
         // Nothing is written where it would not be read.

@@ -7,7 +7,7 @@
 
 #include "device/device_error.h"
 #include "device/sequence.h"
-#include "text/operation_text.h"
+#include "text/failure_text.h"
 #include "small_disk.h"
 
 #include <QSet>
@@ -208,7 +208,7 @@ private slots:
             QFAIL("no error");
         } catch (const DeviceError& e) {
             QCOMPARE(e.failure().kind, DeviceFailure::Kind::SequenceFile);
-            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::NotANumber);
+            QCOMPARE(e.failure().counter.step, DeviceFailure::FileStep::NotANumber);
             QCOMPARE(FailureComponentText(e.failure()), message);
         }
         QCOMPARE(read(), content);
@@ -240,7 +240,7 @@ private slots:
             NextSequenceNumber(path());
             QFAIL("no error");
         } catch (const DeviceError& e) {
-            QCOMPARE(e.failure().fileStep, step);
+            QCOMPARE(e.failure().counter.step, step);
             const QString text = FailureText(e.failure());
             QVERIFY2(text.contains(said) && text.contains(path()), qPrintable(text));
         }
@@ -405,7 +405,7 @@ private slots:
         } catch (const DeviceError& e) {
             const QString text = FailureText(e.failure());
             QVERIFY2(!followed, qPrintable(text));
-            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::Link);
+            QCOMPARE(e.failure().counter.step, DeviceFailure::FileStep::Link);
             QVERIFY2(text.contains(link) && text.contains(QStringLiteral("--work-dir")), qPrintable(text));
         }
         QVERIFY(QFileInfo(link).isSymLink());
@@ -467,7 +467,7 @@ private slots:
             QCOMPARE(NextSequenceNumber(file), before.trimmed().toInt());
             QCOMPARE(error, 0);
         } catch (const DeviceError& e) {
-            QCOMPARE(e.failure().fileStep, DeviceFailure::FileStep::Write);
+            QCOMPARE(e.failure().counter.step, DeviceFailure::FileStep::Write);
             QCOMPARE(e.failure().systemCode, error);
             QVERIFY2(FailureText(e.failure()).contains(QStringLiteral("нема место на дискот")), qPrintable(FailureText(e.failure())));
         }

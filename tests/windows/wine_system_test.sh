@@ -84,7 +84,7 @@ cli)
   grep -q '"command": *"status"' <<<"$json" || fail "no status in $json"
   grep -q '"exitCode": *0' <<<"$json" || fail "exit code 0 not in $json"
   # The counter made in the working folder and one number taken from it.
-  [ "$(tr -d '\r\n' <"$work/seq.ini")" = 33 ] || fail "seq.ini holds $(cat "$work/seq.ini")"
+  [ "$(tr -d '\r' <"$work/seq.ini" | awk 'NR == 1 { print $1 }')" = 33 ] || fail "seq.ini holds $(cat "$work/seq.ini")"
   grep -q " RX $(frame_hex 32 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
   echo "fptool-cli.exe over $address: ok"
   ;;
@@ -184,7 +184,7 @@ PY
   [ "$code" = 0 ] || fail "status on COM41: exit $code, $json $(cat "$work/err")"
   grep -q '"exitCode": *0' <<<"$json" || fail "exit code 0 not in $json"
   grep -q " RX $(frame_hex 40 74)\$" "$work/trace" || fail "fpsim did not receive the status frame: $(cat "$work/trace")"
-  [ "$(tr -d '\r\n' <"$work/seq.ini")" = 41 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM41"
+  [ "$(tr -d '\r' <"$work/seq.ini" | awk 'NR == 1 { print $1 }')" = 41 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM41"
 
   # The silent port: the frame reaches the line whole, once, and the operation ends with no answer.
   set +e
@@ -196,7 +196,7 @@ PY
   grep -q '^Error: Device timeout' <<<"$out" || fail "no Error: line for COM42: $out"
   sent=$(od -An -tx1 -v "$work/silent" | tr a-f A-F | xargs)
   [ "$sent" = "$(frame_hex 41 74)" ] || fail "the silent line received '$sent'"
-  [ "$(tr -d '\r\n' <"$work/seq.ini")" = 42 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM42"
+  [ "$(tr -d '\r' <"$work/seq.ini" | awk 'NR == 1 { print $1 }')" = 42 ] || fail "seq.ini holds $(cat "$work/seq.ini") after COM42"
 
   # A port that is not there: exit code 3 and the words for it; the ports Wine lists are offered.
   set +e
