@@ -80,6 +80,8 @@ private slots:
     void onJournalClicked();  // shows the journal window, also while an operation runs
     // The journal's "Извештај за уредот": the device asked (status and rates only), the report shown.
     void onDeviceReportRequested();
+    // The report's journal lines: the day's journal, or this run's when that cannot be written.
+    QStringList reportJournalLines(int count) const;
     void onAboutClicked();    // the About box (the "?" button, F1)
 
     // Device operations (main_window_operations.cpp).

@@ -8,6 +8,7 @@
 #include "ui_main_window.h"
 
 #include "report_window.h"
+#include "device/operation_runner.h"
 #include "settings/daily_journal.h"
 #include "settings/report_facts.h"
 
@@ -123,27 +124,39 @@ void MainWindow::onJournalClicked()
 void MainWindow::onDeviceReportRequested()
 {
     operate([this] {
-        ReportSources sources;
-        sources.port = m_current;
-        sources.listeners = m_lineListeners;
-        // The day's journal, with the runs before this one; this run's journal when that cannot be written.
-        sources.journalLines = [this](int count) {
-            if (m_dailyJournal->problem().isEmpty())
-                return LastJournalLines(m_dailyJournal->folder(), count);
-            const LineJournal& journal = m_journalWindow->journal();
-            QStringList lines;
-            for (qint64 n = qMax(journal.firstLine(), journal.endLine() - count); n < journal.endLine(); ++n)
-                lines << journal.line(n);
-            return lines;
-        };
-        const DeviceReport report = GatherDeviceReport(sources, m_settings);
-        if (!m_reportWindow)
-            m_reportWindow = new ReportWindow(this);
-        m_reportWindow->setReport(report);
-        m_reportWindow->show();
-        m_reportWindow->raise();
-        m_reportWindow->activateWindow();
+        // The two queries run on the runner's worker; their lines reach the journals on this thread
+        // before the end, so the journal is read then, with them in it.
+        m_runner->run<DeviceReport>(
+            link(),
+            [this](const OperationJob& job) {
+                ReportSources sources;
+                sources.port = job.link().address;
+                sources.listeners = job.link().listeners;
+                return GatherDeviceReport(sources, m_settings);
+            },
+            [this](const DeviceReport& gathered) {
+                DeviceReport report = gathered;
+                AddJournalLines(&report, reportJournalLines(DeviceReport::kJournalLines), m_settings);
+                if (!m_reportWindow)
+                    m_reportWindow = new ReportWindow(this);
+                m_reportWindow->setReport(report);
+                m_reportWindow->show();
+                m_reportWindow->raise();
+                m_reportWindow->activateWindow();
+            });
     });
+}
+
+QStringList MainWindow::reportJournalLines(int count) const
+{
+    // The day's journal, with the runs before this one; this run's journal when that cannot be written.
+    if (m_dailyJournal->problem().isEmpty())
+        return LastJournalLines(m_dailyJournal->folder(), count);
+    const LineJournal& journal = m_journalWindow->journal();
+    QStringList lines;
+    for (qint64 n = qMax(journal.firstLine(), journal.endLine() - count); n < journal.endLine(); ++n)
+        lines << journal.line(n);
+    return lines;
 }
 
 void MainWindow::hideEvent(QHideEvent* event)

@@ -95,8 +95,6 @@ DeviceReport GatherDeviceReport(const ReportSources& sources, const Installation
             report.rates = rates.rates;
     }
     readCounter(link.sequenceFile, &report);
-    if (sources.journalLines)
-        report.journalLines = sources.journalLines(DeviceReport::kJournalLines);
 
     // No device code in the report, whoever said it.
     const QStringList codes{values.transferCode, values.operatorPassword};
@@ -106,9 +104,18 @@ DeviceReport GatherDeviceReport(const ReportSources& sources, const Installation
                 rate = maskedCodes(*rate, codes);
         }
     }
-    for (QString& line : report.journalLines)
-        line = maskedCodes(line, codes);
+    if (sources.journalLines)
+        AddJournalLines(&report, sources.journalLines(DeviceReport::kJournalLines), settings);
     return report;
+}
+
+void AddJournalLines(DeviceReport* report, const QStringList& lines, const InstallationSettings& settings)
+{
+    const InstallationValues values = settings.read();
+    const QStringList codes{values.transferCode, values.operatorPassword};
+    report->journalLines.clear();
+    for (const QString& line : lines)
+        report->journalLines << maskedCodes(line, codes);
 }
 
 QStringList LastDayJournalLines(int count)

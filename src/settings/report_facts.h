@@ -25,6 +25,10 @@ struct ReportSources {
 // Reads setup.ini and the installation settings of `settings`, asks the device (the status query;
 // the rates' reading when the query was answered) and then reads seq.ini's next number.
 DeviceReport GatherDeviceReport(const ReportSources& sources, const InstallationSettings& settings);
+// The journal's last lines put into the report, the device codes of `settings` masked in them: for a
+// caller that reads its journal after the report's queries were told to it (the window, whose journal
+// hears them on its own thread).
+void AddJournalLines(DeviceReport* report, const QStringList& lines, const InstallationSettings& settings);
 
 // The journal's last lines as fptool-cli and a window without its own use them: the day files of the
 // per-user journal folder.

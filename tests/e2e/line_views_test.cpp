@@ -275,6 +275,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form->journalWindow()));
         m_sim.clearTrace();
         FindControl<QPushButton>(*m_form->journalWindow(), "journalReportButton")->click();
+        QVERIFY(WaitForOperation());
         QList<int> sent;
         for (const QByteArray& frame : m_sim.requests())
             sent << FpsimProcess::requestCmd(frame);
