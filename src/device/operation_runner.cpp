@@ -1,8 +1,51 @@
 #include "operation_runner.h"
 
+#include <QList>
 #include <QMetaObject>
+#include <QMutex>
+#include <QThread>
 
 #include <utility>
+
+namespace {
+
+// The worker threads no runner uses now, each with the object that lives on it; kept for the
+// process's whole life, never destroyed (nothing of them is left to end at the exit).
+QMutex& parkedLock()
+{
+    static QMutex* lock = new QMutex;
+    return *lock;
+}
+QList<QObject*>& parkedWorkers()
+{
+    static auto* workers = new QList<QObject*>;
+    return *workers;
+}
+
+QObject* takeWorker()
+{
+    {
+        QMutexLocker locked(&parkedLock());
+        if (!parkedWorkers().isEmpty())
+            return parkedWorkers().takeLast();
+    }
+    auto* thread = new QThread;
+    thread->setObjectName(QStringLiteral("operation runner"));
+    auto* worker = new QObject;
+    worker->moveToThread(thread);
+    thread->start();
+    return worker;
+}
+
+// Once the job queued on `worker` before has returned.
+void giveBackWorker(QObject* worker)
+{
+    QMetaObject::invokeMethod(worker, [] {}, Qt::BlockingQueuedConnection);
+    QMutexLocker locked(&parkedLock());
+    parkedWorkers().append(worker);
+}
+
+}  // namespace
 
 ReplyObserver OperationJob::replyObserver() const
 {
@@ -23,18 +66,11 @@ bool OperationJob::progress(int k, int n, const QString& text) const
 
 bool OperationJob::cancelRequested() const { return m_runner->m_cancel.load(); }
 
-OperationRunner::OperationRunner(QObject* parent) : QObject(parent), m_worker(new QObject)
-{
-    m_thread.setObjectName(QStringLiteral("operation runner"));
-    m_worker->moveToThread(&m_thread);
-    connect(&m_thread, &QThread::finished, m_worker, &QObject::deleteLater);
-    m_thread.start();
-}
+OperationRunner::OperationRunner(QObject* parent) : QObject(parent), m_worker(takeWorker()) {}
 
 OperationRunner::~OperationRunner()
 {
-    m_thread.quit();  // after the job under way, if any
-    m_thread.wait();
+    giveBackWorker(m_worker);  // after the job under way, if any
 }
 
 bool OperationRunner::start(const Link& link, std::function<void(const OperationJob& job)> work,

@@ -11,11 +11,14 @@
 //     end on; by then the job has returned, so its line is closed.
 // A second start while one runs is refused. cancel() is a request that the job reads between its
 // frames through progress() or cancelRequested().
+// The worker threads are never ended: a runner takes one that an earlier runner gave back, or
+// starts a new one, and gives it back when it is destroyed; they run until the process ends. (On
+// Windows, MinGW's thread library loses a lock when a thread that Qt kept thread-local objects on
+// ends, and the process then hangs in its exit; threads kept until the exit do not.)
 #include "exchange.h"
 
 #include <QObject>
 #include <QString>
-#include <QThread>
 
 #include <atomic>
 #include <functional>
@@ -47,7 +50,8 @@ class OperationRunner : public QObject {
     Q_OBJECT
 public:
     explicit OperationRunner(QObject* parent = nullptr);
-    // Waits for a job still running (the line closes before the program goes on).
+    // Waits for a job still running (the line closes before the program goes on); its end is not
+    // reported any more.
     ~OperationRunner() override;
 
     // From start() until the end was reported.
@@ -84,8 +88,7 @@ private:
     friend class OperationJob;
     void finish(const std::function<void()>& done);
 
-    QThread m_thread;
-    QObject* m_worker = nullptr;  // lives on m_thread: the jobs are run as its queued calls
+    QObject* m_worker;  // lives on a worker thread kept for the process: the jobs are its queued calls
     bool m_busy = false;
     std::atomic<bool> m_cancel{false};
 };

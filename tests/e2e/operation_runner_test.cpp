@@ -1,6 +1,7 @@
 // The operation runner, on a line of the test's own and on fpsim: what a job tells arrives on the
 // caller's thread in the order it happened, the end comes after the line is closed, a second start
-// while one runs is refused, and a cancel is honoured between the export's requests.
+// while one runs is refused, a cancel is honoured between the export's requests, and a runner
+// destroyed waits for its job while runners alive side by side run theirs at once.
 #include <QSerialPort>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -244,6 +245,48 @@ private slots:
         QCOMPARE(m_sim.requests().size(), 1);
         QCOMPARE(outcome->rows.size(), 1);
         QCOMPARE(progress, QList<int>({1, 2}));
+    }
+
+    // A runner destroyed while its job runs returns once the job has returned, the line closed and
+    // the end untold; the runners made afterwards (on the thread it gave back) and two runners alive
+    // at once each run their job, the two at the same time.
+    void aDestroyedRunnerWaitsAndTheNextOnesRun()
+    {
+        std::atomic<bool> returned{false};
+        int ends = 0;
+        {
+            OperationRunner runner;
+            QVERIFY(runner.start(link(QStringLiteral("fake")), [&returned](const OperationJob& job) {
+                PrintReport(job.link(), ReportKind::X);
+                returned = true;
+            }, [&ends] { ++ends; }));
+        }
+        QVERIFY(returned.load());
+        QVERIFY(lineClosed(QStringLiteral("fake")));
+        QCoreApplication::processEvents();
+        QCOMPARE(ends, 0);
+
+        std::atomic<bool> firstWaiting{false};
+        std::atomic<bool> secondRan{false};
+        bool firstSawSecond = false;
+        bool secondEnded = false;
+        OperationRunner first;
+        OperationRunner second;
+        // The first job waits for the second's, which runs only while the first's still runs.
+        QVERIFY(first.run<bool>(link(QStringLiteral("fake")),
+                                [&](const OperationJob&) {
+                                    firstWaiting = true;
+                                    for (int i = 0; i < 2000 && !secondRan; ++i)
+                                        QThread::msleep(5);
+                                    return secondRan.load();
+                                },
+                                [&firstSawSecond](const bool& saw) { firstSawSecond = saw; }));
+        QTRY_VERIFY_WITH_TIMEOUT(firstWaiting.load(), 10000);
+        QVERIFY(second.start(link(QStringLiteral("fake")), [&](const OperationJob&) { secondRan = firstWaiting.load(); },
+                             [&secondEnded] { secondEnded = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(!first.busy() && !second.busy(), 20000);
+        QVERIFY(firstSawSecond);
+        QVERIFY(secondEnded);
     }
 };
 
