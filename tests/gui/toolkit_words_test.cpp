@@ -3,9 +3,11 @@
 // its columns), and for every text the catalogs list.
 #include <QAbstractItemModel>
 #include <QDialogButtonBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
 
@@ -14,7 +16,16 @@
 
 class ToolkitWordsTest : public QObject {
     Q_OBJECT
+    // Qt's file dialog keeps its history in the user's configuration folder when it closes: this
+    // test's own, not the user's.
+    QTemporaryDir m_config;
+
 private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_config.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_config.path()));
+    }
     void cleanup() { UseProgramLanguage(ProgramLanguage::Macedonian); }
 
     // Every toolkit text has its own words in Macedonian and in Albanian (and Qt's own in English).
