@@ -120,13 +120,15 @@ int main(int argc, char** argv)
                 QElapsedTimer timer;
                 timer.start();
                 const OperationResult result = row.run(line.link());
+                const qint64 endNs = line.clock().clock.nsecsElapsed();
                 const double ms = double(timer.nsecsElapsed()) / 1e6;
                 QTest::qWait(30);  // the trace is written as the bytes leave
                 if (const QString why = wrongRun(line.sim(), row.frames, result); !why.isEmpty()) {
                     std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
                     return 1;
                 }
-                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame(),
+                           line.clock().msAfterLastInput(endNs));
             }
             allMet = printRow(BenchLineName(kind), row.name, sample, goalOf(row, kind, options.baud), !options.smoke) && allMet;
         }
