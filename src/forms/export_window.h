@@ -17,10 +17,11 @@ struct ExportPeriodCaptions {
 // Runs the whole export over `parent` (the main window): a period whose start lies after its end is
 // refused with a warning that names the date fields by `captions`, before anything is sent.
 // Otherwise the figures are read on `runner` (a job started here) under a modal progress dialog with
-// cancel; once the job has ended, and when some were read, the workbook is saved and opened on
-// `desktop` (SaveWorkbook). One closing message when something went wrong; none saying "saved" when
-// no figures were read.
+// cancel; when some were read, the job saves the workbook before its end is told (the outcome line
+// says whether it was saved), and once it has ended the workbook opens on `desktop` (ShowExportEnd).
+// One closing message when something went wrong; none saying "saved" when no figures were read.
 void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
                              const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop, QWidget* parent);
-// After the reading: the rows into `sheet`, saved and opened, and the closing message.
-void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent);
+// After the job: the closing message (what went wrong, the workbook not saved among it), and the
+// workbook `sheet` saved by the job opened.
+void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent);
