@@ -707,6 +707,9 @@ private slots:
         }
         QVERIFY(disk.fill());
 
+        const QString dayJournal = m_stateHome + QStringLiteral("/fptool/journal/") +
+                                   QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(".log");
+        const qsizetype journalBefore = fileContent(dayJournal).size();
         const CliRun result = run(withPort(args));
         QVERIFY2(result.exit == exit, qPrintable(QStringLiteral("exit %1: %2").arg(result.exit).arg(result.err)));
         QVERIFY2(result.err.contains(err), qPrintable(result.err));
@@ -721,10 +724,8 @@ private slots:
             QCOMPARE(json.value(QStringLiteral("error")).toObject().value(QStringLiteral("kind")).toString(),
                      QStringLiteral("WorkbookNotSaved"));
             // The export's end in the day's journal says so too: never "done" beside a workbook that
-            // is not there.
-            const QString journal = QString::fromUtf8(fileContent(
-                m_stateHome + QStringLiteral("/fptool/journal/") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
-                QStringLiteral(".log")));
+            // is not there (the lines this run added; earlier runs of the day stand before them).
+            const QString journal = QString::fromUtf8(fileContent(dayJournal).mid(journalBefore));
             QVERIFY2(journal.contains(QStringLiteral("✗")) && journal.contains(QStringLiteral("работната книга не е зачувана")) &&
                          !journal.contains(QStringLiteral("✓")),
                      qPrintable(journal));
