@@ -156,6 +156,7 @@ private slots:
         answers.then(closeBox);  // the next showing reads the file, which is gone
         login->hide();
         login->show();
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles.size(), 2);
         QVERIFY2(answers.messages.last().contains(QLatin1String("setup.ini")), qPrintable(answers.messages.last()));
         login->close();
@@ -256,6 +257,7 @@ private slots:
             QTRY_VERIFY(loginWindow->isVisible());
             FindControl<QAbstractButton>(loginWindow, "exitButton")->click();
         }
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.unanswered, 0);
         if (ends) {
             QTRY_COMPARE(ended.size(), 1);
@@ -336,6 +338,7 @@ private slots:
         } else {
             QTRY_VERIFY(!main->isVisible());
         }
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.unanswered, 0);
         QCOMPARE(answers.titles.size(), 1 + errorBoxes);
         QCOMPARE(loginAfter, loginOpen);
