@@ -13,18 +13,23 @@
 #include "journal_mode.h"
 #include "ser2net_fixture.h"
 
-// When the operation's first frame began to leave: the line of a link timed by TimedLines() notes
-// it, so that a row can tell fptool's own cost before its first frame (the port opened, the counter
-// taken) from the device's time.
+// When the operation's first frame began to leave and when its last bytes came in: the line of a link
+// timed by TimedLines() notes both, so that a row can tell fptool's own cost before its first frame
+// (the port opened, the counter taken) and after the last reply (the reply read to its end, the line
+// closed and released) from the time on the line.
 struct FirstFrameClock {
     QElapsedTimer clock;
     qint64 firstWriteNs = -1;
+    qint64 lastInputNs = -1;
     void restart()
     {
         clock.start();
         firstWriteNs = -1;
+        lastInputNs = -1;
     }
     double msBeforeFirstFrame() const { return firstWriteNs < 0 ? 0 : double(firstWriteNs) / 1e6; }
+    // From the last bytes taken to `endNs` on the same clock.
+    double msAfterLastInput(qint64 endNs) const { return lastInputNs < 0 ? 0 : double(endNs - lastInputNs) / 1e6; }
 };
 
 // The line the link names, passing everything through, noting its first write.
@@ -38,7 +43,13 @@ public:
             m_clock->firstWriteNs = m_clock->clock.nsecsElapsed();
         return m_line->write(frame);
     }
-    QByteArray take() override { return m_line->take(); }
+    QByteArray take() override
+    {
+        QByteArray bytes = m_line->take();
+        if (!bytes.isEmpty())
+            m_clock->lastInputNs = m_clock->clock.nsecsElapsed();
+        return bytes;
+    }
     QString devicePath() const override { return m_line->devicePath(); }
     LineWait waitForInput(int ms) override { return m_line->waitForInput(ms); }
 

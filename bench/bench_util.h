@@ -100,14 +100,16 @@ inline double median(QList<double> values)
     return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
 }
 
-// One row of the table: its runs' times, floors, and fptool's time before the first frame.
+// One row of the table: its runs' times, floors, and fptool's time before the first frame and after
+// the last reply's bytes.
 struct Sample {
-    QList<double> ms, floors, beforeFirst;
-    void add(double measured, double floor, double beforeFirstFrame)
+    QList<double> ms, floors, beforeFirst, afterLast;
+    void add(double measured, double floor, double beforeFirstFrame, double afterLastInput)
     {
         ms += measured;
         floors += floor;
         beforeFirst += beforeFirstFrame;
+        afterLast += afterLastInput;
     }
     double ratio() const
     {
@@ -119,12 +121,13 @@ struct Sample {
 };
 
 // "1st ms": the median time from the operation's start to its first frame's write: the port opened,
-// the counter taken (its flush to disk), on a network line the connection made.
+// the counter taken (its flush to disk), on a network line the connection made. "end ms": from the
+// last bytes read to the operation's end: the reply finished, the line closed and its lock released.
 inline void printTableHead(const BenchOptions& options, const char* title)
 {
     std::printf("%s at %d baud, %d run(s) a row\n", title, options.baud, options.runs);
-    std::printf("%-18s %-30s %10s %10s %21s %8s %6s %9s  %s\n", "line", "row", "floor ms", "median ms", "spread ms (min-max)",
-                "ratio", "goal", "1st ms", "verdict");
+    std::printf("%-18s %-30s %10s %10s %21s %8s %6s %9s %9s  %s\n", "line", "row", "floor ms", "median ms",
+                "spread ms (min-max)", "ratio", "goal", "1st ms", "end ms", "verdict");
 }
 
 // Prints the row; false when its goal (0: none) is missed.
@@ -134,9 +137,9 @@ inline bool printRow(const char* line, const char* row, const Sample& sample, do
     const auto [low, high] = std::minmax_element(sample.ms.begin(), sample.ms.end());
     const bool met = goal <= 0 || ratio <= goal;
     const QByteArray goalText = goal > 0 ? QByteArray::number(goal, 'f', 2) : QByteArray("-");
-    std::printf("%-18s %-30s %10.1f %10.1f %10.1f-%-10.1f %8.4f %6s %9.3f  %s\n", line, row, median(sample.floors),
+    std::printf("%-18s %-30s %10.1f %10.1f %10.1f-%-10.1f %8.4f %6s %9.3f %9.3f  %s\n", line, row, median(sample.floors),
                 median(sample.ms), *low, *high, ratio, goalText.constData(), median(sample.beforeFirst),
-                goal <= 0 || !judge ? "" : met ? "met" : "NOT met");
+                median(sample.afterLast), goal <= 0 || !judge ? "" : met ? "met" : "NOT met");
     std::fflush(stdout);
     return met || !judge;
 }

@@ -55,6 +55,7 @@ int main(int argc, char** argv)
                 QElapsedTimer timer;
                 timer.start();
                 const ExportOutcome outcome = ExportFigures(line.link(), {start, start.addDays(row.days - 1), false});
+                const qint64 endNs = line.clock().clock.nsecsElapsed();
                 const double ms = double(timer.nsecsElapsed()) / 1e6;
                 QTest::qWait(100);  // the trace is written as the bytes leave
                 OperationResult result;
@@ -66,7 +67,8 @@ int main(int argc, char** argv)
                     std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
                     return 1;
                 }
-                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame(),
+                           line.clock().msAfterLastInput(endNs));
             }
             const double goal = row.days == 365 && options.baud == 9600 ? 1.01 : 0;
             allMet = printRow(BenchLineName(kind), row.name, sample, goal, !options.smoke) && allMet;

@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <functional>
 
+#include "bare_client.h"
 #include "bench_lines.h"
 #include "device/fields.h"
 
@@ -50,6 +51,35 @@ QString openAReceipt(const Link& link, FpsimProcess& sim)
         return QStringLiteral("no receipt opened: %1").arg(ErrorLine(opened.failure));
     const QString receipt = sim.status().value(QStringLiteral("receipt"));
     return receipt == QLatin1String("open") ? QString() : QStringLiteral("the receipt is %1, not open").arg(receipt);
+}
+
+constexpr const char* kBareRow = "status query, bare client";
+
+// The bare client's status queries on fpsim's terminal (BareClient), numbered on from the working
+// folder's counter (never the number fptool sent last, which fpsim would take for a repeat); why it
+// did not measure what it names, empty when it did.
+QString runBareClient(BenchLine& line, const BenchOptions& options, const char* row)
+{
+    BareClient client;
+    if (!client.open(line.sim().ptyPath(), options.baud))
+        return QStringLiteral("fpsim's terminal does not open");
+    QFile counter(QStringLiteral("seq.ini"));
+    int sequence = counter.open(QIODevice::ReadOnly) ? counter.readLine().trimmed().toInt() : 32;
+    Sample sample;
+    for (int i = 0; i < options.runs; ++i) {
+        sequence = sequence >= 32 && sequence < 127 ? sequence : 32;
+        line.sim().clearTrace();
+        const double ms = client.statusQuery(sequence++);
+        QTest::qWait(30);  // the trace is written as the bytes leave
+        if (ms < 0)
+            return QStringLiteral("no whole reply");
+        OperationResult answered;
+        if (const QString why = wrongRun(line.sim(), {Cmd::kStatus}, answered); !why.isEmpty())
+            return why;
+        sample.add(ms, floorMs(line.sim(), options.baud), 0, 0);
+    }
+    printRow(BenchLineName(BenchLineKind::Pty), row, sample, 0, false);
+    return {};
 }
 
 double goalOf(const Row& row, BenchLineKind line, int baud)
@@ -120,15 +150,23 @@ int main(int argc, char** argv)
                 QElapsedTimer timer;
                 timer.start();
                 const OperationResult result = row.run(line.link());
+                const qint64 endNs = line.clock().clock.nsecsElapsed();
                 const double ms = double(timer.nsecsElapsed()) / 1e6;
                 QTest::qWait(30);  // the trace is written as the bytes leave
                 if (const QString why = wrongRun(line.sim(), row.frames, result); !why.isEmpty()) {
                     std::printf("%s, %s: %s\n", BenchLineName(kind), row.name, qPrintable(why));
                     return 1;
                 }
-                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame());
+                sample.add(ms, floorMs(line.sim(), options.baud), line.clock().msBeforeFirstFrame(),
+                           line.clock().msAfterLastInput(endNs));
             }
             allMet = printRow(BenchLineName(kind), row.name, sample, goalOf(row, kind, options.baud), !options.smoke) && allMet;
+        }
+        if (kind == BenchLineKind::Pty && options.wants(kBareRow)) {
+            if (const QString why = runBareClient(line, options, kBareRow); !why.isEmpty()) {
+                std::printf("%s, %s: %s\n", BenchLineName(kind), kBareRow, qPrintable(why));
+                return 1;
+            }
         }
         line.stop();
     }

@@ -89,6 +89,9 @@ int exitCodeOf(const OperationOutcome& verdict)
     case Kind::InputRefused: return CliExit::kRefused;
     case Kind::Cancelled: return InterruptRequest::exitCode();
     case Kind::Unusable: return verdict.notANumber.isNull() ? CliExit::kDeviceError : CliExit::kNoAnswer;
+    // The requests went out and their figures were read: no input refused before sending (4), but a
+    // result that did not come about.
+    case Kind::NotKept: return CliExit::kDeviceError;
     }
     return CliExit::kDeviceError;
 }
@@ -644,28 +647,22 @@ int CommandRun::exportFigures()
     interrupt.removeOnSecondSignal(sheet->workFile(), sheet->workFolder());
     const QMetaObject::Connection shown = QObject::connect(
         &m_runner, &OperationRunner::progressed, &m_runner, [this](int, int, const QString& text) { m_out.progress(text); });
+    // What was read is kept, also after a failed day, a cancel or an item that is no figure; without
+    // figures there is no file. It is saved before the export's end is told, which says whether it was.
     const ExportOutcome read = runNow([&](const OperationJob& job) {
-        return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
-            if (InterruptRequest::requested())
-                return false;
-            return job.progress(k, n, progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
-        });
+        return ExportFigures(
+            job.link(), request,
+            [&](int k, int n, const ExportSpan& span) {
+                if (InterruptRequest::requested())
+                    return false;
+                return job.progress(k, n, progressBar(k - 1, n) + QStringLiteral(" %1/%2 %3").arg(k).arg(n).arg(SpanText(span, isoDay)));
+            },
+            [&sheet](const ExportOutcome& figures) { return SaveFigureWorkbook(*sheet, figures.rows); });
     });
     QObject::disconnect(shown);
     m_out.progress(progressBar(read.requestsAsked, read.requests) +
                    QStringLiteral(" %1/%2\n").arg(read.requestsAsked).arg(read.requests));
-
-    // What was read is kept, also after a failed day, a cancel or an item that is no figure; without
-    // figures there is no file.
-    QString saveProblem;
-    if (read.keepsWorkbook()) {
-        try {
-            WriteFigureRows(*sheet, read.rows);
-            sheet->save();
-        } catch (const SpreadsheetError& e) {
-            saveProblem = e.message();
-        }
-    }
+    const QString& saveProblem = read.notKept;
 
     auto dayList = [&isoDay](const QList<QDate>& days) {
         QJsonArray list;
@@ -705,15 +702,11 @@ int CommandRun::exportFigures()
         m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("NoFigures")},
                                    {QStringLiteral("text"), ExportProblemsText(read, isoDay)}});
     }
-    // The requests went out and their figures were read: a workbook that cannot be saved is no input
-    // refused before sending (4), but a result that did not come about.
     if (!saveProblem.isEmpty()) {
         m_out.message(saveProblem);
-        if (code == CliExit::kDone) {
+        if (verdict.kind == Kind::NotKept)
             m_out.setError(QJsonObject{{QStringLiteral("kind"), QStringLiteral("WorkbookNotSaved")},
                                        {QStringLiteral("text"), saveProblem}});
-            code = CliExit::kDeviceError;
-        }
         return code;
     }
     if (sheet->saved()) {

@@ -1827,6 +1827,11 @@ else Macedonian.
         <source>неуспешно – одговорот носи „%1“ наместо број</source>
         <translation>failed – the reply holds „%1“ instead of a number</translation>
     </message>
+    <message>
+        <source>неуспешно – работната книга не е зачувана</source>
+        <extracomment>The export read its figures, but the workbook could not be saved.</extracomment>
+        <translation>failed – the workbook was not saved</translation>
+    </message>
 </context>
 <context>
     <name>LoginWindow</name>

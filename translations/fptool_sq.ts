@@ -1829,6 +1829,11 @@ përndryshe maqedonisht.
         <source>неуспешно – одговорот носи „%1“ наместо број</source>
         <translation>dështoi – përgjigjja mban „%1“ në vend të një numri</translation>
     </message>
+    <message>
+        <source>неуспешно – работната книга не е зачувана</source>
+        <extracomment>The export read its figures, but the workbook could not be saved.</extracomment>
+        <translation>dështoi – libri i punës nuk u ruajt</translation>
+    </message>
 </context>
 <context>
     <name>LoginWindow</name>

@@ -46,6 +46,7 @@ struct OperationOutcome {
         Unusable,      // every frame answered, nothing refused, yet the replies carried nothing the
                        // operation reads: an export without a single row of figures, or one whose
                        // reply held an item that is no figure (`notANumber`; the rows before it kept)
+        NotKept,       // as Done, but what was read could not be kept (the export's workbook not saved)
     };
     Kind kind = Kind::Done;
     bool answered = false;  // `status` comes from a reply

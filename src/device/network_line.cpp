@@ -4,6 +4,8 @@
 #include "network_address.h"
 #include "telnet_com_port.h"
 
+#include "platform/socket_ack.h"
+
 #include <QElapsedTimer>
 #include <QTcpSocket>
 
@@ -50,6 +52,7 @@ public:
             throw DeviceError(failureOf(DeviceFailure::Kind::BadAddress, 0));  // the address says what is wrong
         connectToServer();
         m_socket.setSocketOption(QAbstractSocket::LowDelayOption, 1);
+        AcknowledgeAtOnce(m_socket.socketDescriptor());
         m_connected = true;
         if (m_line.network.kind == NetworkAddress::Kind::Rfc2217)
             setServerLine();
@@ -66,6 +69,7 @@ public:
         if (m_lost)
             return m_lost.value();
         const QByteArray bytes = m_telnet ? m_telnet->encode(frame) : frame;
+        AcknowledgeAtOnce(m_socket.socketDescriptor());  // the reply's first piece too
         bool written = m_socket.write(bytes) == bytes.size();
         QElapsedTimer clock;
         clock.start();
@@ -193,6 +197,7 @@ private:
         const QByteArray bytes = m_socket.readAll();
         if (bytes.isEmpty())
             return;
+        AcknowledgeAtOnce(m_socket.socketDescriptor());
         QByteArray data = bytes;
         if (m_telnet) {
             TelnetComPort::Received in = m_telnet->received(bytes);

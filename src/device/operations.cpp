@@ -472,6 +472,9 @@ OperationOutcome ExportVerdict(const ExportOutcome& read)
         outcome.kind = OperationOutcome::Kind::Unusable;
         outcome.notANumber = read.notANumber;
     }
+    // Read as it should be, but the workbook was not saved: no result came about.
+    if (outcome.kind == OperationOutcome::Kind::Done && !read.notKept.isEmpty())
+        outcome.kind = OperationOutcome::Kind::NotKept;
     return outcome;
 }
 
@@ -550,8 +553,13 @@ OperationResult PrintServiceSum(const Link& link, const QString& amount)
     return reported(link, OperationKind::ServiceSum, [&] { return printServiceSum(link, amount); }, plainOutcome);
 }
 
-ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress)
+ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress,
+                            const ExportKeep& keep)
 {
-    return reported(link, OperationKind::ExportFigures, [&] { return exportFigures(link, request, progress); },
-                    ExportVerdict);
+    return reported(link, OperationKind::ExportFigures, [&] {
+        ExportOutcome read = exportFigures(link, request, progress);
+        if (keep && read.keepsWorkbook())
+            read.notKept = keep(read);
+        return read;
+    }, ExportVerdict);
 }

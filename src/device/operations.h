@@ -167,6 +167,7 @@ struct ExportOutcome {
     bool cancelled = false;
     QByteArray notANumber;           // an item that is no figure ended the export ...
     ExportSpan notANumberSpan;       // ... in the reply for these days
+    QString notKept;                 // why what was read could not be kept (ExportKeep); empty: kept
     // Whether what was read goes into a workbook: only when some figures were read.
     bool keepsWorkbook() const { return !rows.isEmpty(); }
     // The days of failedDays, those not asked after a stop included, in order.
@@ -176,11 +177,16 @@ struct ExportOutcome {
 };
 // Before each request: request k (1..n) of n and the days it reads; false stops the export (cancel).
 using ExportProgress = std::function<bool(int k, int n, const ExportSpan& span)>;
-// A period that CheckExportPeriod refuses sends nothing: periodProblem says why. The end of its events
-// carries ExportVerdict of what it read.
-ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {});
+// After the last request, when some figures were read (keepsWorkbook()): keeps them (the caller's
+// workbook, written and saved) and returns why it could not, empty when they were kept.
+using ExportKeep = std::function<QString(const ExportOutcome& read)>;
+// A period that CheckExportPeriod refuses sends nothing: periodProblem says why. What was read is kept
+// by `keep` before the end of its events is told, so that the end, which carries ExportVerdict,
+// says whether it was kept (notKept).
+ExportOutcome ExportFigures(const Link& link, const ExportRequest& request, const ExportProgress& progress = {},
+                            const ExportKeep& keep = {});
 // The one verdict of an export, which its outcome line and fptool-cli's exit code both show: refused
 // input, cancelled, failed (the device unreachable, or the first day that failed), refused (the first
-// day refused), Unusable (no row of figures at all, or an item that is no figure), else done. The rows
-// read stand beside it.
+// day refused), Unusable (no row of figures at all, or an item that is no figure), NotKept (read as
+// Done, but not kept: notKept), else done. The rows read stand beside it.
 OperationOutcome ExportVerdict(const ExportOutcome& read);

@@ -70,37 +70,35 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
     FollowRunner(*progress, runner);
     runner.run<ExportOutcome>(
         link,
-        [request](const OperationJob& job) {
-            return ExportFigures(job.link(), request, [&](int k, int n, const ExportSpan& span) {
-                return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
-            });
+        [request, sheet](const OperationJob& job) {
+            return ExportFigures(
+                job.link(), request,
+                [&](int k, int n, const ExportSpan& span) {
+                    return job.progress(k, n, ExportReadingText(k, n, span, request.wholePeriod, ProgramShortDate));
+                },
+                [&sheet](const ExportOutcome& read) { return SaveFigureWorkbook(*sheet, read.rows); });
         },
         [progress, sheet, desktop, parent = QPointer<QWidget>(windows.parent),
          dialogs = QPointer<DialogChain>(&windows.dialogs)](const ExportOutcome& read) {
             delete progress;
             if (dialogs)
-                SaveWorkbook(read, *sheet, desktop, {parent, *dialogs});
+                ShowExportEnd(read, *sheet, desktop, {parent, *dialogs});
         });
 }
 
-void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
-                  const ExportWindows& windows)
+void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
+                   const ExportWindows& windows)
 {
     QStringList problems;
     if (const QString text = ExportProblemsText(read, ProgramShortDate); !text.isEmpty())
         problems << text;
-    // What was read is kept, also after a cancel, a failed day or an item that is no figure; without
-    // figures there is no workbook (the problems say so).
+    // What was read was kept by the job, also after a cancel, a failed day or an item that is no
+    // figure; without figures there is no workbook (the problems say so).
     QString workbookPath;
-    if (read.keepsWorkbook()) {
-        try {
-            WriteFigureRows(sheet, read.rows);
-            sheet.save();
-            workbookPath = sheet.path();
-        } catch (const SpreadsheetError& e) {
-            problems << e.message();
-        }
-    }
+    if (!read.notKept.isEmpty())
+        problems << read.notKept;
+    else if (read.keepsWorkbook())
+        workbookPath = sheet.path();
     if (!problems.isEmpty())
         say(windows, QMessageBox::Warning, problems.join(QStringLiteral("\n\n")));
     // Opened once the problems were read.

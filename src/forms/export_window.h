@@ -25,13 +25,14 @@ struct ExportWindows {
 // Runs the whole export: a period whose start lies after its end is refused with a warning that
 // names the date fields by `captions`, before anything is sent.
 // Otherwise the figures are read on `runner` (a job started here) under a modal progress dialog with
-// cancel; once the job has ended, and when some were read, the workbook is saved and opened on
-// `desktop` (SaveWorkbook). One closing message when something went wrong; none saying "saved" when
-// no figures were read. Every message is a step of `windows.dialogs`; none is waited for here.
+// cancel; when some were read, the job saves the workbook before its end is told (the outcome line
+// says whether it was saved), and once it has ended the workbook opens on `desktop` (ShowExportEnd).
+// One closing message when something went wrong; none saying "saved" when no figures were read.
+// Every message is a step of `windows.dialogs`; none is waited for here.
 void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
                              const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop,
                              const ExportWindows& windows);
-// After the reading: the rows into `sheet`, saved; the problems said; then the workbook opened (a
-// message when it cannot be).
-void SaveWorkbook(const ExportOutcome& read, Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
-                  const ExportWindows& windows);
+// After the job: the closing message (what went wrong, the workbook not saved among it), then the
+// workbook `sheet` saved by the job opened (a message when it cannot be).
+void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
+                   const ExportWindows& windows);

@@ -36,3 +36,14 @@ QString DefaultWorkbookName(const ExportRequest& request)
     return QStringLiteral("fptool-%1-%2")
         .arg(request.start.toString(QStringLiteral("ddMMyyyy")), request.end.toString(QStringLiteral("ddMMyyyy")));
 }
+
+QString SaveFigureWorkbook(Spreadsheet& sheet, const QList<ExportedRow>& rows)
+{
+    try {
+        WriteFigureRows(sheet, rows);
+        sheet.save();
+    } catch (const SpreadsheetError& e) {
+        return e.message();
+    }
+    return {};
+}

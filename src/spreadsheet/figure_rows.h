@@ -14,6 +14,9 @@ std::unique_ptr<Spreadsheet> NewFigureWorkbook(const QString& folder, const QStr
 
 // Into a workbook from NewFigureWorkbook. Throws SpreadsheetError.
 void WriteFigureRows(Spreadsheet& sheet, const QList<ExportedRow>& rows);
+// The rows written and the workbook saved: why it could not be (SpreadsheetError's words), empty when
+// it was. The export's keeping step (ExportKeep).
+QString SaveFigureWorkbook(Spreadsheet& sheet, const QList<ExportedRow>& rows);
 
 // The name a workbook of the export gets unless the user chose one: fptool-DDMMYYYY-DDMMYYYY, the
 // period as asked for.

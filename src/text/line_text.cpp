@@ -121,6 +121,7 @@ QString OutcomeSign(const OperationOutcome& outcome)
                                                                                         : QStringLiteral("✗");
     case Kind::Cancelled: return QStringLiteral("■");
     case Kind::Unusable: return QStringLiteral("✗");
+    case Kind::NotKept: return QStringLiteral("✗");
     }
     return {};
 }
@@ -189,6 +190,11 @@ QString OutcomeText(const QString& name, OperationKind operation, const Operatio
                       : LineText::tr("неуспешно – одговорот носи „%1“ наместо број").arg(PrintableDeviceText(outcome.notANumber));
         if (outcome.rows > 0)
             carried << rowsText(outcome.rows);
+        break;
+    case Kind::NotKept:
+        //: The export read its figures, but the workbook could not be saved.
+        verdict = LineText::tr("неуспешно – работната книга не е зачувана");
+        carried << rowsText(outcome.rows);
         break;
     }
     //: An operation and how it ended, after its sign: "✓ Контролен X: извршено".

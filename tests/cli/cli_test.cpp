@@ -720,6 +720,14 @@ private slots:
             const QJsonObject json = QJsonDocument::fromJson(result.out.toUtf8()).object();
             QCOMPARE(json.value(QStringLiteral("error")).toObject().value(QStringLiteral("kind")).toString(),
                      QStringLiteral("WorkbookNotSaved"));
+            // The export's end in the day's journal says so too: never "done" beside a workbook that
+            // is not there.
+            const QString journal = QString::fromUtf8(fileContent(
+                m_stateHome + QStringLiteral("/fptool/journal/") + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")) +
+                QStringLiteral(".log")));
+            QVERIFY2(journal.contains(QStringLiteral("✗")) && journal.contains(QStringLiteral("работната книга не е зачувана")) &&
+                         !journal.contains(QStringLiteral("✓")),
+                     qPrintable(journal));
         }
         disk.empty();
         QCOMPARE(QDir(disk.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),

@@ -432,6 +432,13 @@ private slots:
         ExportOutcome cancelled = none;
         cancelled.cancelled = true;
         QTest::newRow("cancelled before a row") << cancelled << "■ N: откажано – 0 реда";
+        ExportOutcome notKept = rows;
+        notKept.notKept = QStringLiteral("нема место на дискот");
+        QTest::newRow("rows read, the workbook not saved") << notKept << "✗ N: неуспешно – работната книга не е зачувана; 2 реда";
+        ExportOutcome stoppedNotKept = stopped;
+        stoppedNotKept.notKept = notKept.notKept;
+        QTest::newRow("the device gone, the workbook not saved: the first") << stoppedNotKept
+                                                                             << "✗ N: неуспешно – портата повеќе ја нема; 2 реда";
     }
     void exportVerdict()
     {

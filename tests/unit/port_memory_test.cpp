@@ -64,17 +64,17 @@ private slots:
     {
         QVERIFY(ReadRememberedPort().port == std::nullopt && ReadRememberedPort().problem.isEmpty());
         const mode_t saved = ::umask(0);
-        const QString problem = RememberPort({QStringLiteral("ttyUSB0"), 19200});
+        const QString problem = RememberPort(ParseLineAddress(QStringLiteral("ttyUSB0"), 19200));
         ::umask(saved);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         QCOMPARE(modeOf(folder()), 0700);
         QCOMPARE(modeOf(file()), 0600);
         QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("ttyUSB0"), 19200)));
-        QVERIFY(RememberPort({QStringLiteral("fpsim0"), 9600}).isEmpty());
+        QVERIFY(RememberPort(ParseLineAddress(QStringLiteral("fpsim0"), 9600)).isEmpty());
         QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("fpsim0"), 9600)));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList{QStringLiteral("port")});  // nothing left beside it
 
-        QVERIFY(!RememberPort({QStringLiteral("tty\nUSB0"), 9600}).isEmpty());
+        QVERIFY(!RememberPort(ParseLineAddress(QStringLiteral("tty\nUSB0"), 9600)).isEmpty());
         QCOMPARE(ReadRememberedPort().port, (ParseLineAddress(QStringLiteral("fpsim0"), 9600)));
     }
 
@@ -129,7 +129,7 @@ private slots:
         // Nothing is written where it would not be read.
         if (layout == QLatin1String("linked folder") || layout == QLatin1String("open folder")) {
             const QString written = layout == QLatin1String("open folder") ? file() : elsewhere + QStringLiteral("/port");
-            QVERIFY(!RememberPort({QStringLiteral("ttyUSB1"), 9600}).isEmpty());
+            QVERIFY(!RememberPort(ParseLineAddress(QStringLiteral("ttyUSB1"), 9600)).isEmpty());
             QFile kept(written);
             QVERIFY(kept.open(QIODevice::ReadOnly));
             QCOMPARE(kept.readAll(), content);
