@@ -64,6 +64,7 @@ private slots:
                 windowsWhileBoxUp += window != box;
             box->accept();
         });
+        QGuiApplication::setQuitOnLastWindowClosed(true);  // as a run starts: the box is its only window
         QCOMPARE(RunFptool(*qApp), 1);
         QCOMPARE(answers.titles.size(), 1);
         // The message says where the file was looked for: the working folder, in full.
@@ -116,6 +117,7 @@ private slots:
             options.journalFile = journal;
         ModalAnswerer answers;
         answers.then(closeBox);
+        QGuiApplication::setQuitOnLastWindowClosed(true);
         QCOMPARE(RunFptool(*qApp, options), 1);
         QCOMPARE(answers.titles.size(), 1);
         const QString message = answers.messages.first();
