@@ -90,3 +90,14 @@ public:
 private:
     DeviceFailure m_failure;
 };
+
+// Throws DeviceError for the serial port `portName` at `path`: `kind` with the system error `code`.
+[[noreturn]] inline void ThrowPortFailure(DeviceFailure::Kind kind, const QString& portName, const QString& path, int code)
+{
+    DeviceFailure failure;
+    failure.kind = kind;
+    failure.address.name = portName;
+    failure.path = path;
+    failure.systemCode = code;
+    throw DeviceError(failure);
+}

@@ -151,15 +151,7 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(DeviceFailure::Kind kind, int code) const
-    {
-        DeviceFailure failure;
-        failure.kind = kind;
-        failure.address.name = m_portName;
-        failure.path = m_path;
-        failure.systemCode = code;
-        throw DeviceError(failure);
-    }
+    [[noreturn]] void fail(DeviceFailure::Kind kind, int code) const { ThrowPortFailure(kind, m_portName, m_path, code); }
     [[noreturn]] void failClosing(DeviceFailure::Kind kind, int code)
     {
         close();

@@ -38,15 +38,6 @@ int openErrorCode(QSerialPort::SerialPortError error, const QString& path)
     }
 }
 
-[[noreturn]] void fail(DeviceFailure::Kind kind, const QString& portName, const QString& path, int code)
-{
-    DeviceFailure failure;
-    failure.kind = kind;
-    failure.address.name = portName;
-    failure.path = path;
-    failure.systemCode = code;
-    throw DeviceError(failure);
-}
 
 // The device path of a port object ("pts/3" -> "/dev/pts/3": QSerialPort keeps the name without
 // /dev/). Windows names a port by itself (COM3).
@@ -90,7 +81,7 @@ void raiseLine(QSerialPort& port, const QString& portName, bool (QSerialPort::*s
         port.clearError();
         return;
     }
-    fail(DeviceFailure::Kind::PortSetup, portName, systemPath(port), openErrorCode(port.error(), systemPath(port)));
+    ThrowPortFailure(DeviceFailure::Kind::PortSetup, portName, systemPath(port), openErrorCode(port.error(), systemPath(port)));
 }
 
 // A device of the system: every port the system enumerates is one, listed or not. (A look at /dev or
@@ -217,12 +208,12 @@ void OpenDevicePort(QSerialPort& port, const QString& portName)
 {
     const QString path = systemPath(port);
     if (path.isEmpty())
-        fail(DeviceFailure::Kind::PortOpen, portName, path, ENOENT);  // no port chosen
+        ThrowPortFailure(DeviceFailure::Kind::PortOpen, portName, path, ENOENT);  // no port chosen
     if (!SystemDeviceExists(path))
-        fail(DeviceFailure::Kind::NoSuchPort, portName, path, ENOENT);
+        ThrowPortFailure(DeviceFailure::Kind::NoSuchPort, portName, path, ENOENT);
     if (!port.open(QIODevice::ReadWrite)) {
         const int code = openErrorCode(port.error(), path);
-        fail(code == ENOENT ? DeviceFailure::Kind::NoSuchPort : DeviceFailure::Kind::PortOpen, portName, path, code);
+        ThrowPortFailure(code == ENOENT ? DeviceFailure::Kind::NoSuchPort : DeviceFailure::Kind::PortOpen, portName, path, code);
     }
     raiseLine(port, portName, &QSerialPort::setDataTerminalReady);
     raiseLine(port, portName, &QSerialPort::setRequestToSend);
