@@ -21,6 +21,8 @@
 #include <QGuiApplication>
 #include <QFileInfo>
 #include <QLoggingCategory>
+#include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
@@ -83,13 +85,14 @@ void ProgramEnd::check()
 
 FptoolWindows::~FptoolWindows() = default;
 
-std::unique_ptr<FptoolWindows> FptoolWindows::Create()
+std::unique_ptr<FptoolWindows> FptoolWindows::Create(QString* problem)
 {
     SetupSettings setup;
     try {
         setup = ReadSetupFile();
     } catch (const SetupFileError& error) {
-        ShowError(nullptr, error.message());
+        if (problem)
+            *problem = error.message();
         return nullptr;
     }
     // Before the windows are made: they take their words from the catalogs of this language.
@@ -244,6 +247,48 @@ bool StartedFromOwnFolder(const QString& workingFolder, const QString& programFo
 
 QString VersionText() { return QStringLiteral("fptool " FPTOOL_VERSION "\n"); }
 
+namespace {
+
+// What RunFptool does before its message loop: the journal file, the working folder, the windows.
+// Returns why fptool does not start, or nothing (then `windows` are made, not shown yet).
+std::optional<QString> StartFptool(const StartOptions& options, std::optional<JournalFile>& journal,
+                                   std::unique_ptr<FptoolWindows>& windows)
+{
+    // The journal file first, named from the folder fptool was started in.
+    if (options.journalWithoutFile || options.journalFile) {
+        const QString problem = options.journalWithoutFile
+                                    ? JournalFileMissingText()
+                                    : journal.emplace(QFileInfo(*options.journalFile).absoluteFilePath()).problem();
+        if (!problem.isEmpty()) {
+            WriteText(stderr, problem + u'\n');
+            return problem;
+        }
+    }
+    // After QApplication: a file named by a relative path in Qt's own options is found as given.
+    if (options.userFolder || StartedFromOwnFolder(QDir::currentPath(), QCoreApplication::applicationDirPath())) {
+        QString problem, notice;
+        if (!EnterUserWorkFolder(&problem, &notice)) {
+            WriteText(stderr, problem + u'\n');
+            return problem;
+        }
+        if (!notice.isEmpty())
+            WriteText(stderr, notice + u'\n');
+    }
+    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
+        WriteText(stderr, notice + u'\n');
+    QString problem;
+    windows = FptoolWindows::Create(&problem);
+    if (!windows)
+        return problem;
+    MainWindow& main = *windows->mainWindow;
+    if (journal)
+        main.lineListeners().add(journal->listener(main.operationWords()));
+    main.lineListeners().add(WireLog(main.operationWords()));
+    return std::nullopt;
+}
+
+}  // namespace
+
 int RunFptool(QApplication& app, const StartOptions& options)
 {
     app.setApplicationName(QStringLiteral("fptool"));
@@ -253,42 +298,21 @@ int RunFptool(QApplication& app, const StartOptions& options)
     // What is said before setup.ini is read for the windows (a journal file refused, the per-user
     // folder) is said in the language of the folder fptool was started in.
     UseLanguageOfFolder(QDir::currentPath());
-    // The journal file first, named from the folder fptool was started in.
     std::optional<JournalFile> journal;
-    if (options.journalWithoutFile || options.journalFile) {
-        const QString problem = options.journalWithoutFile
-                                    ? JournalFileMissingText()
-                                    : journal.emplace(QFileInfo(*options.journalFile).absoluteFilePath()).problem();
-        if (!problem.isEmpty()) {
-            WriteText(stderr, problem + u'\n');
-            ShowError(nullptr, problem);
-            return 1;
-        }
-    }
-    // After QApplication: a file named by a relative path in Qt's own options is found as given.
-    if (options.userFolder || StartedFromOwnFolder(QDir::currentPath(), QCoreApplication::applicationDirPath())) {
-        QString problem, notice;
-        if (!EnterUserWorkFolder(&problem, &notice)) {
-            WriteText(stderr, problem + u'\n');
-            ShowError(nullptr, problem);
-            return 1;
-        }
-        if (!notice.isEmpty())
-            WriteText(stderr, notice + u'\n');
-    }
-    if (const QString notice = InstallationSettings().read().notice; !notice.isEmpty())
-        WriteText(stderr, notice + u'\n');
-    const std::unique_ptr<FptoolWindows> windows = FptoolWindows::Create();
-    if (!windows)
-        return 1;
-    MainWindow& main = *windows->mainWindow;
-    if (journal)
-        main.lineListeners().add(journal->listener(main.operationWords()));
-    main.lineListeners().add(WireLog(main.operationWords()));
+    std::unique_ptr<FptoolWindows> windows;
     FirstPaint firstPaint;
-    if (lcStart().isDebugEnabled())
-        app.installEventFilter(&firstPaint);
-    QObject::connect(windows->end.get(), &ProgramEnd::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    windows->applicationWindow()->show();
-    return app.exec();
+    QPointer<QMessageBox> refusal;
+    if (const std::optional<QString> problem = StartFptool(options, journal, windows)) {
+        // The box that says why is seen, run by the message loop; its closing ends fptool with exit code 1.
+        refusal = ShowError(nullptr, *problem);
+        QObject::connect(refusal, &QDialog::finished, &app, [&app] { app.exit(1); }, Qt::QueuedConnection);
+    } else {
+        if (lcStart().isDebugEnabled())
+            app.installEventFilter(&firstPaint);
+        QObject::connect(windows->end.get(), &ProgramEnd::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+        windows->applicationWindow()->show();
+    }
+    const int code = app.exec();
+    delete refusal;  // closed, its deletion pending
+    return code;
 }

@@ -48,9 +48,9 @@ public:
     // Reads setup.ini, puts its language to use (UseProgramLanguage) and creates the windows in it: the
     // login window only when the login setting asks for it.
     // That reading also serves the first showing of the login and main windows. A missing or
-    // unreadable setup.ini is shown in an error box that names the full path looked at; then no window
-    // is created and the result is empty.
-    static std::unique_ptr<FptoolWindows> Create();
+    // unreadable setup.ini: no window is created, the result is empty and `problem` says why, naming
+    // the full path looked at (RunFptool shows it in an error box).
+    static std::unique_ptr<FptoolWindows> Create(QString* problem = nullptr);
 
     // The application's main window: the login window when there is one, else the main window.
     QWidget* applicationWindow() const;
@@ -92,4 +92,5 @@ QString VersionText();
 // why and the result is 1. Then setup.ini of the working folder: 1 when it cannot be read. The main
 // window's operations go to the journal file, and to the logging category fptool.wire. What is said
 // before setup.ini is read for the windows is said in the language of the starting folder's setup.ini.
+// A refusal's error box is shown by the message loop, as every window is; its closing ends the run.
 int RunFptool(QApplication& app, const StartOptions& options = {});

@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "dialogs.h"
 #include "settings/installation_settings.h"
 #include "settings/user_folder.h"
 
@@ -36,11 +37,12 @@ QString AboutText(const AboutFacts& facts)
         .arg(facts.version, facts.workFolder, userFolder, facts.settingsFile);
 }
 
-void ShowAboutBox(QWidget* parent, const InstallationSettings& settings)
+QMessageBox* ShowAboutBox(QWidget* parent, const InstallationSettings& settings)
 {
-    QMessageBox box(QMessageBox::Information, AboutBox::tr("За fptool"), AboutText(CurrentAboutFacts(settings)),
-                    QMessageBox::Ok, parent);
-    box.setObjectName(QStringLiteral("aboutBox"));
-    box.setTextInteractionFlags(Qt::TextSelectableByMouse);
-    box.exec();
+    QMessageBox* box = NewMessageBox(QMessageBox::Information, AboutBox::tr("За fptool"),
+                                     AboutText(CurrentAboutFacts(settings)), parent);
+    box->setObjectName(QStringLiteral("aboutBox"));
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->show();
+    return box;
 }

@@ -3,6 +3,7 @@
 // box over the main window (its "?" button, F1).
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 class InstallationSettings;
 
@@ -17,5 +18,5 @@ struct AboutFacts {
 AboutFacts CurrentAboutFacts(const InstallationSettings& settings);
 // The box's text, in the application's language.
 QString AboutText(const AboutFacts& facts);
-// Shows the box; returns when it is closed.
-void ShowAboutBox(QWidget* parent, const InstallationSettings& settings);
+// Shows the box (application-modal, deleted once closed) and returns it at once.
+QMessageBox* ShowAboutBox(QWidget* parent, const InstallationSettings& settings);

@@ -8,16 +8,29 @@
 #include <QProgressDialog>
 #include <QTimer>
 
-void ShowMessage(QWidget* parent, const QString& text)
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Information, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    auto* box = new QMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, &QObject::deleteLater);
+    return box;
 }
 
-void ShowError(QWidget* parent, const QString& text)
+QMessageBox* OpenMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent)
 {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    QMessageBox* box = NewMessageBox(icon, title, text, parent);
+    box->show();
+    return box;
+}
+
+QMessageBox* ShowMessage(QWidget* parent, const QString& text)
+{
+    return OpenMessageBox(QMessageBox::Information, QApplication::applicationDisplayName(), text, parent);
+}
+
+QMessageBox* ShowError(QWidget* parent, const QString& text)
+{
+    return OpenMessageBox(QMessageBox::Critical, QApplication::applicationDisplayName(), text, parent);
 }
 
 void PrepareProgressDialog(QProgressDialog& dialog, const QString& title)

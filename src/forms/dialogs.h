@@ -1,5 +1,6 @@
 #pragma once
 // The program's plain message boxes and its progress dialog for long work.
+#include <QMessageBox>
 #include <QString>
 
 class OperationRunner;
@@ -14,6 +15,12 @@ void PrepareProgressDialog(QProgressDialog& dialog, const QString& title);
 // Escape or cancel()) asks the runner to stop. The job's end may delete it.
 void FollowRunner(QProgressDialog& dialog, OperationRunner& runner);
 
-// A plain message box with the program's title; returns when it is closed.
-void ShowMessage(QWidget* parent, const QString& text);
-void ShowError(QWidget* parent, const QString& text);
+// A message box over `parent` (none: over no window) with an "OK" button, application-modal as the
+// program's boxes are, not shown yet; it deletes itself once closed. Its answer, where one matters,
+// is taken on its finished() signal: nothing waits for it.
+QMessageBox* NewMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent);
+// The same, shown; returned at once.
+QMessageBox* OpenMessageBox(QMessageBox::Icon icon, const QString& title, const QString& text, QWidget* parent);
+// The same with the program's title.
+QMessageBox* ShowMessage(QWidget* parent, const QString& text);
+QMessageBox* ShowError(QWidget* parent, const QString& text);

@@ -5,6 +5,7 @@
 #include "text/export_text.h"
 #include "text/program_language.h"
 #include "spreadsheet/figure_rows.h"
+#include "dialog_chain.h"
 #include "dialogs.h"
 
 #include <QCoreApplication>
@@ -31,18 +32,26 @@ QString captionOrElse(QString caption, const QString& fallback)
     return caption.isEmpty() ? fallback : caption;
 }
 
+// A message of the export, in its place among the window's dialogs.
+void say(const ExportWindows& windows, QMessageBox::Icon icon, const QString& text)
+{
+    windows.dialogs.dialog([icon, text, parent = QPointer<QWidget>(windows.parent)] {
+        return OpenMessageBox(icon, ExportWindow::tr("Извоз во табела"), text, parent);
+    });
+}
+
 }  // namespace
 
 void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
-                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop, QWidget* parent)
+                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop,
+                             const ExportWindows& windows)
 {
     if (const ExportPeriodProblem problem = CheckExportPeriod(request.start, request.end);
         problem != ExportPeriodProblem::None) {
-        QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"),
-                             ExportPeriodProblemText(problem, {request.start, request.end},
-                                                     captionOrElse(captions.start, ExportWindow::tr("Од датум")),
-                                                     captionOrElse(captions.end, ExportWindow::tr("До датум")),
-                                                     ProgramShortDate));
+        say(windows, QMessageBox::Warning,
+            ExportPeriodProblemText(problem, {request.start, request.end},
+                                    captionOrElse(captions.start, ExportWindow::tr("Од датум")),
+                                    captionOrElse(captions.end, ExportWindow::tr("До датум")), ProgramShortDate));
         return;
     }
 
@@ -50,12 +59,12 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
     try {
         sheet = NewFigureWorkbook(desktop.folder, DefaultWorkbookName(request));
     } catch (const SpreadsheetError& e) {
-        QMessageBox::critical(parent, ExportWindow::tr("Извоз во табела"), e.message());
+        say(windows, QMessageBox::Critical, e.message());
         return;
     }
 
     // The figures are read on the runner's worker while the progress dialog follows it.
-    auto* progress = new QProgressDialog(parent);
+    auto* progress = new QProgressDialog(windows.parent);
     PrepareProgressDialog(*progress, ExportWindow::tr("Извоз во табела"));
     progress->show();
     FollowRunner(*progress, runner);
@@ -69,13 +78,16 @@ void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const Ex
                 },
                 [&sheet](const ExportOutcome& read) { return SaveFigureWorkbook(*sheet, read.rows); });
         },
-        [progress, sheet, desktop, parent = QPointer<QWidget>(parent)](const ExportOutcome& read) {
+        [progress, sheet, desktop, parent = QPointer<QWidget>(windows.parent),
+         dialogs = QPointer<DialogChain>(&windows.dialogs)](const ExportOutcome& read) {
             delete progress;
-            ShowExportEnd(read, *sheet, desktop, parent);
+            if (dialogs)
+                ShowExportEnd(read, *sheet, desktop, {parent, *dialogs});
         });
 }
 
-void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent)
+void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
+                   const ExportWindows& windows)
 {
     QStringList problems;
     if (const QString text = ExportProblemsText(read, ProgramShortDate); !text.isEmpty())
@@ -88,8 +100,12 @@ void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const Sp
     else if (read.keepsWorkbook())
         workbookPath = sheet.path();
     if (!problems.isEmpty())
-        QMessageBox::warning(parent, ExportWindow::tr("Извоз во табела"), problems.join(QStringLiteral("\n\n")));
-
-    if (!workbookPath.isEmpty() && !(desktop.open && desktop.open(workbookPath)))
-        QMessageBox::information(parent, ExportWindow::tr("Извоз во табела"), WorkbookNotOpenedText(workbookPath));
+        say(windows, QMessageBox::Warning, problems.join(QStringLiteral("\n\n")));
+    // Opened once the problems were read.
+    if (!workbookPath.isEmpty()) {
+        windows.dialogs.then([desktop, workbookPath, parent = QPointer<QWidget>(windows.parent), dialogs = &windows.dialogs] {
+            if (!(desktop.open && desktop.open(workbookPath)))
+                say({parent, *dialogs}, QMessageBox::Information, WorkbookNotOpenedText(workbookPath));
+        });
+    }
 }

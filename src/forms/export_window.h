@@ -5,6 +5,7 @@
 #include "device/operations.h"
 #include "spreadsheet/workbook.h"
 
+class DialogChain;
 class QWidget;
 
 // The captions under which the user sees the period's two dates ("Од датум", "До датум"), as the
@@ -14,14 +15,24 @@ struct ExportPeriodCaptions {
     QString end;
 };
 
-// Runs the whole export over `parent` (the main window): a period whose start lies after its end is
-// refused with a warning that names the date fields by `captions`, before anything is sent.
+// The window the export runs over (the main window), and the chain its messages come in, one after
+// the other (the window's own).
+struct ExportWindows {
+    QWidget* parent;
+    DialogChain& dialogs;
+};
+
+// Runs the whole export: a period whose start lies after its end is refused with a warning that
+// names the date fields by `captions`, before anything is sent.
 // Otherwise the figures are read on `runner` (a job started here) under a modal progress dialog with
 // cancel; when some were read, the job saves the workbook before its end is told (the outcome line
 // says whether it was saved), and once it has ended the workbook opens on `desktop` (ShowExportEnd).
 // One closing message when something went wrong; none saying "saved" when no figures were read.
+// Every message is a step of `windows.dialogs`; none is waited for here.
 void ExportFiguresToWorkbook(OperationRunner& runner, const Link& link, const ExportRequest& request,
-                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop, QWidget* parent);
-// After the job: the closing message (what went wrong, the workbook not saved among it), and the
-// workbook `sheet` saved by the job opened.
-void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop, QWidget* parent);
+                             const ExportPeriodCaptions& captions, const SpreadsheetDesktop& desktop,
+                             const ExportWindows& windows);
+// After the job: the closing message (what went wrong, the workbook not saved among it), then the
+// workbook `sheet` saved by the job opened (a message when it cannot be).
+void ShowExportEnd(const ExportOutcome& read, const Spreadsheet& sheet, const SpreadsheetDesktop& desktop,
+                   const ExportWindows& windows);

@@ -99,7 +99,7 @@ void LoginWindow::onLoginClicked()
     QString problem;
     if (!m_settings.checkLoginPassword(typed, &problem)) {
         if (problem.isEmpty())
-            QMessageBox::warning(this, QApplication::applicationDisplayName(), tr("Погрешна лозинка!"));
+            OpenMessageBox(QMessageBox::Warning, QApplication::applicationDisplayName(), tr("Погрешна лозинка!"), this);
         else
             ShowError(this, problem);  // no password set, or the settings file cannot be used
         return;

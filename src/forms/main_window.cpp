@@ -100,7 +100,8 @@ void styleGlyphButton(QPushButton* button, Glyph glyph)
 }  // namespace
 
 MainWindow::MainWindow(StatusWindow* statusWindow, const InstallationSettings& settings, QWidget* parent)
-    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_runner(new OperationRunner(this)),
+    : QWidget(parent), m_ui(std::make_unique<Ui::MainWindow>()), m_dialogs(std::make_unique<DialogChain>()),
+      m_runner(new OperationRunner(this)),
       m_statusWindow(statusWindow), m_settings(settings)
 {
     // The port the dialog offers first: the one chosen in the last run, else the designed one.
@@ -260,7 +261,8 @@ void MainWindow::captionPaymentKinds()
 void MainWindow::connectHandlers()
 {
     // An operation ends when its job's end has been shown.
-    connect(m_runner, &OperationRunner::ended, this, &MainWindow::operationEnded);
+    connect(m_runner, &OperationRunner::ended, this, &MainWindow::endOperationIfOver);
+    connect(m_dialogs.get(), &DialogChain::idle, this, &MainWindow::endOperationIfOver);
     connect(m_ui->portChoiceButton, &QPushButton::clicked, this, &MainWindow::onPortChoiceClicked);
     connect(m_ui->exitImage, &ClickableImage::clicked, this, &MainWindow::onExitClicked);
     connect(m_ui->xReportButton, &QPushButton::clicked, this, &MainWindow::onXReportClicked);
@@ -336,16 +338,24 @@ void MainWindow::onShown()
         // the program's language, put to use at the start (UseProgramLanguage).
         ReadSetupFileForShowing(this);
     } catch (const DeviceError& error) {
-        ShowError(this, FailureMessage(error.failure()));
+        showError(FailureMessage(error.failure()));
         return;
     } catch (const SetupFileError& error) {
-        ShowError(this, error.message());
+        showError(error.message());
         return;
     }
     onPortChoiceClicked();
-    m_ui->periodStartPicker->setDate(QDate::currentDate());
-    m_ui->periodEndPicker->setDate(QDate::currentDate());
-    m_clockPickers->follow();
+    // Once the port is chosen.
+    m_dialogs->then([this] {
+        m_ui->periodStartPicker->setDate(QDate::currentDate());
+        m_ui->periodEndPicker->setDate(QDate::currentDate());
+        m_clockPickers->follow();
+    });
+}
+
+void MainWindow::showError(const QString& text)
+{
+    m_dialogs->dialog([this, text] { return ShowError(this, text); });
 }
 
 void MainWindow::setClock(const std::function<QDateTime()>& now)
@@ -357,30 +367,39 @@ void MainWindow::onPortChoiceClicked()
 {
     // Never inside a running operation: its port must not change under it.
     operate([this] {
-        PortDialog dialog(m_portSettings, this,
-                          m_portChosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected);
-        dialog.setLineListeners(m_lineListeners);
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        const bool accepted = dialog.exec() == QDialog::Accepted;
-        QApplication::restoreOverrideCursor();
-        if (accepted)
-            m_portSettings = dialog.settings();
-        // The probe's find, when its port is the one taken: the outcome line says it.
-        if (const QString found = dialog.probeFound(); accepted && !found.isEmpty())
-            showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ✓ ") +
-                            operationName(OperationKind::PortProbe) + QStringLiteral(": ") + found);
-        if (m_portSettings.name.isEmpty()) {
-            ShowMessage(this, tr("Нема избрано порт!"));
-            return;
-        }
-        setCurrentPort(m_portSettings);
-        if (accepted) {
-            // Kept at once: the next start offers it even when this run does not end well.
-            m_portChosen = true;
-            if (const QString problem = RememberPort(m_portSettings); !problem.isEmpty())
-                tellOnStandardError(problem);
-        }
+        auto* dialog = new PortDialog(m_portSettings, this,
+                                      m_portChosen ? PortDialog::AbsentPort::Listed : PortDialog::AbsentPort::Unselected);
+        dialog->setLineListeners(m_lineListeners);
+        dialog->setWindowModality(Qt::ApplicationModal);
+        connect(dialog, &QDialog::finished, dialog, &QObject::deleteLater);
+        m_dialogs->dialog(
+            [dialog] {
+                dialog->show();
+                return dialog;
+            },
+            [this, dialog](int result) { portChosen(*dialog, result == QDialog::Accepted); });
     });
+}
+
+void MainWindow::portChosen(const PortDialog& dialog, bool accepted)
+{
+    if (accepted)
+        m_portSettings = dialog.settings();
+    // The probe's find, when its port is the one taken: the outcome line says it.
+    if (const QString found = dialog.probeFound(); accepted && !found.isEmpty())
+        showOutcomeLine(QTime::currentTime().toString(QStringLiteral("HH:mm:ss")) + QStringLiteral("  ✓ ") +
+                        operationName(OperationKind::PortProbe) + QStringLiteral(": ") + found);
+    if (m_portSettings.name.isEmpty()) {
+        m_dialogs->dialog([this] { return ShowMessage(this, tr("Нема избрано порт!")); });
+        return;
+    }
+    setCurrentPort(m_portSettings);
+    if (accepted) {
+        // Kept at once: the next start offers it even when this run does not end well.
+        m_portChosen = true;
+        if (const QString problem = RememberPort(m_portSettings); !problem.isEmpty())
+            tellOnStandardError(problem);
+    }
 }
 
 void MainWindow::setCurrentPort(const LineAddress& port)
@@ -400,7 +419,7 @@ void MainWindow::onExitClicked()
     try {
         loginRequired = ReadExitLoginRequired();
     } catch (const SetupFileError& error) {
-        ShowError(this, error.message());
+        showError(error.message());
         return;
     }
     if (loginRequired)

@@ -6,9 +6,11 @@
 // scrolls where the screen is too small for it (a large scale factor), and it opens at its natural
 // size, bounded by the screen's available area.
 #include <QDateTime>
+#include <QMessageBox>
 #include <QWidget>
 
 #include "busy_controls.h"
+#include "dialog_chain.h"
 #include "device/operation_runner.h"
 #include "device/operations.h"
 #include "port_dialog.h"
@@ -61,9 +63,10 @@ public:
     // A note the outcome line carries once, after what it says (the journal that cannot be written):
     // now, or at the end of the operation under way.
     void noteInOutcomeLine(const QString& note);
-    // From an operation's start (its handler reading the controls, asking its question) to its end:
-    // no other operation starts meanwhile, and the window's close waits for the end.
-    bool operationUnderWay() const { return m_preparing || m_runner->busy(); }
+    // From an operation's start (its handler reading the controls, asking its question) to its end
+    // (its job ended, every dialog it brought up answered): no other operation starts meanwhile, and
+    // the window's close waits for the end.
+    bool operationUnderWay() const { return m_operating; }
 
 signals:
     // The exit command decided that the whole program ends (login window closed too).
@@ -138,6 +141,10 @@ private:
     void showOutcomeLine(const QString& text);
     // The port chosen becomes the current port, and the label shows it.
     void setCurrentPort(const LineAddress& port);
+    // The port dialog closed (`accepted`: with "Добро"): its port taken, or "Нема избрано порт!".
+    void portChosen(const PortDialog& dialog, bool accepted);
+    // An error box with the program's title, in its place among the window's dialogs.
+    void showError(const QString& text);
     // The payment kind of the selected item (cash when none is).
     PaymentKind selectedPaymentKind() const;
 
@@ -145,13 +152,14 @@ private:
     // (a click, a key, a timer, an accessibility action). While one is under way (operationUnderWay)
     // it does nothing: one click, one operation. The controls of operationControls() are disabled
     // meanwhile (BusyControls).
-    // `prepare` runs now: it reads the controls, may ask its question, and may start the job on the
-    // device (onDevice). The operation ends when `prepare` returns without a job, or once the job's
-    // end has been shown.
+    // `prepare` runs now: it reads the controls, may ask its question (ask), and may start the job on
+    // the device (onDevice), now or once the question was answered. The operation ends once no job
+    // runs and every dialog it brought up (m_dialogs) has been answered.
     void operate(const std::function<void()>& prepare);
     // The same for the named operation: the status window says whose reply it shows.
     void operate(OperationKind operation, const std::function<void()>& prepare);
-    // The end of the operation under way (operate).
+    // The end of the operation under way (operate), when it is over.
+    void endOperationIfOver();
     void operationEnded();
     // The controls that start operations: the buttons and the exit picture.
     QList<QWidget*> operationControls() const;
@@ -174,11 +182,14 @@ private:
     QString fieldCaption(const RefusedInput& refused) const;
     // Shows an input refusal (nothing was sent).
     void refuse(const QString& message);
-    // A modal box inside an operation, with the ordinary cursor while it is up.
+    // A message box with the window's title, in its place among the window's dialogs (m_dialogs):
+    // application-modal, with the ordinary cursor while it is up; nothing waits for it.
     void inform(const QString& text, bool warning = false);
-    // A yes-or-no question inside an operation: true only for "Да" ("Не" is the default and the
-    // Escape answer; "Yes" and "No" with the English captions).
-    bool confirm(const QString& question);
+    void tell(QMessageBox::Icon icon, const QString& text);
+    // A yes-or-no question, in its place among the window's dialogs: `onYes` runs only after "Да",
+    // `onNo` after "Не" ("Не" is the default and the Escape answer; "Yes" and "No" with the English
+    // captions), once the box has closed.
+    void ask(const QString& question, std::function<void()> onYes, std::function<void()> onNo);
     // The rates the device holds (read, or written and taken) beside the receipt's lines; a group
     // without one keeps its label.
     void showDeviceRates(const std::array<std::optional<QString>, 4>& rates);
@@ -186,6 +197,8 @@ private:
     void showDeclined(OperationKind operation);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
+    // The window's dialogs, one after the other (gone before the controls they may touch).
+    std::unique_ptr<DialogChain> m_dialogs;
     OperationRunner* m_runner;  // the window's operations run on it, one at a time
     bool m_fitted = false;  // the first showing sized the window
     StatusWindow* m_statusWindow;
@@ -202,7 +215,7 @@ private:
     bool m_lineBusy = false;                 // between an operation's start and its end
     QString m_outcomeNote;                   // noteInOutcomeLine() for the end of the operation under way
     BusyControls m_busyControls;  // shown from an operation's start to its end
-    bool m_preparing = false;     // an operation's handler runs (before its job, if any, is started)
+    bool m_operating = false;     // from an operation's start to its end (operationUnderWay)
     bool m_closeAsked = false;    // the window was closed during the operation under way
     QString m_operationName;  // of the operation under way, for the status window; empty outside one
 

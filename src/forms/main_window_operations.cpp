@@ -4,6 +4,8 @@
 #include "main_window.h"
 
 #include "clock_pickers.h"
+#include "dialog_chain.h"
+#include "dialogs.h"
 #include "export_window.h"
 #include "journal_window.h"
 #include "settings/device_link.h"
@@ -20,29 +22,17 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QScopeGuard>
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
+#include <memory>
 #include <utility>
-
-namespace {
-
-// A modal box inside an operation gets the ordinary cursor while it is up.
-template <class Show>
-void withArrowCursor(Show show)
-{
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    show();
-    QApplication::restoreOverrideCursor();
-}
-
-}  // namespace
 
 // ---- what every handler shares ----
 
@@ -60,14 +50,10 @@ void MainWindow::operate(const std::function<void()>& prepare)
     // Asked for again while one is under way, in whatever way: nothing happens, then or later.
     if (operationUnderWay())
         return;
+    m_operating = true;
     m_busyControls.show(operationControls());
-    m_preparing = true;
-    {
-        const auto prepared = qScopeGuard([this] { m_preparing = false; });
-        prepare();
-    }
-    if (!m_runner->busy())
-        operationEnded();  // nothing went to the device
+    prepare();
+    endOperationIfOver();  // nothing went to the device, and nothing waits for an answer
 }
 
 void MainWindow::operate(OperationKind operation, const std::function<void()>& prepare)
@@ -76,6 +62,15 @@ void MainWindow::operate(OperationKind operation, const std::function<void()>& p
         m_operationName = operationName(operation);
         prepare();
     });
+}
+
+void MainWindow::endOperationIfOver()
+{
+    // Over once its job has ended and every dialog it brought up has been answered.
+    if (!m_operating || m_runner->busy() || m_dialogs->busy())
+        return;
+    m_operating = false;
+    operationEnded();
 }
 
 void MainWindow::operationEnded()
@@ -112,7 +107,9 @@ PaymentKind MainWindow::selectedPaymentKind() const
 
 void MainWindow::showStatus(const Reply& reply, StatusWindowRule rule)
 {
-    withArrowCursor([&] { m_statusWindow->ShowDeviceStatus(DecodeReplyStatus(reply), rule, m_operationName); });
+    m_dialogs->dialog([this, status = DecodeReplyStatus(reply), rule, operation = m_operationName]() -> QDialog* {
+        return m_statusWindow->ShowDeviceStatus(status, rule, operation) ? m_statusWindow : nullptr;
+    });
 }
 
 template <class Work, class Show>
@@ -124,23 +121,36 @@ void MainWindow::onDevice(Work work, Show show)
 
 void MainWindow::inform(const QString& text, bool warning)
 {
-    withArrowCursor([&] {
-        if (warning)
-            QMessageBox::warning(this, windowTitle(), text);
-        else
-            QMessageBox::information(this, windowTitle(), text);
-    });
+    tell(warning ? QMessageBox::Warning : QMessageBox::Information, text);
 }
 
-bool MainWindow::confirm(const QString& question)
+void MainWindow::tell(QMessageBox::Icon icon, const QString& text)
 {
-    QMessageBox box(QMessageBox::Question, windowTitle(), question, QMessageBox::Yes | QMessageBox::No, this);
-    box.button(QMessageBox::Yes)->setText(tr("Да"));
-    box.button(QMessageBox::No)->setText(tr("Не"));
-    box.setDefaultButton(QMessageBox::No);
-    box.setEscapeButton(QMessageBox::No);
-    withArrowCursor([&] { box.exec(); });
-    return box.clickedButton() == box.button(QMessageBox::Yes);
+    m_dialogs->dialog([this, icon, text] { return OpenMessageBox(icon, windowTitle(), text, this); });
+}
+
+void MainWindow::ask(const QString& question, std::function<void()> onYes, std::function<void()> onNo)
+{
+    auto asked = std::make_shared<QPointer<QMessageBox>>();
+    m_dialogs->dialog(
+        [this, question, asked] {
+            QMessageBox* box = NewMessageBox(QMessageBox::Question, windowTitle(), question, this);
+            box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box->button(QMessageBox::Yes)->setText(tr("Да"));
+            box->button(QMessageBox::No)->setText(tr("Не"));
+            box->setDefaultButton(QMessageBox::No);
+            box->setEscapeButton(QMessageBox::No);
+            *asked = box;
+            box->show();
+            return box;
+        },
+        [asked, onYes = std::move(onYes), onNo = std::move(onNo)](int) {
+            const QMessageBox* box = *asked;
+            if (box && box->clickedButton() && box->clickedButton() == box->button(QMessageBox::Yes))
+                onYes();
+            else
+                onNo();
+        });
 }
 
 void MainWindow::showDeviceRates(const std::array<std::optional<QString>, 4>& rates)
@@ -192,7 +202,7 @@ void MainWindow::showOutcome(const OperationResult& result, bool showStatusOfLas
     }
     if (!result.failure.ok()) {
         WriteErrorLine(result.failure);
-        withArrowCursor([&] { QMessageBox::critical(this, windowTitle(), FailureMessage(result.failure)); });
+        tell(QMessageBox::Critical, FailureMessage(result.failure));
         return;
     }
     if (showStatusOfLastReply && !result.replies.isEmpty())
@@ -208,7 +218,7 @@ void MainWindow::showReceiptOutcome(const ReceiptResult& receipt)
     showOutcome(receipt.result, false);
     // A storno receipt the device printed whole: the next receipt is a sale again, unless ticked anew.
     if (receipt.storno && receipt.completed())
-        m_ui->stornoCheck->setChecked(false);
+        m_dialogs->then([this] { m_ui->stornoCheck->setChecked(false); });
     const QString refusal = ReceiptRefusalText(receipt, tr("„%1“").arg(m_ui->closeReceiptButton->text().remove(u'&')));
     if (!refusal.isEmpty())
         inform(refusal, true);
@@ -236,10 +246,10 @@ void MainWindow::onZReportClicked()
 {
     // It closes the fiscal day: only after a "yes".
     operate(OperationKind::ZReport, [this] {
-        if (!confirm(ZReportQuestion()))
-            return showDeclined(OperationKind::ZReport);
-        onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
-                 [this](const OperationResult& result) { showOutcome(result); });
+        ask(ZReportQuestion(), [this] {
+            onDevice([](const OperationJob& job) { return PrintReport(job.link(), ReportKind::Z); },
+                     [this](const OperationResult& result) { showOutcome(result); });
+        }, [this] { showDeclined(OperationKind::ZReport); });
     });
 }
 
@@ -324,10 +334,13 @@ void MainWindow::onWriteTaxRatesClicked()
                                            m_taxRateEdits[2]->text(), m_taxRateEdits[3]->text()};
         // They change what the device charges: only after a "yes", naming them. Rates that cannot be
         // sent are refused first, without a question.
-        if (!CheckTaxRates(rates).refused() && !confirm(TaxRatesQuestion(rates)))
-            return showDeclined(OperationKind::WriteTaxRates);
-        onDevice([rates](const OperationJob& job) { return WriteTaxRates(job.link(), rates); },
-                 [this, rates](const TaxRatesWritten& written) { showRatesWritten(written, rates); });
+        const auto write = [this, rates] {
+            onDevice([rates](const OperationJob& job) { return WriteTaxRates(job.link(), rates); },
+                     [this, rates](const TaxRatesWritten& written) { showRatesWritten(written, rates); });
+        };
+        if (CheckTaxRates(rates).refused())
+            return write();
+        ask(TaxRatesQuestion(rates), write, [this] { showDeclined(OperationKind::WriteTaxRates); });
     });
 }
 
@@ -395,6 +408,7 @@ void MainWindow::onExportClicked()
         request.end = m_ui->periodEndPicker->date();
         request.wholePeriod = m_ui->shortReportCheck->isChecked();
         ExportFiguresToWorkbook(*m_runner, link(), request,
-                                {m_ui->periodStartLabel->text(), m_ui->periodEndLabel->text()}, m_desktop, this);
+                                {m_ui->periodStartLabel->text(), m_ui->periodEndLabel->text()}, m_desktop,
+                                {this, *m_dialogs});
     });
 }

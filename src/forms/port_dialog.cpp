@@ -249,7 +249,7 @@ bool PortDialog::refusedAddress(const QString& title)
     const LineAddress address = settings();
     if (!address.refused())
         return false;
-    QMessageBox::warning(this, title, AddressProblemText(address.problem, address.name));
+    OpenMessageBox(QMessageBox::Warning, title, AddressProblemText(address.problem, address.name), this);
     return true;
 }
 
@@ -321,7 +321,7 @@ void PortDialog::showProbeResults(const QList<ProbeResult>& results, const QList
     // A counter that cannot be used stops every query the same way: say what to fix.
     if (!results.isEmpty() && results.first().failure.kind == DeviceFailure::Kind::SequenceFile)
         text += QStringLiteral("\n\n") + FailureMessage(results.first().failure);
-    QMessageBox::warning(this, title, text);
+    OpenMessageBox(QMessageBox::Warning, title, text, this);
 }
 
 void PortDialog::showEvent(QShowEvent* event)

@@ -290,7 +290,7 @@ bool StatusWindowOpens(const DecodedStatus& status, StatusWindowRule rule)
     return rule == StatusWindowRule::Always || status.refused();
 }
 
-void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule, const QString& operation,
+bool StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule, const QString& operation,
                                     const QTime& at)
 {
     for (int byte : {0, 1, 2, 4, 5}) {
@@ -313,11 +313,17 @@ void StatusWindow::ShowDeviceStatus(const DecodedStatus& status, StatusWindowRul
         summary << tr("Уредот не пријави ниту одбивање или грешка, ниту предупредување.");
     m_summary->setText(summary.join(u'\n'));
 
-    if (StatusWindowOpens(status, rule)) {
-        if (isVisible())
-            fitToScreen();  // shown already: the new content fitted (a hidden window is fitted as it shows)
-        exec();
+    if (!StatusWindowOpens(status, rule))
+        return false;
+    if (isVisible()) {
+        fitToScreen();  // shown already: the new content fitted (a hidden window is fitted as it shows)
+        raise();
+        activateWindow();
+    } else {
+        setWindowModality(Qt::ApplicationModal);
+        show();
     }
+    return true;
 }
 
 QString StatusWindow::originText() const { return m_origin->text(); }
@@ -341,4 +347,4 @@ void StatusWindow::changeEvent(QEvent* event)
     }
 }
 
-void StatusWindow::onExitClicked() { reject(); }  // hides the window and ends its modal loop
+void StatusWindow::onExitClicked() { reject(); }  // hides the window: finished()

@@ -31,11 +31,12 @@ class StatusWindow : public QDialog {
 public:
     explicit StatusWindow(QWidget* parent = nullptr);
 
-    // Puts a reply's status into the window and shows it modally when the rule says so (any refusal
-    // or fault, or a device error number only); returns when it is closed, or at once when it is not
-    // shown. `operation` names the operation whose reply it is, `at` when the reply came; without a
-    // name the first line says only when.
-    void ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule = StatusWindowRule::OnRefusal,
+    // Puts a reply's status into the window and shows it, application-modal, when the rule says so
+    // (any refusal or fault, or a device error number only); returns at once, true when it is shown
+    // (then its finished() tells when it is closed). Shown already, it is fitted to the new content
+    // and raised. `operation` names the operation whose reply it is, `at` when the reply came;
+    // without a name the first line says only when.
+    bool ShowDeviceStatus(const DecodedStatus& status, StatusWindowRule rule = StatusWindowRule::OnRefusal,
                           const QString& operation = {}, const QTime& at = QTime::currentTime());
 
     // What the first line and the summary say now.

@@ -164,6 +164,7 @@ class ExportTest : public QObject {
             ModalAnswerer answers;
             answers.thenCancel();  // the port choice of the showing; the port is chosen below
             form.show();
+            QVERIFY(answers.waitUntilAnswered());
             QCOMPARE(answers.titles.size(), 1);
         }
         QVERIFY(ChoosePort(form, e.port.isEmpty() ? m_sim->portName() : e.port));

@@ -238,6 +238,7 @@ class NetworkWindowTest : public QObject {
             });
             m_form->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+            QVERIFY(answers.waitUntilAnswered());
             QCOMPARE(answers.unanswered, 0);
             QCOMPARE(answers.titles.size(), 1);
         }

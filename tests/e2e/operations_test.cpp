@@ -86,6 +86,7 @@ class OperationsTest : public QObject {
             ModalAnswerer cancelPortDialog;
             m_form->show();
             QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
+            QVERIFY(cancelPortDialog.waitUntilAnswered());
             QCOMPARE(cancelPortDialog.unanswered, 1);
         }
         QCOMPARE(m_form->currentPort(), m_sim.portName());
@@ -397,6 +398,7 @@ private slots:
             });
             next.show();
             QVERIFY(QTest::qWaitForWindowExposed(&next));
+            QVERIFY(answers.waitUntilAnswered());
             QCOMPARE(answers.unanswered, 0);
         }
         QCOMPARE(offeredPort, port);

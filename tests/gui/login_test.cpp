@@ -14,6 +14,7 @@
 #include "forms/status_window.h"
 #include "forms/main_window.h"
 #include "modal_answerer.h"
+#include "operation_wait.h"
 #include "settings/installation_settings.h"
 #include "test_folder.h"
 #include "translation.h"
@@ -70,6 +71,8 @@ class LoginTest : public QObject {
             });
         });
         FindControl<QAbstractButton>(form, "loginButton")->click();
+        if (!answers.waitUntilAnswered())
+            return false;
         if (main.isVisible())
             [&] { QTRY_VERIFY(closed); }();
         return shown;
@@ -167,7 +170,8 @@ private slots:
                 main.close();
             });
         });
-        QTest::keyClick(password, Qt::Key_Return);  // returns when the box is closed, or the main window is up
+        QTest::keyClick(password, Qt::Key_Return);  // the box, or the main window, comes up
+        QVERIFY(answers.waitUntilAnswered());
         QTRY_VERIFY(!main.isVisible());
         QCOMPARE(answers.unanswered, 0);
         QCOMPARE(mainShown, accepted);
@@ -290,6 +294,7 @@ private slots:
         ModalAnswerer answers;
         answers.then(closeBox);
         form.show();
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles.size(), 1);
         QVERIFY(form.isVisible());
         QCOMPARE(FindControl<QAbstractButton>(form, "loginButton")->text(), QStringLiteral("Влез"));
@@ -334,6 +339,7 @@ private slots:
         ModalAnswerer answers;
         answers.then(closeBox);
         FindControl<QAbstractButton>(main, button)->click();
+        QVERIFY(WaitForOperation());
         QCOMPARE(answers.messages.size(), 1);
         QVERIFY2(answers.messages.first().contains(QStringLiteral("оштетена")), qPrintable(answers.messages.first()));
         QFile seq(QStringLiteral("seq.ini"));

@@ -302,6 +302,7 @@ private slots:
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;219;255;255;")), StatusWindowRule::Always,
                                 QStringLiteral("Контролен X"));
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles.size(), 1);
         QVERIFY2(fault.isEmpty(), qPrintable(fault));
         QVERIFY(!status.isVisible());

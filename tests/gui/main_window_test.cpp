@@ -119,6 +119,8 @@ class MainWindowTest : public QObject {
     void showWith(MainWindow& form, ModalAnswerer& answers)
     {
         form.show();
+        QVERIFY(WaitForOperation());
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.unanswered, 0);
     }
 
@@ -267,6 +269,7 @@ private slots:
             QTest::keyClick(box, Qt::Key_Escape);
         });
         FindControl<QAbstractButton>(form, "zReportButton")->click();
+        QVERIFY(WaitForOperation());
         QCOMPARE(buttons, (QStringList{yes, no, no}));
         if (language.isEmpty())
             QCOMPARE(answers.messages.mid(1), QStringList{QStringLiteral("Да се затвори фискалниот ден (Дневен Z)?")});
@@ -379,7 +382,8 @@ private slots:
         QVERIFY(seq.open(QIODevice::ReadOnly));
         QCOMPARE(seq.readAll(), QByteArray("32"));
         QCOMPARE(answers.titles, QStringList{QStringLiteral("Избор на порт")});
-        QVERIFY(!visibleDuringDialog);  // the dialog comes before the window itself
+        // The dialog comes over the window: it no longer holds up the window's own showing.
+        QVERIFY(visibleDuringDialog);
         QVERIFY(form.windowHandle()->isVisible());
         for (QDateEdit* picker : datePickers)
             QCOMPARE(picker->date(), QDate::currentDate());
@@ -551,6 +555,7 @@ private slots:
 
         answers.then(pickPort(QString())).then(closeBox);
         FindControl<QAbstractButton>(form, "portChoiceButton")->click();
+        QVERIFY(WaitForOperation());
         QCOMPARE(answers.messages.last(), QStringLiteral("Нема избрано порт!"));
         QCOMPARE(FindControl<QLabel>(form, "currentPortLabel")->text(), QStringLiteral("fptool-test0 · 9600"));
         QCOMPARE(form.currentPort(), QStringLiteral("fptool-test0"));
@@ -860,6 +865,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         answers.then(closeBox).then(closeBox);
         FindControl<QAbstractButton>(form, "aboutButton")->click();
+        QVERIFY(answers.waitUntilAnswered());
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_F1);

@@ -3,6 +3,8 @@
 // per dialog, in order. A dialog that comes up with no answer left is cancelled and counted. A
 // progress dialog is no question: it is passed over (the program closes it; a test that cancels one
 // finds it itself), however long the work behind it takes on a busy machine.
+// The windows wait for no dialog: a click that brings one up returns at once. waitUntilAnswered()
+// waits until the dialogs a step brought up have been answered and closed.
 #include <QApplication>
 #include <QDialog>
 #include <QEvent>
@@ -11,6 +13,7 @@
 #include <QPointer>
 #include <QProgressDialog>
 #include <QStringList>
+#include <QTest>
 #include <QTimer>
 
 #include <functional>
@@ -36,6 +39,21 @@ public:
     ModalAnswerer& thenCancel()
     {
         return then([](QDialog* dialog) { dialog->reject(); });
+    }
+
+    // Whether the dialogs up now, and those their answers bring up, were answered and closed within
+    // `timeoutMs`. A dialog that a step brings up only later (after an operation's end on the worker)
+    // is waited for with WaitForOperation.
+    static bool waitUntilAnswered(int timeoutMs = 90000)
+    {
+        return QTest::qWaitFor([] { return !QuestionUp(); }, timeoutMs);
+    }
+
+    // A modal dialog that is no progress dialog is up.
+    static bool QuestionUp()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        return dialog && dialog->isVisible() && !qobject_cast<QProgressDialog*>(dialog);
     }
 
     // Every dialog seen: its window title and, for a message box, its text.

@@ -1,6 +1,7 @@
 #pragma once
 // The main window's operations run on a worker thread: a click starts one and returns. A test that
-// looks at what an operation did waits for its end first (its messages shown, the buttons back).
+// looks at what an operation did waits for its end first (its messages shown and answered, the
+// buttons back).
 #include <QApplication>
 #include <QTest>
 
@@ -16,8 +17,9 @@ inline bool OperationUnderWay()
     return false;
 }
 
-// Whether the operation under way (if any) ended within `timeoutMs`.
+// Whether the operation under way (if any) ended within `timeoutMs`, and no modal dialog is left
+// up (every box it brought up was answered and closed).
 inline bool WaitForOperation(int timeoutMs = 90000)
 {
-    return QTest::qWaitFor([] { return !OperationUnderWay(); }, timeoutMs);
+    return QTest::qWaitFor([] { return !OperationUnderWay() && !QApplication::activeModalWidget(); }, timeoutMs);
 }

@@ -26,7 +26,7 @@ inline bool ChoosePort(MainWindow& window, const QString& port, const QString& b
         FindControl<QPushButton>(dialog, QStringLiteral("okButton"))->click();
     });
     FindControl<QAbstractButton>(window, QStringLiteral("portChoiceButton"))->click();
-    return answers.unanswered == 0 && answers.titles.size() == 1 && window.currentPort() == port &&
+    return answers.waitUntilAnswered() && answers.unanswered == 0 && answers.titles.size() == 1 && window.currentPort() == port &&
            window.currentBaudRate() == baudRate.toInt() &&
            FindControl<QLabel>(window, QStringLiteral("currentPortLabel"))->text() == port + QStringLiteral(" · ") + baudRate;
 }

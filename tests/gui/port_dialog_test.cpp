@@ -53,6 +53,7 @@ private slots:
         ModalAnswerer answers;
         answers.thenCancel();
         FindControl<QPushButton>(dialog, "okButton")->click();
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(dialog.result() == QDialog::Accepted, accepted);
         QCOMPARE(dialog.isVisible(), !accepted);
         if (accepted) {

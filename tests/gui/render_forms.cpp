@@ -78,6 +78,7 @@ int main(int argc, char** argv)
             dialog->reject();
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("255;255;255;237;255;255;")));
+        statusAnswers.waitUntilAnswered();
     }
     return 0;
 }

@@ -64,6 +64,7 @@ private slots:
                 windowsWhileBoxUp += window != box;
             box->accept();
         });
+        QGuiApplication::setQuitOnLastWindowClosed(true);  // as a run starts: the box is its only window
         QCOMPARE(RunFptool(*qApp), 1);
         QCOMPARE(answers.titles.size(), 1);
         // The message says where the file was looked for: the working folder, in full.
@@ -116,6 +117,7 @@ private slots:
             options.journalFile = journal;
         ModalAnswerer answers;
         answers.then(closeBox);
+        QGuiApplication::setQuitOnLastWindowClosed(true);
         QCOMPARE(RunFptool(*qApp, options), 1);
         QCOMPARE(answers.titles.size(), 1);
         const QString message = answers.messages.first();
@@ -156,6 +158,7 @@ private slots:
         answers.then(closeBox);  // the next showing reads the file, which is gone
         login->hide();
         login->show();
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles.size(), 2);
         QVERIFY2(answers.messages.last().contains(QLatin1String("setup.ini")), qPrintable(answers.messages.last()));
         login->close();
@@ -256,6 +259,7 @@ private slots:
             QTRY_VERIFY(loginWindow->isVisible());
             FindControl<QAbstractButton>(loginWindow, "exitButton")->click();
         }
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.unanswered, 0);
         if (ends) {
             QTRY_COMPARE(ended.size(), 1);
@@ -336,6 +340,7 @@ private slots:
         } else {
             QTRY_VERIFY(!main->isVisible());
         }
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.unanswered, 0);
         QCOMPARE(answers.titles.size(), 1 + errorBoxes);
         QCOMPARE(loginAfter, loginOpen);

@@ -77,6 +77,7 @@ private slots:
                 FindControl<QAbstractButton>(form, "exitButton")->click();
             });
             form.ShowDeviceStatus(DecodeStatusText(text), rule);
+            QVERIFY(answers.waitUntilAnswered());
 
             QCOMPARE(answers.titles.size(), shown ? 1 : 0);
             QCOMPARE(visibleWhileShown, shown);
@@ -100,12 +101,14 @@ private slots:
         ModalAnswerer answers;
         answers.then([](QDialog* dialog) { dialog->close(); });
         form.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;1;0;0;")));
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles, QStringList{QStringLiteral("СТАТУС ОД COM ПОРТА")});
         QVERIFY(!form.isVisible());
 
         // It comes up again at the next error.
         answers.then([](QDialog* dialog) { dialog->reject(); });
         form.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;2;0;0;")));
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(answers.titles.size(), 2);
     }
 
@@ -200,6 +203,7 @@ private slots:
             FindControl<QAbstractButton>(form, "exitButton")->click();
         });
         form.ShowDeviceStatus(DecodeStatusText(text), StatusWindowRule::Always, QStringLiteral("Контролен X"), QTime(14, 2, 11));
+        QVERIFY(answers.waitUntilAnswered());
         QCOMPARE(originWhileShown, QStringLiteral("Статус по „Контролен X“, 14:02:11"));
         QCOMPARE(summaryWhileShown, summary);
         QCOMPARE(form.summaryText(), summary);

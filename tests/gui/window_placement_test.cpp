@@ -185,6 +185,7 @@ private slots:
             FindControl<QPushButton>(status, "exitButton")->click();
         });
         status.ShowDeviceStatus(DecodeStatusText(QStringLiteral("0;0;0;66;0;0;")));
+        QVERIFY(answers.waitUntilAnswered());
         QVERIFY(!statusFrame.isNull());
         // Larger than this screen too: as large as the area lets it be (a pixel less where the
         // screen's own pixels would be passed), its content scrolling.
