@@ -1,5 +1,7 @@
 #include "network_address.h"
 
+#include "control_characters.h"
+
 #include <QHostAddress>
 
 #include <algorithm>
@@ -21,11 +23,6 @@ bool isHostCharacter(QChar c)
     return c.isLetterOrNumber() || c == u'-' || c == u'.' || c == u'_';
 }
 
-// A character that moves the cursor or changes a terminal: C0, DEL and C1.
-bool isControlCharacter(QChar c)
-{
-    return c.unicode() < 0x20 || (c.unicode() >= 0x7F && c.unicode() <= 0x9F);
-}
 
 // The zone of a link-local IPv6 address after its '%': an interface's name or number.
 bool isZone(const QString& zone)
@@ -58,7 +55,7 @@ AddressParse ParseNetworkAddress(const QString& portName)
 {
     NetworkAddress address;
     QString rest;
-    if (std::any_of(portName.begin(), portName.end(), isControlCharacter))
+    if (HasControlCharacter(portName))
         return refused(AddressProblem::ControlCharacter);
     if (startsWith(portName, kRaw)) {
         address.kind = NetworkAddress::Kind::Raw;

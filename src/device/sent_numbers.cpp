@@ -1,19 +1,12 @@
 #include "sent_numbers.h"
 
+#include "control_characters.h"
+
 #include <QRegularExpression>
 
 namespace {
 
 constexpr int kNumberWidth = 3;
-
-bool hasControlCharacter(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return true;
-    }
-    return false;
-}
 
 // "<first> <last> <port>": two integers and the rest of the line; false for anything else.
 bool parseLine(const QByteArray& line, SentEntry* entry)
@@ -53,7 +46,7 @@ QByteArray FormatSentRecord(const QList<SentEntry>& entries)
 
 QList<SentEntry> WithSent(QList<SentEntry> entries, const QString& port, std::optional<SentRange> range)
 {
-    if (port.isEmpty() || port.trimmed() != port || hasControlCharacter(port))
+    if (port.isEmpty() || port.trimmed() != port || HasControlCharacter(port))
         return entries;
     entries.removeIf([&](const SentEntry& entry) { return entry.port == port; });
     if (range)

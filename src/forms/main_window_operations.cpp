@@ -28,10 +28,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPointer>
 #include <QPushButton>
 
-#include <memory>
 #include <utility>
 
 // ---- what every handler shares ----
@@ -131,22 +129,20 @@ void MainWindow::tell(QMessageBox::Icon icon, const QString& text)
 
 void MainWindow::ask(const QString& question, std::function<void()> onYes, std::function<void()> onNo)
 {
-    auto asked = std::make_shared<QPointer<QMessageBox>>();
     m_dialogs->dialog(
-        [this, question, asked] {
+        [this, question] {
             QMessageBox* box = NewMessageBox(QMessageBox::Question, windowTitle(), question, this);
             box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box->button(QMessageBox::Yes)->setText(tr("Да"));
             box->button(QMessageBox::No)->setText(tr("Не"));
             box->setDefaultButton(QMessageBox::No);
             box->setEscapeButton(QMessageBox::No);
-            *asked = box;
             box->show();
             return box;
         },
-        [asked, onYes = std::move(onYes), onNo = std::move(onNo)](int) {
-            const QMessageBox* box = *asked;
-            if (box && box->clickedButton() && box->clickedButton() == box->button(QMessageBox::Yes))
+        // The box finishes with the standard button clicked; closed or rejected otherwise, with 0.
+        [onYes = std::move(onYes), onNo = std::move(onNo)](int result) {
+            if (result == QMessageBox::Yes)
                 onYes();
             else
                 onNo();

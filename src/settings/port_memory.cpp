@@ -1,5 +1,7 @@
 #include "port_memory.h"
 
+#include "device/control_characters.h"
+
 #include <QCoreApplication>
 
 #include "platform/account.h"
@@ -63,15 +65,6 @@ QString notKeptText(const QString& reason)
     return Settings::tr("Изборот на порт не е запаметен за следното пуштање: %1.").arg(reason);
 }
 
-bool hasControlCharacter(const QString& text)
-{
-    for (const QChar c : text) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
-            return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 QString UserStateFolder()
@@ -129,14 +122,14 @@ RememberedPort ReadRememberedPort()
         else if (key == "baud" && IsDeviceBaudRate(value.toInt()))
             baudRate = value.toInt();
     }
-    if (!name.isEmpty() && !hasControlCharacter(name))
+    if (!name.isEmpty() && !HasControlCharacter(name))
         remembered.port = ParseLineAddress(name, baudRate);
     return remembered;
 }
 
 QString RememberPort(const LineAddress& port)
 {
-    if (port.name.isEmpty() || hasControlCharacter(port.name))
+    if (port.name.isEmpty() || HasControlCharacter(port.name))
         return notKeptText(Settings::tr("името на портот не може да се запише"));
     const QString folder = UserStateFolder();
     if (folder.isEmpty())

@@ -1,6 +1,7 @@
 #include "input_text.h"
 
 #include "device/charset.h"
+#include "device/control_characters.h"
 
 #include <QCoreApplication>
 #include <QStringList>
@@ -61,7 +62,7 @@ QString PrintableText(const QString& text)
 {
     QString printable = text;
     for (QChar& c : printable) {
-        if (c.unicode() < 0x20 || c.unicode() == 0x7F || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+        if (IsControlCharacter(c))
             c = u'·';
     }
     return printable;
